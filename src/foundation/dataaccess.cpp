@@ -1,0 +1,332 @@
+#include "foundation/dataaccess.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLocale>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QUrl>
+#include <cmath>
+
+#include "foundation/errors.h"
+#include "foundation/prompts.h"
+#include "foundation/schema.h"
+#include "foundation/trace.h"
+
+namespace corvane {
+
+namespace {
+
+QString checkedOp(const QString& op) {
+    static const QStringList ops{"=", "<>", "<", ">", "<=", ">="};
+    if (!ops.contains(op)) CV_RAISE(Err::InvalidName, QStringLiteral("Invalid operator: ") + op);
+    return op;
+}
+
+// " WHERE [A] = ? AND [B] < ?" with its values, names checked.
+QString whereSql(const QString& table, const Where& where, QVariantList& binds) {
+    if (where.empty()) return QString();
+    QStringList parts;
+    for (const Cond& c : where) {
+        parts << QStringLiteral("[%1] %2 ?").arg(CheckedColumn(table, c.field), checkedOp(c.op));
+        binds << ToDb(c.value);
+    }
+    return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+[[noreturn]] void raiseSql(const QSqlError& e) {
+    bool ok = false;
+    const int n = e.nativeErrorCode().toInt(&ok);
+    throw CvError(ok && n != 0 ? n : Err::DatabaseError,
+                  e.text().trimmed().isEmpty() ? QStringLiteral("Database error") : e.text());
+}
+
+// Rejects a value that its column cannot hold.
+void checkType(const QString& table, const QString& column, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return;
+    const ColumnDef* c = FindColumn(table, column);
+    auto mismatch = [&] {
+        CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch: ") + column);
+    };
+    switch (c->type) {
+        case ColType::Integer:
+        case ColType::AutoNumber:
+        case ColType::Boolean:
+        case ColType::Single: {
+            if (v.metaType().id() == QMetaType::Bool) return;
+            bool ok = false;
+            v.toString().trimmed().toDouble(&ok);
+            if (!ok) mismatch();
+            return;
+        }
+        case ColType::DateTime: {
+            const int id = v.metaType().id();
+            if (id == QMetaType::QDate || id == QMetaType::QDateTime || id == QMetaType::QTime)
+                return;
+            const QVariant parsed = FromDb(table, column, v.toString());
+            if (v.toString().isEmpty() || parsed.metaType().id() == QMetaType::QString) mismatch();
+            return;
+        }
+        default: return;
+    }
+}
+
+}  // namespace
+
+QString WhereText(const Where& where) {
+    QStringList parts;
+    for (const Cond& c : where) parts << c.field + ' ' + c.op + ' ' + DisplayText(c.value);
+    return parts.join(QStringLiteral(" AND "));
+}
+
+QSqlDatabase OpenDatabase(const QString& path, const QString& name) {
+    if (path.isEmpty() || !QFile::exists(path))
+        CV_RAISE(Err::FileNotFound, QStringLiteral("Database file not found: ") + path);
+    if (QSqlDatabase::contains(name)) CloseDatabase(name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+    // mode=rw opens an existing file and never creates one.
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
+    QUrl url = QUrl::fromLocalFile(path);
+    url.setQuery(QStringLiteral("mode=rw"));
+    db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+    if (!db.open()) {
+        const QSqlError e = db.lastError();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        raiseSql(e);
+    }
+    QSqlQuery q(db);
+    // Checked: a file that is not a database fails here rather than later.
+    if (!q.exec(QStringLiteral("PRAGMA schema_version"))) {
+        const QSqlError e = q.lastError();
+        q = QSqlQuery();
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        raiseSql(e);
+    }
+    return db;
+}
+
+QSqlDatabase CreateDatabase(const QString& path, const QString& name) {
+    if (QFile::exists(path))
+        CV_RAISE(Err::FileAlreadyExists, QStringLiteral("File already exists: ") + path);
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            CV_RAISE(Err::PathNotFound, QStringLiteral("Cannot create file: ") + path);
+    }
+    try {
+        QSqlDatabase db = OpenDatabase(path, name);
+        CreateSchema(db);
+        return db;
+    } catch (...) {
+        CloseDatabase(name);
+        QFile::remove(path);
+        throw;
+    }
+}
+
+void CloseDatabase(const QString& name) {
+    if (!QSqlDatabase::contains(name)) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        if (db.isOpen()) db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+QSqlQuery Exec(const QString& sql, const QVariantList& binds, QSqlDatabase db) {
+    if (!db.isOpen()) CV_RAISE(Err::DatabaseError, QStringLiteral("The database is not open."));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) raiseSql(q.lastError());
+    for (const QVariant& b : binds) q.addBindValue(ToDb(b));
+    if (!q.exec()) raiseSql(q.lastError());
+    return q;
+}
+
+QVariant ToDb(const QVariant& v) {
+    if (!v.isValid()) return QVariant(QMetaType(QMetaType::QString));
+    switch (v.metaType().id()) {
+        case QMetaType::Bool: return v.toBool() ? 1 : 0;
+        case QMetaType::QDate:
+            return v.isNull() ? QVariant(QMetaType(QMetaType::QString))
+                              : QVariant(v.toDate().toString(Qt::ISODate));
+        case QMetaType::QTime:
+            return v.isNull() ? QVariant(QMetaType(QMetaType::QString))
+                              : QVariant(v.toTime().toString(QStringLiteral("HH:mm:ss")));
+        case QMetaType::QDateTime: {
+            if (v.isNull()) return QVariant(QMetaType(QMetaType::QString));
+            const QDateTime dt = v.toDateTime();
+            return dt.date().toString(Qt::ISODate) + 'T' +
+                   dt.time().toString(QStringLiteral("HH:mm:ss"));
+        }
+        default: return v;
+    }
+}
+
+QVariant FromDb(const QString& table, const QString& column, const QVariant& stored) {
+    if (stored.isNull()) return stored;
+    const ColumnDef* c = FindColumn(table, column);
+    if (!c) return stored;
+    if (c->type == ColType::Boolean) return stored.toLongLong() != 0;
+    if (c->type == ColType::DateTime) {
+        const QString s = stored.toString();
+        if (s.isEmpty()) return QVariant(QMetaType(QMetaType::QDate));
+        if (s.size() == 10) {
+            const QDate d = QDate::fromString(s, Qt::ISODate);
+            if (d.isValid()) return d;
+        } else if (s.contains('T')) {
+            const QDateTime dt = QDateTime::fromString(s, Qt::ISODate);
+            if (dt.isValid()) return dt.time() == QTime(0, 0) ? QVariant(dt.date()) : QVariant(dt);
+        } else {
+            const QTime t = QTime::fromString(s, QStringLiteral("HH:mm:ss"));
+            if (t.isValid()) return t;
+        }
+    }
+    return stored;
+}
+
+Transaction::Transaction(QSqlDatabase db) : db_(db) {
+    if (!db_.transaction()) raiseSql(db_.lastError());
+    open_ = true;
+}
+
+Transaction::~Transaction() {
+    if (open_) db_.rollback();
+}
+
+void Transaction::commit() {
+    if (!db_.commit()) {
+        const QSqlError e = db_.lastError();
+        db_.rollback();
+        open_ = false;
+        raiseSql(e);
+    }
+    open_ = false;
+}
+
+QVariant GetDBValue(const QString& tableName, const Where& where, const QString& fieldName,
+                    QSqlDatabase conStr) {
+    const QString table = CheckedTable(tableName);
+    const QString field = CheckedColumn(table, fieldName);
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT [%1] FROM [%2]").arg(field, table) +
+                        whereSql(table, where, binds) + QStringLiteral(" ORDER BY rowid LIMIT 1");
+    QSqlQuery q = Exec(sql, binds, conStr);
+    if (!q.next()) return QVariant();
+    return FromDb(table, field, q.value(0));
+}
+
+QString GetDBData(const QString& tableName, const Where& where, const QString& fieldName,
+                  QSqlDatabase conStr) {
+    return Traced(QStringLiteral("GetDBData"),
+                  TraceParams({{"TableName", tableName},
+                               {"WhereClause", WhereText(where)},
+                               {"FieldName", fieldName},
+                               {"ConStr", conStr.databaseName()}}),
+                  [&] { return DisplayText(GetDBValue(tableName, where, fieldName, conStr)); });
+}
+
+void PutDBData(const QString& tableName, const Where& where, const QString& fieldName,
+               const QVariant& strValue, QSqlDatabase conStr) {
+    Traced(QStringLiteral("PutDBData"),
+           TraceParams({{"TableName", tableName},
+                        {"WhereClause", WhereText(where)},
+                        {"FieldName", fieldName},
+                        {"strValue", strValue},
+                        {"ConStr", conStr.databaseName()}}),
+           [&] {
+               const QString table = CheckedTable(tableName);
+               const QString field = CheckedColumn(table, fieldName);
+               checkType(table, field, strValue);
+               QVariantList binds{strValue};
+               const QString sql =
+                   QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE rowid = "
+                                  "(SELECT rowid FROM [%1]")
+                       .arg(table, field) +
+                   whereSql(table, where, binds) + QStringLiteral(" ORDER BY rowid LIMIT 1)");
+               QSqlQuery q = Exec(sql, binds, conStr);
+               if (q.numRowsAffected() == 0) {
+                   prompts().message(QStringLiteral("Failed Update"),
+                                     fieldName + QStringLiteral(" in ") + tableName +
+                                         QStringLiteral(" was not updated with ") +
+                                         DisplayText(strValue),
+                                     MsgIcon::Critical, MsgButtons::Ok);
+               }
+           });
+}
+
+qint16 NextNumber(const QString& tableName, const QString& keyField, const Where& where,
+                  QSqlDatabase conStr, qint16 startValue) {
+    const QString table = CheckedTable(tableName);
+    const QString key = CheckedColumn(table, keyField);
+    QVariantList binds;
+    const QString sql =
+        QStringLiteral("SELECT MAX([%1]) FROM [%2]").arg(key, table) + whereSql(table, where, binds);
+    QSqlQuery q = Exec(sql, binds, conStr);
+    qint64 highest = startValue;
+    if (q.next() && !q.value(0).isNull()) highest = std::max<qint64>(q.value(0).toLongLong(), startValue);
+    if (highest + 1 > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
+    return static_cast<qint16>(highest + 1);
+}
+
+QString NullToText(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QString();
+    return DisplayText(v);
+}
+
+qint16 ToInt16(double v) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -32768.0 && r <= 32767.0)) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
+    return static_cast<qint16>(r);
+}
+
+qint32 ToInt32(double v) {
+    const double r = std::nearbyint(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0))
+        CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
+    return static_cast<qint32>(r);
+}
+
+qint16 NullToInt(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return 0;
+    if (v.metaType().id() == QMetaType::Bool) return v.toBool() ? -1 : 0;
+    bool ok = false;
+    double d = 0;
+    switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Short:
+            d = v.toDouble(&ok);
+            break;
+        default: {
+            const QString s = v.toString().trimmed();
+            d = s.toDouble(&ok);
+            if (!ok) d = QLocale::system().toDouble(s, &ok);
+        }
+    }
+    if (!ok) return 0;
+    return ToInt16(d);
+}
+
+qint16 BoolToCheck(bool flag) { return flag ? 1 : 0; }
+
+QString DisplayText(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return QString();
+    const QLocale loc = QLocale::system();
+    switch (v.metaType().id()) {
+        case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case QMetaType::QDate: return loc.toString(v.toDate(), QLocale::ShortFormat);
+        case QMetaType::QTime: return loc.toString(v.toTime(), QLocale::LongFormat);
+        case QMetaType::QDateTime: return loc.toString(v.toDateTime(), QLocale::ShortFormat);
+        default: return v.toString();
+    }
+}
+
+}  // namespace corvane

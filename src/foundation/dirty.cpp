@@ -1,0 +1,32 @@
+#include "foundation/dirty.h"
+
+#include "foundation/errors.h"
+#include "foundation/prompts.h"
+
+namespace corvane {
+
+void SetDirty(QWidget* window, bool changed, QAbstractButton* saveButton) {
+    const QString marker = QStringLiteral(" (Dirty)");
+    QString caption = window->windowTitle();
+    if (changed) {
+        if (saveButton->isHidden()) {
+            prompts().message(QStringLiteral("Change not possible"),
+                              QStringLiteral("You are not permitted to update this form.\r"
+                                             "Any changes you make will be lost."),
+                              MsgIcon::Critical, MsgButtons::Ok);
+            return;
+        }
+        saveButton->setEnabled(true);
+        if (!caption.contains(QStringLiteral("Dirty"))) window->setWindowTitle(caption + marker);
+    } else {
+        saveButton->setEnabled(false);
+        if (caption.contains(QStringLiteral("Dirty"))) {
+            if (caption.size() < marker.size())
+                CV_RAISE(Err::OperationFailed, QStringLiteral("Invalid procedure call or argument"));
+            caption.chop(marker.size());
+            window->setWindowTitle(caption);
+        }
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,41 @@
+#pragma once
+// Every message box, input box and file dialog of the program goes through
+// this seam. The program installs the Qt dialogs; tests install
+// ScriptedPrompts, which answers from a script and records what was asked.
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace corvane {
+
+enum class MsgIcon { None, Information, Question, Warning, Critical };
+
+// Buttons of a message box, and the answer it gives.
+enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+
+class Prompts {
+public:
+    virtual ~Prompts() = default;
+    // Line breaks in text may be "\r", "\n" or "\r\n".
+    virtual MsgAnswer message(const QString& title, const QString& text, MsgIcon icon,
+                              MsgButtons buttons) = 0;
+    // nullopt when the user cancels.
+    virtual std::optional<QString> input(const QString& title, const QString& prompt,
+                                         const QString& defaultText) = 0;
+    // Empty text when the user cancels. filter in Qt's form: "Databases (*.db)".
+    virtual QString openFile(const QString& title, const QString& startPath,
+                             const QString& filter) = 0;
+    virtual QString saveFile(const QString& title, const QString& startPath,
+                             const QString& filter) = 0;
+};
+
+Prompts& prompts();
+// Installs the prompts the program uses from now on (not owned).
+void setPrompts(Prompts* p);
+
+// Shorthand for the common boxes.
+MsgAnswer MsgBox(const QString& text, MsgIcon icon = MsgIcon::None,
+                 MsgButtons buttons = MsgButtons::Ok, const QString& title = QString());
+
+}  // namespace corvane

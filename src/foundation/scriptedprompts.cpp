@@ -1,0 +1,75 @@
+#include "foundation/scriptedprompts.h"
+
+namespace corvane {
+
+
+ScriptedPrompts& ScriptedPrompts::answer(MsgAnswer a) {
+    script_.append(QVariant::fromValue(static_cast<int>(a)));
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::answerText(const QString& text) {
+    script_.append(QVariant(text));
+    return *this;
+}
+
+ScriptedPrompts& ScriptedPrompts::cancelInput() {
+    script_.append(QVariant());
+    return *this;
+}
+
+QVariant ScriptedPrompts::next(const Asked& a) {
+    asked.append(a);
+    if (hook) {
+        QVariant v = hook(a);
+        if (v.isValid()) return v;
+    }
+    if (script_.isEmpty()) {
+        ++unanswered_;
+        return QVariant(QMetaType(QMetaType::Void));
+    }
+    return script_.takeFirst();
+}
+
+static MsgAnswer firstButton(MsgButtons b) {
+    switch (b) {
+        case MsgButtons::Ok:
+        case MsgButtons::OkCancel: return MsgAnswer::Ok;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
+        case MsgButtons::RetryCancel: return MsgAnswer::Retry;
+        case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
+    }
+    return MsgAnswer::Ok;
+}
+
+MsgAnswer ScriptedPrompts::message(const QString& title, const QString& text, MsgIcon icon,
+                                   MsgButtons buttons) {
+    QVariant v = next({Kind::Message, title, text, icon, buttons});
+    if (v.metaType().id() == QMetaType::Int) return static_cast<MsgAnswer>(v.toInt());
+    return firstButton(buttons);
+}
+
+std::optional<QString> ScriptedPrompts::input(const QString& title, const QString& prompt,
+                                              const QString&) {
+    QVariant v = next({Kind::Input, title, prompt});
+    if (v.metaType().id() == QMetaType::QString) return v.toString();
+    return std::nullopt;
+}
+
+QString ScriptedPrompts::openFile(const QString& title, const QString& startPath,
+                                  const QString&) {
+    QVariant v = next({Kind::OpenFile, title, startPath});
+    return v.metaType().id() == QMetaType::QString ? v.toString() : QString();
+}
+
+QString ScriptedPrompts::saveFile(const QString& title, const QString& startPath,
+                                  const QString&) {
+    QVariant v = next({Kind::SaveFile, title, startPath});
+    return v.metaType().id() == QMetaType::QString ? v.toString() : QString();
+}
+
+ScopedScriptedPrompts::ScopedScriptedPrompts() : previous_(&prompts()) { setPrompts(this); }
+ScopedScriptedPrompts::~ScopedScriptedPrompts() { setPrompts(previous_); }
+
+}  // namespace corvane

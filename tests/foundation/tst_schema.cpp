@@ -1,0 +1,153 @@
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/schema.h"
+#include "foundation/scriptedprompts.h"
+#include "testenv.h"
+
+using namespace corvane;
+
+class TstSchema : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() { db = std::make_unique<test::TestDatabase>(); }
+    void cleanup() { db.reset(); }
+
+    void sixteenTablesInOrder() {
+        QSqlQuery q = Exec("SELECT name FROM sqlite_master WHERE type = 'table' "
+                           "AND name NOT LIKE 'sqlite_%' ORDER BY rowid");
+        QStringList names;
+        while (q.next()) names << q.value(0).toString();
+        QCOMPARE(names, QStringList({"GameSetup", "GameStat", "Opponent", "Player", "Schedule",
+                                     "Teams", "PlayerNotes", "GameNotes", "TeamNotes",
+                                     "TeachingMoment", "Tournament", "TournamentInfo",
+                                     "DrillBook", "DrillData", "Practice", "PracticeDrill"}));
+    }
+
+    void columnsInOrder_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("some");  // first, second, last
+        QTest::newRow("GameSetup") << "GameSetup" << 7 << QStringList{"TeamNo", "GameNo", "YPos"};
+        QTest::newRow("GameStat") << "GameStat" << 15
+                                  << QStringList{"TeamNo", "GameNo", "Captain"};
+        QTest::newRow("Player") << "Player" << 37
+                                << QStringList{"TeamNo", "PlayerNo", "AmountPaid"};
+        QTest::newRow("Schedule") << "Schedule" << 9
+                                  << QStringList{"TeamNo", "GameNo", "RescheduleTime"};
+        QTest::newRow("Teams") << "Teams" << 47 << QStringList{"TeamNo", "TeamName", "StartDate"};
+        QTest::newRow("PlayerNotes") << "PlayerNotes" << 6
+                                     << QStringList{"NoteID", "Note", "Priority"};
+        QTest::newRow("TeamNotes") << "TeamNotes" << 7 << QStringList{"TeamNo", "NoteID", "IsEmail"};
+        QTest::newRow("Tournament") << "Tournament" << 9 << QStringList{"TeamNo", "TournamentNo", "Place"};
+        QTest::newRow("DrillData") << "DrillData" << 13 << QStringList{"DrillID", "GnomeType", "PassType"};
+        QTest::newRow("Practice") << "Practice" << 7
+                                  << QStringList{"PracticeID", "TeamNo", "TeamMeeting"};
+        QTest::newRow("PracticeDrill") << "PracticeDrill" << 8
+                                       << QStringList{"RowNo", "TeamNo", "TeamSplit"};
+    }
+    void columnsInOrder() {
+        QFETCH(QString, table);
+        QFETCH(int, count);
+        QFETCH(QStringList, some);
+        QSqlQuery q = Exec("PRAGMA table_info([" + table + "])");
+        QStringList cols;
+        while (q.next()) cols << q.value(1).toString();
+        QCOMPARE(cols.size(), count);
+        QCOMPARE(cols.first(), some[0]);
+        QCOMPARE(cols[1], some[1]);
+        QCOMPARE(cols.last(), some[2]);
+        // the schema description and the file agree
+        QStringList described;
+        for (const ColumnDef& c : FindTable(table)->columns) described << c.name;
+        QCOMPARE(cols, described);
+    }
+
+    void everyColumnTakesNullAndEmptyText() {
+        for (const TableDef& t : Schema()) {
+            QStringList names, marks, emptyMarks;
+            QVariantList empties;
+            for (const ColumnDef& c : t.columns) {
+                if (c.type == ColType::AutoNumber) continue;
+                names << QString("[%1]").arg(c.name);
+                marks << "NULL";
+                emptyMarks << "?";
+                empties << (c.type == ColType::Text || c.type == ColType::Memo ? QVariant("")
+                                                                               : QVariant());
+            }
+            Exec(QString("INSERT INTO [%1] (%2) VALUES (%3)")
+                     .arg(t.name, names.join(','), marks.join(',')));
+            Exec(QString("INSERT INTO [%1] (%2) VALUES (%3)")
+                     .arg(t.name, names.join(','), emptyMarks.join(',')),
+                 empties);
+            QSqlQuery q = Exec(QString("SELECT count(*) FROM [%1]").arg(t.name));
+            q.next();
+            QCOMPARE(q.value(0).toInt(), 2);
+        }
+    }
+
+    void autoNumbers() {
+        Exec("INSERT INTO TeamNotes (TeamNo, Subject) VALUES (1, 'a')");
+        Exec("INSERT INTO TeamNotes (TeamNo, Subject) VALUES (1, 'b')");
+        QCOMPARE(GetDBData("TeamNotes", {{"Subject", "b"}}, "NoteID"), QString("2"));
+        QCOMPARE(GetDBData("TeamNotes", {{"Subject", "b"}}, "DateSent"), QString());
+        Exec("INSERT INTO Practice (TeamNo) VALUES (1)");
+        QCOMPARE(GetDBData("Practice", {{"TeamNo", 1}}, "PracticeID"), QString("1"));
+    }
+
+    void namesMatchWithoutCase() {
+        ScopedScriptedPrompts p;
+        Exec("INSERT INTO Teams (TeamNo, TeamName) VALUES (1, 'Hawks')");
+        Exec("INSERT INTO DrillData (DrillID, X1) VALUES (3, 1440)");
+        QCOMPARE(GetDBData("TEAMS", {{"teamno", 1}}, "teamname"), QString("Hawks"));
+        QCOMPARE(GetDBData("drilldata", {{"DRILLID", 3}}, "x1"), QString("1440"));
+        QSqlQuery q = Exec("SELECT * from Drillbook");
+        QVERIFY(p.asked.isEmpty());
+        QCOMPARE(CheckedColumn("teams", "teamname"), QString("TeamName"));
+        QCOMPARE(TextWidth("Player", "Nickname"), 50);
+        QCOMPARE(TextWidth("Teams", "Sex"), 10);
+        QCOMPARE(TextWidth("Teams", "NumberOfGames"), 0);
+    }
+
+    void createRefusesExistingFileAndOpenNeverCreates() {
+        const QString path = test::TestDir() + "/existing.db";
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("not a database");
+        }
+        QVERIFY_THROWS_EXCEPTION(CvError, CreateDatabase(path, "other"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("not a database"));
+        QVERIFY_THROWS_EXCEPTION(CvError, OpenDatabase(path, "other"));
+        const QString missing = test::TestDir() + "/missing.db";
+        QVERIFY_THROWS_EXCEPTION(CvError, OpenDatabase(missing, "other"));
+        QVERIFY(!QFile::exists(missing));
+        QVERIFY(!QSqlDatabase::contains("other"));
+    }
+
+    void transactionRollsBack() {
+        {
+            Transaction t;
+            Exec("INSERT INTO Teams (TeamNo) VALUES (5)");
+        }
+        QCOMPARE(GetDBData("Teams", {{"TeamNo", 5}}, "TeamNo"), QString());
+        {
+            Transaction t;
+            Exec("INSERT INTO Teams (TeamNo) VALUES (6)");
+            t.commit();
+        }
+        QCOMPARE(GetDBData("Teams", {{"TeamNo", 6}}, "TeamNo"), QString("6"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSchema)
+#include "tst_schema.moc"

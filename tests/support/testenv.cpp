@@ -1,0 +1,57 @@
+#include "testenv.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include "foundation/dataaccess.h"
+#include "foundation/state.h"
+#include "foundation/trace.h"
+#include "version.h"
+
+namespace corvane::test {
+
+namespace {
+QTemporaryDir& tempDir() {
+    static QTemporaryDir dir;
+    return dir;
+}
+}  // namespace
+
+QString TestDir() { return tempDir().path(); }
+
+void InitTestEnvironment() {
+    const QString root = tempDir().path();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/data"));
+    qputenv("HOME", QFile::encodeName(root + "/home"));
+    QDir().mkpath(root + "/config");
+    QDir().mkpath(root + "/data");
+    QDir().mkpath(root + "/home");
+    QCoreApplication::setOrganizationName(QStringLiteral("Tamber"));
+    QCoreApplication::setApplicationName(QLatin1String(version::Title));
+    QStandardPaths::setTestModeEnabled(false);
+    ResetState();
+}
+
+void ResetState() {
+    App = ProgramState{};
+    CallStack.clear();
+}
+
+TestDatabase::TestDatabase(const QString& fileName) {
+    path_ = TestDir() + QLatin1Char('/') + QUuid::createUuid().toString(QUuid::WithoutBraces) +
+            QLatin1Char('-') + fileName;
+    CreateDatabase(path_);
+}
+
+TestDatabase::~TestDatabase() {
+    CloseDatabase();
+    QFile::remove(path_);
+}
+
+QSqlDatabase TestDatabase::db() const { return DbConnection(); }
+
+}  // namespace corvane::test

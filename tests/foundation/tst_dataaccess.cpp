@@ -5,7 +5,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "foundation/dirty.h"
+#include "foundation/dirtywindow.h"
 #include "foundation/scriptedprompts.h"
 #include "testenv.h"
 

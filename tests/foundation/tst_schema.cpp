@@ -7,6 +7,7 @@
 #include "foundation/errors.h"
 #include "foundation/schema.h"
 #include "foundation/scriptedprompts.h"
+#include "fixture.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -132,6 +133,13 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(CvError, OpenDatabase(missing, "other"));
         QVERIFY(!QFile::exists(missing));
         QVERIFY(!QSqlDatabase::contains("other"));
+    }
+
+    void fixtureBuilds() {
+        test::Fixture::standard();
+        QCOMPARE(GetDBData("Player", {{"TeamNo", 1}, {"PlayerNo", 3}}, "PlayerLastName"),
+                 QString("O'Brien"));
+        QCOMPARE(GetDBData("Teams", {{"TeamNo", 2}}, "PointValue"), QString("2;1;0"));
     }
 
     void transactionRollsBack() {

@@ -1,4 +1,4 @@
-#include "foundation/dirty.h"
+#include "foundation/dirtywindow.h"
 
 #include "foundation/errors.h"
 #include "foundation/prompts.h"

@@ -1,0 +1,17 @@
+#pragma once
+// The game subsystem's procedures that the main window calls.
+#include <QString>
+
+namespace corvane {
+
+// Fills the main window for the current selection: every player's statistics
+// of the chosen game, or their totals over the chosen block; totals, status
+// bar, game commands, CurrentOpponentNo.
+void SelectGame();
+// Scores the current block of lcTeamNo: results, tree images, record and
+// point total; returns the score text of lcGameNo (empty for 0).
+QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo);
+// Lists the current player's games in the main window's lower grid.
+void FillPlayerData();
+
+}  // namespace corvane

@@ -67,7 +67,8 @@ void checkType(const QString& table, const QString& column, const QVariant& v) {
             if (v.toString().isEmpty() || parsed.metaType().id() == QMetaType::QString) mismatch();
             return;
         }
-        default: return;
+        default:
+            return;
     }
 }
 
@@ -149,7 +150,8 @@ QSqlQuery Exec(const QString& sql, const QVariantList& binds, QSqlDatabase db) {
 QVariant ToDb(const QVariant& v) {
     if (!v.isValid()) return QVariant(QMetaType(QMetaType::QString));
     switch (v.metaType().id()) {
-        case QMetaType::Bool: return v.toBool() ? 1 : 0;
+        case QMetaType::Bool:
+            return v.toBool() ? 1 : 0;
         case QMetaType::QDate:
             return v.isNull() ? QVariant(QMetaType(QMetaType::QString))
                               : QVariant(v.toDate().toString(Qt::ISODate));
@@ -162,7 +164,8 @@ QVariant ToDb(const QVariant& v) {
             return dt.date().toString(Qt::ISODate) + 'T' +
                    dt.time().toString(QStringLiteral("HH:mm:ss"));
         }
-        default: return v;
+        default:
+            return v;
     }
 }
 
@@ -242,11 +245,12 @@ void PutDBData(const QString& tableName, const Where& where, const QString& fiel
                const QString field = CheckedColumn(table, fieldName);
                checkType(table, field, strValue);
                QVariantList binds{strValue};
-               const QString sql =
-                   QStringLiteral("UPDATE [%1] SET [%2] = ? WHERE rowid = "
-                                  "(SELECT rowid FROM [%1]")
-                       .arg(table, field) +
-                   whereSql(table, where, binds) + QStringLiteral(" ORDER BY rowid LIMIT 1)");
+               const QString sql = QStringLiteral(
+                                       "UPDATE [%1] SET [%2] = ? WHERE rowid = "
+                                       "(SELECT rowid FROM [%1]")
+                                       .arg(table, field) +
+                                   whereSql(table, where, binds) +
+                                   QStringLiteral(" ORDER BY rowid LIMIT 1)");
                QSqlQuery q = Exec(sql, binds, conStr);
                if (q.numRowsAffected() == 0) {
                    prompts().message(QStringLiteral("Failed Update"),
@@ -263,11 +267,12 @@ qint16 NextNumber(const QString& tableName, const QString& keyField, const Where
     const QString table = CheckedTable(tableName);
     const QString key = CheckedColumn(table, keyField);
     QVariantList binds;
-    const QString sql =
-        QStringLiteral("SELECT MAX([%1]) FROM [%2]").arg(key, table) + whereSql(table, where, binds);
+    const QString sql = QStringLiteral("SELECT MAX([%1]) FROM [%2]").arg(key, table) +
+                        whereSql(table, where, binds);
     QSqlQuery q = Exec(sql, binds, conStr);
     qint64 highest = startValue;
-    if (q.next() && !q.value(0).isNull()) highest = std::max<qint64>(q.value(0).toLongLong(), startValue);
+    if (q.next() && !q.value(0).isNull())
+        highest = std::max<qint64>(q.value(0).toLongLong(), startValue);
     if (highest + 1 > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
     return static_cast<qint16>(highest + 1);
 }
@@ -315,17 +320,24 @@ qint16 NullToInt(const QVariant& v) {
     return ToInt16(d);
 }
 
-qint16 BoolToCheck(bool flag) { return flag ? 1 : 0; }
+qint16 BoolToCheck(bool flag) {
+    return flag ? 1 : 0;
+}
 
 QString DisplayText(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QString();
     const QLocale loc = QLocale::system();
     switch (v.metaType().id()) {
-        case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        case QMetaType::QDate: return loc.toString(v.toDate(), QLocale::ShortFormat);
-        case QMetaType::QTime: return loc.toString(v.toTime(), QLocale::LongFormat);
-        case QMetaType::QDateTime: return loc.toString(v.toDateTime(), QLocale::ShortFormat);
-        default: return v.toString();
+        case QMetaType::Bool:
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case QMetaType::QDate:
+            return loc.toString(v.toDate(), QLocale::ShortFormat);
+        case QMetaType::QTime:
+            return loc.toString(v.toTime(), QLocale::LongFormat);
+        case QMetaType::QDateTime:
+            return loc.toString(v.toDateTime(), QLocale::ShortFormat);
+        default:
+            return v.toString();
     }
 }
 

@@ -22,7 +22,8 @@ void SetDirty(QWidget* window, bool changed, QAbstractButton* saveButton) {
         saveButton->setEnabled(false);
         if (caption.contains(QStringLiteral("Dirty"))) {
             if (caption.size() < marker.size())
-                CV_RAISE(Err::OperationFailed, QStringLiteral("Invalid procedure call or argument"));
+                CV_RAISE(Err::OperationFailed,
+                         QStringLiteral("Invalid procedure call or argument"));
             caption.chop(marker.size());
             window->setWindowTitle(caption);
         }

@@ -22,7 +22,9 @@ inline constexpr int OperationFailed = 5;
 class CvError : public std::exception {
 public:
     CvError(int number, QString description, int line = 0)
-        : number_(number), description_(std::move(description)), line_(line),
+        : number_(number),
+          description_(std::move(description)),
+          line_(line),
           what_(description_.toUtf8()) {}
     int number() const { return number_; }
     const QString& description() const { return description_; }

@@ -15,8 +15,12 @@ ScriptedPrompts& silentPrompts() {
 Prompts* current = nullptr;
 }  // namespace
 
-Prompts& prompts() { return current ? *current : silentPrompts(); }
-void setPrompts(Prompts* p) { current = p; }
+Prompts& prompts() {
+    return current ? *current : silentPrompts();
+}
+void setPrompts(Prompts* p) {
+    current = p;
+}
 
 MsgAnswer MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title) {
     return prompts().message(title.isEmpty() ? QString(version::Title) : title, text, icon,

@@ -31,33 +31,57 @@ MsgAnswer QtPrompts::message(const QString& title, const QString& text, MsgIcon 
     box.setWindowTitle(title);
     box.setText(lines(text));
     switch (icon) {
-        case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MsgIcon::Critical: box.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::None:
+            box.setIcon(QMessageBox::NoIcon);
+            break;
+        case MsgIcon::Information:
+            box.setIcon(QMessageBox::Information);
+            break;
+        case MsgIcon::Question:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MsgIcon::Warning:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MsgIcon::Critical:
+            box.setIcon(QMessageBox::Critical);
+            break;
     }
     QMessageBox::StandardButtons b;
     switch (buttons) {
-        case MsgButtons::Ok: b = QMessageBox::Ok; break;
-        case MsgButtons::OkCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
-        case MsgButtons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
+        case MsgButtons::Ok:
+            b = QMessageBox::Ok;
+            break;
+        case MsgButtons::OkCancel:
+            b = QMessageBox::Ok | QMessageBox::Cancel;
+            break;
+        case MsgButtons::YesNo:
+            b = QMessageBox::Yes | QMessageBox::No;
+            break;
         case MsgButtons::YesNoCancel:
             b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
             break;
-        case MsgButtons::RetryCancel: b = QMessageBox::Retry | QMessageBox::Cancel; break;
+        case MsgButtons::RetryCancel:
+            b = QMessageBox::Retry | QMessageBox::Cancel;
+            break;
         case MsgButtons::AbortRetryIgnore:
             b = QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
             break;
     }
     box.setStandardButtons(b);
     switch (box.exec()) {
-        case QMessageBox::Ok: return MsgAnswer::Ok;
-        case QMessageBox::Yes: return MsgAnswer::Yes;
-        case QMessageBox::No: return MsgAnswer::No;
-        case QMessageBox::Retry: return MsgAnswer::Retry;
-        case QMessageBox::Abort: return MsgAnswer::Abort;
-        case QMessageBox::Ignore: return MsgAnswer::Ignore;
+        case QMessageBox::Ok:
+            return MsgAnswer::Ok;
+        case QMessageBox::Yes:
+            return MsgAnswer::Yes;
+        case QMessageBox::No:
+            return MsgAnswer::No;
+        case QMessageBox::Retry:
+            return MsgAnswer::Retry;
+        case QMessageBox::Abort:
+            return MsgAnswer::Abort;
+        case QMessageBox::Ignore:
+            return MsgAnswer::Ignore;
         default:
             // Closing the box by its close button: Cancel where there is one,
             // No for a Yes/No box.
@@ -76,13 +100,11 @@ std::optional<QString> QtPrompts::input(const QString& title, const QString& pro
     return text;
 }
 
-QString QtPrompts::openFile(const QString& title, const QString& startPath,
-                            const QString& filter) {
+QString QtPrompts::openFile(const QString& title, const QString& startPath, const QString& filter) {
     return QFileDialog::getOpenFileName(parentWindow(), title, startPath, filter);
 }
 
-QString QtPrompts::saveFile(const QString& title, const QString& startPath,
-                            const QString& filter) {
+QString QtPrompts::saveFile(const QString& title, const QString& startPath, const QString& filter) {
     return QFileDialog::getSaveFileName(parentWindow(), title, startPath, filter);
 }
 

@@ -2,7 +2,6 @@
 
 namespace corvane {
 
-
 ScriptedPrompts& ScriptedPrompts::answer(MsgAnswer a) {
     script_.append(QVariant::fromValue(static_cast<int>(a)));
     return *this;
@@ -34,11 +33,15 @@ QVariant ScriptedPrompts::next(const Asked& a) {
 static MsgAnswer firstButton(MsgButtons b) {
     switch (b) {
         case MsgButtons::Ok:
-        case MsgButtons::OkCancel: return MsgAnswer::Ok;
+        case MsgButtons::OkCancel:
+            return MsgAnswer::Ok;
         case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel: return MsgAnswer::Yes;
-        case MsgButtons::RetryCancel: return MsgAnswer::Retry;
-        case MsgButtons::AbortRetryIgnore: return MsgAnswer::Abort;
+        case MsgButtons::YesNoCancel:
+            return MsgAnswer::Yes;
+        case MsgButtons::RetryCancel:
+            return MsgAnswer::Retry;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgAnswer::Abort;
     }
     return MsgAnswer::Ok;
 }
@@ -57,19 +60,21 @@ std::optional<QString> ScriptedPrompts::input(const QString& title, const QStrin
     return std::nullopt;
 }
 
-QString ScriptedPrompts::openFile(const QString& title, const QString& startPath,
-                                  const QString&) {
+QString ScriptedPrompts::openFile(const QString& title, const QString& startPath, const QString&) {
     QVariant v = next({Kind::OpenFile, title, startPath});
     return v.metaType().id() == QMetaType::QString ? v.toString() : QString();
 }
 
-QString ScriptedPrompts::saveFile(const QString& title, const QString& startPath,
-                                  const QString&) {
+QString ScriptedPrompts::saveFile(const QString& title, const QString& startPath, const QString&) {
     QVariant v = next({Kind::SaveFile, title, startPath});
     return v.metaType().id() == QMetaType::QString ? v.toString() : QString();
 }
 
-ScopedScriptedPrompts::ScopedScriptedPrompts() : previous_(&prompts()) { setPrompts(this); }
-ScopedScriptedPrompts::~ScopedScriptedPrompts() { setPrompts(previous_); }
+ScopedScriptedPrompts::ScopedScriptedPrompts() : previous_(&prompts()) {
+    setPrompts(this);
+}
+ScopedScriptedPrompts::~ScopedScriptedPrompts() {
+    setPrompts(previous_);
+}
 
 }  // namespace corvane

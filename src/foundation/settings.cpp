@@ -26,12 +26,15 @@ std::optional<QString> readValue(const QString& valueName) {
     if (!s->contains(valueName)) return std::nullopt;
     const QVariant v = s->value(valueName);
     switch (v.metaType().id()) {
-        case QMetaType::QString: return v.toString();
+        case QMetaType::QString:
+            return v.toString();
         case QMetaType::Int:
         case QMetaType::LongLong:
         case QMetaType::UInt:
-        case QMetaType::ULongLong: return QString::number(v.toLongLong());
-        default: return std::nullopt;
+        case QMetaType::ULongLong:
+            return QString::number(v.toLongLong());
+        default:
+            return std::nullopt;
     }
 }
 
@@ -80,7 +83,9 @@ const QByteArray kProtectedTag = QByteArrayLiteral("CVP1");
 
 }  // namespace
 
-QString SettingsFilePath() { return openKey()->fileName(); }
+QString SettingsFilePath() {
+    return openKey()->fileName();
+}
 
 QString ProtectionKeyFilePath() {
     const QFileInfo fi(SettingsFilePath());
@@ -91,13 +96,11 @@ QString GetRegSetting(const QString&, const QString& valueName, const QString& d
     return readOrDefault(valueName, defaultValue, QStringLiteral("0"));
 }
 
-QString GetRegSettingText(const QString&, const QString& valueName,
-                          const QString& defaultValue) {
+QString GetRegSettingText(const QString&, const QString& valueName, const QString& defaultValue) {
     return readOrDefault(valueName, defaultValue, QString());
 }
 
-void SetRegSetting(const QString&, const QString& valueName, const QVariant& value,
-                   int valueType) {
+void SetRegSetting(const QString&, const QString& valueName, const QVariant& value, int valueType) {
     if (valueType == RegText)
         writeValue(valueName, value.toString());
     else if (valueType == RegNumber)
@@ -113,7 +116,9 @@ void CreateRegKey(const QString&) {
         f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-bool RegKeyExists(const QString&) { return QFile::exists(SettingsFilePath()); }
+bool RegKeyExists(const QString&) {
+    return QFile::exists(SettingsFilePath());
+}
 
 QByteArray ProtectText(const QString& text) {
     auto key = protectionKey(true);
@@ -153,8 +158,7 @@ void SetRegSettingProtected(const QString&, const QString& valueName, const QStr
     writeValue(valueName, sealed);
 }
 
-QString GetRegSettingProtected(const QString&, const QString& valueName,
-                               const QString& ifMissing) {
+QString GetRegSettingProtected(const QString&, const QString& valueName, const QString& ifMissing) {
     if (!QFile::exists(SettingsFilePath())) return ifMissing;
     auto s = openKey();
     if (!s->contains(valueName)) return ifMissing;

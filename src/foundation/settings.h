@@ -33,8 +33,7 @@ void SetRegSetting(const QString& keyPath, const QString& valueName, const QVari
                    int valueType = RegText);
 void CreateRegKey(const QString& keyPath);
 bool RegKeyExists(const QString& keyPath);
-void SetRegSettingProtected(const QString& keyPath, const QString& valueName,
-                            const QString& text);
+void SetRegSettingProtected(const QString& keyPath, const QString& valueName, const QString& text);
 QString GetRegSettingProtected(const QString& keyPath, const QString& valueName,
                                const QString& ifMissing);
 

@@ -7,6 +7,8 @@ namespace corvane {
 ProgramState App;
 QList<CallRecord> CallStack;
 
-QSqlDatabase DbConnection() { return QSqlDatabase::database(DbConnectionName, false); }
+QSqlDatabase DbConnection() {
+    return QSqlDatabase::database(DbConnectionName, false);
+}
 
 }  // namespace corvane

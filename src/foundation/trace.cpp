@@ -22,11 +22,14 @@ bool isSecretName(const QString& name) {
 QString valueText(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QString();
     switch (v.metaType().id()) {
-        case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        case QMetaType::QDate: return QLocale::system().toString(v.toDate(), QLocale::ShortFormat);
+        case QMetaType::Bool:
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case QMetaType::QDate:
+            return QLocale::system().toString(v.toDate(), QLocale::ShortFormat);
         case QMetaType::QDateTime:
             return QLocale::system().toString(v.toDateTime(), QLocale::ShortFormat);
-        default: return v.toString();
+        default:
+            return v.toString();
     }
 }
 
@@ -102,8 +105,8 @@ void ReportError(const QString& procName, qint32 errNumber, qint16 lineNo,
     lines << QStringLiteral("Description: ") + description << kSeparator;
     appendToLog(lines);
 
-    const CallRecord newest = CallStack.isEmpty() ? CallRecord{procName, errNumber, {}, lineNo}
-                                                  : CallStack.last();
+    const CallRecord newest =
+        CallStack.isEmpty() ? CallRecord{procName, errNumber, {}, lineNo} : CallStack.last();
     const QString text = QStringLiteral("Error No. ") + QString::number(newest.ErrNumber) +
                          QStringLiteral(" has occurred in ") + newest.ProcName +
                          QStringLiteral("\rat line number: ") + QString::number(newest.LineNo) +
@@ -112,7 +115,9 @@ void ReportError(const QString& procName, qint32 errNumber, qint16 lineNo,
     prompts().message(QStringLiteral("Error"), text, MsgIcon::Critical, MsgButtons::Ok);
 }
 
-void LogMessage(const QString& text) { appendToLog({kSeparator, stamp(), text, kSeparator}); }
+void LogMessage(const QString& text) {
+    appendToLog({kSeparator, stamp(), text, kSeparator});
+}
 
 void ReportException(const QString& procName, std::exception_ptr error) {
     try {

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "foundation/dataaccess.h"
-#include "foundation/errors.h"
 #include "foundation/dirtywindow.h"
+#include "foundation/errors.h"
 #include "foundation/scriptedprompts.h"
 #include "testenv.h"
 
@@ -20,8 +20,9 @@ class TstDataAccess : public QObject {
              {team, game, result});
     }
     static int tableCount() {
-        QSqlQuery q = Exec("SELECT count(*) FROM sqlite_master WHERE type = 'table' "
-                           "AND name NOT LIKE 'sqlite_%'");
+        QSqlQuery q = Exec(
+            "SELECT count(*) FROM sqlite_master WHERE type = 'table' "
+            "AND name NOT LIKE 'sqlite_%'");
         q.next();
         return q.value(0).toInt();
     }
@@ -57,9 +58,15 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("condField");
-        QTest::newRow("table") << "Nope" << "TeamNo" << "TeamNo";
-        QTest::newRow("field") << "Teams" << "Nope" << "TeamNo";
-        QTest::newRow("condition field") << "Teams" << "TeamName" << "TeamNo = 1 OR 1";
+        QTest::newRow("table") << "Nope"
+                               << "TeamNo"
+                               << "TeamNo";
+        QTest::newRow("field") << "Teams"
+                               << "Nope"
+                               << "TeamNo";
+        QTest::newRow("condition field") << "Teams"
+                                         << "TeamName"
+                                         << "TeamNo = 1 OR 1";
     }
     void unknownNamesAreReported() {
         QFETCH(QString, table);
@@ -193,14 +200,14 @@ private slots:
         QTest::addColumn<QList<bool>>("calls");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<bool>("saveEnabled");
-        QTest::newRow("marked once") << "Game Lineup" << QList<bool>{true} << "Game Lineup (Dirty)"
-                                     << true;
-        QTest::newRow("marked twice") << "Game Lineup" << QList<bool>{true, true}
-                                      << "Game Lineup (Dirty)" << true;
+        QTest::newRow("marked once")
+            << "Game Lineup" << QList<bool>{true} << "Game Lineup (Dirty)" << true;
+        QTest::newRow("marked twice")
+            << "Game Lineup" << QList<bool>{true, true} << "Game Lineup (Dirty)" << true;
         QTest::newRow("marked and cleared")
             << "Game Lineup" << QList<bool>{true, false} << "Game Lineup" << false;
-        QTest::newRow("cleared twice") << "Game Lineup" << QList<bool>{true, false, false}
-                                       << "Game Lineup" << false;
+        QTest::newRow("cleared twice")
+            << "Game Lineup" << QList<bool>{true, false, false} << "Game Lineup" << false;
     }
     void setDirty() {
         QFETCH(QString, caption);

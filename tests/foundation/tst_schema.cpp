@@ -3,11 +3,11 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/schema.h"
 #include "foundation/scriptedprompts.h"
-#include "fixture.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -22,14 +22,15 @@ private slots:
     void cleanup() { db.reset(); }
 
     void sixteenTablesInOrder() {
-        QSqlQuery q = Exec("SELECT name FROM sqlite_master WHERE type = 'table' "
-                           "AND name NOT LIKE 'sqlite_%' ORDER BY rowid");
+        QSqlQuery q = Exec(
+            "SELECT name FROM sqlite_master WHERE type = 'table' "
+            "AND name NOT LIKE 'sqlite_%' ORDER BY rowid");
         QStringList names;
         while (q.next()) names << q.value(0).toString();
         QCOMPARE(names, QStringList({"GameSetup", "GameStat", "Opponent", "Player", "Schedule",
                                      "Teams", "PlayerNotes", "GameNotes", "TeamNotes",
-                                     "TeachingMoment", "Tournament", "TournamentInfo",
-                                     "DrillBook", "DrillData", "Practice", "PracticeDrill"}));
+                                     "TeachingMoment", "Tournament", "TournamentInfo", "DrillBook",
+                                     "DrillData", "Practice", "PracticeDrill"}));
     }
 
     void columnsInOrder_data() {
@@ -37,22 +38,24 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("some");  // first, second, last
         QTest::newRow("GameSetup") << "GameSetup" << 7 << QStringList{"TeamNo", "GameNo", "YPos"};
-        QTest::newRow("GameStat") << "GameStat" << 15
-                                  << QStringList{"TeamNo", "GameNo", "Captain"};
+        QTest::newRow("GameStat") << "GameStat" << 15 << QStringList{"TeamNo", "GameNo", "Captain"};
         QTest::newRow("Player") << "Player" << 37
                                 << QStringList{"TeamNo", "PlayerNo", "AmountPaid"};
         QTest::newRow("Schedule") << "Schedule" << 9
                                   << QStringList{"TeamNo", "GameNo", "RescheduleTime"};
         QTest::newRow("Teams") << "Teams" << 47 << QStringList{"TeamNo", "TeamName", "StartDate"};
-        QTest::newRow("PlayerNotes") << "PlayerNotes" << 6
-                                     << QStringList{"NoteID", "Note", "Priority"};
-        QTest::newRow("TeamNotes") << "TeamNotes" << 7 << QStringList{"TeamNo", "NoteID", "IsEmail"};
-        QTest::newRow("Tournament") << "Tournament" << 9 << QStringList{"TeamNo", "TournamentNo", "Place"};
-        QTest::newRow("DrillData") << "DrillData" << 13 << QStringList{"DrillID", "GnomeType", "PassType"};
+        QTest::newRow("PlayerNotes")
+            << "PlayerNotes" << 6 << QStringList{"NoteID", "Note", "Priority"};
+        QTest::newRow("TeamNotes")
+            << "TeamNotes" << 7 << QStringList{"TeamNo", "NoteID", "IsEmail"};
+        QTest::newRow("Tournament")
+            << "Tournament" << 9 << QStringList{"TeamNo", "TournamentNo", "Place"};
+        QTest::newRow("DrillData")
+            << "DrillData" << 13 << QStringList{"DrillID", "GnomeType", "PassType"};
         QTest::newRow("Practice") << "Practice" << 7
                                   << QStringList{"PracticeID", "TeamNo", "TeamMeeting"};
-        QTest::newRow("PracticeDrill") << "PracticeDrill" << 8
-                                       << QStringList{"RowNo", "TeamNo", "TeamSplit"};
+        QTest::newRow("PracticeDrill")
+            << "PracticeDrill" << 8 << QStringList{"RowNo", "TeamNo", "TeamSplit"};
     }
     void columnsInOrder() {
         QFETCH(QString, table);

@@ -36,10 +36,18 @@ private slots:
         QTest::addColumn<QString>("def");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("storedAfter");
-        QTest::newRow("plain read, no default") << false << "" << "0" << "";
-        QTest::newRow("text read, no default") << true << "" << "" << "";
-        QTest::newRow("plain read, default written") << false << "1" << "1" << "1";
-        QTest::newRow("text read, default written") << true << "x" << "x" << "x";
+        QTest::newRow("plain read, no default") << false << ""
+                                                << "0"
+                                                << "";
+        QTest::newRow("text read, no default") << true << ""
+                                               << ""
+                                               << "";
+        QTest::newRow("plain read, default written") << false << "1"
+                                                     << "1"
+                                                     << "1";
+        QTest::newRow("text read, default written") << true << "x"
+                                                    << "x"
+                                                    << "x";
     }
     void missingValueRules() {
         QFETCH(bool, textRead);

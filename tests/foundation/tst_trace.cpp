@@ -32,9 +32,8 @@ private slots:
         QTest::newRow("items joined") << TraceParams({{"TableName", "Teams"}, {"lcTeamNo", 5}})
                                       << "TableName:= Teams ;lcTeamNo:= 5";
         QTest::newRow("no parameters") << TraceParams({}) << "";
-        QTest::newRow("output parameter")
-            << TraceParams({{"lcPath", "x"}, {"Value", {}, true}})
-            << "lcPath:= x ; Returning: Value";
+        QTest::newRow("output parameter") << TraceParams({{"lcPath", "x"}, {"Value", {}, true}})
+                                          << "lcPath:= x ; Returning: Value";
         QTest::newRow("password hidden")
             << TraceParams({{"lcUser", "coach"}, {"lcPassword", "hunter2"}, {"MailPwd", "x"}})
             << "lcUser:= coach ;lcPassword:= ***** ;MailPwd:= *****";
@@ -77,8 +76,9 @@ private slots:
         QVERIFY(lines[1].startsWith("Error logged: "));
         QVERIFY(lines[1].size() > 16);
         QCOMPARE(lines[2], QString("Form_Load Params() Error Number: 3265 Line No: 42"));
-        QCOMPARE(lines[3],
-                 QString("GetRecord Params(lcTeamNo:= 3 ;lcGameNo:= 0) Error Number: 0 Line No: 0"));
+        QCOMPARE(
+            lines[3],
+            QString("GetRecord Params(lcTeamNo:= 3 ;lcGameNo:= 0) Error Number: 0 Line No: 0"));
         QCOMPARE(lines[4], QString("Form_Load Params(inner) Error Number: 3265 Line No: 42"));
         // a description with line breaks is written unchanged
         QCOMPARE(lines[5], QString("Description: Item not found\nsecond line"));
@@ -108,9 +108,8 @@ private slots:
         ScopedScriptedPrompts p;
         bool reached = false;
         const int r = Traced("Outer", TraceParams({{"lcTeamNo", 4}}), [&] {
-            const QString inner = Traced("Inner", "", [&]() -> QString {
-                CV_RAISE(Err::Overflow, "Overflow");
-            });
+            const QString inner =
+                Traced("Inner", "", [&]() -> QString { CV_RAISE(Err::Overflow, "Overflow"); });
             reached = true;
             return inner.isEmpty() ? 7 : 0;
         });

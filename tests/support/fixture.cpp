@@ -52,11 +52,15 @@ void Fixture::team(int teamNo, const QString& name, const QVariantMap& fields) {
 
 void Fixture::player(int teamNo, int playerNo, const QString& last, const QString& first,
                      const QVariantMap& fields) {
-    QVariantMap v{{"TeamNo", teamNo},       {"PlayerNo", playerNo},
-                  {"PlayerLastName", last}, {"PlayerFirstName", first},
-                  {"Nickname", ""},         {"JerseyNo", playerNo},
+    QVariantMap v{{"TeamNo", teamNo},
+                  {"PlayerNo", playerNo},
+                  {"PlayerLastName", last},
+                  {"PlayerFirstName", first},
+                  {"Nickname", ""},
+                  {"JerseyNo", playerNo},
                   {"BirthDate", QDate(2017, 3, 1).addDays(playerNo * 17)},
-                  {"PlayTime", 0},          {"AmountPaid", 0.0},
+                  {"PlayTime", 0},
+                  {"AmountPaid", 0.0},
                   {"Position", "0;0;0;0;0"}};
     for (auto it = fields.begin(); it != fields.end(); ++it) v[it.key()] = it.value();
     row("Player", v);
@@ -74,19 +78,29 @@ void Fixture::opponent(int teamNo, int opponentNo, const QString& name, bool isU
 
 void Fixture::game(int teamNo, int gameNo, int opponentNo, const QDate& date,
                    const QVariantMap& fields) {
-    QVariantMap v{{"TeamNo", teamNo},   {"GameNo", gameNo},       {"OpponentNo", opponentNo},
-                  {"GameDate", date},   {"GameTime", "10:00 AM"}, {"FieldName", "Field 1"},
+    QVariantMap v{{"TeamNo", teamNo}, {"GameNo", gameNo},       {"OpponentNo", opponentNo},
+                  {"GameDate", date}, {"GameTime", "10:00 AM"}, {"FieldName", "Field 1"},
                   {"Result", 0}};
     for (auto it = fields.begin(); it != fields.end(); ++it) v[it.key()] = it.value();
     row("Schedule", v);
 }
 
 void Fixture::stat(int teamNo, int gameNo, int playerNo, const QVariantMap& fields) {
-    QVariantMap v{{"TeamNo", teamNo}, {"GameNo", gameNo}, {"PlayerNo", playerNo},
-                  {"Opponent", 0},    {"Shots", 0},       {"Goals", 0},
-                  {"Blocks", 0},      {"Assists", 0},     {"ShotOnGoal", 0},
-                  {"GoalsBlocked", 0}, {"OverShot", 0},   {"GoalsScored", 0},
-                  {"QtrAvailable", "1;1;1;1"}, {"QtrPlayed", 0}, {"Captain", false}};
+    QVariantMap v{{"TeamNo", teamNo},
+                  {"GameNo", gameNo},
+                  {"PlayerNo", playerNo},
+                  {"Opponent", 0},
+                  {"Shots", 0},
+                  {"Goals", 0},
+                  {"Blocks", 0},
+                  {"Assists", 0},
+                  {"ShotOnGoal", 0},
+                  {"GoalsBlocked", 0},
+                  {"OverShot", 0},
+                  {"GoalsScored", 0},
+                  {"QtrAvailable", "1;1;1;1"},
+                  {"QtrPlayed", 0},
+                  {"Captain", false}};
     for (auto it = fields.begin(); it != fields.end(); ++it) v[it.key()] = it.value();
     row("GameStat", v);
 }
@@ -102,8 +116,8 @@ void Fixture::tournament(int teamNo, int tournamentNo, const QString& name, int 
 
 void Fixture::standard() {
     team(1, "Hawks", {{"NumberOfGames", 3}});
-    const char* names[][2] = {{"Smith", "John"},   {"Garcia", "Ana"},  {"O'Brien", "Liam"},
-                              {"Nguyen", "Minh"},  {"Okafor", "Ada"},  {"Müller", "Jonas"}};
+    const char* names[][2] = {{"Smith", "John"},  {"Garcia", "Ana"}, {"O'Brien", "Liam"},
+                              {"Nguyen", "Minh"}, {"Okafor", "Ada"}, {"Müller", "Jonas"}};
     for (int i = 0; i < 6; ++i) player(1, i + 1, names[i][0], names[i][1]);
     opponent(1, 1, "Hawks", true);
     opponent(1, 2, "Lions");
@@ -115,8 +129,12 @@ void Fixture::standard() {
         stat(1, 1, p, {{"Goals", p == 1 ? 2 : 0}, {"QtrPlayed", 3}});
         stat(1, 2, p, {{"Goals", 0}, {"GoalsScored", p == 6 ? 1 : 0}, {"QtrPlayed", 2}});
     }
-    team(2, "Comets", {{"AgeDivision", "U12"}, {"Sex", "Girls"}, {"NumberOfPlayers", 11},
-                       {"Periods", 2}, {"PointValue", "2;1;0"}});
+    team(2, "Comets",
+         {{"AgeDivision", "U12"},
+          {"Sex", "Girls"},
+          {"NumberOfPlayers", 11},
+          {"Periods", 2},
+          {"PointValue", "2;1;0"}});
     player(2, 1, "Rossi", "Mia");
     player(2, 2, "Kowalski", "Eva");
     opponent(2, 1, "Comets", true);

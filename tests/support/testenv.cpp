@@ -20,7 +20,9 @@ QTemporaryDir& tempDir() {
 }
 }  // namespace
 
-QString TestDir() { return tempDir().path(); }
+QString TestDir() {
+    return tempDir().path();
+}
 
 void InitTestEnvironment() {
     const QString root = tempDir().path();
@@ -52,6 +54,8 @@ TestDatabase::~TestDatabase() {
     QFile::remove(path_);
 }
 
-QSqlDatabase TestDatabase::db() const { return DbConnection(); }
+QSqlDatabase TestDatabase::db() const {
+    return DbConnection();
+}
 
 }  // namespace corvane::test

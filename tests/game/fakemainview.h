@@ -27,7 +27,7 @@ public:
     QMap<int, QString> panels;
     mutable QHash<QString, Node> nodes;
     QString selectedKey;
-    QList<int> rowData{0};          // MainGrid row data; row 0 the headings
+    QList<int> rowData{0};  // MainGrid row data; row 0 the headings
     QList<QStringList> mainCells{QStringList(13)};
     QString playerLabel;
     QList<QStringList> playerCells{QStringList(12), QStringList(12)};

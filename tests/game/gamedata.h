@@ -33,7 +33,9 @@ inline int updates() {
     QSqlQuery q = Exec("SELECT n FROM UpdateCount");
     return q.next() ? q.value(0).toInt() : -1;
 }
-inline void resetUpdates() { Exec("UPDATE UpdateCount SET n = 0"); }
+inline void resetUpdates() {
+    Exec("UPDATE UpdateCount SET n = 0");
+}
 
 inline QVariant value(const QString& table, const Where& where, const QString& field) {
     return GetDBValue(table, where, field);

@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "foundation/scriptedprompts.h"
-#include "gamedata.h"
 #include "game/gamerules.h"
+#include "gamedata.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -11,15 +11,17 @@ using namespace corvane;
 namespace {
 
 QString storedPlayTime(int playerNo) {
-    return DisplayText(
-        test::value("Player", {{"TeamNo", 1}, {"PlayerNo", playerNo}}, "PlayTime"));
+    return DisplayText(test::value("Player", {{"TeamNo", 1}, {"PlayerNo", playerNo}}, "PlayTime"));
 }
 
 // A row of player 1 in a game: periods played, availability and shots.
 void row(int gameNo, int played, const QString& avail, int shots = 0) {
     test::Fixture::stat(1, gameNo, 1,
-                        {{"QtrPlayed", played}, {"QtrAvailable", avail}, {"Shots", shots},
-                         {"Goals", shots > 0 ? 1 : 0}, {"OverShot", 2}});
+                        {{"QtrPlayed", played},
+                         {"QtrAvailable", avail},
+                         {"Shots", shots},
+                         {"Goals", shots > 0 ? 1 : 0},
+                         {"OverShot", 2}});
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 
 #include "fakemainview.h"
 #include "foundation/scriptedprompts.h"
-#include "gamedata.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
+#include "gamedata.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -81,28 +81,54 @@ private slots:
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("pointTotal");
         QTest::newRow("season of six") << "3-1/99 0-2/99 2-2/99 1-0/99 1-1/99 4-0/99"
-                                       << "3;1;0" << "1 2 3 1 3 1"
+                                       << "3;1;0"
+                                       << "1 2 3 1 3 1"
                                        << "won lost tied won tied won"
-                                       << "Record: 3 - 1 - 2" << "Point Total:11";
-        QTest::newRow("no games") << "" << "3;1;0" << "" << "" << "Record: 0 - 0 - 0"
+                                       << "Record: 3 - 1 - 2"
+                                       << "Point Total:11";
+        QTest::newRow("no games") << ""
+                                  << "3;1;0"
+                                  << ""
+                                  << ""
+                                  << "Record: 0 - 0 - 0"
                                   << "Point Total:0";
-        QTest::newRow("line-up opened, no goals: a 0-0 tie")
-            << "0-0/99" << "3;1;0" << "3" << "tied" << "Record: 0 - 0 - 1" << "Point Total:1";
-        QTest::newRow("empty or 0 result not counted")
-            << "2-1/ 2-1/0 1-0/1" << "3;1;0" << "- 0 1" << "nyp nyp won" << "Record: 1 - 0 - 0"
-            << "Point Total:3";
-        QTest::newRow("edited goals change a stored result")
-            << "0-1/1 2-2/2 5-0/3" << "3;1;0" << "2 3 1" << "lost tied won"
-            << "Record: 1 - 1 - 1" << "Point Total:4";
+        QTest::newRow("line-up opened, no goals: a 0-0 tie") << "0-0/99"
+                                                             << "3;1;0"
+                                                             << "3"
+                                                             << "tied"
+                                                             << "Record: 0 - 0 - 1"
+                                                             << "Point Total:1";
+        QTest::newRow("empty or 0 result not counted") << "2-1/ 2-1/0 1-0/1"
+                                                       << "3;1;0"
+                                                       << "- 0 1"
+                                                       << "nyp nyp won"
+                                                       << "Record: 1 - 0 - 0"
+                                                       << "Point Total:3";
+        QTest::newRow("edited goals change a stored result") << "0-1/1 2-2/2 5-0/3"
+                                                             << "3;1;0"
+                                                             << "2 3 1"
+                                                             << "lost tied won"
+                                                             << "Record: 1 - 1 - 1"
+                                                             << "Point Total:4";
         QTest::newRow("statistics deleted: result and image kept, not counted")
-            << "-/1 1-2/99" << "3;1;0" << "1 2" << "nyp lost" << "Record: 0 - 1 - 0"
+            << "-/1 1-2/99"
+            << "3;1;0"
+            << "1 2"
+            << "nyp lost"
+            << "Record: 0 - 1 - 0"
             << "Point Total:0";
         QTest::newRow("4-2-1 with points 2;1;0")
-            << "1-0/99 2-0/99 3-0/99 4-0/99 0-1/99 0-2/99 0-0/99" << "2;1;0"
-            << "1 1 1 1 2 2 3" << "won won won won lost lost tied" << "Record: 4 - 2 - 1"
+            << "1-0/99 2-0/99 3-0/99 4-0/99 0-1/99 0-2/99 0-0/99"
+            << "2;1;0"
+            << "1 1 1 1 2 2 3"
+            << "won won won won lost lost tied"
+            << "Record: 4 - 2 - 1"
             << "Point Total:9";
-        QTest::newRow("loss points count") << "0-3/99 0-1/99" << "3;1;-1" << "2 2"
-                                           << "lost lost" << "Record: 0 - 2 - 0"
+        QTest::newRow("loss points count") << "0-3/99 0-1/99"
+                                           << "3;1;-1"
+                                           << "2 2"
+                                           << "lost lost"
+                                           << "Record: 0 - 2 - 0"
                                            << "Point Total:-2";
     }
     void scoresTheBlock() {
@@ -123,7 +149,8 @@ private slots:
         const QStringList wantResults = results.split(' ', Qt::SkipEmptyParts);
         const QStringList wantImages = images.split(' ', Qt::SkipEmptyParts);
         for (int i = 0; i < tokens.size(); ++i) {
-            const QString key = QString("G%1T1").arg(i + 1), scoreKey = QString("Score%1T1").arg(i + 1);
+            const QString key = QString("G%1T1").arg(i + 1),
+                          scoreKey = QString("Score%1T1").arg(i + 1);
             QCOMPARE(storedResult(i + 1), wantResults[i] == "-" ? QString() : wantResults[i]);
             QCOMPARE(view.image(key), wantImages[i]);
             const GameSpec g = parse(tokens[i]);

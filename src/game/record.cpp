@@ -131,15 +131,20 @@ QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
                 }
                 const QString suffix =
                     QString::number(g) + QLatin1Char('T') + QString::number(lcTeamNo);
-                if (view) view->SetNodeImage(letter + suffix, image);
                 if (DisplayText(stored) != QString::number(result))
                     PutDBData(QStringLiteral("Schedule"), {{"TeamNo", lcTeamNo}, {"GameNo", g}},
                               QStringLiteral("Result"), result);
                 if (view) {
+                    // The image follows from the score, and only scoring writes
+                    // the score node: when it already shows this score (and the
+                    // tree was not rebuilt since), the node needs nothing.
                     const QString scoreKey = QStringLiteral("Score") + suffix;
                     const QString score =
                         QStringLiteral("Score: %1-%2").arg(goalsFor).arg(goalsAgainst);
-                    if (view->NodeText(scoreKey) != score) view->SetNodeText(scoreKey, score);
+                    if (view->NodeText(scoreKey) != score) {
+                        view->SetNodeImage(letter + suffix, image);
+                        view->SetNodeText(scoreKey, score);
+                    }
                 }
             }
             if (g == lcGameNo) text = QStringLiteral("%1-%2").arg(goalsFor).arg(goalsAgainst);

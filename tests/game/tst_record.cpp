@@ -234,9 +234,11 @@ private slots:
         QCOMPARE(view.nodeTextWrites, 3);
         test::resetUpdates();
         view.nodeTextWrites = 0;
+        view.nodeImageWrites = 0;
         QCOMPARE(GetRecord(1, 1), QString("3-1"));
         QCOMPARE(test::updates(), 0);
         QCOMPARE(view.nodeTextWrites, 0);
+        QCOMPARE(view.nodeImageWrites, 0);
         // an edited goal rewrites that game only
         Exec("UPDATE GameStat SET Goals = 0 WHERE GameNo = 1 AND PlayerNo = 1");
         test::resetUpdates();
@@ -245,6 +247,16 @@ private slots:
         QCOMPARE(view.nodeTextWrites, 1);
         QCOMPARE(storedResult(1), QString("2"));
         QCOMPARE(view.text("Score1T1"), QString("Score: 0-1"));
+        QCOMPARE(view.image("G1T1"), QString("lost"));
+        // a rebuilt tree starts its nodes afresh: every scored game is marked again
+        for (int g = 1; g <= 3; ++g) view.addGame("G", g, 1, "Lions");
+        test::resetUpdates();
+        GetRecord(1, 0);
+        QCOMPARE(test::updates(), 0);
+        QCOMPARE(view.image("G1T1"), QString("lost"));
+        QCOMPARE(view.image("G2T1"), QString("lost"));
+        QCOMPARE(view.image("G3T1"), QString("tied"));
+        QCOMPARE(view.text("Score3T1"), QString("Score: 2-2"));
     }
 
     void scoresWithoutAWindow() {

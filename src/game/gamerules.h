@@ -1,0 +1,39 @@
+#pragma once
+// The scoring and play-time rules that the game view, the line-up window, the
+// statistics dialog and the printouts share. They work without a window; when
+// a main window is installed they also mark its tree and status bar.
+#include <QString>
+
+namespace corvane {
+
+// True when the game has a result: its stored Schedule Result is a number
+// above 0 (99 "entered", 1 won, 2 lost, 3 tied). Game 0 is always true.
+bool CheckGameStatus(qint16 lcTeamNo, qint16 lcGameNo);
+
+// The number of available periods in an availability list such as "1;1;0;1":
+// the entries equal to 1. An entry that is not a number is reported and the
+// count of the entries before it is returned.
+qint16 CountQtrs(const QString& QtrStr);
+
+// A player's statistics summed over the games counted for the current
+// selection. CalculatePlayTime adds into them and never resets them.
+struct PlayTimeTotals {
+    qint16 Shots = 0;
+    qint16 Goals = 0;
+    qint16 Blocks = 0;
+    qint16 Assists = 0;
+    qint16 ShotOnGoal = 0;
+    qint16 GoalsScored = 0;
+    qint16 GoalsBlocked = 0;
+    qint16 OverShot = 0;
+    qint16 QtrPlayed = 0;
+    qint16 QtrAvailable = 0;
+};
+
+// The player's play-time share in percent (periods played over periods
+// available, halves to even) for the current team, game and tournament; also
+// stored as the player's PlayTime. With `totals`, the statistics of the games
+// of the selection are added into them.
+qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals = nullptr);
+
+}  // namespace corvane

@@ -1,0 +1,104 @@
+// Play-time shares: periods played over periods available.
+#include <QStringList>
+
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/trace.h"
+#include "game/gamerules.h"
+#include "game/statfields.h"
+
+namespace corvane {
+
+namespace {
+
+// Stores the share as the player's PlayTime, only when it changed: a game
+// click recomputes every player's share and must not rewrite them all.
+void StorePlayTime(qint16 lcPlyrNo, qint16 share) {
+    if (lcPlyrNo <= 0) return;  // the empty row of a team without players
+    const Where who{{"TeamNo", App.CurrentTeamNo}, {"PlayerNo", lcPlyrNo}};
+    const QVariant stored = GetDBValue(QStringLiteral("Player"), who, QStringLiteral("PlayTime"));
+    if (!stored.isNull() && stored.toString() == QString::number(share)) return;
+    // A player without a row of the team gets the "Failed Update" message here.
+    PutDBData(QStringLiteral("Player"), who, QStringLiteral("PlayTime"), share);
+}
+
+}  // namespace
+
+qint16 CountQtrs(const QString& QtrStr) {
+    qint16 count = 0;
+    Traced(QStringLiteral("CountQtrs"), TraceParams({{"QtrStr", QtrStr}}), [&] {
+        if (QtrStr.isEmpty()) return;
+        for (const QString& entry : QtrStr.split(QLatin1Char(';'))) {
+            bool ok = false;
+            const double v = entry.trimmed().toDouble(&ok);
+            if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+            if (v == 1) game::AddTo(count, 1);
+        }
+    });
+    return count;
+}
+
+qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals) {
+    qint16 share = 0;
+    const QString params = TraceParams({{"lcPlyrNo", lcPlyrNo},
+                                        {"lcShots", {}, true},
+                                        {"lcGoals", {}, true},
+                                        {"lcBlocks", {}, true},
+                                        {"lcAssists", {}, true},
+                                        {"lcShotOnGoal", {}, true},
+                                        {"lcGoalsScored", {}, true},
+                                        {"lcGoalsBlocked", {}, true},
+                                        {"lcOverShot", {}, true},
+                                        {"lcQtrPlayed", {}, true},
+                                        {"lcQtrAvailable", {}, true}});
+    Traced(QStringLiteral("CalculatePlayTime"), params, [&] {
+        const qint64 t = App.CurrentTournamentNo;
+        const qint64 current = App.CurrentGameNo;
+        // The whole block (the team, or a tournament as a whole) counts every
+        // row read; a single game counts the games up to it and adds its own.
+        const bool wholeBlock = current == t * 1000;
+
+        QString sql = QStringLiteral(
+            "SELECT GameNo, Shots, Goals, Blocks, Assists, ShotOnGoal, GoalsScored, "
+            "GoalsBlocked, OverShot, QtrPlayed, QtrAvailable FROM GameStat "
+            "WHERE TeamNo = ? AND PlayerNo = ?");
+        QVariantList binds{App.CurrentTeamNo, lcPlyrNo};
+        if (t > 0) {
+            sql += QStringLiteral(" AND GameNo BETWEEN ? AND ?");
+            binds << t * 1000 << (t + 1) * 1000;
+        }
+        sql += QStringLiteral(" ORDER BY rowid");
+        QSqlQuery q = Exec(sql, binds);
+
+        bool anyRow = false;
+        qint16 played = 0, available = 0;
+        while (q.next()) {
+            anyRow = true;
+            const qint64 g = q.value(0).toLongLong();
+            if (!(g <= current || wholeBlock)) continue;
+            const qint16 qtrPlayed = game::IntField(q, "QtrPlayed");
+            const qint16 qtrAvailable = CountQtrs(game::TextField(q, "QtrAvailable"));
+            game::AddTo(played, qtrPlayed);
+            game::AddTo(available, qtrAvailable);
+            if (totals && (g == current || wholeBlock)) {
+                game::AddTo(totals->Shots, game::IntField(q, "Shots"));
+                game::AddTo(totals->Goals, game::IntField(q, "Goals"));
+                game::AddTo(totals->Blocks, game::IntField(q, "Blocks"));
+                game::AddTo(totals->Assists, game::IntField(q, "Assists"));
+                game::AddTo(totals->ShotOnGoal, game::IntField(q, "ShotOnGoal"));
+                game::AddTo(totals->GoalsScored, game::IntField(q, "GoalsScored"));
+                game::AddTo(totals->GoalsBlocked, game::IntField(q, "GoalsBlocked"));
+                game::AddTo(totals->OverShot, game::IntField(q, "OverShot"));
+                game::AddTo(totals->QtrPlayed, qtrPlayed);
+                game::AddTo(totals->QtrAvailable, qtrAvailable);
+            }
+        }
+        const qint16 result =
+            anyRow && available > 0 ? ToInt16(double(played) / double(available) * 100.0) : 0;
+        StorePlayTime(lcPlyrNo, result);
+        share = result;
+    });
+    return share;
+}
+
+}  // namespace corvane

@@ -1,0 +1,311 @@
+// The game view of the main window: grid, team totals, status panels,
+// command states and the current opponent for each kind of selection.
+#include <QElapsedTimer>
+#include <QTest>
+
+#include "fakemainview.h"
+#include "foundation/scriptedprompts.h"
+#include "game/gamefuncs.h"
+#include "gamedata.h"
+#include "testenv.h"
+
+using namespace corvane;
+using test::FakeMainView;
+
+namespace {
+// MainGrid columns
+enum {
+    Play = 1,
+    Shots = 2,
+    Goals = 3,
+    Steals = 4,
+    Assists = 5,
+    Sog = 7,
+    GoalsIn = 8,
+    Blocks = 9,
+    OverShot = 10,
+    Qtrs = 11,
+    Avail = 12
+};
+}  // namespace
+
+class TstGameDisplay : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+    std::unique_ptr<ScopedScriptedPrompts> prompts;
+    std::unique_ptr<FakeMainView> view;
+
+    // The standard team loaded: six players in the grid, its three games in
+    // the tree, its point values set.
+    void loadStandardTeam() {
+        test::Fixture::standard();
+        view = std::make_unique<FakeMainView>();
+        const char* names[] = {"Smith, John",  "Garcia, Ana", "O'Brien, Liam",
+                               "Nguyen, Minh", "Okafor, Ada", "Müller, Jonas"};
+        for (int p = 1; p <= 6; ++p) view->addPlayerRow(p, names[p - 1]);
+        view->addGame("G", 1, 1, "Lions");
+        view->addGame("G", 2, 1, "Tigers");
+        view->addGame("G", 3, 1, "Lions");
+        App.CurrentTeamNo = 1;
+        App.TeamNumberOfGames = 3;
+        App.WinPoints = 3;
+        App.TiePoints = 1;
+        App.LossPoints = 0;
+        App.CurrentOpponentNo = 7;
+    }
+    void chooseGame(int gameNo, const QString& key) {
+        App.CurrentGameNo = qint16(gameNo);
+        view->selectedKey = key;
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        db = std::make_unique<test::TestDatabase>();
+        prompts = std::make_unique<ScopedScriptedPrompts>();
+        loadStandardTeam();
+    }
+    void cleanup() {
+        view.reset();
+        prompts.reset();
+        db.reset();
+    }
+
+    void teamViewAfterLoading() {
+        App.CurrentGameNo = 0;
+        SelectGame();
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(view->panels.value(1), QString("Opponent: "));
+        QCOMPARE(view->panels.value(2), QString("Score: "));
+        QCOMPARE(view->panels.value(3), QString("Record: 1 - 1 - 0"));
+        QCOMPARE(view->panels.value(4), QString("Point Total:3"));
+        QVERIFY(!view->singleGame);
+        QVERIFY(!view->sendResults);
+        QCOMPARE(App.CurrentOpponentNo, qint16(0));
+        // John: 3 + 2 of 4 + 4 periods, two goals
+        QCOMPARE(view->cell(1, Play), QString("62%"));
+        QCOMPARE(view->cell(1, Shots), QString());
+        QCOMPARE(view->cell(1, Goals), QString("2"));
+        QCOMPARE(view->cell(1, Qtrs), QString("5"));
+        QCOMPARE(view->cell(1, Avail), QString("8"));
+        QCOMPARE(view->cell(6, GoalsIn), QString("1"));
+        QCOMPARE(view->totals, QStringList({"0", "2", "0", "0", "0", "1", "0", "0"}));
+        QCOMPARE(test::value("Player", {{"TeamNo", 1}, {"PlayerNo", 1}}, "PlayTime").toInt(), 62);
+    }
+
+    void teamViewCountsTournamentGames() {
+        test::Fixture::stat(1, 1001, 1, {{"Shots", 5}, {"Goals", 1}, {"QtrPlayed", 4}});
+        App.CurrentGameNo = 0;
+        SelectGame();
+        QCOMPARE(view->cell(1, Shots), QString("5"));
+        QCOMPARE(view->cell(1, Goals), QString("3"));
+        QCOMPARE(view->cell(1, Play), QString("75%"));  // 9 of 12
+        QCOMPARE(view->cell(1, Avail), QString("12"));
+        QCOMPARE(view->totals.value(0), QString("5"));
+        QCOMPARE(view->totals.value(1), QString("3"));
+    }
+
+    void singleGameView_data() {
+        QTest::addColumn<QString>("sendTo");
+        QTest::addColumn<bool>("sendResults");
+        QTest::newRow("with an address for results") << "results@example.org" << true;
+        QTest::newRow("without one") << "" << false;
+    }
+    void singleGameView() {
+        QFETCH(QString, sendTo);
+        QFETCH(bool, sendResults);
+        Exec("UPDATE Teams SET EmailSendTo = ? WHERE TeamNo = 1", {sendTo});
+        test::Fixture::player(1, 7, "Late", "Kid");
+        view->addPlayerRow(7, "Late, Kid");
+        Exec(
+            "UPDATE GameStat SET QtrAvailable = '0;0;0;0', QtrPlayed = 0 "
+            "WHERE GameNo = 1 AND PlayerNo = 2");
+        chooseGame(1, "G1T1");
+        SelectGame();
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(view->panels.value(1), QString("Opponent: Lions"));
+        QCOMPARE(view->panels.value(2), QString("Score: 2-0"));
+        QCOMPARE(view->panels.value(3), QString("Record: 1 - 1 - 0"));
+        QVERIFY(view->singleGame);
+        QCOMPARE(view->sendResults, sendResults);
+        QCOMPARE(App.CurrentOpponentNo, qint16(2));
+        QCOMPARE(view->cell(1, Play), QString("75%"));
+        QCOMPARE(view->cell(1, Goals), QString("2"));
+        QCOMPARE(view->cell(1, Qtrs), QString("3"));
+        QCOMPARE(view->cell(1, Avail), QString("4"));
+        // shots 0 and nothing available: an empty column 2, "0" periods available
+        QCOMPARE(view->cell(2, Shots), QString());
+        QCOMPARE(view->cell(2, Qtrs), QString());
+        QCOMPARE(view->cell(2, Avail), QString("0"));
+        // a player without a row in the game: no statistics, adds nothing
+        for (int col : {Shots, Goals, Steals, Assists, Sog, GoalsIn, Blocks, OverShot, Qtrs, Avail})
+            QCOMPARE(view->cell(7, col), QString());
+        QCOMPARE(view->totals, QStringList({"0", "2", "0", "0", "0", "0", "0", "0"}));
+    }
+
+    // A player without a row shows his share up to the chosen game, not a
+    // share left over from the view before.
+    void playerWithoutARowShowsHisShareUpToTheGame() {
+        Exec("DELETE FROM GameStat WHERE GameNo = 2 AND PlayerNo = 3");
+        App.CurrentGameNo = 0;
+        SelectGame();
+        QCOMPARE(view->cell(3, Play), QString("75%"));
+        chooseGame(2, "G2T1");
+        SelectGame();
+        QCOMPARE(view->panels.value(2), QString("Score: 0-1"));
+        QCOMPARE(view->cell(3, Play), QString("75%"));  // 3 of 4, game 1
+        QCOMPARE(view->cell(3, Qtrs), QString());
+        Exec("UPDATE GameStat SET QtrPlayed = 1 WHERE GameNo = 1 AND PlayerNo = 3");
+        SelectGame();
+        QCOMPARE(view->cell(3, Play), QString("25%"));
+    }
+
+    void tournamentAsAWhole() {
+        test::Fixture::tournament(1, 3, "Fall Cup", 2, QDate(2026, 10, 3));
+        test::playedGame(1, 3001, 2, 1, 99);
+        test::playedGame(1, 3002, 0, 0, 99);
+        Exec("UPDATE GameStat SET Shots = 4, QtrPlayed = 2 WHERE PlayerNo = 1 AND GameNo > 3000");
+        view->addGame("R", 3001, 1, "Lions");
+        view->addGame("R", 3002, 1, "Lions");
+        App.CurrentTournamentNo = 3;
+        App.CurrentTournamentRounds = 2;
+        chooseGame(3000, "E1T3");
+        SelectGame();
+        QCOMPARE(view->panels.value(1), QString("Opponent: "));
+        QCOMPARE(view->panels.value(3), QString("Record: 1 - 0 - 1"));
+        QCOMPARE(view->panels.value(4), QString("Point Total:4"));
+        QVERIFY(!view->singleGame);
+        QCOMPARE(view->cell(1, Shots), QString("8"));
+        QCOMPARE(view->cell(1, Goals), QString("2"));
+        QCOMPARE(view->cell(1, Play), QString("50%"));
+        QCOMPARE(view->cell(3, Play), QString("0%"));  // no tournament rows
+        QCOMPARE(view->cell(3, Qtrs), QString());
+        QCOMPARE(view->totals.value(0), QString("8"));
+        QCOMPARE(view->totals.value(5), QString("1"));
+    }
+
+    void tournamentGame() {
+        test::playedGame(1, 3001, 2, 1, 99);
+        view->addGame("R", 3001, 1, "Lions");
+        App.CurrentTournamentNo = 3;
+        App.CurrentTournamentRounds = 1;
+        chooseGame(3001, "R3001T1");
+        SelectGame();
+        QCOMPARE(view->panels.value(1), QString("Opponent: Lions"));
+        QCOMPARE(view->panels.value(2), QString("Score: 2-1"));
+        QCOMPARE(view->image("R3001T1"), QString("won"));
+        QVERIFY(view->singleGame);
+        QCOMPARE(App.CurrentOpponentNo, qint16(2));
+        QCOMPARE(view->cell(1, Goals), QString("2"));
+        QCOMPARE(view->cell(2, GoalsIn), QString("1"));
+    }
+
+    // Game numbers 100, 200 ... stand for no single game.
+    void hundredIsNoSingleGame() {
+        test::playedGame(1, 100, 3, 0, 99);
+        view->addGame("G", 100, 1, "Lions");
+        chooseGame(100, "G100T1");
+        SelectGame();
+        QCOMPARE(view->panels.value(1), QString("Opponent: "));
+        QVERIFY(!view->singleGame);
+        QCOMPARE(view->cell(1, Goals), QString("3"));   // game 100's own row
+        QCOMPARE(view->cell(1, Play), QString("42%"));  // games 1, 2 and 100: 5 of 12
+    }
+
+    void noSelectedNodeIsReported() {
+        chooseGame(1, QString());
+        view->totals = QStringList(8, "x");
+        SelectGame();
+        QCOMPARE(prompts->asked.size(), 1);
+        QVERIFY(prompts->asked[0].text.contains("SelectGame"));
+        QCOMPARE(view->totals, QStringList(8, "x"));
+    }
+
+    void missingStatisticStopsTheRefresh() {
+        Exec("UPDATE GameStat SET Assists = NULL WHERE GameNo = 1 AND PlayerNo = 3");
+        chooseGame(1, "G1T1");
+        SelectGame();
+        // the share reports the row first, then the view stops at it
+        QCOMPARE(prompts->asked.size(), 2);
+        QVERIFY(prompts->asked[0].text.contains("CalculatePlayTime"));
+        QVERIFY(prompts->asked[1].text.contains("SelectGame"));
+        QCOMPARE(view->cell(2, Qtrs), QString("3"));  // rows before it are shown
+        QCOMPARE(view->cell(4, Qtrs), QString());     // rows after it are not
+        QCOMPARE(view->totals, QStringList(8));
+    }
+
+    void teamWithoutPlayers() {
+        view->rowData = {0, 0};
+        view->mainCells = {QStringList(13), QStringList(13)};
+        App.CurrentTeamNo = 2;
+        App.CurrentGameNo = 0;
+        test::countUpdates("Player");
+        SelectGame();
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(view->cell(1, Play), QString("0%"));
+        QCOMPARE(view->cell(1, Goals), QString());
+        QCOMPARE(test::updates(), 0);
+    }
+
+    // A second click on the same game changes nothing, so it writes nothing.
+    void repeatedClickWritesOnlyWhatChanged() {
+        chooseGame(1, "G1T1");
+        SelectGame();
+        test::countUpdates("Player");
+        Exec(
+            "CREATE TEMP TRIGGER CountSchedule AFTER UPDATE ON main.Schedule "
+            "BEGIN UPDATE UpdateCount SET n = n + 1; END");
+        view->mainCellWrites = 0;
+        view->nodeTextWrites = 0;
+        SelectGame();
+        QCOMPARE(view->mainCellWrites, 0);
+        QCOMPARE(view->nodeTextWrites, 0);
+        QCOMPARE(test::updates(), 0);
+        QCOMPARE(view->panels.value(2), QString("Score: 2-0"));
+        Exec("UPDATE GameStat SET Shots = 2 WHERE GameNo = 1 AND PlayerNo = 4");
+        SelectGame();
+        QCOMPARE(view->mainCellWrites, 1);
+        QCOMPARE(view->totals.value(0), QString("2"));
+    }
+
+    void withoutAWindowTheGameIsStillScored() {
+        view.reset();
+        QCOMPARE(TheMainView(), nullptr);
+        App.CurrentGameNo = 2;
+        Exec("UPDATE Schedule SET Result = 99 WHERE GameNo = 2");
+        SelectGame();
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(App.CurrentOpponentNo, qint16(3));
+        QCOMPARE(test::value("Schedule", {{"TeamNo", 1}, {"GameNo", 2}}, "Result").toInt(), 2);
+    }
+
+    // A club-sized season: a game click stays well inside 10 ms.
+    void clubSizedClickIsQuick() {
+        for (int p = 7; p <= 20; ++p) {
+            test::Fixture::player(1, p, "Player", QString::number(p));
+            view->addPlayerRow(p, "Player " + QString::number(p));
+        }
+        Exec("DELETE FROM GameStat");
+        for (int g = 1; g <= 30; ++g) {
+            if (g > 3) test::Fixture::game(1, g, 2, QDate(2026, 9, 1).addDays(g), {{"Result", 99}});
+            if (g > 3) view->addGame("G", g, 1, "Lions");
+            for (int p = 1; p <= 20; ++p)
+                test::Fixture::stat(1, g, p, {{"Goals", p % 3}, {"QtrPlayed", 2}});
+        }
+        chooseGame(12, "G12T1");
+        Exec("UPDATE Schedule SET Result = 99 WHERE GameNo = 3");
+        SelectGame();  // the first click scores the season
+        QElapsedTimer timer;
+        timer.start();
+        SelectGame();
+        const qint64 ms = timer.elapsed();
+        qInfo("second click on a game of 20 players and 30 games: %lld ms", ms);
+        QVERIFY2(ms < 200, qPrintable(QString::number(ms) + " ms"));  // only gross slips
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(view->panels.value(3), QString("Record: 30 - 0 - 0"));
+    }
+};
+
+QTEST_MAIN(TstGameDisplay)
+#include "tst_gamedisplay.moc"

@@ -1,0 +1,173 @@
+// The chosen player's game history in the main window's lower grid.
+#include <QTest>
+
+#include "fakemainview.h"
+#include "foundation/scriptedprompts.h"
+#include "game/gamefuncs.h"
+#include "gamedata.h"
+#include "testenv.h"
+
+using namespace corvane;
+using test::FakeMainView;
+
+class TstHistory : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+    std::unique_ptr<ScopedScriptedPrompts> prompts;
+    std::unique_ptr<FakeMainView> view;
+
+    // Player 1's row in a game with a result; the game is against Lions (2)
+    // below 1000 and Tigers (3) from 1000 on.
+    static void game(int gameNo, const QVariant& result = 99, const QVariantMap& stats = {}) {
+        const int opponent = gameNo < 1000 ? 2 : 3;
+        test::Fixture::game(1, gameNo, opponent, QDate(2026, 9, 1).addDays(gameNo % 1000),
+                            {{"Result", result}});
+        QVariantMap v{{"Opponent", opponent}, {"QtrPlayed", 2}, {"QtrAvailable", "1;1;0;1"}};
+        for (auto it = stats.begin(); it != stats.end(); ++it) v[it.key()] = it.value();
+        test::Fixture::stat(1, gameNo, 1, v);
+    }
+    // Column 0 of every line after the headings; "T" for a separator line.
+    QStringList lines() const {
+        QStringList out;
+        for (int r = 1; r < view->playerRows(); ++r) {
+            const QString first = view->playerCell(r, 0);
+            out << (first == "Tournament" ? QString("T") : first + " " + view->playerCell(r, 1));
+        }
+        return out;
+    }
+    void fill(int playerNo = 1) {
+        App.CurrentPlayerNo = qint16(playerNo);
+        FillPlayerData();
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        db = std::make_unique<test::TestDatabase>();
+        prompts = std::make_unique<ScopedScriptedPrompts>();
+        test::Fixture::team(1, "Hawks");
+        test::Fixture::player(1, 1, "Smith", "John");
+        test::Fixture::player(1, 2, "Garcia", "Ana");
+        test::Fixture::opponent(1, 1, "Hawks", true);
+        test::Fixture::opponent(1, 2, "Lions");
+        test::Fixture::opponent(1, 3, "Tigers");
+        view = std::make_unique<FakeMainView>();
+        view->addPlayerRow(1, "Smith, John");
+        view->addPlayerRow(2, "Garcia, Ana");
+        App.CurrentTeamNo = 1;
+    }
+    void cleanup() {
+        QCOMPARE(prompts->asked.size(), 0);
+        view.reset();
+        prompts.reset();
+        db.reset();
+    }
+
+    // Each game is "number:result"; a result of "-" is empty. A separator
+    // "Tournament" stands wherever the listing moves into another hundred.
+    void listsGamesWithSeparators_data() {
+        QTest::addColumn<QString>("games");
+        QTest::addColumn<QString>("expected");  // game numbers listed, T for a separator
+        QTest::newRow("regular then two tournaments") << "2:1 3:2 1001:99 1002:3 2001:1"
+                                                      << "2 3 T 1001 1002 T 2001";
+        QTest::newRow("only tournament games: no separator first") << "1001:1 1002:2"
+                                                                   << "1001 1002";
+        QTest::newRow("unlisted first row in another block") << "1:- 1001:1 1002:1"
+                                                             << "T 1001 1002";
+        QTest::newRow("games 99 and 100 lie in two blocks") << "98:1 99:1 100:2"
+                                                            << "98 99 T 100";
+        QTest::newRow("empty and 0 results are left out, 99 listed") << "1:1 2:0 3:- 4:99"
+                                                                     << "1 4";
+        QTest::newRow("no listed game") << "1:0 2:-"
+                                        << "";
+    }
+    void listsGamesWithSeparators() {
+        QFETCH(QString, games);
+        QFETCH(QString, expected);
+        for (const QString& g : games.split(' ')) {
+            const QString result = g.section(':', 1);
+            // QtrPlayed carries the game number so the lines can be told apart
+            game(g.section(':', 0, 0).toInt(), result == "-" ? QVariant() : QVariant(result),
+                 {{"QtrPlayed", g.section(':', 0, 0).toInt()}});
+        }
+        fill();
+        QStringList want;
+        for (const QString& e : expected.split(' ', Qt::SkipEmptyParts))
+            want << (e == "T" ? e : (e.toInt() < 1000 ? "Lions " : "Tigers ") + e);
+        if (want.isEmpty()) want << " ";  // the one empty line
+        QCOMPARE(lines(), want);
+        QCOMPARE(view->playerLabel, QString("Smith, John"));
+        for (int r = 1; r < view->playerRows(); ++r) {
+            if (view->playerCell(r, 0) != "Tournament") continue;
+            QCOMPARE(view->playerColors.value({r, 0}), QColor(255, 255, 255));
+            for (int c = 1; c < 12; ++c) QCOMPARE(view->playerCell(r, c), QString());
+        }
+    }
+
+    void gameLineColumns() {
+        game(4, 1,
+             {{"QtrPlayed", 0},
+              {"QtrAvailable", "1;0;1;1"},
+              {"Shots", 3},
+              {"Goals", 1},
+              {"Blocks", 0},
+              {"Assists", 2},
+              {"ShotOnGoal", 4},
+              {"GoalsScored", 0},
+              {"GoalsBlocked", 5},
+              {"OverShot", 6}});
+        test::Fixture::game(1, 5, 9, QDate(2026, 9, 30), {{"Result", 2}});
+        test::Fixture::stat(1, 5, 1, {{"Opponent", 9}, {"QtrAvailable", "0;0;0;0"}});
+        fill();
+        QCOMPARE(view->playerRows(), 3);
+        const QStringList want{"Lions", "0", "3", "3", "1", "", "2", "", "4", "", "5", "6"};
+        for (int c = 0; c < 12; ++c) QCOMPARE(view->playerCell(1, c), want[c]);
+        // an opponent the team does not have shows no name; periods show 0
+        QCOMPARE(view->playerCell(2, 0), QString());
+        QCOMPARE(view->playerCell(2, 1), QString("0"));
+        QCOMPARE(view->playerCell(2, 2), QString("0"));
+        QCOMPARE(view->playerCell(2, 3), QString());
+    }
+
+    void playerWithoutGamesShowsHeaderAndOneEmptyLine() {
+        game(1, 1);
+        game(2, 1);
+        fill(1);
+        QCOMPARE(view->playerRows(), 3);
+        fill(2);
+        QCOMPARE(view->playerRows(), 2);
+        QCOMPARE(lines(), QStringList{" "});
+        QCOMPARE(view->playerCell(1, 1), QString());
+        QCOMPARE(view->playerLabel, QString("Garcia, Ana"));
+    }
+
+    // The grid keeps the lines it keeps: a short listing after a long one must
+    // not leave old cells or an old separator behind.
+    void shortListingAfterALongOne() {
+        for (int g : {1, 2, 1001, 1002, 2001}) game(g, 1);
+        fill(1);
+        QCOMPARE(view->playerRows(), 8);
+        test::Fixture::stat(1, 2001, 2, {{"Opponent", 3}, {"QtrPlayed", 1}});
+        fill(2);
+        QCOMPARE(view->playerRows(), 2);
+        QCOMPARE(lines(), QStringList{"Tigers 1"});
+        QCOMPARE(view->playerLabel, QString("Garcia, Ana"));
+    }
+
+    void missingValueStopsTheListing() {
+        game(1, 1);
+        game(2, 1, {{"Goals", QVariant()}});
+        game(3, 1);
+        fill();
+        QCOMPARE(prompts->asked.size(), 1);
+        QVERIFY(prompts->asked[0].text.contains("FillPlayerData"));
+        prompts->clear();
+        // game 1 stays listed; game 2 and the games after it are not
+        QCOMPARE(view->playerRows(), 2);
+        QCOMPARE(view->playerCell(1, 0), QString("Lions"));
+    }
+};
+
+QTEST_MAIN(TstHistory)
+#include "tst_history.moc"

@@ -1,0 +1,344 @@
+// Game results, season record and point total; whether a game has a result.
+#include <QTest>
+
+#include "fakemainview.h"
+#include "foundation/scriptedprompts.h"
+#include "game/gamefuncs.h"
+#include "game/gamerules.h"
+#include "gamedata.h"
+#include "testenv.h"
+
+using namespace corvane;
+using test::FakeMainView;
+
+namespace {
+
+// "3-1/99" is a game with 3 goals for, 1 against and stored result 99;
+// "2-2/" has an empty result, "-/1" has no statistics and result 1.
+struct GameSpec {
+    bool withStats = true;
+    int goalsFor = 0, goalsAgainst = 0;
+    QVariant result;
+};
+GameSpec parse(const QString& token) {
+    GameSpec g;
+    const QString score = token.section('/', 0, 0), result = token.section('/', 1);
+    g.withStats = score != "-";
+    if (g.withStats) {
+        g.goalsFor = score.section('-', 0, 0).toInt();
+        g.goalsAgainst = score.section('-', 1).toInt();
+    }
+    if (!result.isEmpty()) g.result = result;
+    return g;
+}
+
+void setPoints(int win, int tie, int loss) {
+    App.WinPoints = qint16(win);
+    App.TiePoints = qint16(tie);
+    App.LossPoints = qint16(loss);
+}
+
+}  // namespace
+
+class TstRecord : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+    std::unique_ptr<ScopedScriptedPrompts> prompts;
+
+    // Team 1 with the games of `tokens` numbered 1, 2, ... and their tree nodes.
+    void buildGames(FakeMainView& view, const QStringList& tokens) {
+        test::Fixture::team(1, "Hawks", {{"NumberOfGames", tokens.size()}});
+        test::Fixture::opponent(1, 2, "Lions");
+        for (int i = 0; i < tokens.size(); ++i) {
+            const GameSpec g = parse(tokens[i]);
+            test::playedGame(1, i + 1, g.goalsFor, g.goalsAgainst, g.result, g.withStats);
+            view.addGame("G", i + 1, 1, "Lions");
+        }
+        App.CurrentTeamNo = 1;
+        App.TeamNumberOfGames = qint16(tokens.size());
+    }
+    static QString storedResult(int game) {
+        return DisplayText(test::value("Schedule", {{"TeamNo", 1}, {"GameNo", game}}, "Result"));
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        db = std::make_unique<test::TestDatabase>();
+        prompts = std::make_unique<ScopedScriptedPrompts>();
+    }
+    void cleanup() {
+        prompts.reset();
+        db.reset();
+    }
+
+    void scoresTheBlock_data() {
+        QTest::addColumn<QString>("games");
+        QTest::addColumn<QString>("points");  // win;tie;loss
+        QTest::addColumn<QString>("results");
+        QTest::addColumn<QString>("images");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("pointTotal");
+        QTest::newRow("season of six") << "3-1/99 0-2/99 2-2/99 1-0/99 1-1/99 4-0/99"
+                                       << "3;1;0"
+                                       << "1 2 3 1 3 1"
+                                       << "won lost tied won tied won"
+                                       << "Record: 3 - 1 - 2"
+                                       << "Point Total:11";
+        QTest::newRow("no games") << ""
+                                  << "3;1;0"
+                                  << ""
+                                  << ""
+                                  << "Record: 0 - 0 - 0"
+                                  << "Point Total:0";
+        QTest::newRow("line-up opened, no goals: a 0-0 tie") << "0-0/99"
+                                                             << "3;1;0"
+                                                             << "3"
+                                                             << "tied"
+                                                             << "Record: 0 - 0 - 1"
+                                                             << "Point Total:1";
+        QTest::newRow("empty or 0 result not counted") << "2-1/ 2-1/0 1-0/1"
+                                                       << "3;1;0"
+                                                       << "- 0 1"
+                                                       << "nyp nyp won"
+                                                       << "Record: 1 - 0 - 0"
+                                                       << "Point Total:3";
+        QTest::newRow("edited goals change a stored result") << "0-1/1 2-2/2 5-0/3"
+                                                             << "3;1;0"
+                                                             << "2 3 1"
+                                                             << "lost tied won"
+                                                             << "Record: 1 - 1 - 1"
+                                                             << "Point Total:4";
+        QTest::newRow("statistics deleted: result and image kept, not counted")
+            << "-/1 1-2/99"
+            << "3;1;0"
+            << "1 2"
+            << "nyp lost"
+            << "Record: 0 - 1 - 0"
+            << "Point Total:0";
+        QTest::newRow("4-2-1 with points 2;1;0")
+            << "1-0/99 2-0/99 3-0/99 4-0/99 0-1/99 0-2/99 0-0/99"
+            << "2;1;0"
+            << "1 1 1 1 2 2 3"
+            << "won won won won lost lost tied"
+            << "Record: 4 - 2 - 1"
+            << "Point Total:9";
+        QTest::newRow("loss points count") << "0-3/99 0-1/99"
+                                           << "3;1;-1"
+                                           << "2 2"
+                                           << "lost lost"
+                                           << "Record: 0 - 2 - 0"
+                                           << "Point Total:-2";
+    }
+    void scoresTheBlock() {
+        QFETCH(QString, games);
+        QFETCH(QString, points);
+        QFETCH(QString, results);
+        QFETCH(QString, images);
+        QFETCH(QString, record);
+        QFETCH(QString, pointTotal);
+        FakeMainView view;
+        const QStringList tokens = games.split(' ', Qt::SkipEmptyParts);
+        buildGames(view, tokens);
+        const QStringList p = points.split(';');
+        setPoints(p[0].toInt(), p[1].toInt(), p[2].toInt());
+
+        QCOMPARE(GetRecord(1, 0), QString());
+        QCOMPARE(prompts->asked.size(), 0);
+        const QStringList wantResults = results.split(' ', Qt::SkipEmptyParts);
+        const QStringList wantImages = images.split(' ', Qt::SkipEmptyParts);
+        for (int i = 0; i < tokens.size(); ++i) {
+            const QString key = QString("G%1T1").arg(i + 1),
+                          scoreKey = QString("Score%1T1").arg(i + 1);
+            QCOMPARE(storedResult(i + 1), wantResults[i] == "-" ? QString() : wantResults[i]);
+            QCOMPARE(view.image(key), wantImages[i]);
+            const GameSpec g = parse(tokens[i]);
+            QCOMPARE(view.text(scoreKey),
+                     wantImages[i] == "nyp"
+                         ? QString("Score: ")
+                         : QString("Score: %1-%2").arg(g.goalsFor).arg(g.goalsAgainst));
+        }
+        QCOMPARE(view.panels.value(3), record);
+        QCOMPARE(view.panels.value(4), pointTotal);
+    }
+
+    void returnsTheScoreOfOneGame_data() {
+        QTest::addColumn<int>("gameNo");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("won game") << 1 << "3-1";
+        QTest::newRow("tied game") << 3 << "2-2";
+        QTest::newRow("game with an empty result") << 4 << "1-1";
+        QTest::newRow("game without statistics") << 5 << "";
+        QTest::newRow("no game") << 0 << "";
+        QTest::newRow("outside the block") << 1001 << "";
+    }
+    void returnsTheScoreOfOneGame() {
+        QFETCH(int, gameNo);
+        QFETCH(QString, text);
+        FakeMainView view;
+        buildGames(view, {"3-1/99", "0-2/99", "2-2/99", "1-1/", "-/99"});
+        test::playedGame(1, 1001, 5, 5, 99);
+        QCOMPARE(GetRecord(1, qint16(gameNo)), text);
+        QCOMPARE(storedResult(3), QString("3"));
+    }
+
+    void tournamentBlockIsScoredAlone() {
+        FakeMainView view;
+        buildGames(view, {"3-0/99", "4-0/99"});
+        test::playedGame(1, 2001, 2, 0, 99);
+        test::playedGame(1, 2002, 1, 3, 99);
+        test::playedGame(1, 2003, 0, 0, 99, false);
+        test::playedGame(1, 2004, 9, 0, 99);  // beyond the rounds played
+        for (int g = 2001; g <= 2004; ++g) view.addGame("R", g, 1, "Lions");
+        setPoints(3, 1, 0);
+        App.CurrentTournamentNo = 2;
+        App.CurrentTournamentRounds = 3;
+
+        QCOMPARE(GetRecord(1, 2002), QString("1-3"));
+        QCOMPARE(view.image("R2001T1"), QString("won"));
+        QCOMPARE(view.image("R2002T1"), QString("lost"));
+        QCOMPARE(view.image("R2003T1"), QString("nyp"));
+        QCOMPARE(view.image("R2004T1"), QString("nyp"));
+        QCOMPARE(view.text("Score2002T1"), QString("Score: 1-3"));
+        QCOMPARE(view.image("G1T1"), QString("nyp"));
+        QCOMPARE(storedResult(1), QString("99"));
+        QCOMPARE(view.panels.value(3), QString("Record: 1 - 1 - 0"));
+        QCOMPARE(view.panels.value(4), QString("Point Total:3"));
+    }
+
+    // A deleted game lowers the number of games without renumbering: the
+    // later games must stay in the record.
+    void gamesAfterADeletedOneStillCount() {
+        FakeMainView view;
+        buildGames(view, {"1-0/99", "2-0/99", "3-0/99"});
+        Exec("DELETE FROM Schedule WHERE GameNo = 2");
+        Exec("DELETE FROM GameStat WHERE GameNo = 2");
+        view.nodes.remove("G2T1");
+        view.nodes.remove("Score2T1");
+        App.TeamNumberOfGames = 2;
+        setPoints(3, 1, 0);
+        QCOMPARE(GetRecord(1, 3), QString("3-0"));
+        QCOMPARE(view.image("G3T1"), QString("won"));
+        QCOMPARE(storedResult(3), QString("1"));
+        QCOMPARE(view.panels.value(3), QString("Record: 2 - 0 - 0"));
+        QCOMPARE(prompts->asked.size(), 0);
+    }
+
+    void repeatedCallsWriteOnlyWhatChanged() {
+        FakeMainView view;
+        buildGames(view, {"3-1/99", "0-2/99", "2-2/1"});
+        test::countUpdates("Schedule");
+        GetRecord(1, 1);
+        QCOMPARE(test::updates(), 3);
+        QCOMPARE(view.nodeTextWrites, 3);
+        test::resetUpdates();
+        view.nodeTextWrites = 0;
+        view.nodeImageWrites = 0;
+        QCOMPARE(GetRecord(1, 1), QString("3-1"));
+        QCOMPARE(test::updates(), 0);
+        QCOMPARE(view.nodeTextWrites, 0);
+        QCOMPARE(view.nodeImageWrites, 0);
+        // an edited goal rewrites that game only
+        Exec("UPDATE GameStat SET Goals = 0 WHERE GameNo = 1 AND PlayerNo = 1");
+        test::resetUpdates();
+        GetRecord(1, 0);
+        QCOMPARE(test::updates(), 1);
+        QCOMPARE(view.nodeTextWrites, 1);
+        QCOMPARE(storedResult(1), QString("2"));
+        QCOMPARE(view.text("Score1T1"), QString("Score: 0-1"));
+        QCOMPARE(view.image("G1T1"), QString("lost"));
+        // a rebuilt tree starts its nodes afresh: every scored game is marked again
+        for (int g = 1; g <= 3; ++g) view.addGame("G", g, 1, "Lions");
+        test::resetUpdates();
+        GetRecord(1, 0);
+        QCOMPARE(test::updates(), 0);
+        QCOMPARE(view.image("G1T1"), QString("lost"));
+        QCOMPARE(view.image("G2T1"), QString("lost"));
+        QCOMPARE(view.image("G3T1"), QString("tied"));
+        QCOMPARE(view.text("Score3T1"), QString("Score: 2-2"));
+    }
+
+    void scoresWithoutAWindow() {
+        test::Fixture::team(1, "Hawks", {{"NumberOfGames", 1}});
+        test::playedGame(1, 1, 2, 1, 99);
+        App.CurrentTeamNo = 1;
+        QCOMPARE(GetRecord(1, 1), QString("2-1"));
+        QCOMPARE(storedResult(1), QString("1"));
+        QCOMPARE(prompts->asked.size(), 0);
+    }
+
+    void teamBelowOneChangesNothing() {
+        FakeMainView view;
+        buildGames(view, {"3-1/99"});
+        view.panels[3] = "Record: 7 - 7 - 7";
+        QCOMPARE(GetRecord(0, 1), QString());
+        QCOMPARE(storedResult(1), QString("99"));
+        QCOMPARE(view.panels.value(3), QString("Record: 7 - 7 - 7"));
+    }
+
+    // A fault stops the scoring: the games after it are not visited, the panels
+    // keep their texts, the text built so far comes back, and the error is shown.
+    void faultStopsTheScoring_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("game node missing") << "node";
+        QTest::newRow("goals without a value") << "null";
+        QTest::newRow("sum beyond 16 bits") << "overflow";
+    }
+    void faultStopsTheScoring() {
+        QFETCH(QString, fault);
+        FakeMainView view;
+        buildGames(view, {"3-1/99", "1-0/99", "2-0/99"});
+        if (fault == "node") view.nodes.remove("G2T1");
+        if (fault == "null") Exec("UPDATE GameStat SET Goals = NULL WHERE GameNo = 2");
+        if (fault == "overflow") Exec("UPDATE GameStat SET Goals = 32767 WHERE GameNo = 2");
+        if (fault == "overflow") test::Fixture::stat(1, 2, 3, {{"Goals", 1}});
+        view.panels[3] = "Record: 9 - 9 - 9";
+        view.panels[4] = "Point Total:99";
+        QCOMPARE(GetRecord(1, 1), QString("3-1"));
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked[0].title, QString("Error"));
+        QVERIFY(prompts->asked[0].text.contains("GetRecord"));
+        QCOMPARE(storedResult(1), QString("1"));
+        QCOMPARE(storedResult(3), QString("99"));
+        QCOMPARE(view.image("G3T1"), QString("nyp"));
+        QCOMPARE(view.panels.value(3), QString("Record: 9 - 9 - 9"));
+        QCOMPARE(view.panels.value(4), QString("Point Total:99"));
+    }
+
+    void checkGameStatus_data() {
+        QTest::addColumn<int>("gameNo");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("hasResult");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("99 entered") << 1 << QVariant("99") << true << false;
+        QTest::newRow("1 won") << 1 << QVariant(1) << true << false;
+        QTest::newRow("3 tied") << 1 << QVariant(3) << true << false;
+        QTest::newRow("empty") << 1 << QVariant() << false << false;
+        QTest::newRow("0") << 1 << QVariant("0") << false << false;
+        QTest::newRow("-1") << 1 << QVariant("-1") << false << false;
+        QTest::newRow("not a number") << 1 << QVariant("x") << false << false;
+        QTest::newRow("no schedule row") << 7 << QVariant(99) << false << false;
+        QTest::newRow("beyond 16 bits") << 1 << QVariant(70000) << false << true;
+    }
+    void checkGameStatus() {
+        QFETCH(int, gameNo);
+        QFETCH(QVariant, stored);
+        QFETCH(bool, hasResult);
+        QFETCH(bool, reported);
+        test::Fixture::game(1, 1, 2, QDate(2026, 9, 5), {{"Result", stored}});
+        QCOMPARE(CheckGameStatus(1, qint16(gameNo)), hasResult);
+        QCOMPARE(prompts->asked.size(), reported ? 1 : 0);
+    }
+
+    void checkGameStatusOfNoGameReadsNothing() {
+        db.reset();  // no database at all: a read would be reported
+        QVERIFY(CheckGameStatus(1, 0));
+        QCOMPARE(prompts->asked.size(), 0);
+        QVERIFY(!CheckGameStatus(1, 1));
+        QCOMPARE(prompts->asked.size(), 1);
+    }
+};
+
+QTEST_MAIN(TstRecord)
+#include "tst_record.moc"

@@ -112,13 +112,12 @@ QStringList ParseText(QString& TextToParse, double lcMaxLength) {
                 const int cr = TextToParse.indexOf(QChar('\r'));
                 QString candidate = cr >= 0 ? TextToParse.left(cr) : TextToParse;
                 const bool wholeLine = cr >= 0;
-                bool shortened = false;
-                int n = candidate.length();
+                const int lineLength = candidate.length();
+                int n = lineLength;
                 while (!Fits(page, candidate, lcMaxLength)) {
                     n -= 5;
                     const int from = std::min(n, static_cast<int>(candidate.length()));
                     const int blank = from >= 1 ? candidate.lastIndexOf(QChar(' '), from - 1) : -1;
-                    shortened = true;
                     if (blank < 0) {
                         // No blank to break at: cut the word where it stops fitting.
                         candidate = candidate.left(FittingLength(page, candidate, lcMaxLength));
@@ -129,7 +128,7 @@ QStringList ParseText(QString& TextToParse, double lcMaxLength) {
                 if (!lines.first().isEmpty()) lines.append(QString());
                 lines.last() = candidate;
                 TextToParse.remove(0, candidate.length());
-                if (wholeLine && !shortened) TextToParse.remove(0, 2);
+                if (wholeLine && candidate.length() == lineLength) TextToParse.remove(0, 2);
             }
             return lines;
         });

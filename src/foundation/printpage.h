@@ -44,14 +44,14 @@ public:
 
     // Width of the widest line and height of all lines of text, measured with
     // the page's font on the page's device. "\r", "\n" or "\r\n" end a line.
-    double TextWidth(const QString& text);
-    double TextHeight(const QString& text);
+    virtual double TextWidth(const QString& text);
+    virtual double TextHeight(const QString& text);
     // Prints text at (CurrentX, CurrentY); afterwards the position is at the
     // start of the next line.
-    void Print(const QString& text);
+    virtual void Print(const QString& text);
     // A line in the page's line style, in color or else the page's colour.
-    void Line(double x1, double y1, double x2, double y2,
-              std::optional<QColor> color = std::nullopt);
+    virtual void Line(double x1, double y1, double x2, double y2,
+                      std::optional<QColor> color = std::nullopt);
     // The outline of the box with corners (x1, y1) and (x2, y2).
     void Box(double x1, double y1, double x2, double y2,
              std::optional<QColor> color = std::nullopt);

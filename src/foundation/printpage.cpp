@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace corvane {
 
@@ -139,6 +140,14 @@ QPainter& PreviewPage::rawPainter() {
 
 void PreviewPage::play(QPainter& p, bool withFrame) {
     close();
+    // A picture plays scaled by the ratio of the device's resolution to the
+    // screen's; undo that, so that a page plays in the painter's own twips.
+    p.save();
+    double screenDpi = 96;
+    if (auto* screen = QGuiApplication::primaryScreen())
+        screenDpi = std::round(screen->logicalDotsPerInchX());
+    const double deviceDpi = p.device() ? p.device()->logicalDpiX() : screenDpi;
+    if (deviceDpi > 0 && screenDpi > 0) p.scale(screenDpi / deviceDpi, screenDpi / deviceDpi);
     if (withFrame) {
         p.save();
         p.drawPicture(0, 0, frame_);
@@ -149,6 +158,7 @@ void PreviewPage::play(QPainter& p, bool withFrame) {
         p.drawPicture(0, 0, part);
         p.restore();
     }
+    p.restore();
 }
 
 }  // namespace corvane

@@ -86,20 +86,25 @@ private slots:
         QTest::addColumn<int>("style");  // -100: omitted
         QTest::addColumn<double>("x");
         QTest::addColumn<QString>("flags");  // underline, bold, italic
-        QTest::newRow("style omitted, plain") << "Team" << 10 << 1000.0 << 0 << -100 << 1000.0 << "---";
+        QTest::newRow("style omitted, plain")
+            << "Team" << 10 << 1000.0 << 0 << -100 << 1000.0 << "---";
         QTest::newRow("style 0 plain") << "Team" << 10 << 1000.0 << 0 << 0 << 1000.0 << "---";
         QTest::newRow("style 1 italic") << "Team" << 10 << 1000.0 << 0 << 1 << 1000.0 << "--I";
         QTest::newRow("style 2 bold") << "Team" << 10 << 1000.0 << 0 << 2 << 1000.0 << "-B-";
         QTest::newRow("style 3 bold italic") << "Team" << 10 << 1000.0 << 0 << 3 << 1000.0 << "-BI";
         QTest::newRow("style 4 underline") << "Team" << 10 << 1000.0 << 0 << 4 << 1000.0 << "U--";
-        QTest::newRow("style 6 underlined bold") << "Team" << 10 << 1000.0 << 0 << 6 << 1000.0 << "UB-";
+        QTest::newRow("style 6 underlined bold")
+            << "Team" << 10 << 1000.0 << 0 << 6 << 1000.0 << "UB-";
         QTest::newRow("style 9 sets all") << "Team" << 10 << 1000.0 << 0 << 9 << 1000.0 << "UBI";
-        QTest::newRow("negative style none") << "Team" << 10 << 1000.0 << 0 << -1 << 1000.0 << "---";
+        QTest::newRow("negative style none")
+            << "Team" << 10 << 1000.0 << 0 << -1 << 1000.0 << "---";
         QTest::newRow("centred, width 2000 at 5760")
             << QString(20, 'x') << 10 << 5760.0 << 1 << 0 << 4760.0 << "---";
         QTest::newRow("centred in 8 point") << "abcd" << 8 << 1000.0 << 1 << 0 << 840.0 << "---";
-        QTest::newRow("alignment 2 ends at x") << "abcd" << 10 << 5000.0 << 2 << 0 << 4600.0 << "---";
-        QTest::newRow("alignment 5 ends at x") << "abcd" << 10 << 5000.0 << 5 << 0 << 4600.0 << "---";
+        QTest::newRow("alignment 2 ends at x")
+            << "abcd" << 10 << 5000.0 << 2 << 0 << 4600.0 << "---";
+        QTest::newRow("alignment 5 ends at x")
+            << "abcd" << 10 << 5000.0 << 5 << 0 << 4600.0 << "---";
     }
     void printAt() {
         QFETCH(QString, text);
@@ -120,7 +125,8 @@ private slots:
         QCOMPARE(p.x, x);
         QCOMPARE(p.y, 700.0);
         QCOMPARE(p.size, double(size));
-        const QString got = QString(p.underline ? "U" : "-") + (p.bold ? "B" : "-") + (p.italic ? "I" : "-");
+        const QString got =
+            QString(p.underline ? "U" : "-") + (p.bold ? "B" : "-") + (p.italic ? "I" : "-");
         QCOMPARE(got, flags);
         // Nothing is put back: the next text keeps this font.
         QCOMPARE(page->FontSize, double(size));
@@ -236,7 +242,8 @@ private slots:
         QTest::newRow("wrapped line then its line break")
             << "aaaa bbbb cccc\r\nd" << 1000.0 << QStringList{"aaaa ", "bbbb cccc", "d"};
         // A word wider than the width is cut after its last character that fits.
-        QTest::newRow("long word cut") << "abcdefghij" << 400.0 << QStringList{"abcd", "efgh", "ij"};
+        QTest::newRow("long word cut")
+            << "abcdefghij" << 400.0 << QStringList{"abcd", "efgh", "ij"};
         QTest::newRow("long word after a short one")
             << "ab abcdefghij" << 500.0 << QStringList{"ab ", "abcde", "fghij"};
         QTest::newRow("no width at all ends") << "abc" << 0.0 << QStringList{"a", "b", "c"};
@@ -268,18 +275,18 @@ private slots:
         QTest::addColumn<int>("errors");
         QTest::newRow("empty text, one empty line")
             << "" << 500.0 << 200 << QStringList{"@1000"} << 1400.0 << 0;
-        QTest::newRow("two lines") << "one\r\ntwo" << 500.0 << 200
-                                   << QStringList{"one@1000", "two@1200"} << 1600.0 << 0;
+        QTest::newRow("two lines")
+            << "one\r\ntwo" << 500.0 << 200 << QStringList{"one@1000", "two@1200"} << 1600.0 << 0;
         QTest::newRow("two lines ending with a break")
-            << "one\r\ntwo\r\n" << 500.0 << 200 << QStringList{"one@1000", "two@1200"} << 1600.0
-            << 0;
+            << "one\r\ntwo\r\n"
+            << 500.0 << 200 << QStringList{"one@1000", "two@1200"} << 1600.0 << 0;
         QTest::newRow("wrapped at blanks")
             << "aa bb cc dd" << 500.0 << 200 << QStringList{"aa @1000", "bb @1200", "cc dd@1400"}
             << 1800.0 << 0;
         // A word wider than the width is cut after its last character that fits.
-        QTest::newRow("long word cut") << "abcdefghijkl" << 400.0 << 200
-                                       << QStringList{"abcde@1000", "fghij@1200", "kl@1400"}
-                                       << 1800.0 << 0;
+        QTest::newRow("long word cut")
+            << "abcdefghijkl" << 400.0 << 200 << QStringList{"abcde@1000", "fghij@1200", "kl@1400"}
+            << 1800.0 << 0;
         QTest::newRow("row offset beyond 16 bits")
             << "a\r\nb" << 500.0 << 20000 << QStringList{"a@1000", "b@21000"} << 0.0 << 1;
         QTest::newRow("ends with a lone carriage return")

@@ -166,6 +166,8 @@ void EndPrintJob() {
         return;
     }
     const int pages = f.PrintPages.size() - 2;
+    if (pages < 1 || !f.PrintPages[1])
+        CV_RAISE(Err::OperationFailed, QStringLiteral("No print job"));
     f.CurrentPage = 1;
     PreviewHost& host = printBackend().preview();
     host.setPageBox(QStringLiteral("1"));

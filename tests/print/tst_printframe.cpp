@@ -166,6 +166,31 @@ private slots:
         QVERIFY(prompts.lastText().contains("SetPrinter"));
     }
 
+    void printerThatCannotOpenIsReported() {
+        ScopedScriptedPrompts prompts;
+        backend->printerDialog = [](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName("/nonexistent-folder/job.pdf");
+            return true;
+        };
+        QVERIFY(!SetPrinter(1, nullptr, false));
+        QCOMPARE(prompts.asked.size(), 1);
+        QVERIFY(prompts.lastText().contains("SetPrinter"));
+        QVERIFY(!PrintFrame.PrintPages.value(0));
+    }
+
+    // A preview takes the program's printer as a portrait sheet, whatever
+    // orientation the last printer job had.
+    void previewAfterLandscapePrinterJob() {
+        userPicks = QPageLayout::Landscape;
+        QVERIFY(printtest::DrawSampleJob(false, 1, 1));
+        QVERIFY(SetPrinter(1, nullptr, true));
+        QCOMPARE(PrintFrame.PrintPages[1]->Width, 12600.0);
+        QCOMPARE(PrintFrame.PrintPages[1]->Height, 16200.0);
+        QCOMPARE(PrintFrame.PageRight, 11880.0);
+        EndPrintJob();
+    }
+
     // The orientation chosen in the printer dialog is the one printed.
     void dialogOrientationIsPrinted_data() {
         QTest::addColumn<int>("asked");

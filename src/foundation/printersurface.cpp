@@ -1,0 +1,138 @@
+#include "foundation/printersurface.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+
+#include "foundation/errors.h"
+#include "foundation/previewwindow.h"
+
+namespace corvane {
+
+namespace {
+
+// Points to twips.
+qint32 Twips(double points) {
+    return static_cast<qint32>(std::lround(points * 20));
+}
+
+// The sheet in the printer: a painter on the QPrinter drawing in twips from
+// the corner of the printable area.
+class PrinterSheet : public PrintPage {
+public:
+    explicit PrinterSheet(QPrinter& printer) : printer_(printer) {
+        if (!painter_.begin(&printer_))
+            CV_RAISE(Err::OperationFailed, QStringLiteral("The printer could not be opened"));
+        resolution_ = printer_.resolution();
+        painter_.scale(resolution_ / 1440.0, resolution_ / 1440.0);
+        const QRectF full = printer_.pageLayout().fullRectPoints();
+        Width = Twips(full.width());
+        Height = Twips(full.height());
+    }
+    ~PrinterSheet() override {
+        if (painter_.isActive()) painter_.end();
+    }
+    double twipsPerPixel() const override { return 1440.0 / resolution_; }
+    void newSheet() {
+        if (!printer_.newPage())
+            CV_RAISE(Err::OperationFailed,
+                     QStringLiteral("The printer could not start a new page"));
+    }
+    void end() {
+        if (painter_.isActive() && !painter_.end())
+            CV_RAISE(Err::OperationFailed, QStringLiteral("The document could not be printed"));
+    }
+
+protected:
+    QPainter& rawPainter() override {
+        if (!painter_.isActive())
+            CV_RAISE(Err::OperationFailed, QStringLiteral("The print job has ended"));
+        return painter_;
+    }
+
+private:
+    QPrinter& printer_;
+    QPainter painter_;
+    int resolution_ = 1200;
+};
+
+class QtPrinterJob : public PrinterJob {
+public:
+    explicit QtPrinterJob(QPrinter& printer)
+        : printer_(printer), sheet_(std::make_shared<PrinterSheet>(printer)) {}
+    ~QtPrinterJob() override = default;
+    std::shared_ptr<PrintPage> sheet() override { return sheet_; }
+    PaperSizes sizes() const override {
+        const QPageLayout layout = printer_.pageLayout();
+        const QRectF full = layout.fullRectPoints();
+        const QRectF paint = layout.paintRect(QPageLayout::Point);
+        return {Twips(full.width()), Twips(full.height()), Twips(paint.width()) * 1.0,
+                Twips(paint.height()) * 1.0};
+    }
+    int printQuality() const override { return printer_.resolution(); }
+    void newSheet() override { sheet_->newSheet(); }
+    void end() override { sheet_->end(); }
+
+private:
+    QPrinter& printer_;
+    std::shared_ptr<PrinterSheet> sheet_;
+};
+
+std::unique_ptr<QtPrintBackend> installed_;
+
+}  // namespace
+
+QtPrintBackend::QtPrintBackend()
+    : printerDialog(ShowPrinterDialog),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty() || printer_->printerName().isEmpty()) {
+        // No printer installed: PDF files on US Letter with quarter-inch margins.
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                            QMarginsF(18, 18, 18, 18), QPageLayout::Point));
+    }
+}
+
+QtPrintBackend::~QtPrintBackend() = default;
+
+PaperSizes QtPrintBackend::portraitSizes() {
+    QPageLayout layout = printer_->pageLayout();
+    layout.setOrientation(QPageLayout::Portrait);
+    const QRectF full = layout.fullRectPoints();
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    return {Twips(full.width()), Twips(full.height()), Twips(paint.width()) * 1.0,
+            Twips(paint.height()) * 1.0};
+}
+
+std::unique_ptr<PrinterJob> QtPrintBackend::startPrinterJob(qint16 orientation, QObject* owner) {
+    QWidget* ownerWidget = qobject_cast<QWidget*>(owner);
+    QWidget* parent =
+        mainWindow ? mainWindow.data() : (ownerWidget ? ownerWidget->window() : nullptr);
+    printer_->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!printerDialog || !printerDialog(*printer_, parent)) return nullptr;
+    if (ownerWidget) ownerWidget->repaint();
+    return std::make_unique<QtPrinterJob>(*printer_);
+}
+
+PreviewHost& QtPrintBackend::preview() {
+    return FieldConfig::instance();
+}
+
+bool ShowPrinterDialog(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+QtPrintBackend& InstallQtPrintBackend() {
+    if (!installed_) installed_ = std::make_unique<QtPrintBackend>();
+    SetPrintBackend(installed_.get());
+    return *installed_;
+}
+
+}  // namespace corvane

@@ -136,7 +136,9 @@ MailAnswers askMailSettings() {
 
 }  // namespace
 
-QString DefaultDataFolder() { return QDir::homePath() + QStringLiteral("/Ostrova/Data"); }
+QString DefaultDataFolder() {
+    return QDir::homePath() + QStringLiteral("/Ostrova/Data");
+}
 
 QString BaseDrillBookPath() {
     if (!baseDrillBookOverride().isEmpty()) return baseDrillBookOverride();
@@ -144,14 +146,18 @@ QString BaseDrillBookPath() {
            QLatin1String(BaseDrillBookFileName);
 }
 
-void SetBaseDrillBookPath(const QString& path) { baseDrillBookOverride() = path; }
+void SetBaseDrillBookPath(const QString& path) {
+    baseDrillBookOverride() = path;
+}
 
 InstallResult CreateNewInstall() {
     InstallResult result = InstallResult::Failed;
     Traced(QStringLiteral("CreateNewInstall"), QString(), [&] {
         const QString text =
-            QStringLiteral("It appears as though this is the first time you have started Corvane.") +
-            QLatin1Char('\r') + QStringLiteral("You will be asked a few questions to get started.") +
+            QStringLiteral(
+                "It appears as though this is the first time you have started Corvane.") +
+            QLatin1Char('\r') +
+            QStringLiteral("You will be asked a few questions to get started.") +
             QLatin1Char('\r') + QStringLiteral("Do you want to continue?");
         if (prompts().message(QStringLiteral("New Install"), text, MsgIcon::None,
                               MsgButtons::YesNo) != MsgAnswer::Yes) {
@@ -168,12 +174,12 @@ InstallResult CreateDBFile() {
     InstallResult result = InstallResult::Failed;
     Traced(QStringLiteral("CreateDBFile"), QString(), [&] {
         QString dbPath;
-        const std::optional<QString> folder = prompts().input(
-            QStringLiteral("Data Path"),
-            QStringLiteral("Where would you like to store the data?") + QLatin1Char('\r') +
-                QStringLiteral("Click 'OK' to accept.") + QLatin1Char('\r') +
-                QStringLiteral("'Cancel' to browse."),
-            DefaultDataFolder());
+        const std::optional<QString> folder =
+            prompts().input(QStringLiteral("Data Path"),
+                            QStringLiteral("Where would you like to store the data?") +
+                                QLatin1Char('\r') + QStringLiteral("Click 'OK' to accept.") +
+                                QLatin1Char('\r') + QStringLiteral("'Cancel' to browse."),
+                            DefaultDataFolder());
         if (folder.value_or(QString()).isEmpty()) {
             dbPath = prompts().saveFile(
                 QStringLiteral("Create DataBase file"),

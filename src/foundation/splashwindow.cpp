@@ -17,7 +17,9 @@ namespace corvane {
 
 namespace {
 
-int twipsToPixels(const QWidget* w, int twips) { return twips * w->logicalDpiX() / 1440; }
+int twipsToPixels(const QWidget* w, int twips) {
+    return twips * w->logicalDpiX() / 1440;
+}
 
 // The program's logo: a small pitch with a ball on its centre spot.
 QPixmap drawLogo(int size) {
@@ -148,9 +150,14 @@ void SplashWindow::Form_Load() {
 
 void SplashWindow::Timer1_Timer() {
     switch (sequence_.Timer1_Timer()) {
-        case StartupOutcome::Busy: return;
-        case StartupOutcome::Started: finish(true); return;
-        case StartupOutcome::Ended: finish(false); return;
+        case StartupOutcome::Busy:
+            return;
+        case StartupOutcome::Started:
+            finish(true);
+            return;
+        case StartupOutcome::Ended:
+            finish(false);
+            return;
         case StartupOutcome::Failed:
             // Reported once; the window stays with a message until closed.
             Timer1->stop();

@@ -19,9 +19,8 @@ qint16 settingNumber(const QString& valueName, const QString& text) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
     if (!ok)
-        CV_RAISE(Err::TypeMismatch,
-                 QStringLiteral("Type mismatch: setting ") + valueName + QStringLiteral(" holds ") +
-                     text);
+        CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch: setting ") + valueName +
+                                        QStringLiteral(" holds ") + text);
     return ToInt16(v);
 }
 
@@ -78,9 +77,13 @@ void StartupSequence::run(StartupOutcome& outcome) {
     if (dbPath == QLatin1String("0") || !QFileInfo(dbPath).isFile()) {
         App.FirstRunFlag = true;
         switch (CreateNewInstall()) {
-            case InstallResult::Declined: outcome = StartupOutcome::Ended; return;
-            case InstallResult::Failed: return;  // reported where it happened
-            case InstallResult::Installed: break;
+            case InstallResult::Declined:
+                outcome = StartupOutcome::Ended;
+                return;
+            case InstallResult::Failed:
+                return;  // reported where it happened
+            case InstallResult::Installed:
+                break;
         }
         dbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
         newDbPath = dbPath;
@@ -111,9 +114,9 @@ void StartupSequence::run(StartupOutcome& outcome) {
         statusBuilt_ = true;
     }
     host_.SetTeamTabs();
-    App.CurrentTeamNo = settingNumber(QStringLiteral("TeamTabNo"),
-                                      GetRegSetting(key, QStringLiteral("TeamTabNo"),
-                                                    QStringLiteral("1")));
+    App.CurrentTeamNo =
+        settingNumber(QStringLiteral("TeamTabNo"),
+                      GetRegSetting(key, QStringLiteral("TeamTabNo"), QStringLiteral("1")));
 
     const QString teamKey = QStringLiteral("Team") + QString::number(App.CurrentTeamNo);
     const int nodes = host_.TreeNodeCount();

@@ -48,9 +48,8 @@ private slots:
         QTest::addColumn<QStringList>("disciplines");
         QTest::addColumn<QStringList>("stages");
         QTest::newRow("Techniques")
-            << 0
-            << QStringList{"Warmup", "Defending", "Attacking", "Passing", "Transition",
-                           "Conditioning"}
+            << 0 << QStringList{"Warmup",  "Defending",  "Attacking",
+                                "Passing", "Transition", "Conditioning"}
             << QStringList{"Fundamental", "Match Related", "Match Conditions"};
         QTest::newRow("Tactics") << 1 << QStringList{"Attacking", "Defending"}
                                  << QStringList{"Individual (1 v 1)",
@@ -77,7 +76,7 @@ private slots:
         QTest::addColumn<QVariantMap>("book");
         QTest::addColumn<QVariantMap>("figure");
         QTest::addColumn<QString>("problem");
-        const QVariantMap good{{"DrillID", 5},         {"DrillName", "Passing pairs"},
+        const QVariantMap good{{"DrillID", 5},          {"DrillName", "Passing pairs"},
                                {"Description", "Pass"}, {"Discipline", "Passing"},
                                {"Explanation", "Pass"}, {"DrillType", 0}};
         const QVariantMap fig{{"DrillID", 5},      {"GnomeType", 1},   {"BaseGnomeNo", 4},
@@ -87,14 +86,14 @@ private slots:
             return m;
         };
         QTest::newRow("sound") << good << fig << "";
-        QTest::newRow("a user drill number") << with(good, "DrillID", 1001)
-                                             << with(fig, "DrillID", 1001) << "1 to 999";
+        QTest::newRow("a user drill number")
+            << with(good, "DrillID", 1001) << with(fig, "DrillID", 1001) << "1 to 999";
         QTest::newRow("type 2") << with(good, "DrillType", 2) << fig << "DrillType";
         QTest::newRow("no discipline") << with(good, "Discipline", "") << fig << "Discipline";
-        QTest::newRow("name too long") << with(good, "DrillName", QString(51, 'x')) << fig
-                                       << "longer than 50";
-        QTest::newRow("figure off the field") << good << with(fig, "GnomeXPos", 4800)
-                                              << "outside the field";
+        QTest::newRow("name too long")
+            << with(good, "DrillName", QString(51, 'x')) << fig << "longer than 50";
+        QTest::newRow("figure off the field")
+            << good << with(fig, "GnomeXPos", 4800) << "outside the field";
         QTest::newRow("unknown figure") << good << with(fig, "BaseGnomeNo", 9) << "BaseGnomeNo";
         QTest::newRow("figures from 2") << good << with(fig, "FieldGnomeNo", 2) << "1 to n";
         QTest::newRow("figure of no drill") << good << with(fig, "DrillID", 6) << "no such drill";
@@ -123,11 +122,22 @@ private slots:
                                          {"Discipline", "Passing"},
                                          {"Explanation", "e"},
                                          {"DrillType", 1}});
-        test::Fixture::row("DrillData", {{"DrillID", 7}, {"GnomeType", 1}, {"BaseGnomeNo", 8},
-                                         {"FieldGnomeNo", 1}, {"GnomeXPos", 0}, {"GnomeYPos", 0}});
-        test::Fixture::row("DrillData", {{"DrillID", 7}, {"GnomeType", 3}, {"FieldGnomeNo", 1},
-                                         {"X1", 0}, {"Y1", 0}, {"X2", 6000}, {"Y2", 10},
-                                         {"MX", 0}, {"MY", 0}, {"PassType", 3}});
+        test::Fixture::row("DrillData", {{"DrillID", 7},
+                                         {"GnomeType", 1},
+                                         {"BaseGnomeNo", 8},
+                                         {"FieldGnomeNo", 1},
+                                         {"GnomeXPos", 0},
+                                         {"GnomeYPos", 0}});
+        test::Fixture::row("DrillData", {{"DrillID", 7},
+                                         {"GnomeType", 3},
+                                         {"FieldGnomeNo", 1},
+                                         {"X1", 0},
+                                         {"Y1", 0},
+                                         {"X2", 6000},
+                                         {"Y2", 10},
+                                         {"MX", 0},
+                                         {"MY", 0},
+                                         {"PassType", 3}});
         const QString found = CheckDrillBook(db.db(), true).join('\n');
         QVERIFY2(found.contains("outside the field"), qPrintable(found));
         QVERIFY2(found.contains("PassType"), qPrintable(found));

@@ -113,9 +113,12 @@ private slots:
             otherRows = 0;
             for (const TableDef& t : Schema()) {
                 const QString name = QLatin1String(t.name);
-                if (name == "DrillBook") drills = rowCount(db, name);
-                else if (name == "DrillData") diagramRows = rowCount(db, name);
-                else otherRows += rowCount(db, name);
+                if (name == "DrillBook")
+                    drills = rowCount(db, name);
+                else if (name == "DrillData")
+                    diagramRows = rowCount(db, name);
+                else
+                    otherRows += rowCount(db, name);
             }
             QVERIFY(App.FirstRunFlag);
             wizardSavesTeam();
@@ -143,9 +146,9 @@ private slots:
         QCOMPARE(diagramRows, baseDiagramRows);
 
         // The main window then shows the wizard's team.
-        QCOMPARE(host.calls, (QStringList{"LoadMainForm", "RunNewTeamWizard",
-                                          "ConfigureMainStatus", "SetTeamTabs", "SelectNode Team1",
-                                          "LoadTeam 1", "GetRecord 1 0", "ShowMainForm"}));
+        QCOMPARE(host.calls, (QStringList{"LoadMainForm", "RunNewTeamWizard", "ConfigureMainStatus",
+                                          "SetTeamTabs", "SelectNode Team1", "LoadTeam 1",
+                                          "GetRecord 1 0", "ShowMainForm"}));
         QCOMPARE(App.DataFolder, dataFolder);
         QCOMPARE(GetDBData("Teams", {{"TeamNo", 1}}, "TeamName"), QString("Hawks"));
     }
@@ -155,13 +158,12 @@ private slots:
         QTest::addColumn<bool>("stored");
         QTest::addColumn<int>("questions");  // e-mail questions asked
         const QVariant yes = int(MsgAnswer::Yes), no = int(MsgAnswer::No), cancel;
-        QTest::newRow("all three") << QVariantList{yes, "smtp.club.org", "coach", "s3cret pass"}
-                                   << true << 1;
+        QTest::newRow("all three")
+            << QVariantList{yes, "smtp.club.org", "coach", "s3cret pass"} << true << 1;
         QTest::newRow("password left empty, then No")
             << QVariantList{yes, "smtp.club.org", "coach", "", no} << false << 2;
         QTest::newRow("server cancelled, then all three")
-            << QVariantList{yes, cancel, yes, "smtp.club.org", "coach", "s3cret pass"} << true
-            << 2;
+            << QVariantList{yes, cancel, yes, "smtp.club.org", "coach", "s3cret pass"} << true << 2;
     }
     void mailAnswers() {
         QFETCH(QVariantList, script);
@@ -170,9 +172,12 @@ private slots:
         ScopedScriptedPrompts p;
         p.answer(MsgAnswer::Yes).answerText(dataFolder);
         for (const QVariant& v : script) {
-            if (v.isNull()) p.cancelInput();
-            else if (v.metaType().id() == QMetaType::Int) p.answer(MsgAnswer(v.toInt()));
-            else p.answerText(v.toString());
+            if (v.isNull())
+                p.cancelInput();
+            else if (v.metaType().id() == QMetaType::Int)
+                p.answer(MsgAnswer(v.toInt()));
+            else
+                p.answerText(v.toString());
         }
         QCOMPARE(CreateNewInstall(), InstallResult::Installed);
         QCOMPARE(p.pending(), 0);

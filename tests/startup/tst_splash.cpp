@@ -156,7 +156,8 @@ private slots:
             if (!w || w == last || !w->isVisible()) return;
             last = w;
             seen << w->windowTitle();
-            shoot(w, QString("%1-%2").arg(seen.size() + 1, 2, 10, QChar('0'))
+            shoot(w, QString("%1-%2")
+                         .arg(seen.size() + 1, 2, 10, QChar('0'))
                          .arg(w->windowTitle().replace(' ', '-')));
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 box->button(QMessageBox::Yes)->click();

@@ -40,7 +40,8 @@ private slots:
         CloseDatabase();
         QFile::remove(SettingsFilePath());
         QFile::remove(ProtectionKeyFilePath());
-        folder = test::TestDir() + "/data-" + QString::number(QRandomGenerator::global()->generate());
+        folder =
+            test::TestDir() + "/data-" + QString::number(QRandomGenerator::global()->generate());
         QDir().mkpath(folder);
         CreateRegKey(key);
     }
@@ -71,9 +72,12 @@ private slots:
         QTest::addColumn<QString>("expected");  // empty: the run fails
         QTest::newRow("Corvane.db") << "/home/coach/Ostrova/Data/Corvane.db"
                                     << "/home/coach/Ostrova/Data/Corvane_Test.db";
-        QTest::newRow("first .db counts") << "/x/old.db.d/Corvane.db" << "/x/old_Test.db";
-        QTest::newRow("capitals fail") << "/home/coach/Corvane.DB" << "";
-        QTest::newRow("no extension fails") << "/home/coach/Corvane" << "";
+        QTest::newRow("first .db counts") << "/x/old.db.d/Corvane.db"
+                                          << "/x/old_Test.db";
+        QTest::newRow("capitals fail") << "/home/coach/Corvane.DB"
+                                       << "";
+        QTest::newRow("no extension fails") << "/home/coach/Corvane"
+                                            << "";
     }
     void testDatabasePath() {
         QFETCH(QString, path);
@@ -99,9 +103,9 @@ private slots:
 
         QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Started);
         QCOMPARE(p.asked.size(), 0);
-        QCOMPARE(host.calls, (QStringList{"LoadMainForm", "ConfigureMainStatus", "SetTeamTabs",
-                                          "SelectNode Team2", "LoadTeam 2", "GetRecord 2 0",
-                                          "ShowMainForm"}));
+        QCOMPARE(host.calls,
+                 (QStringList{"LoadMainForm", "ConfigureMainStatus", "SetTeamTabs",
+                              "SelectNode Team2", "LoadTeam 2", "GetRecord 2 0", "ShowMainForm"}));
         QCOMPARE(App.SettingsKeyPath, key);
         QVERIFY(!App.FirstRunFlag);
         QCOMPARE(App.NameDisplayOption, qint16(2));
@@ -134,9 +138,9 @@ private slots:
         host.nodeKeys = {"Team1", "Team2"};
         StartupSequence seq(host);
         QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Started);
-        const QStringList expected = QStringList{"LoadMainForm", "ConfigureMainStatus",
-                                                 "SetTeamTabs"} +
-                                     loaded + QStringList{"ShowMainForm"};
+        const QStringList expected =
+            QStringList{"LoadMainForm", "ConfigureMainStatus", "SetTeamTabs"} + loaded +
+            QStringList{"ShowMainForm"};
         QCOMPARE(host.calls, expected);
         QCOMPARE(App.CurrentTeamNo, qint16(teamTabNo.isEmpty() ? 1 : teamTabNo.toInt()));
     }
@@ -162,10 +166,11 @@ private slots:
         QTest::addColumn<QString>("dbName");
         QTest::addColumn<QString>("teamTabNo");
         QTest::addColumn<QStringList>("calls");
-        QTest::newRow("TEST with .DB") << "Corvane.DB" << "1" << QStringList{};
+        QTest::newRow("TEST with .DB") << "Corvane.DB"
+                                       << "1" << QStringList{};
         QTest::newRow("TeamTabNo not a number")
-            << "Corvane.db" << "two" << QStringList{"LoadMainForm", "ConfigureMainStatus",
-                                                    "SetTeamTabs"};
+            << "Corvane.db"
+            << "two" << QStringList{"LoadMainForm", "ConfigureMainStatus", "SetTeamTabs"};
     }
     void failedRunIsReportedOnce() {
         QFETCH(QString, dbName);

@@ -184,7 +184,7 @@ void SplashWindow::wrapUp(bool started) {
 }
 
 void SplashWindow::finish(bool started) {
-    if (finished_) return;
+    if (finished_ || sequence_.Running()) return;
     wrapUp(started);
     QDialog::close();
 }

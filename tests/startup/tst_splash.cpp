@@ -72,22 +72,22 @@ private slots:
     // Before the first tick a key or a click ends the program; nothing is
     // read, asked or created.
     void keyOrClickBeforeFirstTickEnds_data() {
-        QTest::addColumn<bool>("click");
-        QTest::newRow("key press") << false;
-        QTest::newRow("click on the frame") << true;
+        QTest::addColumn<int>("how");
+        QTest::newRow("key press") << 0;
+        QTest::newRow("click on the frame") << 1;
+        QTest::newRow("the close box") << 2;
     }
     void keyOrClickBeforeFirstTickEnds() {
-        QFETCH(bool, click);
+        QFETCH(int, how);
         ScopedScriptedPrompts p;
         test::FakeHost host;
         SplashWindow splash(host);
         QSignalSpy ended(&splash, &SplashWindow::startupEnded);
         splash.show();
         QVERIFY(QTest::qWaitForWindowExposed(&splash));
-        if (click)
-            QTest::mouseClick(splash.lblProductName, Qt::LeftButton);
-        else
-            QTest::keyClick(&splash, Qt::Key_Space);
+        if (how == 0) QTest::keyClick(&splash, Qt::Key_Space);
+        if (how == 1) QTest::mouseClick(splash.lblProductName, Qt::LeftButton);
+        if (how == 2) splash.close();
         QCOMPARE(ended.size(), 1);
         QCOMPARE(ended[0][0].toBool(), false);
         QVERIFY(!splash.isVisible());

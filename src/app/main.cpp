@@ -1,13 +1,46 @@
 #include <QApplication>
+#include <QTimer>
 
 #include "foundation/qtprompts.h"
+#include "foundation/splashwindow.h"
+#include "foundation/startup.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
 #include "version.h"
 
+namespace {
+
+// Stands in for the main window and the new-team wizard until they are
+// wired: the start-up runs through, and with no window to show the program
+// ends.
+class NoWindowsHost : public corvane::StartupHost {
+public:
+    void LoadMainForm() override {}
+    bool RunNewTeamWizard() override { return false; }
+    void ConfigureMainStatus() override {}
+    void SetTeamTabs() override {}
+    int TreeNodeCount() const override { return 0; }
+    QString TreeNodeKey(int) const override { return QString(); }
+    void SelectNode(const QString&) override {}
+    void LoadTeam(qint16) override {}
+    void GetRecord(qint16, qint16) override {}
+    void ShowMainForm() override {}
+    void UnloadMainForm() override {}
+};
+
+bool anyWindowShown() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) return true;
+    return false;
+}
+
+}  // namespace
+
+// Main: the call trace, the debug switch and the command line, then the
+// splash window, whose timer runs the start-up.
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("Tamber"));
+    QApplication::setOrganizationName(QLatin1String(corvane::version::Maker));
     QApplication::setApplicationName(QLatin1String(corvane::version::Title));
     QApplication::setApplicationVersion(QLatin1String(corvane::version::Text));
 
@@ -16,6 +49,18 @@ int main(int argc, char* argv[]) {
 
     corvane::CallStack.clear();
     corvane::App.CommandLine = QApplication::arguments().mid(1);
-    corvane::App.DebugMode = corvane::App.CommandLine.join(' ').toUpper().contains("DEBUG");
-    return 0;
+    corvane::App.DebugMode = corvane::CommandLineHas(QStringLiteral("DEBUG"));
+
+    NoWindowsHost host;
+    auto* splash = new corvane::SplashWindow(host);
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash, &corvane::SplashWindow::startupEnded, &app, [](bool shown) {
+        // From here the main window keeps the program going; without it the
+        // program ends.
+        QTimer::singleShot(0, [shown] {
+            if (!shown || !anyWindowShown()) QApplication::quit();
+        });
+    });
+    splash->show();
+    return app.exec();
 }

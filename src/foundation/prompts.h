@@ -23,6 +23,12 @@ public:
     // nullopt when the user cancels.
     virtual std::optional<QString> input(const QString& title, const QString& prompt,
                                          const QString& defaultText) = 0;
+    // An input box whose characters are hidden as they are typed (a
+    // password); nullopt when the user cancels. Prompts that cannot hide
+    // what is typed ask an ordinary input box without a default answer.
+    virtual std::optional<QString> inputPassword(const QString& title, const QString& prompt) {
+        return input(title, prompt, QString());
+    }
     // Empty text when the user cancels. filter in Qt's form: "Databases (*.db)".
     virtual QString openFile(const QString& title, const QString& startPath,
                              const QString& filter) = 0;

@@ -100,6 +100,14 @@ std::optional<QString> QtPrompts::input(const QString& title, const QString& pro
     return text;
 }
 
+std::optional<QString> QtPrompts::inputPassword(const QString& title, const QString& prompt) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(parentWindow(), title, lines(prompt),
+                                               QLineEdit::Password, QString(), &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
 QString QtPrompts::openFile(const QString& title, const QString& startPath, const QString& filter) {
     return QFileDialog::getOpenFileName(parentWindow(), title, startPath, filter);
 }

@@ -13,6 +13,7 @@ public:
                       MsgButtons buttons) override;
     std::optional<QString> input(const QString& title, const QString& prompt,
                                  const QString& defaultText) override;
+    std::optional<QString> inputPassword(const QString& title, const QString& prompt) override;
     QString openFile(const QString& title, const QString& startPath,
                      const QString& filter) override;
     QString saveFile(const QString& title, const QString& startPath,

@@ -54,8 +54,8 @@ MsgAnswer ScriptedPrompts::message(const QString& title, const QString& text, Ms
 }
 
 std::optional<QString> ScriptedPrompts::input(const QString& title, const QString& prompt,
-                                              const QString&) {
-    QVariant v = next({Kind::Input, title, prompt});
+                                              const QString& defaultText) {
+    QVariant v = next({Kind::Input, title, prompt, MsgIcon::None, MsgButtons::Ok, defaultText});
     if (v.metaType().id() == QMetaType::QString) return v.toString();
     return std::nullopt;
 }

@@ -20,6 +20,7 @@ public:
         QString text;  // message text, input prompt or the dialog's start path
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
+        QString defaultText = {};  // an input box's default answer
     };
 
     // The next answers, taken in order. A message takes a MsgAnswer, an input

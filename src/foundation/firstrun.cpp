@@ -1,0 +1,231 @@
+#include "foundation/firstrun.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/prompts.h"
+#include "foundation/schema.h"
+#include "foundation/settings.h"
+#include "foundation/state.h"
+#include "foundation/trace.h"
+
+namespace corvane {
+
+namespace {
+
+const QString kNewDbConnection = QStringLiteral("corvane_newdb");
+const QString kFillConnection = QStringLiteral("corvane_filldb");
+const QString kBaseConnection = QStringLiteral("corvane_basedb");
+
+QString& baseDrillBookOverride() {
+    static QString path;
+    return path;
+}
+
+QString keyPath() {
+    return App.SettingsKeyPath.isEmpty() ? QLatin1String(DefaultSettingsKeyPath)
+                                         : App.SettingsKeyPath;
+}
+
+// Closes the named connections however the scope is left.
+struct ConnectionsCloser {
+    QStringList names;
+    ~ConnectionsCloser() {
+        for (const QString& n : names) CloseDatabase(n);
+    }
+};
+
+// The shipped drill book, opened read-only: the copy never changes it.
+QSqlDatabase openBaseDrillBook(const QString& path) {
+    if (!QFileInfo(path).isFile())
+        CV_RAISE(Err::FileNotFound, QStringLiteral("File not found: ") + path);
+    if (QSqlDatabase::contains(kBaseConnection)) CloseDatabase(kBaseConnection);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kBaseConnection);
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    db.setDatabaseName(path);
+    if (!db.open()) {
+        const QString why = db.lastError().text();
+        db = QSqlDatabase();
+        CloseDatabase(kBaseConnection);
+        CV_RAISE(Err::DatabaseError, why);
+    }
+    return db;
+}
+
+// Copies every row of one table, field by field by name.
+void copyTable(const QString& tableName, QSqlDatabase from, QSqlDatabase to) {
+    const QString table = CheckedTable(tableName);
+    QSqlQuery rows(from);
+    rows.setForwardOnly(true);
+    if (!rows.exec(QStringLiteral("SELECT * from [%1]").arg(table)))
+        CV_RAISE(Err::DatabaseError, rows.lastError().text());
+    while (rows.next()) {
+        const QSqlRecord rec = rows.record();
+        QStringList cols, marks;
+        QVariantList values;
+        for (int i = 0; i < rec.count(); ++i) {
+            cols << QLatin1Char('[') + CheckedColumn(table, rec.fieldName(i)) + QLatin1Char(']');
+            marks << QStringLiteral("?");
+            values << rec.value(i);
+        }
+        Exec(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+                 .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+             values, to);
+    }
+}
+
+// The answer taken as a folder: every missing level and its "GameNotes"
+// sub-folder are made. Gives the database file's path in it.
+QString prepareDataFolder(const QString& answer) {
+    const QString folder = QDir::cleanPath(QFileInfo(answer).absoluteFilePath());
+    if (!QDir().mkpath(folder))
+        CV_RAISE(Err::PathNotFound, QStringLiteral("Path not found: ") + folder);
+    const QString notes = folder + QStringLiteral("/GameNotes");
+    if (!QDir().mkpath(notes))
+        CV_RAISE(Err::PathNotFound, QStringLiteral("Path not found: ") + notes);
+    return folder + QLatin1Char('/') + QLatin1String(DatabaseFileName);
+}
+
+struct MailAnswers {
+    QString server, user, password;
+    bool complete() const { return !server.isEmpty() && !user.isEmpty() && !password.isEmpty(); }
+};
+
+// The e-mail question, asked again until it is answered No or all three
+// answers are given.
+MailAnswers askMailSettings() {
+    MailAnswers a;
+    const QString question =
+        QStringLiteral(
+            "To enable the E-mail option of this program, you will need to supply some "
+            "information about your E-mail server.") +
+        QLatin1Char('\r') +
+        QStringLiteral(
+            "The next few questions will ask the name of your e-mail server and your username "
+            "and password.") +
+        QLatin1Char('\r') +
+        QStringLiteral(
+            "If you are not sure about the server name, username and password, click 'NO' below "
+            "and you can enable this option later. Otherwise, click 'YES'");
+    const QString title = QStringLiteral("E-mail Configuration");
+    while (prompts().message(QStringLiteral("E-Mail Configuration"), question, MsgIcon::None,
+                             MsgButtons::YesNo) == MsgAnswer::Yes) {
+        a.server = prompts()
+                       .input(title, QStringLiteral("Enter your E-mail server name:"), QString())
+                       .value_or(QString());
+        if (a.server.isEmpty()) continue;
+        a.user = prompts()
+                     .input(title, QStringLiteral("Enter your User Name:"), QString())
+                     .value_or(QString());
+        if (a.user.isEmpty()) continue;
+        a.password = prompts()
+                         .inputPassword(title, QStringLiteral("Enter your Password:"))
+                         .value_or(QString());
+        if (a.password.isEmpty()) continue;
+        return a;
+    }
+    return a;
+}
+
+}  // namespace
+
+QString DefaultDataFolder() {
+    return QDir::homePath() + QStringLiteral("/Ostrova/Data");
+}
+
+QString BaseDrillBookPath() {
+    if (!baseDrillBookOverride().isEmpty()) return baseDrillBookOverride();
+    return QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+           QLatin1String(BaseDrillBookFileName);
+}
+
+void SetBaseDrillBookPath(const QString& path) {
+    baseDrillBookOverride() = path;
+}
+
+InstallResult CreateNewInstall() {
+    InstallResult result = InstallResult::Failed;
+    Traced(QStringLiteral("CreateNewInstall"), QString(), [&] {
+        const QString text =
+            QStringLiteral(
+                "It appears as though this is the first time you have started Corvane.") +
+            QLatin1Char('\r') +
+            QStringLiteral("You will be asked a few questions to get started.") +
+            QLatin1Char('\r') + QStringLiteral("Do you want to continue?");
+        if (prompts().message(QStringLiteral("New Install"), text, MsgIcon::None,
+                              MsgButtons::YesNo) != MsgAnswer::Yes) {
+            result = InstallResult::Declined;
+            return;
+        }
+        CreateRegKey(keyPath());
+        result = CreateDBFile();
+    });
+    return result;
+}
+
+InstallResult CreateDBFile() {
+    InstallResult result = InstallResult::Failed;
+    Traced(QStringLiteral("CreateDBFile"), QString(), [&] {
+        QString dbPath;
+        const std::optional<QString> folder =
+            prompts().input(QStringLiteral("Data Path"),
+                            QStringLiteral("Where would you like to store the data?") +
+                                QLatin1Char('\r') + QStringLiteral("Click 'OK' to accept.") +
+                                QLatin1Char('\r') + QStringLiteral("'Cancel' to browse."),
+                            DefaultDataFolder());
+        if (folder.value_or(QString()).isEmpty()) {
+            dbPath = prompts().saveFile(
+                QStringLiteral("Create DataBase file"),
+                QDir::homePath() + QLatin1Char('/') + QLatin1String(DatabaseFileName),
+                QStringLiteral("Databases (*.db)"));
+        } else {
+            dbPath = prepareDataFolder(*folder);
+        }
+        if (dbPath.isEmpty()) {
+            result = InstallResult::Declined;
+            return;
+        }
+
+        const MailAnswers mail = askMailSettings();
+
+        // The file is made with every table, or not at all: a file already
+        // there is never replaced, and a schema that fails part way is
+        // removed again. Only then does mdbFile name it.
+        CreateDatabase(dbPath, kNewDbConnection);
+        CloseDatabase(kNewDbConnection);
+
+        SetRegSetting(keyPath(), QStringLiteral("mdbFile"), dbPath);
+        if (mail.complete()) {
+            SetRegSetting(keyPath(), QStringLiteral("EmailServer"), mail.server);
+            SetRegSetting(keyPath(), QStringLiteral("EmailUser"), mail.user);
+            SetRegSettingProtected(keyPath(), QStringLiteral("EmailPassword"), mail.password);
+            SetRegSetting(keyPath(), QStringLiteral("EmailDebug"), QStringLiteral("0"));
+        }
+        result = InstallResult::Installed;
+        FillInitialDB();
+    });
+    return result;
+}
+
+void FillInitialDB() {
+    Traced(QStringLiteral("FillInitialDB"), QString(), [&] {
+        ConnectionsCloser closer{{kFillConnection, kBaseConnection}};
+        const QString dbPath = GetRegSetting(keyPath(), QStringLiteral("mdbFile"));
+        QSqlDatabase target = OpenDatabase(dbPath, kFillConnection);
+        QSqlDatabase base = openBaseDrillBook(BaseDrillBookPath());
+        // One transaction: the drill book is copied whole or not at all.
+        Transaction t(target);
+        for (const char* table : {"DrillBook", "DrillData"})
+            copyTable(QLatin1String(table), base, target);
+        t.commit();
+    });
+}
+
+}  // namespace corvane

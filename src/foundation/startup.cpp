@@ -1,0 +1,143 @@
+#include "foundation/startup.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/firstrun.h"
+#include "foundation/settings.h"
+#include "foundation/state.h"
+#include "foundation/trace.h"
+
+namespace corvane {
+
+namespace {
+
+// A setting read as a whole number; text that is not a number is an error.
+qint16 settingNumber(const QString& valueName, const QString& text) {
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok)
+        CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch: setting ") + valueName +
+                                        QStringLiteral(" holds ") + text);
+    return ToInt16(v);
+}
+
+// Clears a flag when the scope ends, however it ends.
+struct FlagGuard {
+    bool& flag;
+    explicit FlagGuard(bool& f) : flag(f) { flag = true; }
+    ~FlagGuard() { flag = false; }
+};
+
+}  // namespace
+
+bool CommandLineHas(const QString& word) {
+    return App.CommandLine.join(QLatin1Char(' ')).toUpper().contains(word.toUpper());
+}
+
+QString TestDatabasePath(const QString& dbPath) {
+    const qsizetype at = dbPath.indexOf(QStringLiteral(".db"), 0, Qt::CaseSensitive);
+    if (at < 0)
+        CV_RAISE(Err::OperationFailed,
+                 QStringLiteral("Invalid procedure call or argument: no \".db\" in ") + dbPath);
+    return dbPath.left(at) + QStringLiteral("_Test.db");
+}
+
+StartupOutcome StartupSequence::Timer1_Timer() {
+    if (running_) return StartupOutcome::Busy;
+    // Runs once: a failed run was reported and is not repeated at every tick.
+    if (done_) return last_;
+    FlagGuard busy(running_);
+    StartupOutcome outcome = StartupOutcome::Failed;
+    Traced(QStringLiteral("Timer1_Timer"), QString(), [&] { run(outcome); });
+    done_ = true;
+    last_ = outcome;
+    return outcome;
+}
+
+void StartupSequence::run(StartupOutcome& outcome) {
+    const QString key = QLatin1String(DefaultSettingsKeyPath);
+    App.SettingsKeyPath = key;
+    App.FirstRunFlag = false;
+
+    QString dbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
+    App.NameDisplayOption =
+        settingNumber(QStringLiteral("NameOpt"), GetRegSetting(key, QStringLiteral("NameOpt")));
+    App.MailServer = GetRegSetting(key, QStringLiteral("EmailServer"));
+    App.MailUser = GetRegSetting(key, QStringLiteral("EmailUser"));
+    App.MailPassword =
+        GetRegSettingProtected(key, QStringLiteral("EmailPassword"), QStringLiteral("0"));
+    App.MailDebug = settingNumber(QStringLiteral("EmailDebug"),
+                                  GetRegSetting(key, QStringLiteral("EmailDebug"))) != 0;
+
+    // The database this run made, and the only file a cancelled wizard removes.
+    QString newDbPath;
+    if (dbPath == QLatin1String("0") || !QFileInfo(dbPath).isFile()) {
+        App.FirstRunFlag = true;
+        switch (CreateNewInstall()) {
+            case InstallResult::Declined:
+                outcome = StartupOutcome::Ended;
+                return;
+            case InstallResult::Failed:
+                return;  // reported where it happened
+            case InstallResult::Installed:
+                break;
+        }
+        dbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
+        newDbPath = dbPath;
+    }
+
+    if (CommandLineHas(QStringLiteral("TEST"))) dbPath = TestDatabasePath(dbPath);
+    App.DataFolder = QFileInfo(dbPath).absolutePath();
+    OpenDatabase(dbPath);
+
+    host_.LoadMainForm();
+    mainLoaded_ = true;
+
+    if (App.FirstRunFlag) {
+        App.WizardCancelled = false;
+        const bool cancelled = host_.RunNewTeamWizard() || App.WizardCancelled;
+        if (cancelled) {
+            CloseDatabase();
+            if (!newDbPath.isEmpty()) QFile::remove(newDbPath);
+            host_.UnloadMainForm();
+            mainLoaded_ = false;
+            outcome = StartupOutcome::Ended;
+            return;
+        }
+    }
+
+    if (!statusBuilt_) {
+        host_.ConfigureMainStatus();
+        statusBuilt_ = true;
+    }
+    host_.SetTeamTabs();
+    App.CurrentTeamNo =
+        settingNumber(QStringLiteral("TeamTabNo"),
+                      GetRegSetting(key, QStringLiteral("TeamTabNo"), QStringLiteral("1")));
+
+    const QString teamKey = QStringLiteral("Team") + QString::number(App.CurrentTeamNo);
+    const int nodes = host_.TreeNodeCount();
+    for (int i = 1; i <= nodes; ++i) {
+        if (host_.TreeNodeKey(i) != teamKey) continue;
+        host_.SelectNode(teamKey);
+        host_.LoadTeam(App.CurrentTeamNo);
+        host_.GetRecord(App.CurrentTeamNo, 0);
+    }
+
+    host_.ShowMainForm();
+    outcome = StartupOutcome::Started;
+}
+
+void StartupSequence::Abandon() {
+    if (running_) return;
+    if (mainLoaded_) {
+        host_.UnloadMainForm();
+        mainLoaded_ = false;
+    }
+    CloseDatabase();
+}
+
+}  // namespace corvane

@@ -12,9 +12,10 @@ namespace corvane {
 
 namespace {
 
-// Every key path names the one settings file; a key exists once that file does.
+// Every key path names the one settings file, Tamber/Corvane.conf (INI text);
+// a key exists once that file does.
 std::unique_ptr<QSettings> openKey() {
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                        QStringLiteral("Tamber"), QStringLiteral("Corvane"));
 }
 

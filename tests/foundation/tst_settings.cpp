@@ -12,7 +12,7 @@ class TstSettings : public QObject {
     const QString key = QLatin1String(DefaultSettingsKeyPath);
 
     static std::unique_ptr<QSettings> raw() {
-        return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, "Tamber",
+        return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope, "Tamber",
                                            "Corvane");
     }
 

@@ -91,21 +91,28 @@ MsgAnswer QtPrompts::message(const QString& title, const QString& text, MsgIcon 
     }
 }
 
+namespace {
+// An input box wide enough to show a full path or address.
+std::optional<QString> askText(const QString& title, const QString& prompt,
+                               const QString& defaultText, QLineEdit::EchoMode echo) {
+    QInputDialog box(parentWindow());
+    box.setWindowTitle(title);
+    box.setLabelText(lines(prompt));
+    box.setTextEchoMode(echo);
+    box.setTextValue(defaultText);
+    box.setMinimumWidth(460);
+    if (box.exec() != QDialog::Accepted) return std::nullopt;
+    return box.textValue();
+}
+}  // namespace
+
 std::optional<QString> QtPrompts::input(const QString& title, const QString& prompt,
                                         const QString& defaultText) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parentWindow(), title, lines(prompt),
-                                               QLineEdit::Normal, defaultText, &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    return askText(title, prompt, defaultText, QLineEdit::Normal);
 }
 
 std::optional<QString> QtPrompts::inputPassword(const QString& title, const QString& prompt) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(parentWindow(), title, lines(prompt),
-                                               QLineEdit::Password, QString(), &ok);
-    if (!ok) return std::nullopt;
-    return text;
+    return askText(title, prompt, QString(), QLineEdit::Password);
 }
 
 QString QtPrompts::openFile(const QString& title, const QString& startPath, const QString& filter) {

@@ -83,6 +83,11 @@ void MainForm::BuildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client);
+    // The design's small dialog font: the twip widths of grid columns and
+    // total captions are made for it.
+    QFont small = client->font();
+    small.setPointSizeF(8);
+    client->setFont(small);
 
     TeamTree_ = new KeyedTreeWidget(client);
     TeamTree_->setObjectName(QStringLiteral("TeamTree"));
@@ -98,7 +103,7 @@ void MainForm::BuildControls() {
     HorizontalSep_->setObjectName(QStringLiteral("HorizontalSep"));
     HorizontalSep_->moved = [this](int b, int s, int x, int y) { HorizontalSep_MouseMove(b, s, x, y); };
 
-    const int rowPx = fontMetrics().height() + 4;
+    const int rowPx = QFontMetrics(small).height() + 4;
     auto makeGrid = [&](const QString& name, int columns) {
         auto* grid = new QTableWidget(1, columns, client);
         grid->setObjectName(name);
@@ -116,6 +121,7 @@ void MainForm::BuildControls() {
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         grid->setWordWrap(false);
+        grid->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px; }"));
         return grid;
     };
     MainGrid_ = makeGrid(QStringLiteral("MainGrid"), int(MainGridColumns.size()));
@@ -332,6 +338,7 @@ void MainForm::ResetGrid(QTableWidget* grid) {
         grid->setItem(0, c, item);
     }
     if (grid == MainGrid_) grid->item(0, 0)->setData(Qt::UserRole, 0);
+    grid->clearSelection();  // the current row is kept, shown once clicked
 }
 
 int MainForm::MainGridRows() const { return MainGrid_->rowCount() + 1; }
@@ -470,6 +477,7 @@ void MainForm::LoadTeam(qint16 lcTeamNo) {
             MainGrid_->setItem(i, 0, name);
         }
         MainGrid_->setCurrentCell(0, 1);
+        MainGrid_->clearSelection();
         App.CurrentGameNo = 0;
         App.CurrentPlayerNo = 0;
         DisablePlayerMenus();

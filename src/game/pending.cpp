@@ -3,6 +3,8 @@
 
 namespace corvane {
 void SelectGame() {}
-QString GetRecord(qint16, qint16) { return {}; }
+QString GetRecord(qint16, qint16) {
+    return {};
+}
 void FillPlayerData() {}
 }  // namespace corvane

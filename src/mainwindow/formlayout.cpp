@@ -82,8 +82,8 @@ void MainFormLayout::PlaceUnderToolbar(int toolbarHeight) {
     MainGrid.top = TeamTree.top;
 }
 
-void MainFormLayout::SetFormSize(qint16 numOfRows, int r1, int r2,
-                                 const QList<int>& columnWidths, const WindowChrome& chrome) {
+void MainFormLayout::SetFormSize(qint16 numOfRows, int r1, int r2, const QList<int>& columnWidths,
+                                 const WindowChrome& chrome) {
     int n = numOfRows;
     moreRowsThanShown = false;
     if (n > MaxRowsShown) {

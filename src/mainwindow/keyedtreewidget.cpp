@@ -64,9 +64,8 @@ KeyedTreeWidget::KeyedTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     setEditTriggers(QAbstractItemView::EditKeyPressed);
     setContextMenuPolicy(Qt::NoContextMenu);
     setItemDelegate(new LabelEditDelegate(this));
-    connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item, int) {
-        emit nodeClicked(KeyOf(item));
-    });
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item, int) { emit nodeClicked(KeyOf(item)); });
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* now, QTreeWidgetItem* before) {
                 if (before) ShowIcon(before, false);
@@ -78,7 +77,9 @@ QString KeyedTreeWidget::KeyOf(const QTreeWidgetItem* item) {
     return item ? item->data(0, KeyRole).toString() : QString();
 }
 
-QTreeWidgetItem* KeyedTreeWidget::Item(const QString& key) const { return nodes_.value(key); }
+QTreeWidgetItem* KeyedTreeWidget::Item(const QString& key) const {
+    return nodes_.value(key);
+}
 
 QTreeWidgetItem* KeyedTreeWidget::Need(const QString& key) const {
     QTreeWidgetItem* item = nodes_.value(key);
@@ -94,7 +95,8 @@ void KeyedTreeWidget::Clear() {
 
 void KeyedTreeWidget::AddNode(const QString& parentKey, const QString& key, const QString& text,
                               const QString& image, const QString& selectedImage) {
-    if (nodes_.contains(key)) CV_RAISE(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+    if (nodes_.contains(key))
+        CV_RAISE(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
     auto* item = new QTreeWidgetItem;
     if (parentKey.isEmpty())
         addTopLevelItem(item);
@@ -120,19 +122,32 @@ void KeyedTreeWidget::RemoveChildren(const QString& key) {
     while (node->childCount() > 0) {
         QTreeWidgetItem* child = node->child(0);
         Forget(child);
-        if (currentItem() && (currentItem() == child || child->isSelected())) setCurrentItem(nullptr);
+        if (currentItem() && (currentItem() == child || child->isSelected()))
+            setCurrentItem(nullptr);
         delete node->takeChild(0);
     }
     // A selected descendant went with its subtree.
     if (!currentItem() || !nodes_.contains(KeyOf(currentItem()))) setCurrentItem(nullptr);
 }
 
-bool KeyedTreeWidget::Exists(const QString& key) const { return nodes_.contains(key); }
-int KeyedTreeWidget::ChildCount(const QString& key) const { return Need(key)->childCount(); }
-QString KeyedTreeWidget::ParentKey(const QString& key) const { return KeyOf(Need(key)->parent()); }
-QString KeyedTreeWidget::Text(const QString& key) const { return Need(key)->text(0); }
-void KeyedTreeWidget::SetText(const QString& key, const QString& text) { Need(key)->setText(0, text); }
-QVariant KeyedTreeWidget::Tag(const QString& key) const { return Need(key)->data(0, TagRole); }
+bool KeyedTreeWidget::Exists(const QString& key) const {
+    return nodes_.contains(key);
+}
+int KeyedTreeWidget::ChildCount(const QString& key) const {
+    return Need(key)->childCount();
+}
+QString KeyedTreeWidget::ParentKey(const QString& key) const {
+    return KeyOf(Need(key)->parent());
+}
+QString KeyedTreeWidget::Text(const QString& key) const {
+    return Need(key)->text(0);
+}
+void KeyedTreeWidget::SetText(const QString& key, const QString& text) {
+    Need(key)->setText(0, text);
+}
+QVariant KeyedTreeWidget::Tag(const QString& key) const {
+    return Need(key)->data(0, TagRole);
+}
 void KeyedTreeWidget::SetTag(const QString& key, const QVariant& tag) {
     Need(key)->setData(0, TagRole, tag);
 }

@@ -51,7 +51,9 @@ MainForm* MainForm::instance() {
     return instance_;
 }
 
-bool MainForm::exists() { return !instance_.isNull(); }
+bool MainForm::exists() {
+    return !instance_.isNull();
+}
 
 MainForm::MainForm() {
     setObjectName(QStringLiteral("MainForm"));
@@ -77,7 +79,9 @@ int MainForm::Tw(int pixels) const {
     return qRound(pixels * 1440.0 / dpi);
 }
 
-int MainForm::GridRowHeight() const { return Tw(MainGrid_->verticalHeader()->defaultSectionSize()); }
+int MainForm::GridRowHeight() const {
+    return Tw(MainGrid_->verticalHeader()->defaultSectionSize());
+}
 
 void MainForm::BuildControls() {
     auto* client = new QWidget(this);
@@ -86,6 +90,7 @@ void MainForm::BuildControls() {
     // The design's small dialog font: the twip widths of grid columns and
     // total captions are made for it.
     QFont small = client->font();
+    small.setFamilies({QStringLiteral("Arial"), small.family()});
     small.setPointSizeF(8);
     client->setFont(small);
 
@@ -93,7 +98,8 @@ void MainForm::BuildControls() {
     TeamTree_->setObjectName(QStringLiteral("TeamTree"));
     connect(TeamTree_, &KeyedTreeWidget::nodeClicked, this, &MainForm::TeamTree_NodeClick);
     connect(TeamTree_, &KeyedTreeWidget::mouseDown, this, &MainForm::TeamTree_MouseDown);
-    connect(TeamTree_, &KeyedTreeWidget::beforeLabelEdit, this, &MainForm::TeamTree_BeforeLabelEdit);
+    connect(TeamTree_, &KeyedTreeWidget::beforeLabelEdit, this,
+            &MainForm::TeamTree_BeforeLabelEdit);
     connect(TeamTree_, &KeyedTreeWidget::afterLabelEdit, this, &MainForm::TeamTree_AfterLabelEdit);
 
     VerticalSep_ = new SplitterBar(Qt::SplitHCursor, client);
@@ -101,7 +107,9 @@ void MainForm::BuildControls() {
     VerticalSep_->moved = [this](int b, int s, int x, int y) { VerticalSep_MouseMove(b, s, x, y); };
     HorizontalSep_ = new SplitterBar(Qt::SplitVCursor, client);
     HorizontalSep_->setObjectName(QStringLiteral("HorizontalSep"));
-    HorizontalSep_->moved = [this](int b, int s, int x, int y) { HorizontalSep_MouseMove(b, s, x, y); };
+    HorizontalSep_->moved = [this](int b, int s, int x, int y) {
+        HorizontalSep_MouseMove(b, s, x, y);
+    };
 
     const int rowPx = QFontMetrics(small).height() + 4;
     auto makeGrid = [&](const QString& name, int columns) {
@@ -121,12 +129,14 @@ void MainForm::BuildControls() {
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         grid->setWordWrap(false);
-        grid->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { padding: 0px; }"));
+        grid->horizontalHeader()->setStyleSheet(
+            QStringLiteral("QHeaderView::section { padding: 0px; }"));
         return grid;
     };
     MainGrid_ = makeGrid(QStringLiteral("MainGrid"), int(MainGridColumns.size()));
     connect(MainGrid_, &QTableWidget::cellClicked, this, [this](int, int) { MainGrid_Click(); });
-    connect(MainGrid_, &QTableWidget::cellDoubleClicked, this, [this](int, int) { MainGrid_DblClick(); });
+    connect(MainGrid_, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int) { MainGrid_DblClick(); });
     connect(MainGrid_, &QTableWidget::cellPressed, this, [this](int, int) {
         MainGrid_MouseDown(1, ShiftState(QApplication::keyboardModifiers()), 0, 0);
     });
@@ -277,8 +287,10 @@ void MainForm::ConfigureMainStatus() {
             auto* label = new QLabel(QLatin1String(p.text), statusBar());
             label->setObjectName(QStringLiteral("MainStatusPanel%1").arg(panels_.size() + 1));
             label->setToolTip(QLatin1String(p.tip));
-            if (p.width) label->setFixedWidth(Px(p.width));
-            else label->setMinimumWidth(Px(1440));
+            if (p.width)
+                label->setFixedWidth(Px(p.width));
+            else
+                label->setMinimumWidth(Px(1440));
             statusBar()->addWidget(label, p.width ? 0 : 1);
             panels_ << label;
         }
@@ -286,8 +298,8 @@ void MainForm::ConfigureMainStatus() {
 }
 
 void MainForm::UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) {
-    Traced("UpdateStatusBar",
-           TraceParams({{"lcPanelNo", lcPanelNo}, {"lcPanelText", lcPanelText}}), [&] {
+    Traced("UpdateStatusBar", TraceParams({{"lcPanelNo", lcPanelNo}, {"lcPanelText", lcPanelText}}),
+           [&] {
                if (lcPanelNo < 1 || lcPanelNo > panels_.size())
                    CV_RAISE(35600, QStringLiteral("Index out of bounds"));
                panels_[lcPanelNo - 1]->setText(lcPanelText);
@@ -298,7 +310,9 @@ QString MainForm::StatusPanelText(int panelNo) const {
     return panelNo >= 1 && panelNo <= panels_.size() ? panels_[panelNo - 1]->text() : QString();
 }
 
-int MainForm::StatusPanelCount() const { return int(panels_.size()); }
+int MainForm::StatusPanelCount() const {
+    return int(panels_.size());
+}
 
 // ---- logo
 
@@ -319,7 +333,8 @@ void MainForm::ShowTeamLogo(const QString& path) {
     // still picture when there is one, else nothing.
     QPixmap still(path);
     if (!still.isNull())
-        MainGif_->setPixmap(still.scaled(MainGif_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        MainGif_->setPixmap(
+            still.scaled(MainGif_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 // ---- grids
@@ -341,11 +356,14 @@ void MainForm::ResetGrid(QTableWidget* grid) {
     grid->clearSelection();  // the current row is kept, shown once clicked
 }
 
-int MainForm::MainGridRows() const { return MainGrid_->rowCount() + 1; }
+int MainForm::MainGridRows() const {
+    return MainGrid_->rowCount() + 1;
+}
 
 int MainForm::MainGridRowData(int row) const {
     if (row == 0) return 0;
-    if (row < 1 || row > MainGrid_->rowCount()) CV_RAISE(30009, QStringLiteral("Invalid Row value"));
+    if (row < 1 || row > MainGrid_->rowCount())
+        CV_RAISE(30009, QStringLiteral("Invalid Row value"));
     QTableWidgetItem* item = MainGrid_->item(row - 1, 0);
     return item ? item->data(Qt::UserRole).toInt() : 0;
 }
@@ -376,17 +394,24 @@ QColor MainForm::MainGridCellColor(int row, int col) const {
     return item ? item->background().color() : QColor();
 }
 
-void MainForm::SetPlayerLabel(const QString& text) { lblPlayer_->setText(text); }
-QString MainForm::PlayerLabel() const { return lblPlayer_->text(); }
+void MainForm::SetPlayerLabel(const QString& text) {
+    lblPlayer_->setText(text);
+}
+QString MainForm::PlayerLabel() const {
+    return lblPlayer_->text();
+}
 
-void MainForm::SetPlayerDataRows(int rows) { PlayerDataGrid_->setRowCount(qMax(0, rows - 1)); }
+void MainForm::SetPlayerDataRows(int rows) {
+    PlayerDataGrid_->setRowCount(qMax(0, rows - 1));
+}
 
 void MainForm::SetPlayerDataText(int row, int col, const QString& text) {
     if (row == 0) {
         PlayerDataGrid_->horizontalHeaderItem(col)->setText(text);
         return;
     }
-    if (row < 1 || row > PlayerDataGrid_->rowCount() || col < 0 || col >= PlayerDataGrid_->columnCount())
+    if (row < 1 || row > PlayerDataGrid_->rowCount() || col < 0 ||
+        col >= PlayerDataGrid_->columnCount())
         CV_RAISE(30009, QStringLiteral("Invalid Row value"));
     QTableWidgetItem* item = PlayerDataGrid_->item(row - 1, col);
     if (!item) {
@@ -409,11 +434,14 @@ void MainForm::SetPlayerDataColor(int row, int col, const QColor& color) {
 }
 
 void MainForm::SetTeamTotal(int index, const QString& text) {
-    if (index < 0 || index > 7) CV_RAISE(340, QStringLiteral("Control array element does not exist"));
+    if (index < 0 || index > 7)
+        CV_RAISE(340, QStringLiteral("Control array element does not exist"));
     totlablevalue_[index]->setText(text);
 }
 
-QString MainForm::TeamTotal(int index) const { return totlablevalue_.at(index)->text(); }
+QString MainForm::TeamTotal(int index) const {
+    return totlablevalue_.at(index)->text();
+}
 
 int MainForm::CurrentGridRow() const {
     const int r = MainGrid_->currentRow();
@@ -441,7 +469,8 @@ void MainForm::LoadTeam(qint16 lcTeamNo) {
         loadedTeamNo_ = App.CurrentTeamNo;
 
         Item(QStringLiteral("ViewFees"))->setVisible(App.TeamManageFees);
-        for (const char* name : {"DataSetTournament", "DataTournamentMnu", "TeamAddTourny", "TeamSetTournament"})
+        for (const char* name :
+             {"DataSetTournament", "DataTournamentMnu", "TeamAddTourny", "TeamSetTournament"})
             Item(QLatin1String(name))->setEnabled(App.TeamTournamentPlay);
         buttons_.value(QStringLiteral("TeamTournament"))->setEnabled(App.TeamTournamentPlay);
         const bool standings = !App.TeamWebsite.isEmpty();
@@ -453,7 +482,8 @@ void MainForm::LoadTeam(qint16 lcTeamNo) {
         ResetGrid(PlayerDataGrid_);
         repaint();
 
-        const QList<PlayerGridRow> rows = ReadPlayerRows(App.CurrentTeamNo, cutOff_, App.TeamManageFees);
+        const QList<PlayerGridRow> rows =
+            ReadPlayerRows(App.CurrentTeamNo, cutOff_, App.TeamManageFees);
         UpdateStatusBar(5, QStringLiteral("Player Count: %1").arg(rows.size()));
         SetFormSize(rows.isEmpty() ? 11 : qint16(rows.size()));
         const QBrush face = palette().button();
@@ -470,9 +500,15 @@ void MainForm::LoadTeam(qint16 lcTeamNo) {
             name->setData(Qt::UserRole, int(rows[i].PlayerNo));
             name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             switch (rows[i].Colour) {
-            case NameCellColour::Red: name->setBackground(QColor(255, 0, 0)); break;
-            case NameCellColour::Green: name->setBackground(QColor(0, 255, 0)); break;
-            case NameCellColour::ButtonFace: name->setBackground(face); break;
+                case NameCellColour::Red:
+                    name->setBackground(QColor(255, 0, 0));
+                    break;
+                case NameCellColour::Green:
+                    name->setBackground(QColor(0, 255, 0));
+                    break;
+                case NameCellColour::ButtonFace:
+                    name->setBackground(face);
+                    break;
             }
             MainGrid_->setItem(i, 0, name);
         }
@@ -487,21 +523,41 @@ void MainForm::LoadTeam(qint16 lcTeamNo) {
 
 // ---- tree of teams
 
-bool MainForm::NodeExists(const QString& key) const { return TeamTree_->Exists(key); }
-QString MainForm::NodeText(const QString& key) const { return TeamTree_->Text(key); }
-void MainForm::SetNodeText(const QString& key, const QString& text) { TeamTree_->SetText(key, text); }
-void MainForm::SetNodeImage(const QString& key, const QString& image) { TeamTree_->SetImage(key, image); }
-QString MainForm::SelectedNodeKey() const { return TeamTree_->SelectedKey(); }
+bool MainForm::NodeExists(const QString& key) const {
+    return TeamTree_->Exists(key);
+}
+QString MainForm::NodeText(const QString& key) const {
+    return TeamTree_->Text(key);
+}
+void MainForm::SetNodeText(const QString& key, const QString& text) {
+    TeamTree_->SetText(key, text);
+}
+void MainForm::SetNodeImage(const QString& key, const QString& image) {
+    TeamTree_->SetImage(key, image);
+}
+QString MainForm::SelectedNodeKey() const {
+    return TeamTree_->SelectedKey();
+}
 QString MainForm::SelectedNodeText() const {
     const QString key = TeamTree_->SelectedKey();
     return key.isEmpty() ? QString() : TeamTree_->Text(key);
 }
-void MainForm::SelectNode(const QString& key) { TeamTree_->Select(key); }
+void MainForm::SelectNode(const QString& key) {
+    TeamTree_->Select(key);
+}
 
-void MainForm::SetTeamTabs() { corvane::SetTeamTabs(*TeamTree_); }
-void MainForm::ClearTeamNodes() { corvane::ClearTeamNodes(*TeamTree_); }
-void MainForm::AddSchedule(qint16 lcTeamNo) { corvane::AddSchedule(*TeamTree_, lcTeamNo); }
-void MainForm::AddTourney(qint16 lcTeamNo) { corvane::AddTourney(*TeamTree_, lcTeamNo); }
+void MainForm::SetTeamTabs() {
+    corvane::SetTeamTabs(*TeamTree_);
+}
+void MainForm::ClearTeamNodes() {
+    corvane::ClearTeamNodes(*TeamTree_);
+}
+void MainForm::AddSchedule(qint16 lcTeamNo) {
+    corvane::AddSchedule(*TeamTree_, lcTeamNo);
+}
+void MainForm::AddTourney(qint16 lcTeamNo) {
+    corvane::AddTourney(*TeamTree_, lcTeamNo);
+}
 
 // ---- closing
 

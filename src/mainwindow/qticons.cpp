@@ -92,16 +92,15 @@ QIcon Scoreboard() {
 }  // namespace
 
 const QHash<QString, QIcon>& FolderImages() {
-    static const QHash<QString, QIcon> images{
-        {QStringLiteral("1"), Folder(false)},
-        {QStringLiteral("2"), Folder(true)},
-        {QStringLiteral("3"), Info()},
-        {QStringLiteral("won"), Ball(QColor(0, 160, 0))},
-        {QStringLiteral("lost"), Ball(QColor(200, 0, 0))},
-        {QStringLiteral("tied"), Ball(QColor(0, 70, 220))},
-        {QStringLiteral("nyp"), Ball(QColor(150, 150, 150))},
-        {QStringLiteral("Clock"), Clock()},
-        {QStringLiteral("Scoreboard"), Scoreboard()}};
+    static const QHash<QString, QIcon> images{{QStringLiteral("1"), Folder(false)},
+                                              {QStringLiteral("2"), Folder(true)},
+                                              {QStringLiteral("3"), Info()},
+                                              {QStringLiteral("won"), Ball(QColor(0, 160, 0))},
+                                              {QStringLiteral("lost"), Ball(QColor(200, 0, 0))},
+                                              {QStringLiteral("tied"), Ball(QColor(0, 70, 220))},
+                                              {QStringLiteral("nyp"), Ball(QColor(150, 150, 150))},
+                                              {QStringLiteral("Clock"), Clock()},
+                                              {QStringLiteral("Scoreboard"), Scoreboard()}};
     return images;
 }
 

@@ -29,9 +29,15 @@ QAction* MainForm::Item(const QString& name) const {
     return a;
 }
 
-QAction* MainForm::ToolbarButton(const QString& key) const { return buttons_.value(key); }
-QAction* MainForm::PrintEntry(const QString& key) const { return entries_.value(key); }
-QMenu* MainForm::PopupMenu(const QString& name) const { return popups_.value(name); }
+QAction* MainForm::ToolbarButton(const QString& key) const {
+    return buttons_.value(key);
+}
+QAction* MainForm::PrintEntry(const QString& key) const {
+    return entries_.value(key);
+}
+QMenu* MainForm::PopupMenu(const QString& name) const {
+    return popups_.value(name);
+}
 
 void MainForm::BuildMenus() {
     auto addMenu = [this](QMenu* parent, const char* name, const char* caption) {
@@ -67,7 +73,8 @@ void MainForm::BuildMenus() {
     addItem(game, {"DataSetupGame", "Game Lineup"});
     addItem(game, {"mGameNotes", "Game Notes", false});
     addLine(game, "GameLine2");
-    addItem(addMenu(game, "mGamePreviewMnu", "Print Preview"), {"FilePreviewSheet", "Stat Sheet", false});
+    addItem(addMenu(game, "mGamePreviewMnu", "Print Preview"),
+            {"FilePreviewSheet", "Stat Sheet", false});
     addItem(addMenu(game, "mGamePrintMnu", "Print"), {"FilePrintSheet", "Stat Sheet", false});
     addLine(game, "GameLine3");
     addItem(game, {"mGameSendResults", "Send Results", false});
@@ -94,7 +101,8 @@ void MainForm::BuildMenus() {
     };
     addItem(addPopup("GridMnu", "GridMenu"), {"GrdUpdatePlayer", "Update Player Stats", false});
     addItem(addPopup("TreeTeamMnu", "TreeTeamMenu"), {"TeamAddTourny", "Add New Tournament"});
-    addItem(addPopup("TreeTournyMnu", "TreeTournyMnu"), {"TeamSetTournament", "Add New Tournament"});
+    addItem(addPopup("TreeTournyMnu", "TreeTournyMnu"),
+            {"TeamSetTournament", "Add New Tournament"});
     QMenu* treeGame = addPopup("TreeGameMnu", "TreeGameMnu");
     addItem(treeGame, {"TreeGameTourny", "Tournament Bracket"});
     addItem(treeGame, {"GameNotes", "Game Notes"});
@@ -154,7 +162,8 @@ void MainForm::EnablePlayerMenus() {
         const bool singleGame = App.CurrentGameNo % 100 != 0;
         Item(QStringLiteral("DataUpdatePlayer"))->setEnabled(singleGame);
         Item(QStringLiteral("GrdUpdatePlayer"))->setEnabled(singleGame);
-        for (const char* name : {"FilePreviewPlayer", "FilePreviewNotes", "FilePrintPlayer", "FilePrintNotes"})
+        for (const char* name :
+             {"FilePreviewPlayer", "FilePreviewNotes", "FilePrintPlayer", "FilePrintNotes"})
             Item(QLatin1String(name))->setEnabled(true);
         entries_.value(QStringLiteral("PlayerPrintStats"))->setEnabled(true);
         entries_.value(QStringLiteral("PlayerPrintNotes"))->setEnabled(true);

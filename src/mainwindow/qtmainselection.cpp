@@ -58,62 +58,66 @@ void MainForm::NodeClickAs(const QString& key) {
         return App.CurrentTeamNo == teamNo;
     };
     switch (NodeKindOf(key)) {
-    case NodeKind::Team: {
-        App.CurrentTournamentNo = 0;
-        const qint16 teamNo = NullToInt(TeamTree_->Tag(key));
-        if (teamNo != App.CurrentTeamNo) {
-            App.CurrentTeamNo = teamNo;
-            LoadTeam(teamNo);
-        } else {
-            App.CurrentGameNo = 0;
-            SelectGame();
-        }
-        tournamentButton->setEnabled(false);
-        break;
-    }
-    case NodeKind::Game: {
-        if (!loadTeamOf(KeyTailNumber(key))) return;
-        const qint16 gameNo = KeyLeadNumber(key);
-        if (gameNo != App.CurrentGameNo) {
+        case NodeKind::Team: {
             App.CurrentTournamentNo = 0;
-            App.CurrentGameNo = gameNo;
-            SelectGame();
+            const qint16 teamNo = NullToInt(TeamTree_->Tag(key));
+            if (teamNo != App.CurrentTeamNo) {
+                App.CurrentTeamNo = teamNo;
+                LoadTeam(teamNo);
+            } else {
+                App.CurrentGameNo = 0;
+                SelectGame();
+            }
+            tournamentButton->setEnabled(false);
+            break;
         }
-        tournamentButton->setEnabled(false);
-        break;
-    }
-    case NodeKind::Tournament: {
-        if (!loadTeamOf(KeyLeadNumber(key))) return;
-        App.CurrentTournamentNo = KeyTailNumber(key);
-        App.CurrentTournamentRounds = TournamentRounds(App.CurrentTeamNo, App.CurrentTournamentNo);
-        App.CurrentGameNo = TournamentGameNo(App.CurrentTournamentNo);
-        SelectGame();
-        tournamentButton->setEnabled(true);
-        break;
-    }
-    case NodeKind::Round: {
-        if (!loadTeamOf(KeyTailNumber(key))) return;
-        const qint16 gameNo = KeyLeadNumber(key);
-        if (gameNo != App.CurrentGameNo) {
-            App.CurrentTournamentNo = KeyTailNumber(TeamTree_->ParentKey(key));
-            App.CurrentTournamentRounds = TournamentRounds(App.CurrentTeamNo, App.CurrentTournamentNo);
-            App.CurrentGameNo = gameNo;
-            SelectGame();
+        case NodeKind::Game: {
+            if (!loadTeamOf(KeyTailNumber(key))) return;
+            const qint16 gameNo = KeyLeadNumber(key);
+            if (gameNo != App.CurrentGameNo) {
+                App.CurrentTournamentNo = 0;
+                App.CurrentGameNo = gameNo;
+                SelectGame();
+            }
+            tournamentButton->setEnabled(false);
+            break;
         }
-        tournamentButton->setEnabled(true);
-        break;
-    }
-    case NodeKind::Detail: {
-        const QString parent = TeamTree_->ParentKey(key);
-        if (parent.isEmpty()) CV_RAISE(NoObject, QStringLiteral("Object variable not set"));
-        TeamTree_->Select(parent);
-        NodeClickAs(parent);
-        break;
-    }
+        case NodeKind::Tournament: {
+            if (!loadTeamOf(KeyLeadNumber(key))) return;
+            App.CurrentTournamentNo = KeyTailNumber(key);
+            App.CurrentTournamentRounds =
+                TournamentRounds(App.CurrentTeamNo, App.CurrentTournamentNo);
+            App.CurrentGameNo = TournamentGameNo(App.CurrentTournamentNo);
+            SelectGame();
+            tournamentButton->setEnabled(true);
+            break;
+        }
+        case NodeKind::Round: {
+            if (!loadTeamOf(KeyTailNumber(key))) return;
+            const qint16 gameNo = KeyLeadNumber(key);
+            if (gameNo != App.CurrentGameNo) {
+                App.CurrentTournamentNo = KeyTailNumber(TeamTree_->ParentKey(key));
+                App.CurrentTournamentRounds =
+                    TournamentRounds(App.CurrentTeamNo, App.CurrentTournamentNo);
+                App.CurrentGameNo = gameNo;
+                SelectGame();
+            }
+            tournamentButton->setEnabled(true);
+            break;
+        }
+        case NodeKind::Detail: {
+            const QString parent = TeamTree_->ParentKey(key);
+            if (parent.isEmpty()) CV_RAISE(NoObject, QStringLiteral("Object variable not set"));
+            TeamTree_->Select(parent);
+            NodeClickAs(parent);
+            break;
+        }
     }
 }
 
-void MainForm::ShowPopup(QMenu* menu) { menu->popup(QCursor::pos()); }
+void MainForm::ShowPopup(QMenu* menu) {
+    menu->popup(QCursor::pos());
+}
 
 void MainForm::TeamTree_MouseDown(int button, int shift, int x, int y) {
     Traced("TeamTree_MouseDown",
@@ -122,32 +126,34 @@ void MainForm::TeamTree_MouseDown(int button, int shift, int x, int y) {
                const QString key = TeamTree_->SelectedKey();
                if (key.isEmpty()) CV_RAISE(NoObject, QStringLiteral("Object variable not set"));
                switch (NodeKindOf(key)) {
-               case NodeKind::Team:
-                   ShowPopup(PopupMenu(QStringLiteral("TreeTeamMnu")));
-                   break;
-               case NodeKind::Tournament:
-                   ShowPopup(PopupMenu(QStringLiteral("TreeTournyMnu")));
-                   break;
-               case NodeKind::Game: {
-                   Item(QStringLiteral("TreeGameTourny"))
-                       ->setVisible(TeamTree_->ParentKey(key).startsWith(QLatin1Char('R')));
-                   const bool result = GameHasResult(App.CurrentTeamNo, App.CurrentGameNo);
-                   Item(QStringLiteral("GameSendResults"))->setEnabled(result);
-                   Item(QStringLiteral("mGameSendResults"))->setEnabled(result);
-                   ShowPopup(PopupMenu(QStringLiteral("TreeGameMnu")));
-                   break;
-               }
-               case NodeKind::Round:
-                   Item(QStringLiteral("TreeGameTourny"))->setVisible(true);
-                   ShowPopup(PopupMenu(QStringLiteral("TreeGameMnu")));
-                   break;
-               case NodeKind::Detail:
-                   break;
+                   case NodeKind::Team:
+                       ShowPopup(PopupMenu(QStringLiteral("TreeTeamMnu")));
+                       break;
+                   case NodeKind::Tournament:
+                       ShowPopup(PopupMenu(QStringLiteral("TreeTournyMnu")));
+                       break;
+                   case NodeKind::Game: {
+                       Item(QStringLiteral("TreeGameTourny"))
+                           ->setVisible(TeamTree_->ParentKey(key).startsWith(QLatin1Char('R')));
+                       const bool result = GameHasResult(App.CurrentTeamNo, App.CurrentGameNo);
+                       Item(QStringLiteral("GameSendResults"))->setEnabled(result);
+                       Item(QStringLiteral("mGameSendResults"))->setEnabled(result);
+                       ShowPopup(PopupMenu(QStringLiteral("TreeGameMnu")));
+                       break;
+                   }
+                   case NodeKind::Round:
+                       Item(QStringLiteral("TreeGameTourny"))->setVisible(true);
+                       ShowPopup(PopupMenu(QStringLiteral("TreeGameMnu")));
+                       break;
+                   case NodeKind::Detail:
+                       break;
                }
            });
 }
 
-void MainForm::TeamTree_BeforeLabelEdit(const QString& key) { OldNodeText = TeamTree_->Text(key); }
+void MainForm::TeamTree_BeforeLabelEdit(const QString& key) {
+    OldNodeText = TeamTree_->Text(key);
+}
 
 void MainForm::TeamTree_AfterLabelEdit(const QString& key, const QString& newText) {
     if (newText == OldNodeText) return;

@@ -84,9 +84,9 @@ void ApplyTeamSettings(const TeamSettings& s) {
 }
 
 QList<PlayerGridRow> ReadPlayerRows(qint16 teamNo, const QDate& cutOff, bool manageFees) {
-    QSqlQuery q = Exec(
-        QStringLiteral("SELECT * FROM Player WHERE TeamNo = ? ORDER BY PlayerLastName ASC"),
-        {teamNo});
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT * FROM Player WHERE TeamNo = ? ORDER BY PlayerLastName ASC"),
+             {teamNo});
     QList<PlayerGridRow> rows;
     const QString table = QStringLiteral("Player");
     while (q.next()) {
@@ -108,8 +108,8 @@ QList<PlayerGridRow> ReadPlayerRows(qint16 teamNo, const QDate& cutOff, bool man
 }
 
 qint16 CountPlayers() {
-    QSqlQuery q = Exec(QStringLiteral("SELECT COUNT(*) FROM Player WHERE TeamNo = ?"),
-                       {App.CurrentTeamNo});
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT COUNT(*) FROM Player WHERE TeamNo = ?"), {App.CurrentTeamNo});
     q.next();
     return ToInt16(q.value(0).toDouble());
 }

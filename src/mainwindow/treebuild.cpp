@@ -35,7 +35,8 @@ void SetTeamTabs(TreeNodes& tree) {
     Traced("SetTeamTabs", QString(), [&] {
         const qint16 keptGames = App.TeamNumberOfGames;
         tree.Clear();
-        QSqlQuery q = Exec(QStringLiteral("SELECT * FROM Teams WHERE Visible = 1 ORDER BY StartDate ASC"));
+        QSqlQuery q =
+            Exec(QStringLiteral("SELECT * FROM Teams WHERE Visible = 1 ORDER BY StartDate ASC"));
         while (q.next()) {
             const qint16 teamNo = NullToInt(q.value(QStringLiteral("TeamNo")));
             const QString key = TeamNodeKey(teamNo);
@@ -46,7 +47,8 @@ void SetTeamTabs(TreeNodes& tree) {
             tree.SetTag(key, teamNo);
             App.TeamNumberOfGames = NullToInt(q.value(QStringLiteral("NumberOfGames")));
             AddSchedule(tree, teamNo);
-            if (q.value(QStringLiteral("TournamentPlay")).toLongLong() != 0) AddTourney(tree, teamNo);
+            if (q.value(QStringLiteral("TournamentPlay")).toLongLong() != 0)
+                AddTourney(tree, teamNo);
         }
         App.TeamNumberOfGames = keptGames;
     });
@@ -54,9 +56,9 @@ void SetTeamTabs(TreeNodes& tree) {
 
 void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
     Traced("AddSchedule", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
-        QSqlQuery games = Exec(
-            QStringLiteral("SELECT * FROM Schedule WHERE TeamNo = ? ORDER BY GameDate ASC"),
-            {lcTeamNo});
+        QSqlQuery games =
+            Exec(QStringLiteral("SELECT * FROM Schedule WHERE TeamNo = ? ORDER BY GameDate ASC"),
+                 {lcTeamNo});
         const QString teamKey = TeamNodeKey(lcTeamNo);
         while (games.next()) {
             const qint16 gameNo = NullToInt(games.value(QStringLiteral("GameNo")));
@@ -75,10 +77,10 @@ void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
                                LongDate(games.value(QStringLiteral("GameDate")), "GameDate") +
                                QStringLiteral(" at ") + Text(games, "GameTime"));
             if (!Text(games, "RescheduleDate").isEmpty())
-                detail("rDate",
-                       QStringLiteral("Rescheduled Date:") +
-                           LongDate(games.value(QStringLiteral("RescheduleDate")), "RescheduleDate") +
-                           QStringLiteral(" at ") + Text(games, "RescheduleTime"));
+                detail("rDate", QStringLiteral("Rescheduled Date:") +
+                                    LongDate(games.value(QStringLiteral("RescheduleDate")),
+                                             "RescheduleDate") +
+                                    QStringLiteral(" at ") + Text(games, "RescheduleTime"));
             detail("Field", QStringLiteral("Field: ") + Text(games, "FieldName"));
             detail("OppCoach", QStringLiteral("Coach: ") + Text(opp, "OpponentCoach"));
             detail("OppCoachNo", QStringLiteral("Phone: ") + Text(opp, "OpponentCoachPhone"));
@@ -91,12 +93,14 @@ void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
     });
 }
 
-void ClearTeamNodes(TreeNodes& tree) { tree.RemoveChildren(TeamNodeKey(App.CurrentTeamNo)); }
+void ClearTeamNodes(TreeNodes& tree) {
+    tree.RemoveChildren(TeamNodeKey(App.CurrentTeamNo));
+}
 
 void SetGameTabs() {
     Traced("SetGameTabs", QString(), [&] {
-        QSqlQuery q = Exec(QStringLiteral("SELECT * FROM Schedule WHERE TeamNo = ?"),
-                           {App.CurrentTeamNo});
+        QSqlQuery q =
+            Exec(QStringLiteral("SELECT * FROM Schedule WHERE TeamNo = ?"), {App.CurrentTeamNo});
         while (q.next()) {
         }
     });
@@ -119,8 +123,9 @@ void AddTourney(TreeNodes& tree, qint16 lcTeamNo) {
             for (int r = 1; r <= rounds; ++r) {
                 const int g = t * 1000 + r;
                 const QString rKey = RoundNodeKey(g, lcTeamNo);
-                const QString oppNo = GetDBData(
-                    QStringLiteral("Schedule"), {{"TeamNo", lcTeamNo}, {"GameNo", g}}, "OpponentNo");
+                const QString oppNo =
+                    GetDBData(QStringLiteral("Schedule"), {{"TeamNo", lcTeamNo}, {"GameNo", g}},
+                              "OpponentNo");
                 if (!oppNo.isEmpty()) {
                     const QString name =
                         GetDBData(QStringLiteral("Opponent"),
@@ -146,29 +151,27 @@ void AddTourney(TreeNodes& tree, qint16 lcTeamNo) {
 }
 
 void AddTourneyGames(TreeNodes& tree, qint16 lcTeamNo, qint16 lcTournamentNo) {
-    const qint16 us = NullToInt(
-        GetDBData(QStringLiteral("Opponent"), {{"TeamNo", lcTeamNo}, {"IsUs", true}},
-                  QStringLiteral("OpponentNo")));
+    const qint16 us =
+        NullToInt(GetDBData(QStringLiteral("Opponent"), {{"TeamNo", lcTeamNo}, {"IsUs", true}},
+                            QStringLiteral("OpponentNo")));
     const QString usText = QString::number(us);
     QSqlQuery first = Exec(QStringLiteral("SELECT Round FROM Tournament WHERE TeamNo = ? AND "
                                           "TournamentNo = ? AND (Opp1No = ? OR Opp2No = ?) AND "
                                           "Round < 99 ORDER BY rowid LIMIT 1"),
                            {lcTeamNo, lcTournamentNo, usText, usText});
     const int firstGame = first.next() ? NullToInt(first.value(0)) : 0;
-    const QString roundsText =
-        GetDBData(QStringLiteral("TournamentInfo"),
-                  {{"TeamNo", lcTeamNo}, {"TournamentNo", lcTournamentNo}},
-                  QStringLiteral("TournamentTeams"));
+    const QString roundsText = GetDBData(QStringLiteral("TournamentInfo"),
+                                         {{"TeamNo", lcTeamNo}, {"TournamentNo", lcTournamentNo}},
+                                         QStringLiteral("TournamentTeams"));
     bool ok = false;
     const int rounds = roundsText.toInt(&ok);
     if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
     const QList<int> path = BracketPath(firstGame, rounds);
     for (int i = 0; i < path.size(); ++i) {
-        QString tag = GetDBData(QStringLiteral("Tournament"),
-                                {{"TeamNo", lcTeamNo},
-                                 {"TournamentNo", lcTournamentNo},
-                                 {"Round", path[i]}},
-                                QStringLiteral("Time"));
+        QString tag =
+            GetDBData(QStringLiteral("Tournament"),
+                      {{"TeamNo", lcTeamNo}, {"TournamentNo", lcTournamentNo}, {"Round", path[i]}},
+                      QStringLiteral("Time"));
         if (tag.isEmpty()) tag = QStringLiteral(";;");
         const int g = lcTournamentNo * 1000 + i + 1;
         tree.AddNode(RoundNodeKey(g, lcTeamNo), RoundTimeKey(g, lcTeamNo), GameTagCaption(tag),

@@ -22,8 +22,12 @@ int Separator(const QString& key) {
 
 }  // namespace
 
-QString TeamNodeKey(int teamNo) { return QStringLiteral("Team%1").arg(teamNo); }
-QString GameNodeKey(int gameNo, int teamNo) { return QStringLiteral("G%1T%2").arg(gameNo).arg(teamNo); }
+QString TeamNodeKey(int teamNo) {
+    return QStringLiteral("Team%1").arg(teamNo);
+}
+QString GameNodeKey(int gameNo, int teamNo) {
+    return QStringLiteral("G%1T%2").arg(gameNo).arg(teamNo);
+}
 QString DetailNodeKey(const QString& prefix, int gameNo, int teamNo) {
     return QStringLiteral("%1%2T%3").arg(prefix).arg(gameNo).arg(teamNo);
 }
@@ -53,7 +57,9 @@ qint16 KeyLeadNumber(const QString& key) {
     return KeyNumber(key.mid(1, sep - 1));
 }
 
-qint16 KeyTailNumber(const QString& key) { return KeyNumber(key.mid(Separator(key) + 1)); }
+qint16 KeyTailNumber(const QString& key) {
+    return KeyNumber(key.mid(Separator(key) + 1));
+}
 
 QString TeamCaption(const QString& name, const QString& ageDivision, const QString& sex,
                     const QString& season) {

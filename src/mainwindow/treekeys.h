@@ -11,7 +11,7 @@ namespace corvane {
 enum class NodeKind { Team, Game, Tournament, Round, Detail };
 
 // Detail prefixes under a game node, in the order the details are added.
-inline constexpr const char* DetailPrefixes[] = {"Date",     "rDate",      "Field", "OppCoach",
+inline constexpr const char* DetailPrefixes[] = {"Date",       "rDate",    "Field", "OppCoach",
                                                  "OppCoachNo", "OppColor", "Score"};
 
 QString TeamNodeKey(int teamNo);

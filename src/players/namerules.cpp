@@ -9,30 +9,29 @@ namespace {
 
 QDate AsDate(const QVariant& v) {
     switch (v.metaType().id()) {
-    case QMetaType::QDate:
-        return v.toDate();
-    case QMetaType::QDateTime:
-        return v.toDateTime().date();
-    case QMetaType::QString: {
-        const QString s = v.toString().trimmed();
-        QDate d = QDate::fromString(s.left(10), Qt::ISODate);
-        if (d.isValid()) return d;
-        break;
-    }
-    default:
-        break;
+        case QMetaType::QDate:
+            return v.toDate();
+        case QMetaType::QDateTime:
+            return v.toDateTime().date();
+        case QMetaType::QString: {
+            const QString s = v.toString().trimmed();
+            QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+            if (d.isValid()) return d;
+            break;
+        }
+        default:
+            break;
     }
     CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
 }
 
 }  // namespace
 
-QString Makename(const QVariant& lcNickname, const QString& lcLastName,
-                 const QString& lcFirstName, const std::optional<QVariant>& format) {
-    QString params = lcNickname.isNull()
-                         ? QString()
-                         : QStringLiteral("lcNickname:= ") + lcNickname.toString() +
-                               QStringLiteral(" ;");
+QString Makename(const QVariant& lcNickname, const QString& lcLastName, const QString& lcFirstName,
+                 const std::optional<QVariant>& format) {
+    QString params = lcNickname.isNull() ? QString()
+                                         : QStringLiteral("lcNickname:= ") + lcNickname.toString() +
+                                               QStringLiteral(" ;");
     params += QStringLiteral("lcLastName:= ") + lcLastName + QStringLiteral(" ;") +
               QStringLiteral("lcFirstName:= ") + lcFirstName;
     return Traced("Makename", params, [&]() -> QString {
@@ -43,17 +42,16 @@ QString Makename(const QVariant& lcNickname, const QString& lcLastName,
             if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
             fmt = ToInt16(d);
         }
-        if (!lcNickname.isNull() && !lcNickname.toString().isEmpty())
-            return lcNickname.toString();
+        if (!lcNickname.isNull() && !lcNickname.toString().isEmpty()) return lcNickname.toString();
         switch (fmt) {
-        case 0:
-            return lcLastName + QStringLiteral(", ") + lcFirstName;
-        case 1:
-            return lcLastName + QStringLiteral(", ") + lcFirstName.left(1);
-        case 2:
-            return lcFirstName + QLatin1Char(' ') + lcLastName.left(1) + QLatin1Char('.');
-        default:
-            return QString();
+            case 0:
+                return lcLastName + QStringLiteral(", ") + lcFirstName;
+            case 1:
+                return lcLastName + QStringLiteral(", ") + lcFirstName.left(1);
+            case 2:
+                return lcFirstName + QLatin1Char(' ') + lcLastName.left(1) + QLatin1Char('.');
+            default:
+                return QString();
         }
     });
 }

@@ -11,8 +11,8 @@ namespace corvane {
 // The display name: the nickname when it is neither null nor empty, else the
 // name in the given format (0 "Smith, John", 1 "Smith, J", 2 "John S.", any
 // other the empty text); without a format, NameDisplayOption decides.
-QString Makename(const QVariant& lcNickname, const QString& lcLastName,
-                 const QString& lcFirstName, const std::optional<QVariant>& format = std::nullopt);
+QString Makename(const QVariant& lcNickname, const QString& lcLastName, const QString& lcFirstName,
+                 const std::optional<QVariant>& format = std::nullopt);
 
 // Age in completed years on `today` (0 for a null birth date). A birthday of
 // 29 February counts from 1 March in a year that is not a leap year.

@@ -72,7 +72,8 @@ private slots:
         for (const char* name : {"mGameNotes", "FilePreviewSheet", "FilePrintSheet",
                                  "mGameSendResults", "DataUpdatePlayer", "GrdUpdatePlayer"})
             QVERIFY2(!item(name)->isEnabled(), name);
-        for (const char* name : {"DataSetupGame", "FilePreviewPlayer", "FilePrintNotes", "GameNotes"})
+        for (const char* name :
+             {"DataSetupGame", "FilePreviewPlayer", "FilePrintNotes", "GameNotes"})
             QVERIFY2(item(name)->isEnabled(), name);
         QCOMPARE(p.asked.size(), 0);  // a never-set logo opens quietly
     }
@@ -104,8 +105,10 @@ private slots:
         QCOMPARE(f->StatusPanelCount(), 1);
         f->ConfigureMainStatus();
         QCOMPARE(f->StatusPanelCount(), 5);
-        const QStringList texts{"Opponent:", "Score:", "Record: 0 - 0 - 0", "Point Total: 0", "Players: "};
-        const QStringList tips{"", "Score of Selected Game", "Win/Loss Record", "Point Total for Standings", "Player Count"};
+        const QStringList texts{"Opponent:", "Score:", "Record: 0 - 0 - 0", "Point Total: 0",
+                                "Players: "};
+        const QStringList tips{"", "Score of Selected Game", "Win/Loss Record",
+                               "Point Total for Standings", "Player Count"};
         const QList<QLabel*> panels = f->statusBar()->findChildren<QLabel*>();
         for (int i = 1; i <= 5; ++i) {
             QCOMPARE(f->StatusPanelText(i), texts[i - 1]);
@@ -127,8 +130,10 @@ private slots:
     void loadTeam() {
         test::TestDatabase db;
         Fixture::standard();
-        Exec("UPDATE Teams SET PointValue = '3;1;0;9', ManageFees = 1, WebSite = 'http://x.example', "
-             "TournamentPlay = 1 WHERE TeamNo = 1");
+        Exec(
+            "UPDATE Teams SET PointValue = '3;1;0;9', ManageFees = 1, WebSite = "
+            "'http://x.example', "
+            "TournamentPlay = 1 WHERE TeamNo = 1");
         Exec("UPDATE Player SET BirthDate = '2016-07-31' WHERE TeamNo = 1 AND PlayerNo = 3");
         Exec("UPDATE Player SET AmountPaid = 40 WHERE TeamNo = 1 AND PlayerNo = 2");
         ScopedScriptedPrompts p;
@@ -145,18 +150,21 @@ private slots:
         QCOMPARE(f->MainGridText(6, 0), QString("Smith,John (1)"));
         QCOMPARE(f->MainGridRowData(6), 1);
         QCOMPARE(f->MainGridCellColor(1, 0), f->palette().button().color());  // paid
-        QCOMPARE(f->MainGridCellColor(4, 0), QColor(255, 0, 0));  // O'Brien, born before the cut-off
+        QCOMPARE(f->MainGridCellColor(4, 0),
+                 QColor(255, 0, 0));  // O'Brien, born before the cut-off
         QCOMPARE(f->MainGridCellColor(6, 0), QColor(0, 255, 0));  // Smith, nothing paid
         QCOMPARE(f->StatusPanelText(5), QString("Player Count: 6"));
         QVERIFY(item("ViewFees")->isVisible());
         QVERIFY(item("mDataStandings")->isEnabled());
         QVERIFY(f->ToolbarButton("TeamStandings")->isEnabled());
-        for (const char* name : {"DataSetTournament", "DataTournamentMnu", "TeamAddTourny", "TeamSetTournament"})
+        for (const char* name :
+             {"DataSetTournament", "DataTournamentMnu", "TeamAddTourny", "TeamSetTournament"})
             QVERIFY2(item(name)->isEnabled(), name);
         QVERIFY(f->ToolbarButton("TeamTournament")->isEnabled());
         QCOMPARE(App.CurrentGameNo, qint16(0));
         QCOMPARE(App.CurrentPlayerNo, qint16(0));
-        for (const char* name : {"DataUpdatePlayer", "GrdUpdatePlayer", "FilePreviewPlayer", "FilePrintNotes"})
+        for (const char* name :
+             {"DataUpdatePlayer", "GrdUpdatePlayer", "FilePreviewPlayer", "FilePrintNotes"})
             QVERIFY2(!item(name)->isEnabled(), name);
         // Sized for six players.
         const int r = f->GridRowHeight();
@@ -178,6 +186,17 @@ private slots:
         QCOMPARE(f->MainGridCellColor(1, 0), f->palette().button().color());
         QCOMPARE(f->StatusPanelText(5), QString("Player Count: 2"));
         QCOMPARE(GetRegSetting(DefaultSettingsKeyPath, "TeamTabNo"), QString("2"));
+
+        // A team without a Teams row is no error: the settings stay, the
+        // setting names it all the same.
+        App.CurrentTeamNo = 9;
+        f->LoadTeam(9);
+        QCOMPARE(App.CurrentTeamNo, qint16(9));
+        QCOMPARE(App.WinPoints, qint16(2));
+        QCOMPARE(f->MainGridRows(), 2);
+        QCOMPARE(f->StatusPanelText(5), QString("Player Count: 0"));
+        QCOMPARE(GetRegSetting(DefaultSettingsKeyPath, "TeamTabNo"), QString("9"));
+        QCOMPARE(p.asked.size(), 0);
     }
 
     void loadTeamWithoutPlayers() {
@@ -210,8 +229,9 @@ private slots:
         QFETCH(QVariant, value);
         test::TestDatabase db;
         Fixture::standard();
-        Fixture::team(3, "Owls", {{column, value}, {"Periods", column == "Periods" ? value : 2},
-                                  {"NumberOfGames", 9}});
+        Fixture::team(
+            3, "Owls",
+            {{column, value}, {"Periods", column == "Periods" ? value : 2}, {"NumberOfGames", 9}});
         Fixture::player(3, 1, "Zed", "Zoe");
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
@@ -264,7 +284,8 @@ private slots:
         f->EnablePlayerMenus();
         QCOMPARE(item("DataUpdatePlayer")->isEnabled(), update);
         QCOMPARE(item("GrdUpdatePlayer")->isEnabled(), update);
-        for (const char* name : {"FilePreviewPlayer", "FilePreviewNotes", "FilePrintPlayer", "FilePrintNotes"})
+        for (const char* name :
+             {"FilePreviewPlayer", "FilePreviewNotes", "FilePrintPlayer", "FilePrintNotes"})
             QVERIFY2(item(name)->isEnabled(), name);
         QVERIFY(f->PrintEntry("PlayerPrintStats")->isEnabled());
         QVERIFY(f->PrintEntry("PlayerPrintNotes")->isEnabled());
@@ -281,17 +302,20 @@ private slots:
         Fixture::standard();
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
-        const QStringList items{"DataSetupGame", "mGameNotes", "FilePreviewSheet", "FilePrintSheet",
-                                "GameReschedule", "GameDelGame", "GameNotes"};
+        const QStringList items{"DataSetupGame",  "mGameNotes",     "FilePreviewSheet",
+                                "FilePrintSheet", "GameReschedule", "GameDelGame",
+                                "GameNotes"};
         f->EnableGameCommands(true, false);
         for (const QString& n : items) QVERIFY2(item(n)->isEnabled(), qPrintable(n));
-        for (const char* k : {"GameStats", "GameLineUp", "GameNotes"}) QVERIFY(f->ToolbarButton(k)->isEnabled());
+        for (const char* k : {"GameStats", "GameLineUp", "GameNotes"})
+            QVERIFY(f->ToolbarButton(k)->isEnabled());
         QVERIFY(f->PrintEntry("GamePrintStatSheet")->isEnabled());
         QVERIFY(!item("GameSendResults")->isEnabled());
         QVERIFY(!item("mGameSendResults")->isEnabled());
         f->EnableGameCommands(false, false);
         for (const QString& n : items) QVERIFY2(!item(n)->isEnabled(), qPrintable(n));
-        for (const char* k : {"GameStats", "GameLineUp", "GameNotes"}) QVERIFY(!f->ToolbarButton(k)->isEnabled());
+        for (const char* k : {"GameStats", "GameLineUp", "GameNotes"})
+            QVERIFY(!f->ToolbarButton(k)->isEnabled());
         QVERIFY(!f->PrintEntry("GamePrintStatSheet")->isEnabled());
         f->EnableGameCommands(true, true);
         QVERIFY(item("GameSendResults")->isEnabled());

@@ -49,12 +49,18 @@ private slots:
 
     void settingsRead() {
         test::TestDatabase db;
-        Fixture::team(5, "Hawks", {{"NumberOfGames", 7}, {"Periods", 2}, {"NumberOfPlayers", 9},
-                                   {"TrackCaptain", 1}, {"TournamentPlay", true},
-                                   {"WebSite", "http://league.example/standings"},
-                                   {"HomePage", "http://hawks.example"}, {"ManageFees", true},
-                                   {"PointValue", "3;1;0;9"}, {"CutOff", QDate(2016, 8, 1)},
-                                   {"StartDate", QDate(2026, 9, 1)}});
+        Fixture::team(5, "Hawks",
+                      {{"NumberOfGames", 7},
+                       {"Periods", 2},
+                       {"NumberOfPlayers", 9},
+                       {"TrackCaptain", 1},
+                       {"TournamentPlay", true},
+                       {"WebSite", "http://league.example/standings"},
+                       {"HomePage", "http://hawks.example"},
+                       {"ManageFees", true},
+                       {"PointValue", "3;1;0;9"},
+                       {"CutOff", QDate(2016, 8, 1)},
+                       {"StartDate", QDate(2026, 9, 1)}});
         const auto s = ReadTeamSettings(5);
         QVERIFY(s);
         ApplyTeamSettings(*s);
@@ -118,7 +124,8 @@ private slots:
         QFETCH(NameCellColour, colour);
         test::TestDatabase db;
         Fixture::team(1, "Hawks");
-        Fixture::player(1, 4, "Smith", "John", {{"BirthDate", born}, {"AmountPaid", paid}, {"JerseyNo", 7}});
+        Fixture::player(1, 4, "Smith", "John",
+                        {{"BirthDate", born}, {"AmountPaid", paid}, {"JerseyNo", 7}});
         const auto rows = ReadPlayerRows(1, QDate(2016, 8, 1), fees);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0].PlayerNo, qint16(4));
@@ -133,9 +140,9 @@ private slots:
         const auto rows = ReadPlayerRows(1, QDate(2016, 8, 1), false);
         QStringList names;
         for (const auto& r : rows) names << r.Text;
-        QCOMPARE(names, (QStringList{"Adams, ()", "Garcia,Ana (2)", "Müller,Jonas (6)",
-                                     "Nguyen,Minh (4)", "O'Brien,Liam (3)", "Okafor,Ada (5)",
-                                     "Smith,John (1)"}));
+        QCOMPARE(names,
+                 (QStringList{"Adams, ()", "Garcia,Ana (2)", "Müller,Jonas (6)", "Nguyen,Minh (4)",
+                              "O'Brien,Liam (3)", "Okafor,Ada (5)", "Smith,John (1)"}));
         App.CurrentTeamNo = 1;
         QCOMPARE(CountPlayers(), qint16(7));
         App.CurrentTeamNo = 2;

@@ -22,13 +22,20 @@ private slots:
         QTest::addColumn<int>("tail");
         QTest::newRow("team") << TeamNodeKey(5) << "Team5" << NodeKind::Team << -1 << -1;
         QTest::newRow("game") << GameNodeKey(12, 5) << "G12T5" << NodeKind::Game << 12 << 5;
-        QTest::newRow("date detail") << DetailNodeKey("Date", 12, 5) << "Date12T5" << NodeKind::Detail << -1 << -1;
-        QTest::newRow("rescheduled detail") << DetailNodeKey("rDate", 12, 5) << "rDate12T5" << NodeKind::Detail << -1 << -1;
-        QTest::newRow("tournament") << TournamentNodeKey(5, 2) << "E5T2" << NodeKind::Tournament << 5 << 2;
-        QTest::newRow("round") << RoundNodeKey(2001, 5) << "R2001T5" << NodeKind::Round << 2001 << 5;
-        QTest::newRow("round score") << RoundScoreKey(2001, 5) << "Score2001T5" << NodeKind::Detail << -1 << -1;
-        QTest::newRow("round time") << RoundTimeKey(2001, 5) << "Time2001T5" << NodeKind::Detail << -1 << -1;
-        QTest::newRow("big numbers") << GameNodeKey(999, 32767) << "G999T32767" << NodeKind::Game << 999 << 32767;
+        QTest::newRow("date detail")
+            << DetailNodeKey("Date", 12, 5) << "Date12T5" << NodeKind::Detail << -1 << -1;
+        QTest::newRow("rescheduled detail")
+            << DetailNodeKey("rDate", 12, 5) << "rDate12T5" << NodeKind::Detail << -1 << -1;
+        QTest::newRow("tournament")
+            << TournamentNodeKey(5, 2) << "E5T2" << NodeKind::Tournament << 5 << 2;
+        QTest::newRow("round") << RoundNodeKey(2001, 5) << "R2001T5" << NodeKind::Round << 2001
+                               << 5;
+        QTest::newRow("round score")
+            << RoundScoreKey(2001, 5) << "Score2001T5" << NodeKind::Detail << -1 << -1;
+        QTest::newRow("round time")
+            << RoundTimeKey(2001, 5) << "Time2001T5" << NodeKind::Detail << -1 << -1;
+        QTest::newRow("big numbers")
+            << GameNodeKey(999, 32767) << "G999T32767" << NodeKind::Game << 999 << 32767;
         QTest::newRow("team 1 game 1") << GameNodeKey(1, 1) << "G1T1" << NodeKind::Game << 1 << 1;
     }
     void keys() {
@@ -88,7 +95,8 @@ private slots:
     void teamCaption_data() {
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("full") << QStringList{"Hawks", "U10", "B", "Fall 2003"} << "Hawks (U10B-Fall 2003)";
+        QTest::newRow("full") << QStringList{"Hawks", "U10", "B", "Fall 2003"}
+                              << "Hawks (U10B-Fall 2003)";
         QTest::newRow("no season") << QStringList{"Hawks", "U10", "B", ""} << "Hawks (U10B-)";
         QTest::newRow("empty") << QStringList{"", "", "", ""} << " (-)";
     }
@@ -103,17 +111,26 @@ private slots:
         const QString jul = loc.monthName(7, QLocale::ShortFormat);
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("not set") << ";;" << "Game Time";
-        QTest::newRow("already caption") << "Game Time" << "Game Time";
-        QTest::newRow("afternoon") << "2026-07-05;14:30;Field 3" << jul + " 5 - 02:30" + loc.pmText() + " Field 3";
-        QTest::newRow("morning, no field") << "2026-07-05;09:05;" << jul + " 5 - 09:05" + loc.amText() + " ";
+        QTest::newRow("not set") << ";;"
+                                 << "Game Time";
+        QTest::newRow("already caption") << "Game Time"
+                                         << "Game Time";
+        QTest::newRow("afternoon")
+            << "2026-07-05;14:30;Field 3" << jul + " 5 - 02:30" + loc.pmText() + " Field 3";
+        QTest::newRow("morning, no field")
+            << "2026-07-05;09:05;" << jul + " 5 - 09:05" + loc.amText() + " ";
         QTest::newRow("noon") << "2026-07-05;12:00;A" << jul + " 5 - 12:00" + loc.pmText() + " A";
-        QTest::newRow("midnight") << "2026-07-05;00:10;A" << jul + " 5 - 12:10" + loc.amText() + " A";
-        QTest::newRow("month-first date") << "7/5/2026;14:30;Field 3" << jul + " 5 - 02:30" + loc.pmText() + " Field 3";
-        QTest::newRow("no date") << ";14:30;F" << " - 02:30" + loc.pmText() + " F";
+        QTest::newRow("midnight") << "2026-07-05;00:10;A"
+                                  << jul + " 5 - 12:10" + loc.amText() + " A";
+        QTest::newRow("month-first date")
+            << "7/5/2026;14:30;Field 3" << jul + " 5 - 02:30" + loc.pmText() + " Field 3";
+        QTest::newRow("no date") << ";14:30;F"
+                                 << " - 02:30" + loc.pmText() + " F";
         QTest::newRow("no time") << "2026-07-05;;F" << jul + " 5 -  F";
-        QTest::newRow("not a date") << "someday;later;F" << "someday - later F";
-        QTest::newRow("extra parts ignored") << "2026-07-05;14:30;F;G" << jul + " 5 - 02:30" + loc.pmText() + " F";
+        QTest::newRow("not a date") << "someday;later;F"
+                                    << "someday - later F";
+        QTest::newRow("extra parts ignored")
+            << "2026-07-05;14:30;F;G" << jul + " 5 - 02:30" + loc.pmText() + " F";
     }
     void gameTagCaption() {
         QFETCH(QString, tag);

@@ -6,11 +6,7 @@ namespace {
 MainView* installed = nullptr;
 }
 
-MainView* TheMainView() {
-    return installed;
-}
-void SetMainView(MainView* view) {
-    installed = view;
-}
+MainView* TheMainView() { return installed; }
+void SetMainView(MainView* view) { installed = view; }
 
 }  // namespace corvane

@@ -50,9 +50,9 @@ public:
     virtual void EnableGameCommands(bool singleGame, bool sendResults) = 0;
 
     // Whole-window operations other windows run.
-    virtual void SetTeamTabs() = 0;                      // rebuild the tree
-    virtual void LoadTeam(qint16 lcTeamNo) = 0;          // load CurrentTeamNo
-    virtual void ShowTeamLogo(const QString& path) = 0;  // MainGif
+    virtual void SetTeamTabs() = 0;                        // rebuild the tree
+    virtual void LoadTeam(qint16 lcTeamNo) = 0;            // load CurrentTeamNo
+    virtual void ShowTeamLogo(const QString& path) = 0;    // MainGif
 
     // One team's part of the tree, for the commands that add, reschedule and
     // delete games: empty the current team's node, then add its games and

@@ -219,31 +219,28 @@ void MainForm::ApplyLayout() {
 }
 
 WindowChrome MainForm::Chrome() const {
+    // The window manager's title bar and borders lie outside the window that
+    // Qt sizes, and are not known before the window is first shown: the
+    // designed outer size is taken as the size inside them, so a team is laid
+    // out the same before and after the window appears.
     WindowChrome c;
-    const QRect outer = frameGeometry(), inner = geometry();
-    const int frameTop = isVisible() ? inner.top() - outer.top() : 0;
-    const int frameBottom = isVisible() ? outer.bottom() - inner.bottom() : 0;
-    c.aboveClient = Tw(frameTop + menuBar()->sizeHint().height());
-    c.belowClient = Tw(frameBottom);
+    c.aboveClient = Tw(menuBar()->sizeHint().height());
+    c.belowClient = 0;
     c.statusHeight = Tw(statusBar()->sizeHint().height());
     return c;
 }
 
 void MainForm::SetFormSize(qint16 NumOfRows) {
     Traced("SetFormSize", TraceParams({{"NumOfRows", NumOfRows}}), [&] {
+        // The column widths in twips as set when the window was created, so
+        // the sum picks up no rounding from the pixel widths.
         QList<int> widths;
-        for (int c = 0; c < MainGrid_->columnCount(); ++c) widths << Tw(MainGrid_->columnWidth(c));
-        // The grids' widths are summed from the designed twips, so the sum does
-        // not pick up rounding from the pixel widths.
-        widths.clear();
-        for (const GridColumn& col : MainGridColumns) widths << col.width;
+        const int columns = MainGrid_->columnCount();
+        for (int c = 0; c < columns; ++c) widths << MainGridColumns.at(c).width;
         const int r = GridRowHeight();
         layout_.SetFormSize(NumOfRows, r, r, widths, Chrome());
         ApplyLayout();
-        const QRect outer = frameGeometry(), inner = geometry();
-        const int frameW = isVisible() ? outer.width() - inner.width() : 0;
-        const int frameH = isVisible() ? outer.height() - inner.height() : 0;
-        setFixedSize(Px(layout_.windowWidth) - frameW, Px(layout_.windowHeight) - frameH);
+        setFixedSize(Px(layout_.windowWidth), Px(layout_.windowHeight));
         MainTB_->resize(Px(layout_.MainTB.width), MainTB_->height());
     });
 }

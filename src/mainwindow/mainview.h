@@ -53,6 +53,14 @@ public:
     virtual void SetTeamTabs() = 0;                      // rebuild the tree
     virtual void LoadTeam(qint16 lcTeamNo) = 0;          // load CurrentTeamNo
     virtual void ShowTeamLogo(const QString& path) = 0;  // MainGif
+
+    // One team's part of the tree, for the commands that add, reschedule and
+    // delete games: empty the current team's node, then add its games and
+    // (for a team that plays tournaments) its tournaments again. A fake that
+    // has no tree may leave them empty.
+    virtual void ClearTeamNodes() {}
+    virtual void AddSchedule(qint16 lcTeamNo) { Q_UNUSED(lcTeamNo); }
+    virtual void AddTourney(qint16 lcTeamNo) { Q_UNUSED(lcTeamNo); }
 };
 
 // The installed main window, or nullptr when none is loaded.

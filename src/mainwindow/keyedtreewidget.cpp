@@ -1,0 +1,196 @@
+#include "mainwindow/keyedtreewidget.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+
+#include "foundation/errors.h"
+#include "mainwindow/qticons.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int KeyRole = Qt::UserRole;
+constexpr int TagRole = Qt::UserRole + 1;
+constexpr int ImageRole = Qt::UserRole + 2;
+constexpr int SelectedImageRole = Qt::UserRole + 3;
+
+constexpr int ElementNotFound = 35601;
+constexpr int KeyNotUnique = 35602;
+
+// Reports the start of an edit and its confirmed end to the tree.
+class LabelEditDelegate : public QStyledItemDelegate {
+public:
+    explicit LabelEditDelegate(KeyedTreeWidget* tree) : QStyledItemDelegate(tree), tree_(tree) {}
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        emit tree_->beforeLabelEdit(index.data(KeyRole).toString());
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    void setModelData(QWidget* editor, QAbstractItemModel* model,
+                      const QModelIndex& index) const override {
+        const QString key = index.data(KeyRole).toString();
+        QStyledItemDelegate::setModelData(editor, model, index);
+        emit tree_->afterLabelEdit(key, index.data(Qt::DisplayRole).toString());
+    }
+
+private:
+    KeyedTreeWidget* tree_;
+};
+
+}  // namespace
+
+int ButtonSet(Qt::MouseButtons buttons) {
+    int b = 0;
+    if (buttons & Qt::LeftButton) b |= 1;
+    if (buttons & Qt::RightButton) b |= 2;
+    if (buttons & Qt::MiddleButton) b |= 4;
+    return b;
+}
+
+int ShiftState(Qt::KeyboardModifiers mods) {
+    int s = 0;
+    if (mods & Qt::ShiftModifier) s |= 1;
+    if (mods & Qt::ControlModifier) s |= 2;
+    if (mods & Qt::AltModifier) s |= 4;
+    return s;
+}
+
+KeyedTreeWidget::KeyedTreeWidget(QWidget* parent) : QTreeWidget(parent) {
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::EditKeyPressed);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setItemDelegate(new LabelEditDelegate(this));
+    connect(this, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item, int) { emit nodeClicked(KeyOf(item)); });
+    connect(this, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem* now, QTreeWidgetItem* before) {
+                if (before) ShowIcon(before, false);
+                if (now) ShowIcon(now, true);
+            });
+}
+
+QString KeyedTreeWidget::KeyOf(const QTreeWidgetItem* item) {
+    return item ? item->data(0, KeyRole).toString() : QString();
+}
+
+QTreeWidgetItem* KeyedTreeWidget::Item(const QString& key) const {
+    return nodes_.value(key);
+}
+
+QTreeWidgetItem* KeyedTreeWidget::Need(const QString& key) const {
+    QTreeWidgetItem* item = nodes_.value(key);
+    if (!item) CV_RAISE(ElementNotFound, QStringLiteral("Element not found"));
+    return item;
+}
+
+void KeyedTreeWidget::Clear() {
+    nodes_.clear();
+    clear();
+    setCurrentItem(nullptr);
+}
+
+void KeyedTreeWidget::AddNode(const QString& parentKey, const QString& key, const QString& text,
+                              const QString& image, const QString& selectedImage) {
+    if (nodes_.contains(key))
+        CV_RAISE(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+    auto* item = new QTreeWidgetItem;
+    if (parentKey.isEmpty())
+        addTopLevelItem(item);
+    else
+        Need(parentKey)->addChild(item);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    item->setData(0, KeyRole, key);
+    item->setText(0, text);
+    item->setData(0, ImageRole, image);
+    item->setData(0, SelectedImageRole, selectedImage);
+    item->setExpanded(false);
+    ShowIcon(item, false);
+    nodes_.insert(key, item);
+}
+
+void KeyedTreeWidget::Forget(QTreeWidgetItem* item) {
+    for (int i = 0; i < item->childCount(); ++i) Forget(item->child(i));
+    nodes_.remove(KeyOf(item));
+}
+
+void KeyedTreeWidget::RemoveChildren(const QString& key) {
+    QTreeWidgetItem* node = Need(key);
+    while (node->childCount() > 0) {
+        QTreeWidgetItem* child = node->child(0);
+        Forget(child);
+        if (currentItem() && (currentItem() == child || child->isSelected()))
+            setCurrentItem(nullptr);
+        delete node->takeChild(0);
+    }
+    // A selected descendant went with its subtree.
+    if (!currentItem() || !nodes_.contains(KeyOf(currentItem()))) setCurrentItem(nullptr);
+}
+
+bool KeyedTreeWidget::Exists(const QString& key) const {
+    return nodes_.contains(key);
+}
+int KeyedTreeWidget::ChildCount(const QString& key) const {
+    return Need(key)->childCount();
+}
+QString KeyedTreeWidget::ParentKey(const QString& key) const {
+    return KeyOf(Need(key)->parent());
+}
+QString KeyedTreeWidget::Text(const QString& key) const {
+    return Need(key)->text(0);
+}
+void KeyedTreeWidget::SetText(const QString& key, const QString& text) {
+    Need(key)->setText(0, text);
+}
+QVariant KeyedTreeWidget::Tag(const QString& key) const {
+    return Need(key)->data(0, TagRole);
+}
+void KeyedTreeWidget::SetTag(const QString& key, const QVariant& tag) {
+    Need(key)->setData(0, TagRole, tag);
+}
+QString KeyedTreeWidget::Image(const QString& key) const {
+    return Need(key)->data(0, ImageRole).toString();
+}
+void KeyedTreeWidget::SetImage(const QString& key, const QString& image) {
+    QTreeWidgetItem* item = Need(key);
+    item->setData(0, ImageRole, image);
+    ShowIcon(item, item == currentItem());
+}
+
+void KeyedTreeWidget::ShowIcon(QTreeWidgetItem* item, bool selected) {
+    QString key = item->data(0, ImageRole).toString();
+    const QString selectedKey = item->data(0, SelectedImageRole).toString();
+    if (selected && !selectedKey.isEmpty()) key = selectedKey;
+    item->setIcon(0, FolderImages().value(key));
+}
+
+QString KeyedTreeWidget::SelectedKey() const {
+    QTreeWidgetItem* item = currentItem();
+    return item && item->isSelected() ? KeyOf(item) : QString();
+}
+
+void KeyedTreeWidget::Select(const QString& key) {
+    QTreeWidgetItem* item = Need(key);
+    setCurrentItem(item);
+    item->setSelected(true);
+    scrollToItem(item);
+}
+
+QStringList KeyedTreeWidget::Keys() const {
+    QStringList keys;
+    for (QTreeWidgetItemIterator it(const_cast<KeyedTreeWidget*>(this)); *it; ++it)
+        keys << KeyOf(*it);
+    return keys;
+}
+
+void KeyedTreeWidget::mousePressEvent(QMouseEvent* event) {
+    const QPoint p = event->position().toPoint();
+    // A right press leaves the selection alone: pop-ups follow the last click.
+    if (event->button() != Qt::RightButton) QTreeWidget::mousePressEvent(event);
+    emit mouseDown(ButtonSet(event->button()), ShiftState(event->modifiers()), p.x(), p.y());
+}
+
+}  // namespace corvane

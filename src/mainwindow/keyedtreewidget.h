@@ -1,0 +1,61 @@
+#pragma once
+// The tree of teams: a QTreeWidget whose nodes are found by unique keys,
+// with a tag and a picture key per node. A click on a node reports it after
+// it has become the selected node; a right press reports the button without
+// changing the selection; in-place editing reports its start and its
+// confirmed end.
+#include <QHash>
+#include <QTreeWidget>
+
+#include "mainwindow/treenodes.h"
+
+namespace corvane {
+
+class KeyedTreeWidget : public QTreeWidget, public TreeNodes {
+    Q_OBJECT
+public:
+    explicit KeyedTreeWidget(QWidget* parent = nullptr);
+
+    void Clear() override;
+    void AddNode(const QString& parentKey, const QString& key, const QString& text,
+                 const QString& image, const QString& selectedImage = QString()) override;
+    void RemoveChildren(const QString& key) override;
+    bool Exists(const QString& key) const override;
+    int ChildCount(const QString& key) const override;
+    QString ParentKey(const QString& key) const override;
+    QString Text(const QString& key) const override;
+    void SetText(const QString& key, const QString& text) override;
+    QVariant Tag(const QString& key) const override;
+    void SetTag(const QString& key, const QVariant& tag) override;
+    QString Image(const QString& key) const override;
+    void SetImage(const QString& key, const QString& image) override;
+    QString SelectedKey() const override;
+    void Select(const QString& key) override;
+
+    // Every key in tree order, top to bottom.
+    QStringList Keys() const;
+    QTreeWidgetItem* Item(const QString& key) const;
+    static QString KeyOf(const QTreeWidgetItem* item);
+
+signals:
+    void nodeClicked(const QString& key);
+    // button: 1 left, 2 right, 4 middle, as a set; x and y in pixels.
+    void mouseDown(int button, int shift, int x, int y);
+    void beforeLabelEdit(const QString& key);
+    void afterLabelEdit(const QString& key, const QString& newText);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QTreeWidgetItem* Need(const QString& key) const;
+    void Forget(QTreeWidgetItem* item);
+    void ShowIcon(QTreeWidgetItem* item, bool selected);
+    QHash<QString, QTreeWidgetItem*> nodes_;
+};
+
+// VB-style mouse button set and shift state from a Qt event.
+int ButtonSet(Qt::MouseButtons buttons);
+int ShiftState(Qt::KeyboardModifiers mods);
+
+}  // namespace corvane

@@ -1,0 +1,585 @@
+#include "mainwindow/mainwindow.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QToolBar>
+#include <functional>
+
+#include "foundation/settings.h"
+#include "foundation/trace.h"
+#include "game/gamefuncs.h"
+#include "mainwindow/keyedtreewidget.h"
+#include "mainwindow/teamload.h"
+#include "mainwindow/treebuild.h"
+
+namespace corvane {
+
+// A splitter bar: reports pointer moves while a button is held, in twips
+// from its own top-left corner.
+class SplitterBar : public QWidget {
+public:
+    SplitterBar(Qt::CursorShape shape, QWidget* parent) : QWidget(parent) {
+        setCursor(shape);
+        setAttribute(Qt::WA_StyledBackground);
+    }
+    std::function<void(int button, int shift, int x, int y)> moved;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override {
+        if (moved) {
+            const QPoint p = e->position().toPoint();
+            moved(ButtonSet(e->buttons()), ShiftState(e->modifiers()), p.x(), p.y());
+        }
+    }
+};
+
+QPointer<MainForm> MainForm::instance_;
+
+MainForm* MainForm::instance() {
+    if (!instance_) {
+        instance_ = new MainForm;
+        instance_->Form_Load();
+    }
+    return instance_;
+}
+
+bool MainForm::exists() {
+    return !instance_.isNull();
+}
+
+MainForm::MainForm() {
+    setObjectName(QStringLiteral("MainForm"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Corvane"));
+    BuildControls();
+    BuildToolbar();
+    BuildMenus();
+    SetMainView(this);
+}
+
+MainForm::~MainForm() {
+    if (TheMainView() == this) SetMainView(nullptr);
+}
+
+int MainForm::Px(int twips) const {
+    const qreal dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
+    return qRound(twips * dpi / 1440.0);
+}
+
+int MainForm::Tw(int pixels) const {
+    const qreal dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
+    return qRound(pixels * 1440.0 / dpi);
+}
+
+int MainForm::GridRowHeight() const {
+    return Tw(MainGrid_->verticalHeader()->defaultSectionSize());
+}
+
+void MainForm::BuildControls() {
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(client);
+    // The design's small dialog font: the twip widths of grid columns and
+    // total captions are made for it.
+    QFont small = client->font();
+    small.setFamilies({QStringLiteral("Arial"), small.family()});
+    small.setPointSizeF(8);
+    client->setFont(small);
+
+    TeamTree_ = new KeyedTreeWidget(client);
+    TeamTree_->setObjectName(QStringLiteral("TeamTree"));
+    connect(TeamTree_, &KeyedTreeWidget::nodeClicked, this, &MainForm::TeamTree_NodeClick);
+    connect(TeamTree_, &KeyedTreeWidget::mouseDown, this, &MainForm::TeamTree_MouseDown);
+    connect(TeamTree_, &KeyedTreeWidget::beforeLabelEdit, this,
+            &MainForm::TeamTree_BeforeLabelEdit);
+    connect(TeamTree_, &KeyedTreeWidget::afterLabelEdit, this, &MainForm::TeamTree_AfterLabelEdit);
+
+    VerticalSep_ = new SplitterBar(Qt::SplitHCursor, client);
+    VerticalSep_->setObjectName(QStringLiteral("VerticalSep"));
+    VerticalSep_->moved = [this](int b, int s, int x, int y) { VerticalSep_MouseMove(b, s, x, y); };
+    HorizontalSep_ = new SplitterBar(Qt::SplitVCursor, client);
+    HorizontalSep_->setObjectName(QStringLiteral("HorizontalSep"));
+    HorizontalSep_->moved = [this](int b, int s, int x, int y) {
+        HorizontalSep_MouseMove(b, s, x, y);
+    };
+
+    const int rowPx = QFontMetrics(small).height() + 4;
+    auto makeGrid = [&](const QString& name, int columns) {
+        auto* grid = new QTableWidget(1, columns, client);
+        grid->setObjectName(name);
+        grid->verticalHeader()->hide();
+        grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        grid->verticalHeader()->setDefaultSectionSize(rowPx);
+        grid->verticalHeader()->setMinimumSectionSize(1);
+        grid->horizontalHeader()->setFixedHeight(rowPx);
+        grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        grid->horizontalHeader()->setMinimumSectionSize(1);
+        grid->horizontalHeader()->setHighlightSections(false);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionMode(QAbstractItemView::SingleSelection);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        grid->setWordWrap(false);
+        grid->horizontalHeader()->setStyleSheet(
+            QStringLiteral("QHeaderView::section { padding: 0px; }"));
+        return grid;
+    };
+    MainGrid_ = makeGrid(QStringLiteral("MainGrid"), int(MainGridColumns.size()));
+    connect(MainGrid_, &QTableWidget::cellClicked, this, [this](int, int) { MainGrid_Click(); });
+    connect(MainGrid_, &QTableWidget::cellDoubleClicked, this,
+            [this](int, int) { MainGrid_DblClick(); });
+    connect(MainGrid_, &QTableWidget::cellPressed, this, [this](int, int) {
+        MainGrid_MouseDown(1, ShiftState(QApplication::keyboardModifiers()), 0, 0);
+    });
+    MainGrid_->viewport()->installEventFilter(this);
+    PlayerDataGrid_ = makeGrid(QStringLiteral("PlayerDataGrid"), int(PlayerDataColumns.size()));
+
+    lblPlayer_ = new QLabel(client);
+    lblPlayer_->setObjectName(QStringLiteral("lblPlayer"));
+    QFont bold = lblPlayer_->font();
+    bold.setBold(true);
+    lblPlayer_->setFont(bold);
+    for (int i = 0; i < 8; ++i) {
+        Totlbl_[i] = new QLabel(QLatin1String(TotalCaptions[i]), client);
+        Totlbl_[i]->setObjectName(QStringLiteral("Totlbl%1").arg(i));
+        Totlbl_[i]->setAlignment(Qt::AlignCenter);
+        totlablevalue_[i] = new QLabel(client);
+        totlablevalue_[i]->setObjectName(QStringLiteral("totlablevalue%1").arg(i));
+        totlablevalue_[i]->setAlignment(Qt::AlignCenter);
+        totlablevalue_[i]->setFont(bold);
+    }
+    Label1_ = new QLabel(QStringLiteral("Team Totals:"), client);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setFont(bold);
+    MainGif_ = new QLabel(client);
+    MainGif_->setObjectName(QStringLiteral("MainGif"));
+    MainGif_->setAlignment(Qt::AlignCenter);
+
+    statusBar()->setObjectName(QStringLiteral("MainStatus"));
+    statusBar()->setSizeGripEnabled(false);
+    // Designed with one panel; ConfigureMainStatus sets it up and adds the rest.
+    auto* first = new QLabel(statusBar());
+    first->setObjectName(QStringLiteral("MainStatusPanel1"));
+    statusBar()->addWidget(first);
+    panels_ << first;
+}
+
+void MainForm::Form_Load() {
+    Traced("Form_Load", QString(), [&] {
+        for (const char* name : {"GridMnu", "TreeTeamMnu", "TreeGameMnu", "TreeTournyMnu"})
+            PopupMenu(QLatin1String(name))->menuAction()->setVisible(false);
+        layout_.PlaceTotals();
+        for (auto* grid : {MainGrid_, PlayerDataGrid_}) {
+            const bool main = grid == MainGrid_;
+            const int n = main ? int(MainGridColumns.size()) : int(PlayerDataColumns.size());
+            QStringList headers;
+            for (int c = 0; c < n; ++c) {
+                const GridColumn& col = main ? MainGridColumns[c] : PlayerDataColumns[c];
+                headers << QLatin1String(col.header);
+                grid->setColumnWidth(c, Px(col.width));
+            }
+            grid->setHorizontalHeaderLabels(headers);
+        }
+        layout_.PlaceUnderToolbar(Tw(MainTB_->sizeHint().height()));
+        ApplyLayout();
+        ShowTeamLogo(GetRegSetting(App.SettingsKeyPath, QStringLiteral("TeamLogo"), QString()));
+    });
+}
+
+QRect MainForm::PixelRect(const TwipRect& r) const {
+    // Client-area twips are measured from the top of the toolbar; the central
+    // widget starts under it.
+    const int top = r.top - layout_.MainTB.height;
+    return QRect(Px(r.left), Px(top), Px(r.width), Px(r.height));
+}
+
+void MainForm::ApplyLayout() {
+    TeamTree_->setGeometry(PixelRect(layout_.TeamTree));
+    VerticalSep_->setGeometry(PixelRect(layout_.VerticalSep));
+    MainGrid_->setGeometry(PixelRect(layout_.MainGrid));
+    HorizontalSep_->setGeometry(PixelRect(layout_.HorizontalSep));
+    lblPlayer_->setGeometry(PixelRect(layout_.lblPlayer));
+    PlayerDataGrid_->setGeometry(PixelRect(layout_.PlayerDataGrid));
+    for (int i = 0; i < 8; ++i) {
+        Totlbl_[i]->setGeometry(PixelRect(layout_.Totlbl[i]));
+        totlablevalue_[i]->setGeometry(PixelRect(layout_.totlablevalue[i]));
+    }
+    Label1_->setGeometry(PixelRect(layout_.Label1));
+    MainGif_->setGeometry(PixelRect(layout_.MainGif));
+    if (logoMovie_) logoMovie_->setScaledSize(QSize());
+}
+
+WindowChrome MainForm::Chrome() const {
+    // The window manager's title bar and borders lie outside the window that
+    // Qt sizes, and are not known before the window is first shown: the
+    // designed outer size is taken as the size inside them, so a team is laid
+    // out the same before and after the window appears.
+    WindowChrome c;
+    c.aboveClient = Tw(menuBar()->sizeHint().height());
+    c.belowClient = 0;
+    c.statusHeight = Tw(statusBar()->sizeHint().height());
+    return c;
+}
+
+void MainForm::SetFormSize(qint16 NumOfRows) {
+    Traced("SetFormSize", TraceParams({{"NumOfRows", NumOfRows}}), [&] {
+        // The column widths in twips as set when the window was created, so
+        // the sum picks up no rounding from the pixel widths.
+        QList<int> widths;
+        const int columns = MainGrid_->columnCount();
+        for (int c = 0; c < columns; ++c) widths << MainGridColumns.at(c).width;
+        const int r = GridRowHeight();
+        layout_.SetFormSize(NumOfRows, r, r, widths, Chrome());
+        ApplyLayout();
+        setFixedSize(Px(layout_.windowWidth), Px(layout_.windowHeight));
+        MainTB_->resize(Px(layout_.MainTB.width), MainTB_->height());
+    });
+}
+
+void MainForm::HorizontalSep_MouseMove(int button, int, int, int y) {
+    if (layout_.MoveHorizontalSep(button, Tw(y))) ApplyLayout();
+}
+
+void MainForm::VerticalSep_MouseMove(int button, int, int x, int) {
+    if (layout_.MoveVerticalSep(button, Tw(x))) ApplyLayout();
+}
+
+void MainForm::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        if (QScreen* s = screen()) {
+            QRect r = frameGeometry();
+            r.moveCenter(s->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+}
+
+// ---- status bar
+
+void MainForm::ConfigureMainStatus() {
+    Traced("ConfigureMainStatus", QString(), [&] {
+        panels_[0]->setText(QStringLiteral("Opponent:"));
+        panels_[0]->setFixedWidth(Px(2880));
+        struct Panel {
+            const char* tip;
+            const char* text;
+            int width;
+        };
+        const Panel added[] = {{"Score of Selected Game", "Score:", 2160},
+                               {"Win/Loss Record", "Record: 0 - 0 - 0", 2160},
+                               {"Point Total for Standings", "Point Total: 0", 0},
+                               {"Player Count", "Players: ", 0}};
+        for (const Panel& p : added) {
+            auto* label = new QLabel(QLatin1String(p.text), statusBar());
+            label->setObjectName(QStringLiteral("MainStatusPanel%1").arg(panels_.size() + 1));
+            label->setToolTip(QLatin1String(p.tip));
+            if (p.width)
+                label->setFixedWidth(Px(p.width));
+            else
+                label->setMinimumWidth(Px(1440));
+            statusBar()->addWidget(label, p.width ? 0 : 1);
+            panels_ << label;
+        }
+    });
+}
+
+void MainForm::UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) {
+    Traced("UpdateStatusBar", TraceParams({{"lcPanelNo", lcPanelNo}, {"lcPanelText", lcPanelText}}),
+           [&] {
+               if (lcPanelNo < 1 || lcPanelNo > panels_.size())
+                   CV_RAISE(35600, QStringLiteral("Index out of bounds"));
+               panels_[lcPanelNo - 1]->setText(lcPanelText);
+           });
+}
+
+QString MainForm::StatusPanelText(int panelNo) const {
+    return panelNo >= 1 && panelNo <= panels_.size() ? panels_[panelNo - 1]->text() : QString();
+}
+
+int MainForm::StatusPanelCount() const {
+    return int(panels_.size());
+}
+
+// ---- logo
+
+void MainForm::ShowTeamLogo(const QString& path) {
+    MainGif_->clear();
+    delete logoMovie_;
+    logoMovie_ = nullptr;
+    if (path.isEmpty()) return;
+    auto* movie = new QMovie(path, QByteArray(), this);
+    if (movie->isValid()) {
+        logoMovie_ = movie;
+        MainGif_->setMovie(movie);
+        movie->start();
+        return;
+    }
+    delete movie;
+    // A picture the movie reader does not take (or no picture at all): the
+    // still picture when there is one, else nothing.
+    QPixmap still(path);
+    if (!still.isNull())
+        MainGif_->setPixmap(
+            still.scaled(MainGif_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+// ---- grids
+
+void MainForm::ResetGrid(QTableWidget* grid) {
+    grid->setRowCount(1);
+    grid->setCurrentCell(0, 0);
+    for (int c = 0; c < grid->columnCount(); ++c) {
+        auto* item = new QTableWidgetItem;
+        if (c == 0) {
+            item->setBackground(palette().button());
+            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        } else {
+            item->setTextAlignment(Qt::AlignCenter);
+        }
+        grid->setItem(0, c, item);
+    }
+    if (grid == MainGrid_) grid->item(0, 0)->setData(Qt::UserRole, 0);
+    grid->clearSelection();  // the current row is kept, shown once clicked
+}
+
+int MainForm::MainGridRows() const {
+    return MainGrid_->rowCount() + 1;
+}
+
+int MainForm::MainGridRowData(int row) const {
+    if (row == 0) return 0;
+    if (row < 1 || row > MainGrid_->rowCount())
+        CV_RAISE(30009, QStringLiteral("Invalid Row value"));
+    QTableWidgetItem* item = MainGrid_->item(row - 1, 0);
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+QString MainForm::MainGridText(int row, int col) const {
+    if (row == 0) {
+        QTableWidgetItem* h = MainGrid_->horizontalHeaderItem(col);
+        return h ? h->text() : QString();
+    }
+    QTableWidgetItem* item = MainGrid_->item(row - 1, col);
+    return item ? item->text() : QString();
+}
+
+void MainForm::SetMainGridText(int row, int col, const QString& text) {
+    if (row < 1 || row > MainGrid_->rowCount() || col < 0 || col >= MainGrid_->columnCount())
+        CV_RAISE(30009, QStringLiteral("Invalid Row value"));
+    QTableWidgetItem* item = MainGrid_->item(row - 1, col);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(Qt::AlignCenter);
+        MainGrid_->setItem(row - 1, col, item);
+    }
+    item->setText(text);
+}
+
+QColor MainForm::MainGridCellColor(int row, int col) const {
+    QTableWidgetItem* item = MainGrid_->item(row - 1, col);
+    return item ? item->background().color() : QColor();
+}
+
+void MainForm::SetPlayerLabel(const QString& text) {
+    lblPlayer_->setText(text);
+}
+QString MainForm::PlayerLabel() const {
+    return lblPlayer_->text();
+}
+
+void MainForm::SetPlayerDataRows(int rows) {
+    PlayerDataGrid_->setRowCount(qMax(0, rows - 1));
+}
+
+void MainForm::SetPlayerDataText(int row, int col, const QString& text) {
+    if (row == 0) {
+        PlayerDataGrid_->horizontalHeaderItem(col)->setText(text);
+        return;
+    }
+    if (row < 1 || row > PlayerDataGrid_->rowCount() || col < 0 ||
+        col >= PlayerDataGrid_->columnCount())
+        CV_RAISE(30009, QStringLiteral("Invalid Row value"));
+    QTableWidgetItem* item = PlayerDataGrid_->item(row - 1, col);
+    if (!item) {
+        item = new QTableWidgetItem;
+        item->setTextAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        PlayerDataGrid_->setItem(row - 1, col, item);
+    }
+    item->setText(text);
+}
+
+QString MainForm::PlayerDataText(int row, int col) const {
+    if (row == 0) return PlayerDataGrid_->horizontalHeaderItem(col)->text();
+    QTableWidgetItem* item = PlayerDataGrid_->item(row - 1, col);
+    return item ? item->text() : QString();
+}
+
+void MainForm::SetPlayerDataColor(int row, int col, const QColor& color) {
+    SetPlayerDataText(row, col, PlayerDataText(row, col));
+    PlayerDataGrid_->item(row - 1, col)->setBackground(color.isValid() ? QBrush(color) : QBrush());
+}
+
+void MainForm::SetTeamTotal(int index, const QString& text) {
+    if (index < 0 || index > 7)
+        CV_RAISE(340, QStringLiteral("Control array element does not exist"));
+    totlablevalue_[index]->setText(text);
+}
+
+QString MainForm::TeamTotal(int index) const {
+    return totlablevalue_.at(index)->text();
+}
+
+int MainForm::CurrentGridRow() const {
+    const int r = MainGrid_->currentRow();
+    return r < 0 ? 0 : r + 1;
+}
+
+// ---- team loading
+
+void MainForm::LoadTeam(qint16 lcTeamNo) {
+    Traced("LoadTeam", TraceParams({{"NumberOfTeam", lcTeamNo}}), [&] {
+        SetRegSetting(App.SettingsKeyPath, QStringLiteral("TeamTabNo"), App.CurrentTeamNo);
+        // The team becomes current only once its settings have been read
+        // whole; a bad row leaves the team loaded before in place.
+        std::optional<TeamSettings> settings;
+        try {
+            settings = ReadTeamSettings(App.CurrentTeamNo);
+        } catch (...) {
+            App.CurrentTeamNo = loadedTeamNo_;
+            throw;
+        }
+        if (settings) {
+            ApplyTeamSettings(*settings);
+            cutOff_ = settings->CutOff;
+        }
+        loadedTeamNo_ = App.CurrentTeamNo;
+
+        Item(QStringLiteral("ViewFees"))->setVisible(App.TeamManageFees);
+        for (const char* name :
+             {"DataSetTournament", "DataTournamentMnu", "TeamAddTourny", "TeamSetTournament"})
+            Item(QLatin1String(name))->setEnabled(App.TeamTournamentPlay);
+        buttons_.value(QStringLiteral("TeamTournament"))->setEnabled(App.TeamTournamentPlay);
+        const bool standings = !App.TeamWebsite.isEmpty();
+        Item(QStringLiteral("mDataStandings"))->setEnabled(standings);
+        buttons_.value(QStringLiteral("TeamStandings"))->setEnabled(standings);
+
+        lblPlayer_->clear();
+        ResetGrid(MainGrid_);
+        ResetGrid(PlayerDataGrid_);
+        repaint();
+
+        const QList<PlayerGridRow> rows =
+            ReadPlayerRows(App.CurrentTeamNo, cutOff_, App.TeamManageFees);
+        UpdateStatusBar(5, QStringLiteral("Player Count: %1").arg(rows.size()));
+        SetFormSize(rows.isEmpty() ? 11 : qint16(rows.size()));
+        const QBrush face = palette().button();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (i > 0) {
+                MainGrid_->setRowCount(i + 1);
+                for (int c = 1; c < MainGrid_->columnCount(); ++c) {
+                    auto* cell = new QTableWidgetItem;
+                    cell->setTextAlignment(Qt::AlignCenter);
+                    MainGrid_->setItem(i, c, cell);
+                }
+            }
+            auto* name = new QTableWidgetItem(rows[i].Text);
+            name->setData(Qt::UserRole, int(rows[i].PlayerNo));
+            name->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            switch (rows[i].Colour) {
+                case NameCellColour::Red:
+                    name->setBackground(QColor(255, 0, 0));
+                    break;
+                case NameCellColour::Green:
+                    name->setBackground(QColor(0, 255, 0));
+                    break;
+                case NameCellColour::ButtonFace:
+                    name->setBackground(face);
+                    break;
+            }
+            MainGrid_->setItem(i, 0, name);
+        }
+        MainGrid_->setCurrentCell(0, 1);
+        MainGrid_->clearSelection();
+        App.CurrentGameNo = 0;
+        App.CurrentPlayerNo = 0;
+        DisablePlayerMenus();
+        SelectGame();
+    });
+}
+
+// ---- tree of teams
+
+bool MainForm::NodeExists(const QString& key) const {
+    return TeamTree_->Exists(key);
+}
+QString MainForm::NodeText(const QString& key) const {
+    return TeamTree_->Text(key);
+}
+void MainForm::SetNodeText(const QString& key, const QString& text) {
+    TeamTree_->SetText(key, text);
+}
+void MainForm::SetNodeImage(const QString& key, const QString& image) {
+    TeamTree_->SetImage(key, image);
+}
+QString MainForm::SelectedNodeKey() const {
+    return TeamTree_->SelectedKey();
+}
+QString MainForm::SelectedNodeText() const {
+    const QString key = TeamTree_->SelectedKey();
+    return key.isEmpty() ? QString() : TeamTree_->Text(key);
+}
+void MainForm::SelectNode(const QString& key) {
+    TeamTree_->Select(key);
+}
+
+void MainForm::SetTeamTabs() {
+    corvane::SetTeamTabs(*TeamTree_);
+}
+void MainForm::ClearTeamNodes() {
+    corvane::ClearTeamNodes(*TeamTree_);
+}
+void MainForm::AddSchedule(qint16 lcTeamNo) {
+    corvane::AddSchedule(*TeamTree_, lcTeamNo);
+}
+void MainForm::AddTourney(qint16 lcTeamNo) {
+    corvane::AddTourney(*TeamTree_, lcTeamNo);
+}
+
+// ---- closing
+
+void MainForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
+    Traced("Form_QueryUnload", TraceParams({{"Cancel", Cancel}, {"UnloadMode", UnloadMode}}), [&] {
+        closing_ = true;
+        // Every other window goes first, each through its own close handling;
+        // one that stays is hidden, so none is left open over a program that
+        // is ending (and over a database that is closed after the last window).
+        const QList<QWidget*> windows = QApplication::topLevelWidgets();
+        for (QWidget* w : windows) {
+            if (w == this || !w->isWindow() || w->inherits("QMenu")) continue;
+            QPointer<QWidget> guard(w);
+            if (!w->close() && guard) w->hide();
+        }
+    });
+}
+
+void MainForm::closeEvent(QCloseEvent* event) {
+    if (!closing_) {
+        int cancel = 0;
+        Form_QueryUnload(cancel, 0);
+    }
+    SetMainView(nullptr);
+    event->accept();
+}
+
+}  // namespace corvane

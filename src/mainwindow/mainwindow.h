@@ -1,0 +1,149 @@
+#pragma once
+// MainForm: the program's main window and hub. The tree of teams on the
+// left, the player grid and the chosen player's game rows on the right, the
+// team totals under them, the logo under the tree, toolbar, menus and status
+// bar. One instance; it installs itself as the program's MainView.
+#include <QDate>
+#include <QHash>
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+#include "mainwindow/formlayout.h"
+#include "mainwindow/mainview.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMovie;
+class QTableWidget;
+class QToolBar;
+class QToolButton;
+
+namespace corvane {
+
+class KeyedTreeWidget;
+class SplitterBar;
+
+class MainForm : public QMainWindow, public MainView {
+    Q_OBJECT
+public:
+    // The one instance, created (and loaded) on first use; destroyed on close.
+    static MainForm* instance();
+    static bool exists();
+    ~MainForm() override;
+
+    // MainView
+    void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) override;
+    bool NodeExists(const QString& key) const override;
+    QString NodeText(const QString& key) const override;
+    void SetNodeText(const QString& key, const QString& text) override;
+    void SetNodeImage(const QString& key, const QString& image) override;
+    QString SelectedNodeKey() const override;
+    QString SelectedNodeText() const override;
+    void SelectNode(const QString& key) override;
+    int MainGridRows() const override;
+    int MainGridRowData(int row) const override;
+    QString MainGridText(int row, int col) const override;
+    void SetMainGridText(int row, int col, const QString& text) override;
+    void SetPlayerLabel(const QString& text) override;
+    void SetPlayerDataRows(int rows) override;
+    void SetPlayerDataText(int row, int col, const QString& text) override;
+    void SetPlayerDataColor(int row, int col, const QColor& color) override;
+    void SetTeamTotal(int index, const QString& text) override;
+    void EnableGameCommands(bool singleGame, bool sendResults) override;
+    void SetTeamTabs() override;
+    void LoadTeam(qint16 lcTeamNo) override;
+    void ShowTeamLogo(const QString& path) override;
+    void ClearTeamNodes() override;
+    void AddSchedule(qint16 lcTeamNo) override;
+    void AddTourney(qint16 lcTeamNo) override;
+
+    // Status bar, built once by the start-up sequence.
+    void ConfigureMainStatus();
+    QString StatusPanelText(int panelNo) const;
+    int StatusPanelCount() const;
+    void EnablePlayerMenus();
+    void DisablePlayerMenus();
+    void SetFormSize(qint16 NumOfRows);
+
+    // Read access for printouts and tests.
+    KeyedTreeWidget* TeamTree() const { return TeamTree_; }
+    QTableWidget* MainGrid() const { return MainGrid_; }
+    QTableWidget* PlayerDataGrid() const { return PlayerDataGrid_; }
+    const MainFormLayout& Layout() const { return layout_; }
+    QColor MainGridCellColor(int row, int col) const;
+    QString PlayerDataText(int row, int col) const;
+    QString PlayerLabel() const;
+    QString TeamTotal(int index) const;
+    QAction* ToolbarButton(const QString& key) const;
+    QAction* PrintEntry(const QString& key) const;
+    QMenu* PopupMenu(const QString& name) const;
+    // The grid's row height in twips (every row, the heading row included).
+    int GridRowHeight() const;
+
+    // Twips and pixels on this screen.
+    int Px(int twips) const;
+    int Tw(int pixels) const;
+
+    // Event handlers, public so that tests can drive them with arguments.
+    void TeamTree_NodeClick(const QString& key);
+    void TeamTree_MouseDown(int button, int shift, int x, int y);
+    void TeamTree_BeforeLabelEdit(const QString& key);
+    void TeamTree_AfterLabelEdit(const QString& key, const QString& newText);
+    void MainGrid_Click();
+    void MainGrid_DblClick();
+    void MainGrid_MouseDown(int button, int shift, int x, int y);
+    void HorizontalSep_MouseMove(int button, int shift, int x, int y);
+    void VerticalSep_MouseMove(int button, int shift, int x, int y);
+    // The close routine: every other window goes first, then this one.
+    void Form_QueryUnload(int& Cancel, int UnloadMode);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    MainForm();
+    void Form_Load();
+    void BuildMenus();
+    void BuildToolbar();
+    void BuildControls();
+    void ApplyLayout();
+    QRect PixelRect(const TwipRect& r) const;
+    WindowChrome Chrome() const;
+    void ResetGrid(QTableWidget* grid);
+    int CurrentGridRow() const;  // 0 the heading row, 1.. the data rows
+    void ShowPopup(QMenu* menu);
+    void NodeClickAs(const QString& key);
+    QAction* Item(const QString& name) const;
+
+    static QPointer<MainForm> instance_;
+
+    MainFormLayout layout_;
+    QToolBar* MainTB_ = nullptr;
+    KeyedTreeWidget* TeamTree_ = nullptr;
+    SplitterBar* VerticalSep_ = nullptr;
+    SplitterBar* HorizontalSep_ = nullptr;
+    QTableWidget* MainGrid_ = nullptr;
+    QTableWidget* PlayerDataGrid_ = nullptr;
+    QLabel* lblPlayer_ = nullptr;
+    std::array<QLabel*, 8> Totlbl_{};
+    std::array<QLabel*, 8> totlablevalue_{};
+    QLabel* Label1_ = nullptr;
+    QLabel* MainGif_ = nullptr;
+    QMovie* logoMovie_ = nullptr;
+    QList<QLabel*> panels_;
+    QHash<QString, QAction*> items_;    // menu items by name
+    QHash<QString, QAction*> buttons_;  // toolbar buttons by key
+    QHash<QString, QAction*> entries_;  // the Print button's entries by key
+    QHash<QString, QMenu*> popups_;
+    QString OldNodeText;
+    qint16 loadedTeamNo_ = 0;
+    QDate cutOff_;
+    bool shownOnce_ = false;
+    bool closing_ = false;
+};
+
+}  // namespace corvane

@@ -1,0 +1,216 @@
+// The selection: clicks on the tree of teams choose the current team, game,
+// tournament or round; clicks on the player grid choose the current player;
+// right presses show the pop-up menus; a tournament node renamed in place
+// renames the tournament.
+#include <QCursor>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTableWidget>
+
+#include "foundation/dataaccess.h"
+#include "foundation/prompts.h"
+#include "foundation/trace.h"
+#include "game/gamefuncs.h"
+#include "mainwindow/gamehooks.h"
+#include "mainwindow/keyedtreewidget.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/treekeys.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int NoObject = 91;
+
+// TournamentTeams of the tournament as a 16-bit number; an empty or
+// missing value does not convert.
+qint16 TournamentRounds(qint16 teamNo, qint16 tournamentNo) {
+    const QString text = GetDBData(QStringLiteral("TournamentInfo"),
+                                   {{"TeamNo", teamNo}, {"TournamentNo", tournamentNo}},
+                                   QStringLiteral("TournamentTeams"));
+    bool ok = false;
+    const double d = text.toDouble(&ok);
+    if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+    return ToInt16(d);
+}
+
+qint16 TournamentGameNo(qint16 tournamentNo) {
+    const int g = tournamentNo * 1000;
+    if (g < -32768 || g > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
+    return static_cast<qint16>(g);
+}
+
+}  // namespace
+
+void MainForm::TeamTree_NodeClick(const QString& key) {
+    const QString text = TeamTree_->Exists(key) ? TeamTree_->Text(key) : QString();
+    Traced("TeamTree_NodeClick", TraceParams({{"Node", text}}), [&] { NodeClickAs(key); });
+}
+
+void MainForm::NodeClickAs(const QString& key) {
+    QAction* tournamentButton = buttons_.value(QStringLiteral("TeamTournament"));
+    // Loads the key's team when it is not the current one; false when the
+    // load did not make it current (its settings could not be read).
+    auto loadTeamOf = [this](qint16 teamNo) {
+        if (teamNo == App.CurrentTeamNo) return true;
+        App.CurrentTeamNo = teamNo;
+        LoadTeam(teamNo);
+        return App.CurrentTeamNo == teamNo;
+    };
+    switch (NodeKindOf(key)) {
+        case NodeKind::Team: {
+            App.CurrentTournamentNo = 0;
+            const qint16 teamNo = NullToInt(TeamTree_->Tag(key));
+            if (teamNo != App.CurrentTeamNo) {
+                App.CurrentTeamNo = teamNo;
+                LoadTeam(teamNo);
+            } else {
+                App.CurrentGameNo = 0;
+                SelectGame();
+            }
+            tournamentButton->setEnabled(false);
+            break;
+        }
+        case NodeKind::Game: {
+            if (!loadTeamOf(KeyTailNumber(key))) return;
+            const qint16 gameNo = KeyLeadNumber(key);
+            if (gameNo != App.CurrentGameNo) {
+                App.CurrentTournamentNo = 0;
+                App.CurrentGameNo = gameNo;
+                SelectGame();
+            }
+            tournamentButton->setEnabled(false);
+            break;
+        }
+        case NodeKind::Tournament: {
+            if (!loadTeamOf(KeyLeadNumber(key))) return;
+            App.CurrentTournamentNo = KeyTailNumber(key);
+            App.CurrentTournamentRounds =
+                TournamentRounds(App.CurrentTeamNo, App.CurrentTournamentNo);
+            App.CurrentGameNo = TournamentGameNo(App.CurrentTournamentNo);
+            SelectGame();
+            tournamentButton->setEnabled(true);
+            break;
+        }
+        case NodeKind::Round: {
+            if (!loadTeamOf(KeyTailNumber(key))) return;
+            const qint16 gameNo = KeyLeadNumber(key);
+            if (gameNo != App.CurrentGameNo) {
+                App.CurrentTournamentNo = KeyTailNumber(TeamTree_->ParentKey(key));
+                App.CurrentTournamentRounds =
+                    TournamentRounds(App.CurrentTeamNo, App.CurrentTournamentNo);
+                App.CurrentGameNo = gameNo;
+                SelectGame();
+            }
+            tournamentButton->setEnabled(true);
+            break;
+        }
+        case NodeKind::Detail: {
+            const QString parent = TeamTree_->ParentKey(key);
+            if (parent.isEmpty()) CV_RAISE(NoObject, QStringLiteral("Object variable not set"));
+            TeamTree_->Select(parent);
+            NodeClickAs(parent);
+            break;
+        }
+    }
+}
+
+void MainForm::ShowPopup(QMenu* menu) {
+    menu->popup(QCursor::pos());
+}
+
+void MainForm::TeamTree_MouseDown(int button, int shift, int x, int y) {
+    Traced("TeamTree_MouseDown",
+           TraceParams({{"Button", button}, {"Shift", shift}, {"X", x}, {"Y", y}}), [&] {
+               if (button != 2) return;
+               const QString key = TeamTree_->SelectedKey();
+               if (key.isEmpty()) CV_RAISE(NoObject, QStringLiteral("Object variable not set"));
+               switch (NodeKindOf(key)) {
+                   case NodeKind::Team:
+                       ShowPopup(PopupMenu(QStringLiteral("TreeTeamMnu")));
+                       break;
+                   case NodeKind::Tournament:
+                       ShowPopup(PopupMenu(QStringLiteral("TreeTournyMnu")));
+                       break;
+                   case NodeKind::Game: {
+                       Item(QStringLiteral("TreeGameTourny"))
+                           ->setVisible(TeamTree_->ParentKey(key).startsWith(QLatin1Char('R')));
+                       const bool result = GameHasResult(App.CurrentTeamNo, App.CurrentGameNo);
+                       Item(QStringLiteral("GameSendResults"))->setEnabled(result);
+                       Item(QStringLiteral("mGameSendResults"))->setEnabled(result);
+                       ShowPopup(PopupMenu(QStringLiteral("TreeGameMnu")));
+                       break;
+                   }
+                   case NodeKind::Round:
+                       Item(QStringLiteral("TreeGameTourny"))->setVisible(true);
+                       ShowPopup(PopupMenu(QStringLiteral("TreeGameMnu")));
+                       break;
+                   case NodeKind::Detail:
+                       break;
+               }
+           });
+}
+
+void MainForm::TeamTree_BeforeLabelEdit(const QString& key) {
+    OldNodeText = TeamTree_->Text(key);
+}
+
+void MainForm::TeamTree_AfterLabelEdit(const QString& key, const QString& newText) {
+    if (newText == OldNodeText) return;
+    if (NodeKindOf(key) != NodeKind::Tournament) return;
+    // The edited node names its own team and tournament.
+    PutDBData(QStringLiteral("TournamentInfo"),
+              {{"TeamNo", KeyLeadNumber(key)}, {"TournamentNo", KeyTailNumber(key)}},
+              QStringLiteral("TournamentName"), newText);
+}
+
+void MainForm::MainGrid_Click() {
+    Traced("MainGrid_Click", QString(), [&] {
+        App.CurrentPlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
+        EnablePlayerMenus();
+        FillPlayerData();
+    });
+}
+
+void MainForm::MainGrid_DblClick() {
+    Traced("MainGrid_DblClick", QString(), [&] {
+        App.CurrentPlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
+        if (App.CurrentGameNo % 100 != 0) {
+            struct Reset {
+                ~Reset() { App.StatDialogPlayerNo = 0; }
+            } reset;
+            App.StatDialogPlayerNo = App.CurrentPlayerNo;
+            OpenStatDialog();
+        } else {
+            prompts().message(QStringLiteral("No Game Selected"),
+                              QStringLiteral("Select the game in which to add statistics."),
+                              MsgIcon::Critical, MsgButtons::Ok);
+        }
+    });
+}
+
+void MainForm::MainGrid_MouseDown(int button, int shift, int x, int y) {
+    Traced("MainGrid_MouseDown",
+           TraceParams({{"Button", button}, {"Shift", shift}, {"X", x}, {"Y", y}}), [&] {
+               if (CurrentGridRow() > 0 && button == 2)
+                   ShowPopup(PopupMenu(QStringLiteral("GridMnu")));
+               else
+                   App.CurrentPlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
+           });
+}
+
+bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == MainGrid_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() == Qt::RightButton) {
+            // The menu acts on the player of the last left click: a right
+            // press leaves the current row alone.
+            const QPoint p = e->position().toPoint();
+            MainGrid_MouseDown(2, ShiftState(e->modifiers()), p.x(), p.y());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace corvane

@@ -1,0 +1,117 @@
+#include "mainwindow/teamload.h"
+
+#include <QSqlRecord>
+
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "players/namerules.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int InvalidUseOfNull = 94;
+
+QVariant Field(const QSqlQuery& q, const QString& table, const QString& column) {
+    return FromDb(table, column, q.value(column));
+}
+
+QVariant Required(const QSqlQuery& q, const QString& column) {
+    QVariant v = Field(q, QStringLiteral("Teams"), column);
+    if (v.isNull()) CV_RAISE(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+    return v;
+}
+
+qint16 Int16(const QVariant& v) {
+    bool ok = false;
+    const double d = v.toDouble(&ok);
+    if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+    return ToInt16(d);
+}
+
+QDate DateOf(const QVariant& v) {
+    QDate d = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    if (!d.isValid()) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+    return d;
+}
+
+}  // namespace
+
+std::array<qint16, 3> PointValueParts(const QString& pointValue) {
+    const QStringList parts = pointValue.split(QLatin1Char(';'));
+    if (parts.size() < 3) CV_RAISE(9, QStringLiteral("Subscript out of range"));
+    std::array<qint16, 3> points{};
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        const double d = parts[i].trimmed().toDouble(&ok);
+        if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+        points[i] = ToInt16(d);
+    }
+    return points;
+}
+
+std::optional<TeamSettings> ReadTeamSettings(qint16 teamNo) {
+    QSqlQuery q = Exec(QStringLiteral("SELECT * FROM Teams WHERE TeamNo = ?"), {teamNo});
+    if (!q.next()) return std::nullopt;
+    TeamSettings s;
+    s.NumberOfGames = Int16(Required(q, QStringLiteral("NumberOfGames")));
+    s.StartDate = DateOf(Required(q, QStringLiteral("StartDate")));
+    s.TrackCaptain = Int16(Required(q, QStringLiteral("TrackCaptain")));
+    s.Periods = Int16(Required(q, QStringLiteral("Periods")));
+    s.TournamentPlay = Required(q, QStringLiteral("TournamentPlay")).toBool();
+    s.CutOff = DateOf(Required(q, QStringLiteral("CutOff")));
+    s.NumberOfPlayers = Int16(Required(q, QStringLiteral("NumberOfPlayers")));
+    s.WebSite = NullToText(q.value(QStringLiteral("WebSite")));
+    s.HomePage = NullToText(q.value(QStringLiteral("HomePage")));
+    s.ManageFees = Required(q, QStringLiteral("ManageFees")).toBool();
+    s.Points = PointValueParts(NullToText(q.value(QStringLiteral("PointValue"))));
+    return s;
+}
+
+void ApplyTeamSettings(const TeamSettings& s) {
+    App.TeamNumberOfGames = s.NumberOfGames;
+    App.TeamStartDate = s.StartDate;
+    App.TeamTrackCaptain = s.TrackCaptain;
+    App.TeamPeriods = s.Periods;
+    App.TeamTournamentPlay = s.TournamentPlay;
+    App.TeamNumberOfPlayers = s.NumberOfPlayers;
+    App.TeamWebsite = s.WebSite;
+    App.TeamHomePage = s.HomePage;
+    App.TeamManageFees = s.ManageFees;
+    App.WinPoints = s.Points[0];
+    App.TiePoints = s.Points[1];
+    App.LossPoints = s.Points[2];
+}
+
+QList<PlayerGridRow> ReadPlayerRows(qint16 teamNo, const QDate& cutOff, bool manageFees) {
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT * FROM Player WHERE TeamNo = ? ORDER BY PlayerLastName ASC"),
+             {teamNo});
+    QList<PlayerGridRow> rows;
+    const QString table = QStringLiteral("Player");
+    while (q.next()) {
+        PlayerGridRow r;
+        r.PlayerNo = NullToInt(q.value(QStringLiteral("PlayerNo")));
+        r.Text = NullToText(q.value(QStringLiteral("PlayerLastName"))) + QLatin1Char(',') +
+                 NullToText(q.value(QStringLiteral("PlayerFirstName"))) + QStringLiteral(" (") +
+                 NullToText(q.value(QStringLiteral("JerseyNo"))) + QLatin1Char(')');
+        if (manageFees) {
+            const double paid = q.value(QStringLiteral("AmountPaid")).toDouble();
+            r.Colour = paid > 0 ? NameCellColour::ButtonFace : NameCellColour::Green;
+        }
+        const QVariant born = Field(q, table, QStringLiteral("BirthDate"));
+        if (!born.isNull() && cutOff.isValid() && !CheckAge(DateOf(born), cutOff))
+            r.Colour = NameCellColour::Red;
+        rows << r;
+    }
+    return rows;
+}
+
+qint16 CountPlayers() {
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT COUNT(*) FROM Player WHERE TeamNo = ?"), {App.CurrentTeamNo});
+    q.next();
+    return ToInt16(q.value(0).toDouble());
+}
+
+}  // namespace corvane

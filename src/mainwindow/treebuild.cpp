@@ -1,0 +1,182 @@
+#include "mainwindow/treebuild.h"
+
+#include <QLocale>
+
+#include "foundation/dataaccess.h"
+#include "foundation/trace.h"
+#include "game/gamefuncs.h"
+#include "mainwindow/treekeys.h"
+#include "mainwindow/treenodes.h"
+#include "schedule/gametag.h"
+
+namespace corvane {
+
+namespace {
+
+QString Text(const QSqlQuery& q, const char* column) {
+    return NullToText(q.value(QLatin1String(column)));
+}
+
+QString LongDate(const QVariant& stored, const char* column) {
+    const QVariant v = FromDb(QStringLiteral("Schedule"), QLatin1String(column), stored);
+    if (v.isNull()) return QString();
+    const QDate d = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+    return d.isValid() ? QLocale::system().toString(d, QLocale::LongFormat) : v.toString();
+}
+
+qint16 GameNumber(int n) {
+    if (n < -32768 || n > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
+    return static_cast<qint16>(n);
+}
+
+}  // namespace
+
+void SetTeamTabs(TreeNodes& tree) {
+    Traced("SetTeamTabs", QString(), [&] {
+        const qint16 keptGames = App.TeamNumberOfGames;
+        tree.Clear();
+        QSqlQuery q =
+            Exec(QStringLiteral("SELECT * FROM Teams WHERE Visible = 1 ORDER BY StartDate ASC"));
+        while (q.next()) {
+            const qint16 teamNo = NullToInt(q.value(QStringLiteral("TeamNo")));
+            const QString key = TeamNodeKey(teamNo);
+            tree.AddNode(QString(), key,
+                         TeamCaption(Text(q, "TeamName"), Text(q, "AgeDivision"), Text(q, "Sex"),
+                                     Text(q, "Season")),
+                         TreeImage::Folder, TreeImage::OpenFolder);
+            tree.SetTag(key, teamNo);
+            App.TeamNumberOfGames = NullToInt(q.value(QStringLiteral("NumberOfGames")));
+            AddSchedule(tree, teamNo);
+            if (q.value(QStringLiteral("TournamentPlay")).toLongLong() != 0)
+                AddTourney(tree, teamNo);
+        }
+        App.TeamNumberOfGames = keptGames;
+    });
+}
+
+void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
+    Traced("AddSchedule", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
+        QSqlQuery games =
+            Exec(QStringLiteral("SELECT * FROM Schedule WHERE TeamNo = ? ORDER BY GameDate ASC"),
+                 {lcTeamNo});
+        const QString teamKey = TeamNodeKey(lcTeamNo);
+        while (games.next()) {
+            const qint16 gameNo = NullToInt(games.value(QStringLiteral("GameNo")));
+            QSqlQuery opp =
+                Exec(QStringLiteral("SELECT * FROM Opponent WHERE TeamNo = ? AND OpponentNo = ?"),
+                     {lcTeamNo, games.value(QStringLiteral("OpponentNo"))});
+            if (!opp.next() || gameNo >= 1000) continue;
+            const QString key = GameNodeKey(gameNo, lcTeamNo);
+            tree.AddNode(teamKey, key, Text(opp, "OpponentName"), TreeImage::NotYetPlayed);
+            tree.SetTag(key, gameNo);
+            auto detail = [&](const char* prefix, const QString& text) {
+                tree.AddNode(key, DetailNodeKey(QLatin1String(prefix), gameNo, lcTeamNo), text,
+                             TreeImage::Info, TreeImage::Info);
+            };
+            detail("Date", QStringLiteral("Date:") +
+                               LongDate(games.value(QStringLiteral("GameDate")), "GameDate") +
+                               QStringLiteral(" at ") + Text(games, "GameTime"));
+            if (!Text(games, "RescheduleDate").isEmpty())
+                detail("rDate", QStringLiteral("Rescheduled Date:") +
+                                    LongDate(games.value(QStringLiteral("RescheduleDate")),
+                                             "RescheduleDate") +
+                                    QStringLiteral(" at ") + Text(games, "RescheduleTime"));
+            detail("Field", QStringLiteral("Field: ") + Text(games, "FieldName"));
+            detail("OppCoach", QStringLiteral("Coach: ") + Text(opp, "OpponentCoach"));
+            detail("OppCoachNo", QStringLiteral("Phone: ") + Text(opp, "OpponentCoachPhone"));
+            detail("OppColor", QStringLiteral("Color: ") + Text(opp, "OpponentColor"));
+            detail("Score", QStringLiteral("Score: "));
+        }
+        App.CurrentTournamentNo = 0;
+        App.CurrentTournamentRounds = 0;
+        GetRecord(lcTeamNo, 0);
+    });
+}
+
+void ClearTeamNodes(TreeNodes& tree) {
+    tree.RemoveChildren(TeamNodeKey(App.CurrentTeamNo));
+}
+
+void SetGameTabs() {
+    Traced("SetGameTabs", QString(), [&] {
+        QSqlQuery q =
+            Exec(QStringLiteral("SELECT * FROM Schedule WHERE TeamNo = ?"), {App.CurrentTeamNo});
+        while (q.next()) {
+        }
+    });
+}
+
+void AddTourney(TreeNodes& tree, qint16 lcTeamNo) {
+    Traced("AddTourney", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
+        QSqlQuery q = Exec(QStringLiteral("SELECT * FROM TournamentInfo WHERE TeamNo = ? "
+                                          "ORDER BY TournamentNo ASC"),
+                           {lcTeamNo});
+        while (q.next()) {
+            const qint16 t = NullToInt(q.value(QStringLiteral("TournamentNo")));
+            const qint16 rounds = NullToInt(q.value(QStringLiteral("TournamentTeams")));
+            App.CurrentTournamentRounds = rounds;
+            App.CurrentTournamentNo = t;
+            const QString tKey = TournamentNodeKey(lcTeamNo, t);
+            tree.AddNode(TeamNodeKey(lcTeamNo), tKey, Text(q, "TournamentName"), TreeImage::Folder,
+                         TreeImage::OpenFolder);
+            tree.SetTag(tKey, lcTeamNo);
+            for (int r = 1; r <= rounds; ++r) {
+                const int g = t * 1000 + r;
+                const QString rKey = RoundNodeKey(g, lcTeamNo);
+                const QString oppNo =
+                    GetDBData(QStringLiteral("Schedule"), {{"TeamNo", lcTeamNo}, {"GameNo", g}},
+                              "OpponentNo");
+                if (!oppNo.isEmpty()) {
+                    const QString name =
+                        GetDBData(QStringLiteral("Opponent"),
+                                  {{"TeamNo", lcTeamNo}, {"OpponentNo", oppNo.toInt()}},
+                                  QStringLiteral("OpponentName"));
+                    tree.AddNode(tKey, rKey, name, TreeImage::NotYetPlayed);
+                    tree.SetTag(rKey, oppNo);
+                } else {
+                    tree.AddNode(tKey, rKey, QStringLiteral("Round%1").arg(r),
+                                 TreeImage::NotYetPlayed);
+                    tree.SetTag(rKey, -1);
+                }
+                tree.SetImage(rKey, TreeImage::NotYetPlayed);
+                tree.AddNode(rKey, RoundScoreKey(g, lcTeamNo), QStringLiteral("Score:"),
+                             TreeImage::Scoreboard);
+            }
+            GetRecord(lcTeamNo, GameNumber(t * 1000));
+            AddTourneyGames(tree, lcTeamNo, t);
+        }
+        App.CurrentTournamentRounds = 0;
+        App.CurrentTournamentNo = 0;
+    });
+}
+
+void AddTourneyGames(TreeNodes& tree, qint16 lcTeamNo, qint16 lcTournamentNo) {
+    const qint16 us =
+        NullToInt(GetDBData(QStringLiteral("Opponent"), {{"TeamNo", lcTeamNo}, {"IsUs", true}},
+                            QStringLiteral("OpponentNo")));
+    const QString usText = QString::number(us);
+    QSqlQuery first = Exec(QStringLiteral("SELECT Round FROM Tournament WHERE TeamNo = ? AND "
+                                          "TournamentNo = ? AND (Opp1No = ? OR Opp2No = ?) AND "
+                                          "Round < 99 ORDER BY rowid LIMIT 1"),
+                           {lcTeamNo, lcTournamentNo, usText, usText});
+    const int firstGame = first.next() ? NullToInt(first.value(0)) : 0;
+    const QString roundsText = GetDBData(QStringLiteral("TournamentInfo"),
+                                         {{"TeamNo", lcTeamNo}, {"TournamentNo", lcTournamentNo}},
+                                         QStringLiteral("TournamentTeams"));
+    bool ok = false;
+    const int rounds = roundsText.toInt(&ok);
+    if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+    const QList<int> path = BracketPath(firstGame, rounds);
+    for (int i = 0; i < path.size(); ++i) {
+        QString tag =
+            GetDBData(QStringLiteral("Tournament"),
+                      {{"TeamNo", lcTeamNo}, {"TournamentNo", lcTournamentNo}, {"Round", path[i]}},
+                      QStringLiteral("Time"));
+        if (tag.isEmpty()) tag = QStringLiteral(";;");
+        const int g = lcTournamentNo * 1000 + i + 1;
+        tree.AddNode(RoundNodeKey(g, lcTeamNo), RoundTimeKey(g, lcTeamNo), GameTagCaption(tag),
+                     TreeImage::Clock);
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,83 @@
+#include "mainwindow/treekeys.h"
+
+#include "foundation/errors.h"
+
+namespace corvane {
+
+namespace {
+
+qint16 KeyNumber(const QString& text) {
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok);
+    if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+    if (n < -32768 || n > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
+    return static_cast<qint16>(n);
+}
+
+int Separator(const QString& key) {
+    const int sep = key.indexOf(QLatin1Char('T'), 1);
+    if (sep < 0) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+    return sep;
+}
+
+}  // namespace
+
+QString TeamNodeKey(int teamNo) {
+    return QStringLiteral("Team%1").arg(teamNo);
+}
+QString GameNodeKey(int gameNo, int teamNo) {
+    return QStringLiteral("G%1T%2").arg(gameNo).arg(teamNo);
+}
+QString DetailNodeKey(const QString& prefix, int gameNo, int teamNo) {
+    return QStringLiteral("%1%2T%3").arg(prefix).arg(gameNo).arg(teamNo);
+}
+QString TournamentNodeKey(int teamNo, int tournamentNo) {
+    return QStringLiteral("E%1T%2").arg(teamNo).arg(tournamentNo);
+}
+QString RoundNodeKey(int roundGameNo, int teamNo) {
+    return QStringLiteral("R%1T%2").arg(roundGameNo).arg(teamNo);
+}
+QString RoundScoreKey(int roundGameNo, int teamNo) {
+    return DetailNodeKey(QStringLiteral("Score"), roundGameNo, teamNo);
+}
+QString RoundTimeKey(int roundGameNo, int teamNo) {
+    return DetailNodeKey(QStringLiteral("Time"), roundGameNo, teamNo);
+}
+
+NodeKind NodeKindOf(const QString& key) {
+    if (key.startsWith(QLatin1String("Team"))) return NodeKind::Team;
+    if (key.startsWith(QLatin1Char('G'))) return NodeKind::Game;
+    if (key.startsWith(QLatin1Char('E'))) return NodeKind::Tournament;
+    if (key.startsWith(QLatin1Char('R'))) return NodeKind::Round;
+    return NodeKind::Detail;
+}
+
+qint16 KeyLeadNumber(const QString& key) {
+    const int sep = Separator(key);
+    return KeyNumber(key.mid(1, sep - 1));
+}
+
+qint16 KeyTailNumber(const QString& key) {
+    return KeyNumber(key.mid(Separator(key) + 1));
+}
+
+QString TeamCaption(const QString& name, const QString& ageDivision, const QString& sex,
+                    const QString& season) {
+    return name + QStringLiteral(" (") + ageDivision + sex + QLatin1Char('-') + season +
+           QLatin1Char(')');
+}
+
+QList<int> BracketPath(int firstRoundGame, int rounds) {
+    QList<int> path;
+    int game = firstRoundGame;
+    for (int i = 0; i < rounds; ++i) {
+        if (i > 0) {
+            const int slot = game - (i - 1) * 100;
+            game = i * 100 + (slot / 4) * 2 + 1;
+        }
+        path << game;
+    }
+    return path;
+}
+
+}  // namespace corvane

@@ -1,0 +1,42 @@
+#pragma once
+// Opening the main window on a fixture database the way the start-up does:
+// create it, build the status panels, fill the tree, select and load the
+// last used team.
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTreeWidgetItem>
+
+#include "foundation/settings.h"
+#include "foundation/state.h"
+#include "mainwindow/keyedtreewidget.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/treekeys.h"
+
+namespace corvane::test {
+
+inline MainForm* OpenMainForm(qint16 teamNo = 1) {
+    App.SettingsKeyPath = QLatin1String(DefaultSettingsKeyPath);
+    CreateRegKey(App.SettingsKeyPath);
+    MainForm* f = MainForm::instance();
+    f->ConfigureMainStatus();
+    f->SetTeamTabs();
+    App.CurrentTeamNo = teamNo;
+    if (f->NodeExists(TeamNodeKey(teamNo))) f->SelectNode(TeamNodeKey(teamNo));
+    f->LoadTeam(teamNo);
+    return f;
+}
+
+inline void CloseMainForm() {
+    if (MainForm::exists()) MainForm::instance()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Makes every node visible, so that a click can reach it.
+inline QPoint NodePoint(MainForm* f, const QString& key) {
+    QTreeWidgetItem* item = f->TeamTree()->Item(key);
+    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
+    f->TeamTree()->scrollToItem(item);
+    return f->TeamTree()->visualItemRect(item).center();
+}
+
+}  // namespace corvane::test

@@ -1,0 +1,445 @@
+// The main window itself: what it holds when it is created, the layout it
+// applies, team loading, the status panels, the player items and closing.
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QToolBar>
+
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/scriptedprompts.h"
+#include "foundation/settings.h"
+#include "mainformtest.h"
+#include "testenv.h"
+
+using namespace corvane;
+using test::Fixture;
+
+class TstMainForm : public QObject {
+    Q_OBJECT
+
+    MainForm* f = nullptr;
+    QLabel* label(const QString& name) { return f->findChild<QLabel*>(name); }
+    QAction* item(const QString& name) { return f->findChild<QAction*>(name); }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() { test::ResetState(); }
+    void cleanup() {
+        test::CloseMainForm();
+        f = nullptr;
+    }
+
+    void createdWindow() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = MainForm::instance();
+        QCOMPARE(f->objectName(), QString("MainForm"));
+        QCOMPARE(f->windowTitle(), QString("Corvane"));
+        QCOMPARE(TheMainView(), static_cast<MainView*>(f));
+        QCOMPARE(MainForm::instance(), f);  // one instance
+        // The pop-up menus are kept out of the menu bar.
+        QStringList bar;
+        for (QAction* a : f->menuBar()->actions())
+            if (a->isVisible()) bar << a->objectName();
+        QCOMPARE(bar, (QStringList{"FileMnu", "DataMnu", "GameMnu", "PlayerMnu"}));
+        for (const char* name : {"GridMnu", "TreeTeamMnu", "TreeGameMnu", "TreeTournyMnu"})
+            QVERIFY(f->PopupMenu(name) != nullptr);
+        // Grid headers and widths.
+        QCOMPARE(f->MainGridText(0, 0), QString("Player"));
+        QCOMPARE(f->MainGridText(0, 10), QString("OverShot"));
+        QCOMPARE(f->MainGridText(0, 6), QString());
+        QCOMPARE(f->PlayerDataText(0, 5), QString("Blks/Stls"));
+        QCOMPARE(f->MainGrid()->columnWidth(0), f->Px(1700));
+        QCOMPARE(f->MainGrid()->columnWidth(6), f->Px(80));
+        QCOMPARE(f->PlayerDataGrid()->columnWidth(1), f->Px(620));
+        // Totals side by side, each value under its caption.
+        const int lefts[8] = {4000, 4795, 5590, 6385, 7300, 8095, 8890, 9685};
+        for (int i = 0; i < 8; ++i) {
+            QCOMPARE(f->Layout().Totlbl[i].left, lefts[i]);
+            QCOMPARE(label(QString("Totlbl%1").arg(i))->x(), f->Px(lefts[i]));
+            QCOMPARE(label(QString("totlablevalue%1").arg(i))->x(), f->Px(lefts[i]));
+        }
+        QCOMPARE(label("Totlbl4")->text(), QString("Shots on Goal"));
+        QCOMPARE(label("Label1")->text(), QString("Team Totals:"));
+        // Initial states of the items.
+        for (const char* name : {"mGameNotes", "FilePreviewSheet", "FilePrintSheet",
+                                 "mGameSendResults", "DataUpdatePlayer", "GrdUpdatePlayer"})
+            QVERIFY2(!item(name)->isEnabled(), name);
+        for (const char* name :
+             {"DataSetupGame", "FilePreviewPlayer", "FilePrintNotes", "GameNotes"})
+            QVERIFY2(item(name)->isEnabled(), name);
+        QCOMPARE(p.asked.size(), 0);  // a never-set logo opens quietly
+    }
+
+    void logo() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        const QString gif = test::TestDir() + "/logo.png";
+        QImage img(40, 20, QImage::Format_RGB32);
+        img.fill(Qt::darkGreen);
+        QVERIFY(img.save(gif));
+        CreateRegKey(DefaultSettingsKeyPath);
+        SetRegSetting(DefaultSettingsKeyPath, "TeamLogo", gif);
+        f = test::OpenMainForm();
+        auto* logo = label("MainGif");
+        QVERIFY(logo->movie() || !logo->pixmap().isNull());
+        f->ShowTeamLogo(test::TestDir() + "/missing.gif");
+        QVERIFY(!logo->movie());
+        QVERIFY(logo->pixmap().isNull());
+        QCOMPARE(p.asked.size(), 0);
+        SetRegSetting(DefaultSettingsKeyPath, "TeamLogo", "0");
+    }
+
+    void statusPanels() {
+        test::TestDatabase db;
+        ScopedScriptedPrompts p;
+        f = MainForm::instance();
+        QCOMPARE(f->StatusPanelCount(), 1);
+        f->ConfigureMainStatus();
+        QCOMPARE(f->StatusPanelCount(), 5);
+        const QStringList texts{"Opponent:", "Score:", "Record: 0 - 0 - 0", "Point Total: 0",
+                                "Players: "};
+        const QStringList tips{"", "Score of Selected Game", "Win/Loss Record",
+                               "Point Total for Standings", "Player Count"};
+        const QList<QLabel*> panels = f->statusBar()->findChildren<QLabel*>();
+        for (int i = 1; i <= 5; ++i) {
+            QCOMPARE(f->StatusPanelText(i), texts[i - 1]);
+            auto* panel = f->statusBar()->findChild<QLabel*>(QString("MainStatusPanel%1").arg(i));
+            QVERIFY(panel);
+            QCOMPARE(panel->toolTip(), tips[i - 1]);
+        }
+        QCOMPARE(f->statusBar()->findChild<QLabel*>("MainStatusPanel1")->width(), f->Px(2880));
+        QCOMPARE(f->statusBar()->findChild<QLabel*>("MainStatusPanel2")->width(), f->Px(2160));
+        f->UpdateStatusBar(4, "Point Total:11");
+        QCOMPARE(f->StatusPanelText(4), QString("Point Total:11"));
+        QCOMPARE(p.asked.size(), 0);
+        f->UpdateStatusBar(6, "nowhere");
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(p.asked[0].text.contains("UpdateStatusBar"));
+        QVERIFY(CallStack.isEmpty());
+    }
+
+    void loadTeam() {
+        test::TestDatabase db;
+        Fixture::standard();
+        Exec(
+            "UPDATE Teams SET PointValue = '3;1;0;9', ManageFees = 1, WebSite = "
+            "'http://x.example', "
+            "TournamentPlay = 1 WHERE TeamNo = 1");
+        Exec("UPDATE Player SET BirthDate = '2016-07-31' WHERE TeamNo = 1 AND PlayerNo = 3");
+        Exec("UPDATE Player SET AmountPaid = 40 WHERE TeamNo = 1 AND PlayerNo = 2");
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        QCOMPARE(GetRegSetting(DefaultSettingsKeyPath, "TeamTabNo"), QString("1"));
+        QCOMPARE(App.WinPoints, qint16(3));
+        QCOMPARE(App.TiePoints, qint16(1));
+        QCOMPARE(App.LossPoints, qint16(0));
+        QCOMPARE(App.TeamNumberOfGames, qint16(3));
+        QCOMPARE(App.TeamPeriods, qint16(4));
+        QCOMPARE(f->MainGridRows(), 7);
+        QCOMPARE(f->MainGridText(1, 0), QString("Garcia,Ana (2)"));
+        QCOMPARE(f->MainGridRowData(1), 2);
+        QCOMPARE(f->MainGridText(6, 0), QString("Smith,John (1)"));
+        QCOMPARE(f->MainGridRowData(6), 1);
+        QCOMPARE(f->MainGridCellColor(1, 0), f->palette().button().color());  // paid
+        QCOMPARE(f->MainGridCellColor(4, 0),
+                 QColor(255, 0, 0));  // O'Brien, born before the cut-off
+        QCOMPARE(f->MainGridCellColor(6, 0), QColor(0, 255, 0));  // Smith, nothing paid
+        QCOMPARE(f->StatusPanelText(5), QString("Player Count: 6"));
+        QVERIFY(item("ViewFees")->isVisible());
+        QVERIFY(item("mDataStandings")->isEnabled());
+        QVERIFY(f->ToolbarButton("TeamStandings")->isEnabled());
+        for (const char* name :
+             {"DataSetTournament", "DataTournamentMnu", "TeamAddTourny", "TeamSetTournament"})
+            QVERIFY2(item(name)->isEnabled(), name);
+        QVERIFY(f->ToolbarButton("TeamTournament")->isEnabled());
+        QCOMPARE(App.CurrentGameNo, qint16(0));
+        QCOMPARE(App.CurrentPlayerNo, qint16(0));
+        for (const char* name :
+             {"DataUpdatePlayer", "GrdUpdatePlayer", "FilePreviewPlayer", "FilePrintNotes"})
+            QVERIFY2(!item(name)->isEnabled(), name);
+        // Sized for six players.
+        const int r = f->GridRowHeight();
+        QCOMPARE(f->Layout().MainGrid.height, r * 7 + 100);
+        QCOMPARE(f->MainGrid()->height(), f->Px(r * 7 + 100));
+        QCOMPARE(f->Layout().windowWidth, 11724);
+        QCOMPARE(f->Layout().columnWidthSum, 8374);
+
+        // Team 2: no fees, no web site, no tournaments, two players.
+        App.CurrentTeamNo = 2;
+        f->LoadTeam(2);
+        QCOMPARE(App.WinPoints, qint16(2));
+        QVERIFY(!item("ViewFees")->isVisible());
+        QVERIFY(!item("mDataStandings")->isEnabled());
+        QVERIFY(!f->ToolbarButton("TeamStandings")->isEnabled());
+        QVERIFY(!item("TeamAddTourny")->isEnabled());
+        QVERIFY(!f->ToolbarButton("TeamTournament")->isEnabled());
+        QCOMPARE(f->MainGridRows(), 3);
+        QCOMPARE(f->MainGridCellColor(1, 0), f->palette().button().color());
+        QCOMPARE(f->StatusPanelText(5), QString("Player Count: 2"));
+        QCOMPARE(GetRegSetting(DefaultSettingsKeyPath, "TeamTabNo"), QString("2"));
+
+        // A team without a Teams row is no error: the settings stay, the
+        // setting names it all the same.
+        App.CurrentTeamNo = 9;
+        f->LoadTeam(9);
+        QCOMPARE(App.CurrentTeamNo, qint16(9));
+        QCOMPARE(App.WinPoints, qint16(2));
+        QCOMPARE(f->MainGridRows(), 2);
+        QCOMPARE(f->StatusPanelText(5), QString("Player Count: 0"));
+        QCOMPARE(GetRegSetting(DefaultSettingsKeyPath, "TeamTabNo"), QString("9"));
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    void loadTeamWithoutPlayers() {
+        test::TestDatabase db;
+        Fixture::team(3, "Owls");
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(3);
+        QCOMPARE(f->MainGridRows(), 2);
+        QCOMPARE(f->MainGridRowData(1), 0);
+        QCOMPARE(f->MainGridText(1, 0), QString());
+        QCOMPARE(f->StatusPanelText(5), QString("Player Count: 0"));
+        QCOMPARE(f->Layout().MainGrid.height, f->GridRowHeight() * 12 + 100);
+        // A click on the empty row still chooses "player 0" and the player items.
+        f->MainGrid()->setCurrentCell(0, 0);
+        App.CurrentPlayerNo = 5;
+        f->MainGrid_Click();
+        QCOMPARE(App.CurrentPlayerNo, qint16(0));
+        QVERIFY(item("FilePrintPlayer")->isEnabled());
+    }
+
+    void badTeamKeepsTheTeamBefore_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("two point values") << "PointValue" << QVariant("3;1");
+        QTest::newRow("point value not a number") << "PointValue" << QVariant("a;b;c");
+        QTest::newRow("no periods") << "Periods" << QVariant();
+    }
+    void badTeamKeepsTheTeamBefore() {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        test::TestDatabase db;
+        Fixture::standard();
+        Fixture::team(
+            3, "Owls",
+            {{column, value}, {"Periods", column == "Periods" ? value : 2}, {"NumberOfGames", 9}});
+        Fixture::player(3, 1, "Zed", "Zoe");
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        App.CurrentGameNo = 2;
+        p.clear();
+        App.CurrentTeamNo = 3;
+        f->LoadTeam(3);
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(p.asked[0].text.contains("LoadTeam"));
+        QCOMPARE(App.CurrentTeamNo, qint16(1));
+        QCOMPARE(App.TeamNumberOfGames, qint16(3));  // nothing of team 3 was taken over
+        QCOMPARE(App.TeamPeriods, qint16(4));
+        QCOMPARE(App.CurrentGameNo, qint16(2));
+        QCOMPARE(f->MainGridRows(), 7);
+        QCOMPARE(f->StatusPanelText(5), QString("Player Count: 6"));
+    }
+
+    void playerWithoutBirthDateIsListed() {
+        test::TestDatabase db;
+        Fixture::team(1, "Hawks");
+        Fixture::player(1, 1, "Adams", "Al");
+        Fixture::player(1, 2, "Baker", "Bo", {{"BirthDate", QVariant()}});
+        Fixture::player(1, 3, "Cole", "Cy", {{"BirthDate", QDate(2015, 1, 1)}});
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        QCOMPARE(f->MainGridRows(), 4);
+        QCOMPARE(f->MainGridText(2, 0), QString("Baker,Bo (2)"));
+        QCOMPARE(f->MainGridCellColor(2, 0), f->palette().button().color());
+        QCOMPARE(f->MainGridCellColor(3, 0), QColor(255, 0, 0));
+        QCOMPARE(App.CurrentPlayerNo, qint16(0));
+        for (const auto& a : p.asked) QVERIFY2(!a.text.contains("LoadTeam"), qPrintable(a.text));
+    }
+
+    void playerMenus_data() {
+        QTest::addColumn<int>("gameNo");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("team view") << 0 << false;
+        QTest::newRow("single game") << 3 << true;
+        QTest::newRow("tournament") << 2000 << false;
+        QTest::newRow("tournament round") << 2001 << true;
+    }
+    void playerMenus() {
+        QFETCH(int, gameNo);
+        QFETCH(bool, update);
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        App.CurrentGameNo = qint16(gameNo);
+        f->EnablePlayerMenus();
+        QCOMPARE(item("DataUpdatePlayer")->isEnabled(), update);
+        QCOMPARE(item("GrdUpdatePlayer")->isEnabled(), update);
+        for (const char* name :
+             {"FilePreviewPlayer", "FilePreviewNotes", "FilePrintPlayer", "FilePrintNotes"})
+            QVERIFY2(item(name)->isEnabled(), name);
+        QVERIFY(f->PrintEntry("PlayerPrintStats")->isEnabled());
+        QVERIFY(f->PrintEntry("PlayerPrintNotes")->isEnabled());
+        f->DisablePlayerMenus();
+        for (const char* name : {"DataUpdatePlayer", "GrdUpdatePlayer", "FilePreviewPlayer",
+                                 "FilePreviewNotes", "FilePrintPlayer", "FilePrintNotes"})
+            QVERIFY2(!item(name)->isEnabled(), name);
+        QVERIFY(!f->PrintEntry("PlayerPrintStats")->isEnabled());
+        QVERIFY(!f->PrintEntry("PlayerPrintNotes")->isEnabled());
+    }
+
+    void gameCommands() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        const QStringList items{"DataSetupGame",  "mGameNotes",     "FilePreviewSheet",
+                                "FilePrintSheet", "GameReschedule", "GameDelGame",
+                                "GameNotes"};
+        f->EnableGameCommands(true, false);
+        for (const QString& n : items) QVERIFY2(item(n)->isEnabled(), qPrintable(n));
+        for (const char* k : {"GameStats", "GameLineUp", "GameNotes"})
+            QVERIFY(f->ToolbarButton(k)->isEnabled());
+        QVERIFY(f->PrintEntry("GamePrintStatSheet")->isEnabled());
+        QVERIFY(!item("GameSendResults")->isEnabled());
+        QVERIFY(!item("mGameSendResults")->isEnabled());
+        f->EnableGameCommands(false, false);
+        for (const QString& n : items) QVERIFY2(!item(n)->isEnabled(), qPrintable(n));
+        for (const char* k : {"GameStats", "GameLineUp", "GameNotes"})
+            QVERIFY(!f->ToolbarButton(k)->isEnabled());
+        QVERIFY(!f->PrintEntry("GamePrintStatSheet")->isEnabled());
+        f->EnableGameCommands(true, true);
+        QVERIFY(item("GameSendResults")->isEnabled());
+        QVERIFY(item("mGameSendResults")->isEnabled());
+    }
+
+    void gridsThroughTheView() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        MainView* v = TheMainView();
+        v->SetMainGridText(2, 3, "4");
+        QCOMPARE(f->MainGrid()->item(1, 3)->text(), QString("4"));
+        v->SetPlayerLabel("Smith, John");
+        QCOMPARE(label("lblPlayer")->text(), QString("Smith, John"));
+        v->SetPlayerDataRows(4);
+        QCOMPARE(f->PlayerDataGrid()->rowCount(), 3);
+        v->SetPlayerDataText(3, 0, "Tournament");
+        v->SetPlayerDataColor(3, 0, QColor(Qt::yellow));
+        QCOMPARE(f->PlayerDataText(3, 0), QString("Tournament"));
+        QCOMPARE(f->PlayerDataGrid()->item(2, 0)->background().color(), QColor(Qt::yellow));
+        v->SetTeamTotal(7, "12");
+        QCOMPARE(label("totlablevalue7")->text(), QString("12"));
+        QVERIFY_THROWS_EXCEPTION(CvError, v->SetTeamTotal(8, "x"));
+        QVERIFY_THROWS_EXCEPTION(CvError, v->SetMainGridText(9, 0, "x"));
+        // Loading a team clears the label and the game rows.
+        f->LoadTeam(1);
+        QCOMPARE(label("lblPlayer")->text(), QString());
+        QCOMPARE(f->PlayerDataGrid()->rowCount(), 1);
+        QCOMPARE(f->PlayerDataText(1, 0), QString());
+    }
+
+    void splitterBars() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        auto* bar = f->findChild<QWidget*>("VerticalSep");
+        const int gridX = f->MainGrid()->x();
+        const int treeW = f->TeamTree()->width();
+        QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(1, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(41, 5), bar->mapToGlobal(QPointF(41, 5)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &move);
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(41, 5));
+        QCOMPARE(f->Layout().MainGrid.left, 3000 + f->Tw(41));
+        QVERIFY(f->MainGrid()->x() > gridX);
+        QVERIFY(f->TeamTree()->width() > treeW);
+        // A move with the right button does nothing.
+        const auto before = f->Layout().MainGrid;
+        QMouseEvent right(QEvent::MouseMove, QPointF(41, 5), bar->mapToGlobal(QPointF(41, 5)),
+                          Qt::NoButton, Qt::RightButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(bar, &right);
+        QCOMPARE(f->Layout().MainGrid, before);
+    }
+
+    void closeTakesEveryWindow() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        // A window that refuses to close, and one that goes when asked.
+        struct Stubborn : QWidget {
+            int asked = 0;
+            void closeEvent(QCloseEvent* e) override {
+                ++asked;
+                e->ignore();
+            }
+        };
+        auto* stubborn = new Stubborn;
+        stubborn->show();
+        QPointer<QWidget> other = new QWidget;
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        other->show();
+        QAction* exit = item("FileExit");
+        QVERIFY(exit->isEnabled());
+        exit->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!MainForm::exists());
+        QCOMPARE(TheMainView(), nullptr);
+        QVERIFY(other.isNull());
+        QCOMPARE(stubborn->asked, 1);
+        QVERIFY(!stubborn->isVisible());
+        delete stubborn;
+        bool traced = false;
+        for (const auto& a : p.asked) traced |= a.text.contains("Form_QueryUnload");
+        QVERIFY(!traced);
+    }
+
+    void screenshot() {
+        test::TestDatabase db;
+        Fixture::standard();
+        Exec("UPDATE Teams SET ManageFees = 1 WHERE TeamNo = 1");
+        Exec("UPDATE Player SET BirthDate = '2016-07-31' WHERE TeamNo = 1 AND PlayerNo = 3");
+        Exec("UPDATE Player SET AmountPaid = 40 WHERE TeamNo = 1 AND PlayerNo <> 6");
+        ScopedScriptedPrompts p;
+        const QString logo = test::TestDir() + "/crest.png";
+        QImage img(120, 60, QImage::Format_ARGB32);
+        img.fill(QColor(20, 60, 140));
+        QVERIFY(img.save(logo));
+        CreateRegKey(DefaultSettingsKeyPath);
+        SetRegSetting(DefaultSettingsKeyPath, "TeamLogo", logo);
+        f = test::OpenMainForm(1);
+        SetRegSetting(DefaultSettingsKeyPath, "TeamLogo", "0");
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        for (int i = 0; i < 8; ++i) f->SetTeamTotal(i, QString::number(i + 1));
+        f->UpdateStatusBar(3, "Record: 1 - 1 - 0");
+        f->TeamTree()->expandAll();
+        const QString dir = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            QVERIFY(f->grab().save(dir + "/mainform.png"));
+        }
+        // The status bar lies under the totals, the logo above it.
+        auto* gif = label("MainGif");
+        QVERIFY(gif->geometry().bottom() <= f->centralWidget()->height());
+        QVERIFY(label("totlablevalue0")->geometry().bottom() < f->centralWidget()->height());
+    }
+};
+
+QTEST_MAIN(TstMainForm)
+#include "tst_mainform.moc"

@@ -1,0 +1,156 @@
+// Reading a team for the main window, without a window: its settings, the
+// point values, and the player rows with their marks.
+#include <QTest>
+
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/state.h"
+#include "mainwindow/teamload.h"
+#include "testenv.h"
+
+using namespace corvane;
+using test::Fixture;
+Q_DECLARE_METATYPE(corvane::NameCellColour)
+
+class TstTeamLoad : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() { test::ResetState(); }
+
+    void pointValue_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("error");  // 0: loads
+        QTest::addColumn<QList<int>>("points");
+        QTest::newRow("three parts") << "3;1;0" << 0 << QList<int>{3, 1, 0};
+        QTest::newRow("fourth part ignored") << "3;1;0;9" << 0 << QList<int>{3, 1, 0};
+        QTest::newRow("blanks") << " 2; 1 ;0" << 0 << QList<int>{2, 1, 0};
+        QTest::newRow("half to even") << "2.5;1;0" << 0 << QList<int>{2, 1, 0};
+        QTest::newRow("two parts") << "3;1" << 9 << QList<int>{};
+        QTest::newRow("empty") << "" << 9 << QList<int>{};
+        QTest::newRow("empty part") << "3;;0" << int(Err::TypeMismatch) << QList<int>{};
+        QTest::newRow("not a number") << "3;x;0" << int(Err::TypeMismatch) << QList<int>{};
+        QTest::newRow("past 16 bits") << "40000;1;0" << int(Err::Overflow) << QList<int>{};
+    }
+    void pointValue() {
+        QFETCH(QString, text);
+        QFETCH(int, error);
+        QFETCH(QList<int>, points);
+        try {
+            const auto p = PointValueParts(text);
+            QCOMPARE(error, 0);
+            QCOMPARE((QList<int>{p[0], p[1], p[2]}), points);
+        } catch (const CvError& e) {
+            QCOMPARE(e.number(), error);
+        }
+    }
+
+    void settingsRead() {
+        test::TestDatabase db;
+        Fixture::team(5, "Hawks",
+                      {{"NumberOfGames", 7},
+                       {"Periods", 2},
+                       {"NumberOfPlayers", 9},
+                       {"TrackCaptain", 1},
+                       {"TournamentPlay", true},
+                       {"WebSite", "http://league.example/standings"},
+                       {"HomePage", "http://hawks.example"},
+                       {"ManageFees", true},
+                       {"PointValue", "3;1;0;9"},
+                       {"CutOff", QDate(2016, 8, 1)},
+                       {"StartDate", QDate(2026, 9, 1)}});
+        const auto s = ReadTeamSettings(5);
+        QVERIFY(s);
+        ApplyTeamSettings(*s);
+        QCOMPARE(App.TeamNumberOfGames, qint16(7));
+        QCOMPARE(App.TeamPeriods, qint16(2));
+        QCOMPARE(App.TeamNumberOfPlayers, qint16(9));
+        QCOMPARE(App.TeamTrackCaptain, qint16(1));
+        QVERIFY(App.TeamTournamentPlay);
+        QCOMPARE(App.TeamWebsite, QString("http://league.example/standings"));
+        QCOMPARE(App.TeamHomePage, QString("http://hawks.example"));
+        QVERIFY(App.TeamManageFees);
+        QCOMPARE(App.TeamStartDate, QDate(2026, 9, 1));
+        QCOMPARE(s->CutOff, QDate(2016, 8, 1));
+        QCOMPARE(App.WinPoints, qint16(3));
+        QCOMPARE(App.TiePoints, qint16(1));
+        QCOMPARE(App.LossPoints, qint16(0));
+        QVERIFY(!ReadTeamSettings(6));  // no row: nothing read
+    }
+
+    void missingValueRaises_data() {
+        QTest::addColumn<QString>("column");
+        for (const char* c : {"NumberOfGames", "StartDate", "Periods", "CutOff", "ManageFees"})
+            QTest::newRow(c) << QString(c);
+    }
+    void missingValueRaises() {
+        QFETCH(QString, column);
+        test::TestDatabase db;
+        Fixture::team(1, "Hawks", {{column, QVariant()}});
+        QVERIFY_THROWS_EXCEPTION(CvError, ReadTeamSettings(1));
+    }
+
+    void emptyTextFieldsReadEmpty() {
+        test::TestDatabase db;
+        Fixture::team(1, "Hawks");  // no web site, no home page
+        const auto s = ReadTeamSettings(1);
+        QVERIFY(s);
+        QVERIFY(s->WebSite.isEmpty());
+        QVERIFY(s->HomePage.isEmpty());
+    }
+
+    void playerRows_data() {
+        QTest::addColumn<bool>("fees");
+        QTest::addColumn<QVariant>("born");
+        QTest::addColumn<double>("paid");
+        QTest::addColumn<NameCellColour>("colour");
+        const QDate cut(2016, 8, 1);
+        using C = NameCellColour;
+        QTest::newRow("fees off") << false << QVariant(cut.addDays(10)) << 0.0 << C::ButtonFace;
+        QTest::newRow("fees, nothing paid") << true << QVariant(cut.addDays(10)) << 0.0 << C::Green;
+        QTest::newRow("fees, paid") << true << QVariant(cut.addDays(10)) << 25.0 << C::ButtonFace;
+        QTest::newRow("fees, owes") << true << QVariant(cut.addDays(10)) << -5.0 << C::Green;
+        QTest::newRow("too old") << false << QVariant(cut.addDays(-1)) << 0.0 << C::Red;
+        QTest::newRow("too old beats fees") << true << QVariant(cut.addDays(-1)) << 0.0 << C::Red;
+        QTest::newRow("born on the cut-off") << false << QVariant(cut) << 0.0 << C::ButtonFace;
+        QTest::newRow("no birth date") << true << QVariant() << 0.0 << C::Green;
+    }
+    void playerRows() {
+        QFETCH(bool, fees);
+        QFETCH(QVariant, born);
+        QFETCH(double, paid);
+        QFETCH(NameCellColour, colour);
+        test::TestDatabase db;
+        Fixture::team(1, "Hawks");
+        Fixture::player(1, 4, "Smith", "John",
+                        {{"BirthDate", born}, {"AmountPaid", paid}, {"JerseyNo", 7}});
+        const auto rows = ReadPlayerRows(1, QDate(2016, 8, 1), fees);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows[0].PlayerNo, qint16(4));
+        QCOMPARE(rows[0].Text, QString("Smith,John (7)"));
+        QCOMPARE(rows[0].Colour, colour);
+    }
+
+    void playerRowsByLastName() {
+        test::TestDatabase db;
+        Fixture::standard();
+        Fixture::player(1, 7, "Adams", "", {{"JerseyNo", QVariant()}});
+        const auto rows = ReadPlayerRows(1, QDate(2016, 8, 1), false);
+        QStringList names;
+        for (const auto& r : rows) names << r.Text;
+        QCOMPARE(names,
+                 (QStringList{"Adams, ()", "Garcia,Ana (2)", "Müller,Jonas (6)", "Nguyen,Minh (4)",
+                              "O'Brien,Liam (3)", "Okafor,Ada (5)", "Smith,John (1)"}));
+        App.CurrentTeamNo = 1;
+        QCOMPARE(CountPlayers(), qint16(7));
+        App.CurrentTeamNo = 2;
+        QCOMPARE(CountPlayers(), qint16(2));
+        App.CurrentTeamNo = 9;
+        QCOMPARE(CountPlayers(), qint16(0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTeamLoad)
+#include "tst_teamload.moc"

@@ -1,0 +1,436 @@
+// The tree of teams built from the database, and the selection made by
+// clicking it and the player grid in the real window.
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTest>
+
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/scriptedprompts.h"
+#include "mainformtest.h"
+#include "mainwindow/gamehooks.h"
+#include "schedule/gametag.h"
+#include "testenv.h"
+
+using namespace corvane;
+using test::Fixture;
+
+namespace {
+
+// Team 1 "Hawks" plays tournaments: 1 "Summer Cup" (2 rounds) and 2 "Fall
+// Cup" (4 rounds), the own team in first-round game 7 of the Fall Cup.
+void TreeFixture() {
+    Fixture::standard();
+    Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
+    Exec("UPDATE Teams SET StartDate = '2026-08-01' WHERE TeamNo = 2");
+    Fixture::team(3, "Ghosts", {{"Visible", false}});
+    Fixture::opponent(1, 4, "Bears");
+    Fixture::game(1, 4, 3, QDate(2026, 9, 26),
+                  {{"RescheduleDate", QDate(2026, 10, 10)}, {"RescheduleTime", "11:00 AM"}});
+    Fixture::game(1, 5, 99, QDate(2026, 9, 27));  // no such opponent
+    Fixture::game(1, 2001, 2, QDate(2026, 10, 3));
+    Fixture::tournament(1, 2, "Fall Cup", 4, QDate(2026, 10, 3));
+    Fixture::tournament(1, 1, "Summer Cup", 2, QDate(2026, 7, 1));
+    auto bracket = [](int round, const char* a, const char* b, const char* time) {
+        Fixture::row("Tournament", {{"TeamNo", 1},
+                                    {"TournamentNo", 2},
+                                    {"Round", round},
+                                    {"Opp1No", a},
+                                    {"Opp2No", b},
+                                    {"Time", time}});
+    };
+    bracket(5, "2", "4", "2026-10-03;08:00;Park 9");
+    bracket(7, "1", "3", "2026-10-03;09:00;Park 1");
+    bracket(103, "", "", "2026-10-03;13:30;Park 2");
+    bracket(201, "", "", "");
+    bracket(301, "", "", "2026-10-04;10:00;Main");
+}
+
+QStringList Children(MainForm* f, const QString& key) {
+    QStringList keys;
+    QTreeWidgetItem* item = f->TeamTree()->Item(key);
+    for (int i = 0; i < item->childCount(); ++i) keys << KeyedTreeWidget::KeyOf(item->child(i));
+    return keys;
+}
+
+int statDialogPlayer = -1;
+void RecordStatDialog() {
+    statDialogPlayer = App.StatDialogPlayerNo;
+}
+bool OnlyGameOneHasResult(qint16, qint16 game) {
+    return game == 1;
+}
+
+}  // namespace
+
+class TstTeamTree : public QObject {
+    Q_OBJECT
+
+    MainForm* f = nullptr;
+    QAction* item(const QString& name) { return f->findChild<QAction*>(name); }
+    void click(const QString& key) {
+        QTest::mouseClick(f->TeamTree()->viewport(), Qt::LeftButton, {}, test::NodePoint(f, key));
+    }
+    void rightClick(const QString& key) {
+        QTest::mousePress(f->TeamTree()->viewport(), Qt::RightButton, {}, test::NodePoint(f, key));
+        QTest::mouseRelease(f->TeamTree()->viewport(), Qt::RightButton, {},
+                            test::NodePoint(f, key));
+    }
+    QPoint cell(int row) {  // a data row of the player grid (1..)
+        return f->MainGrid()->visualItemRect(f->MainGrid()->item(row - 1, 0)).center();
+    }
+    QString visiblePopup() {
+        for (const char* n : {"TreeTeamMnu", "TreeTournyMnu", "TreeGameMnu", "GridMnu"})
+            if (f->PopupMenu(n)->isVisible()) return n;
+        return {};
+    }
+    void hidePopups() {
+        for (const char* n : {"TreeTeamMnu", "TreeTournyMnu", "TreeGameMnu", "GridMnu"})
+            f->PopupMenu(n)->hide();
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        SetGameStatusCheck(nullptr);
+        SetStatDialogOpener(nullptr);
+    }
+    void cleanup() {
+        test::CloseMainForm();
+        f = nullptr;
+    }
+
+    void builtTree() {
+        test::TestDatabase db;
+        TreeFixture();
+        ScopedScriptedPrompts p;
+        App.TeamNumberOfGames = 42;
+        f = MainForm::instance();
+        f->SetTeamTabs();
+        QCOMPARE(App.TeamNumberOfGames, qint16(42));
+        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QCOMPARE(App.CurrentTournamentRounds, qint16(0));
+        QCOMPARE(f->SelectedNodeKey(), QString());
+        KeyedTreeWidget* t = f->TeamTree();
+        QCOMPARE(t->topLevelItemCount(), 2);  // Ghosts is not visible
+        QCOMPARE(KeyedTreeWidget::KeyOf(t->topLevelItem(0)), QString("Team2"));  // earlier start
+        QCOMPARE(Children(f, "Team1"),
+                 (QStringList{"G1T1", "G2T1", "G3T1", "G4T1", "E1T1", "E1T2"}));
+        QCOMPARE(Children(f, "G1T1"), (QStringList{"Date1T1", "Field1T1", "OppCoach1T1",
+                                                   "OppCoachNo1T1", "OppColor1T1", "Score1T1"}));
+        QCOMPARE(Children(f, "G4T1"), (QStringList{"Date4T1", "rDate4T1", "Field4T1", "OppCoach4T1",
+                                                   "OppCoachNo4T1", "OppColor4T1", "Score4T1"}));
+        QCOMPARE(Children(f, "E1T1"), (QStringList{"R1001T1", "R1002T1"}));
+        QCOMPARE(Children(f, "E1T2"), (QStringList{"R2001T1", "R2002T1", "R2003T1", "R2004T1"}));
+        QCOMPARE(Children(f, "R2003T1"), (QStringList{"Score2003T1", "Time2003T1"}));
+        QCOMPARE(Children(f, "Team2"), QStringList());
+        QVERIFY(!t->Exists("G5T1"));
+        QVERIFY(!t->Exists("G2001T1"));
+
+        const QLocale loc = QLocale::system();
+        QCOMPARE(f->NodeText("Team1"), QString("Hawks (U10Boys-Fall 2026)"));
+        QCOMPARE(t->Tag("Team1").toInt(), 1);
+        QCOMPARE(t->Image("Team1"), QString("1"));
+        QCOMPARE(f->NodeText("G2T1"), QString("Tigers"));
+        QCOMPARE(t->Tag("G2T1").toInt(), 2);
+        QCOMPARE(t->Image("G3T1"), QString("nyp"));  // not played: no scoring touches it
+        QCOMPARE(f->NodeText("Date1T1"),
+                 "Date:" + loc.toString(QDate(2026, 9, 5), QLocale::LongFormat) + " at 10:00 AM");
+        QCOMPARE(f->NodeText("rDate4T1"),
+                 "Rescheduled Date:" + loc.toString(QDate(2026, 10, 10), QLocale::LongFormat) +
+                     " at 11:00 AM");
+        QCOMPARE(f->NodeText("Field1T1"), QString("Field: Field 1"));
+        QCOMPARE(f->NodeText("OppCoach1T1"), QString("Coach: Coach Lions"));
+        QCOMPARE(f->NodeText("OppCoachNo1T1"), QString("Phone: 555-0100"));
+        QCOMPARE(f->NodeText("OppColor1T1"), QString("Color: Blue"));
+        QCOMPARE(f->NodeText("Score3T1"), QString("Score: "));
+        QCOMPARE(t->Image("Field1T1"), QString("3"));
+
+        QCOMPARE(f->NodeText("E1T2"), QString("Fall Cup"));
+        QCOMPARE(t->Tag("E1T2").toInt(), 1);
+        QCOMPARE(f->NodeText("R2001T1"), QString("Lions"));
+        QCOMPARE(t->Tag("R2001T1").toString(), QString("2"));
+        QCOMPARE(f->NodeText("R2002T1"), QString("Round2"));
+        QCOMPARE(t->Tag("R2002T1").toInt(), -1);
+        QCOMPARE(t->Image("R2002T1"), QString("nyp"));
+        QCOMPARE(f->NodeText("Score2001T1"), QString("Score:"));
+        QCOMPARE(t->Image("Score2001T1"), QString("Scoreboard"));
+        QCOMPARE(t->Image("Time2001T1"), QString("Clock"));
+        // The own team's path through the bracket: games 7, 103, 201, 301.
+        QCOMPARE(f->NodeText("Time2001T1"), GameTagCaption("2026-10-03;09:00;Park 1"));
+        QCOMPARE(f->NodeText("Time2002T1"), GameTagCaption("2026-10-03;13:30;Park 2"));
+        QCOMPARE(f->NodeText("Time2003T1"), QString("Game Time"));
+        QCOMPARE(f->NodeText("Time2004T1"), GameTagCaption("2026-10-04;10:00;Main"));
+        // Without bracket rows the path starts at game 0: "Game Time".
+        QCOMPARE(f->NodeText("Time1001T1"), QString("Game Time"));
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    void teamRebuiltInPlace() {
+        test::TestDatabase db;
+        TreeFixture();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        const QStringList before = f->TeamTree()->Keys();
+        f->SelectNode("Field2T1");
+        f->ClearTeamNodes();
+        QCOMPARE(f->TeamTree()->ChildCount("Team1"), 0);
+        QVERIFY(f->NodeExists("Team1"));
+        QCOMPARE(f->SelectedNodeKey(), QString());  // the selected node went with its game
+        f->AddSchedule(1);
+        f->AddTourney(1);
+        QCOMPARE(f->TeamTree()->Keys(), before);
+        QCOMPARE(p.asked.size(), 0);
+        // Adding the same games again meets their keys: the error is
+        // reported and the tree keeps what it had.
+        f->AddSchedule(1);
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(p.asked[0].text.contains("AddSchedule"));
+        QCOMPARE(f->TeamTree()->Keys(), before);
+    }
+
+    void tournamentPastThirtyTwo() {
+        test::TestDatabase db;
+        TreeFixture();
+        Fixture::tournament(1, 33, "Too Far", 1, QDate(2026, 11, 1));
+        Fixture::tournament(1, 34, "Further", 1, QDate(2026, 11, 2));
+        ScopedScriptedPrompts p;
+        f = MainForm::instance();
+        f->SetTeamTabs();
+        QVERIFY(f->NodeExists("R33001T1"));
+        QVERIFY(!f->NodeExists("Time33001T1"));
+        QVERIFY(!f->NodeExists("E1T34"));
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(p.asked[0].text.contains("AddTourney"));
+        QCOMPARE(App.CurrentTournamentNo, qint16(33));  // the reset was skipped
+    }
+
+    void clicks() {
+        test::TestDatabase db;
+        TreeFixture();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QAction* bracket = f->ToolbarButton("TeamTournament");
+
+        click("G2T1");
+        QCOMPARE(App.CurrentTeamNo, qint16(1));
+        QCOMPARE(App.CurrentGameNo, qint16(2));
+        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QVERIFY(!bracket->isEnabled());
+
+        click("Field3T1");  // a detail chooses its game
+        QCOMPARE(f->SelectedNodeKey(), QString("G3T1"));
+        QCOMPARE(App.CurrentGameNo, qint16(3));
+
+        click("E1T2");
+        QCOMPARE(App.CurrentTournamentNo, qint16(2));
+        QCOMPARE(App.CurrentTournamentRounds, qint16(4));
+        QCOMPARE(App.CurrentGameNo, qint16(2000));
+        QVERIFY(bracket->isEnabled());
+
+        click("Time2002T1");  // a round's detail chooses the round
+        QCOMPARE(f->SelectedNodeKey(), QString("R2002T1"));
+        QCOMPARE(App.CurrentGameNo, qint16(2002));
+        QCOMPARE(App.CurrentTournamentNo, qint16(2));
+
+        click("R1001T1");
+        QCOMPARE(App.CurrentGameNo, qint16(1001));
+        QCOMPARE(App.CurrentTournamentNo, qint16(1));
+        QCOMPARE(App.CurrentTournamentRounds, qint16(2));
+
+        click("Team2");  // another team: loaded, no tournament
+        QCOMPARE(App.CurrentTeamNo, qint16(2));
+        QCOMPARE(App.CurrentGameNo, qint16(0));
+        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QCOMPARE(f->MainGridRows(), 3);
+        QCOMPARE(f->StatusPanelText(5), QString("Player Count: 2"));
+        QVERIFY(!bracket->isEnabled());
+
+        click("G1T1");  // a game of another team loads that team first
+        QCOMPARE(App.CurrentTeamNo, qint16(1));
+        QCOMPARE(App.CurrentGameNo, qint16(1));
+        QCOMPARE(f->MainGridRows(), 7);
+        QCOMPARE(App.WinPoints, qint16(3));
+
+        click("Team1");  // the current team again: the team view
+        QCOMPARE(App.CurrentGameNo, qint16(0));
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    void tournamentWithoutRounds() {
+        test::TestDatabase db;
+        TreeFixture();
+        Exec("UPDATE TournamentInfo SET TournamentTeams = NULL WHERE TournamentNo = 1");
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("G2T1");
+        click("E1T1");
+        QCOMPARE(App.CurrentTournamentNo, qint16(1));
+        QCOMPARE(App.CurrentGameNo, qint16(2));
+        QVERIFY(!p.asked.isEmpty());
+        QVERIFY(p.asked.last().text.contains("TeamTree_NodeClick"));
+    }
+
+    void gameOfATeamThatCannotLoad() {
+        test::TestDatabase db;
+        TreeFixture();
+        Fixture::opponent(2, 2, "Wolves");
+        Fixture::game(2, 1, 2, QDate(2026, 9, 6));
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("G2T1");
+        Exec("UPDATE Teams SET PointValue = '2;1' WHERE TeamNo = 2");
+        click("G1T2");
+        QVERIFY(p.asked.last().text.contains("LoadTeam"));
+        QCOMPARE(App.CurrentTeamNo, qint16(1));  // still the team shown
+        QCOMPARE(App.CurrentGameNo, qint16(2));
+        QCOMPARE(f->MainGridRows(), 7);
+    }
+
+    void popups() {
+        test::TestDatabase db;
+        TreeFixture();
+        ScopedScriptedPrompts p;
+        SetGameStatusCheck(&OnlyGameOneHasResult);
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+
+        click("G1T1");
+        rightClick("G2T1");  // the menu follows the node of the last click
+        QCOMPARE(f->SelectedNodeKey(), QString("G1T1"));
+        QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
+        QVERIFY(!item("TreeGameTourny")->isVisible());
+        QVERIFY(item("GameSendResults")->isEnabled());
+        QVERIFY(item("mGameSendResults")->isEnabled());
+        hidePopups();
+
+        click("G2T1");
+        rightClick("G2T1");
+        QVERIFY(!item("GameSendResults")->isEnabled());
+        QVERIFY(!item("mGameSendResults")->isEnabled());
+        hidePopups();
+
+        click("R2001T1");
+        rightClick("R2001T1");
+        QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
+        QVERIFY(item("TreeGameTourny")->isVisible());
+        hidePopups();
+
+        click("E1T2");
+        rightClick("E1T2");
+        QCOMPARE(visiblePopup(), QString("TreeTournyMnu"));
+        hidePopups();
+
+        click("Team1");
+        rightClick("Team1");
+        QCOMPARE(visiblePopup(), QString("TreeTeamMnu"));
+        hidePopups();
+
+        f->SelectNode("Field1T1");
+        rightClick("Field1T1");
+        QCOMPARE(visiblePopup(), QString());
+        QCOMPARE(p.asked.size(), 0);
+
+        f->SetTeamTabs();  // nothing selected after a rebuild
+        rightClick("Team1");
+        QCOMPARE(visiblePopup(), QString());
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(p.asked[0].text.contains("TeamTree_MouseDown"));
+    }
+
+    void renameTournament_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("confirm");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("tournament renamed") << "E1T2"
+                                            << "Autumn Cup" << true << "Autumn Cup";
+        QTest::newRow("edit cancelled") << "E1T2"
+                                        << "Autumn Cup" << false << "Fall Cup";
+        QTest::newRow("same text") << "E1T2"
+                                   << "Fall Cup" << true << "Fall Cup";
+        QTest::newRow("a game is not stored") << "G1T1"
+                                              << "Autumn Cup" << true << "Fall Cup";
+    }
+    void renameTournament() {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(bool, confirm);
+        QFETCH(QString, stored);
+        test::TestDatabase db;
+        TreeFixture();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click(key);
+        const QString old = f->NodeText(key);
+        QTest::keyClick(f->TeamTree(), Qt::Key_F2);
+        auto* editor = f->TeamTree()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, confirm ? Qt::Key_Return : Qt::Key_Escape);
+        QCoreApplication::processEvents();  // the edit is committed from the event queue
+        QCOMPARE(
+            GetDBData("TournamentInfo", {{"TeamNo", 1}, {"TournamentNo", 2}}, "TournamentName"),
+            stored);
+        QCOMPARE(f->NodeText(key), confirm ? typed : old);
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    void playerGrid() {
+        test::TestDatabase db;
+        TreeFixture();
+        ScopedScriptedPrompts p;
+        SetStatDialogOpener(&RecordStatDialog);
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QWidget* grid = f->MainGrid()->viewport();
+
+        QTest::mouseClick(grid, Qt::LeftButton, {}, cell(3));  // Nguyen, player 4
+        QCOMPARE(App.CurrentPlayerNo, qint16(4));
+        QVERIFY(item("FilePreviewPlayer")->isEnabled());
+        QVERIFY(!item("DataUpdatePlayer")->isEnabled());  // no game chosen
+
+        QTest::mouseClick(grid, Qt::RightButton, {}, cell(5));  // the menu acts on the last click
+        QCOMPARE(App.CurrentPlayerNo, qint16(4));
+        QCOMPARE(visiblePopup(), QString("GridMnu"));
+        hidePopups();
+
+        statDialogPlayer = -1;
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, cell(3));
+        QCOMPARE(statDialogPlayer, -1);
+        QCOMPARE(p.lastTitle(), QString("No Game Selected"));
+        QCOMPARE(p.lastText(), QString("Select the game in which to add statistics."));
+        QCOMPARE(p.asked.last().icon, MsgIcon::Critical);
+
+        click("G1T1");
+        QTest::mouseClick(grid, Qt::LeftButton, {}, cell(1));
+        QVERIFY(item("DataUpdatePlayer")->isEnabled());
+        QVERIFY(item("GrdUpdatePlayer")->isEnabled());
+        p.clear();
+        QTest::mouseDClick(grid, Qt::LeftButton, {}, cell(1));  // Garcia, player 2
+        QCOMPARE(statDialogPlayer, 2);
+        QCOMPARE(App.StatDialogPlayerNo, qint16(0));
+        QCOMPARE(p.asked.size(), 0);
+
+        click("Team2");  // another team: no player, no player items
+        QCOMPARE(App.CurrentPlayerNo, qint16(0));
+        QVERIFY(!item("FilePreviewPlayer")->isEnabled());
+    }
+};
+
+QTEST_MAIN(TstTeamTree)
+#include "tst_teamtree.moc"

@@ -109,6 +109,7 @@ private slots:
         ScopedScriptedPrompts p;
         App.TeamNumberOfGames = 42;
         f = MainForm::instance();
+        f->ConfigureMainStatus();  // as the start-up does before the tree is filled
         f->SetTeamTabs();
         QCOMPARE(App.TeamNumberOfGames, qint16(42));
         QCOMPARE(App.CurrentTournamentNo, qint16(0));
@@ -166,6 +167,7 @@ private slots:
         QCOMPARE(f->NodeText("Time2004T1"), GameTagCaption("2026-10-04;10:00;Main"));
         // Without bracket rows the path starts at game 0: "Game Time".
         QCOMPARE(f->NodeText("Time1001T1"), QString("Game Time"));
+
         QCOMPARE(p.asked.size(), 0);
     }
 
@@ -199,6 +201,7 @@ private slots:
         Fixture::tournament(1, 34, "Further", 1, QDate(2026, 11, 2));
         ScopedScriptedPrompts p;
         f = MainForm::instance();
+        f->ConfigureMainStatus();  // as the start-up does before the tree is filled
         f->SetTeamTabs();
         QVERIFY(f->NodeExists("R33001T1"));
         QVERIFY(!f->NodeExists("Time33001T1"));

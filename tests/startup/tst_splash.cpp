@@ -150,11 +150,12 @@ private slots:
         const QStringList answers{"smtp.club.org", "coach", "s3cret pass"};
         int textAnswers = 0;
         QTimer driver;
-        QWidget* last = nullptr;
         connect(&driver, &QTimer::timeout, [&] {
             QWidget* w = QApplication::activeModalWidget();
-            if (!w || w == last || !w->isVisible()) return;
-            last = w;
+            // Marked rather than remembered by address: one dialog can take
+            // the place in memory of the one before it.
+            if (!w || w->property("cvAnswered").toBool() || !w->isVisible()) return;
+            w->setProperty("cvAnswered", true);
             seen << w->windowTitle();
             shoot(w, QString("%1-%2")
                          .arg(seen.size() + 1, 2, 10, QChar('0'))

@@ -45,8 +45,7 @@ bool isErrorReply(CURLcode code) {
            code == CURLE_REMOTE_ACCESS_DENIED;
 }
 
-FtpResult fetchAll(const FtpLogin& login, const QList<FtpFile>& files,
-                   std::atomic<bool>* cancel) {
+FtpResult fetchAll(const FtpLogin& login, const QList<FtpFile>& files, std::atomic<bool>* cancel) {
     FtpResult result;
     if (!curlReady()) {
         result.outcome = FtpResult::Outcome::Failed;
@@ -137,12 +136,15 @@ bool FtpTransfer::execute(const QList<FtpFile>& files) {
     const FtpLogin login = login_;
     worker_ = std::thread([this, login, files] {
         const FtpResult r = fetchAll(login, files, &cancel_);
-        QMetaObject::invokeMethod(this, [this, r] { finish(r); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, r] { finish(r); }, Qt::QueuedConnection);
     });
     return true;
 }
 
-void FtpTransfer::cancel() { cancel_ = true; }
+void FtpTransfer::cancel() {
+    cancel_ = true;
+}
 
 void FtpTransfer::finish(const FtpResult& result) {
     if (worker_.joinable()) worker_.join();

@@ -14,7 +14,7 @@ struct FtpLogin {
     QString serverUrl;  // "ftp://host[:port]/", the server's root folder
     QString user;
     QString password;
-    QString caFile;         // certificate authorities to trust; empty: the system's
+    QString caFile;           // certificate authorities to trust; empty: the system's
     int timeoutSeconds = 30;  // connecting, each server reply, and a stalled transfer
 };
 
@@ -25,9 +25,9 @@ struct FtpFile {
 
 struct FtpResult {
     enum class Outcome {
-        Completed,     // every file arrived
-        ErrorReply,    // the server refused a file with an error reply
-        Failed,        // no connection, no login, no TLS, a time-out, cancelled, ...
+        Completed,   // every file arrived
+        ErrorReply,  // the server refused a file with an error reply
+        Failed,      // no connection, no login, no TLS, a time-out, cancelled, ...
     };
     Outcome outcome = Outcome::Completed;
     // The server's last reply line ("550 Failed to open file."), empty when

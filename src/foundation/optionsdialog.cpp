@@ -11,8 +11,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "foundation/databasefile.h"
 #include "foundation/dataaccess.h"
+#include "foundation/databasefile.h"
 #include "foundation/prompts.h"
 #include "foundation/settings.h"
 #include "foundation/state.h"
@@ -181,8 +181,8 @@ void cfgDialog::showLogo(const QString& path) {
         return;
     }
     movie_ = movie;
-    movie_->setScaledSize(movie_->frameRect().size().scaled(ConfigGif->size(),
-                                                             Qt::KeepAspectRatio));
+    movie_->setScaledSize(
+        movie_->frameRect().size().scaled(ConfigGif->size(), Qt::KeepAspectRatio));
     ConfigGif->setMovie(movie_);
     movie_->start();
 }
@@ -238,8 +238,8 @@ bool cfgDialog::OKButton_Click() {
             static_cast<qint16>(GetRegSetting(key, QStringLiteral("NameOpt")).toInt());
         App.MailServer = GetRegSetting(key, QStringLiteral("EmailServer"));
         App.MailUser = GetRegSetting(key, QStringLiteral("EmailUser"));
-        App.MailPassword = GetRegSettingProtected(key, QStringLiteral("EmailPassword"),
-                                                  QStringLiteral("0"));
+        App.MailPassword =
+            GetRegSettingProtected(key, QStringLiteral("EmailPassword"), QStringLiteral("0"));
         App.MailDebug = GetRegSetting(key, QStringLiteral("EmailDebug")).toInt() != 0;
 
         MainView* main = TheMainView();

@@ -20,7 +20,9 @@ const char* const kLineTexts[UpdateCheck::LineCount] = {
     "Comparing Versions", "Downloading New Version", "Downloading Drill database",
     "Updating Drill database"};
 
-QString sig(const QString& name) { return name + QLatin1String(UpdateFile::SignatureSuffix); }
+QString sig(const QString& name) {
+    return name + QLatin1String(UpdateFile::SignatureSuffix);
+}
 }  // namespace
 
 UpdateCheck::UpdateCheck(QObject* parent) : QObject(parent) {
@@ -42,7 +44,9 @@ UpdateCheck::UpdateCheck(QObject* parent) : QObject(parent) {
 
 UpdateCheck::~UpdateCheck() = default;
 
-QString UpdateCheck::TempFolder() const { return temp_.isValid() ? temp_.path() : QString(); }
+QString UpdateCheck::TempFolder() const {
+    return temp_.isValid() ? temp_.path() : QString();
+}
 
 QString UpdateCheck::LocalPath(const QString& fileName) const {
     return temp_.filePath(fileName);
@@ -107,15 +111,19 @@ void UpdateCheck::StepUpdate(int step) {
         const QString program = QLatin1String(UpdateFile::Program);
         switch (step) {
             case 1:
-                for (const char* n : {UpdateFile::Version, UpdateFile::Updater,
-                                      UpdateFile::UpdaterSettings})
+                for (const char* n :
+                     {UpdateFile::Version, UpdateFile::Updater, UpdateFile::UpdaterSettings})
                     QFile::remove(LocalPath(QLatin1String(n)));
                 QFile::remove(LocalPath(sig(updater)));
                 VersionFileStep = 1;
                 request({QLatin1String(UpdateFile::Version)});
                 break;
-            case 2: request({program, sig(program)}); break;
-            case 3: request({QLatin1String(UpdateFile::DrillBook)}); break;
+            case 2:
+                request({program, sig(program)});
+                break;
+            case 3:
+                request({QLatin1String(UpdateFile::DrillBook)});
+                break;
             case 4:
                 UpdateStep = 0;
                 emit Finished();
@@ -124,7 +132,8 @@ void UpdateCheck::StepUpdate(int step) {
                 emit BusyChanged(false);
                 if (LaunchPending) LaunchCvUpdate();
                 break;
-            default: break;
+            default:
+                break;
         }
     });
 }
@@ -137,9 +146,15 @@ void UpdateCheck::FtpFiles_Done(const FtpResult& result) {
             return;
         }
         switch (result.outcome) {
-            case FtpResult::Outcome::Completed: responseCompleted(); break;
-            case FtpResult::Outcome::ErrorReply: errorReply(result.replyLine); break;
-            case FtpResult::Outcome::Failed: transferFailed(result.errorText); break;
+            case FtpResult::Outcome::Completed:
+                responseCompleted();
+                break;
+            case FtpResult::Outcome::ErrorReply:
+                errorReply(result.replyLine);
+                break;
+            case FtpResult::Outcome::Failed:
+                transferFailed(result.errorText);
+                break;
         }
     });
 }
@@ -218,7 +233,8 @@ void UpdateCheck::responseCompleted() {
             StepUpdate(4);
             break;
         }
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -268,8 +284,8 @@ bool UpdateCheck::LaunchCvUpdate() {
             if (!VerifyFileSignature(file, sig(file), key))
                 return refuse(file + QStringLiteral(" failed its signature check"));
         }
-        QFile::setPermissions(updater, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                           QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            updater, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const QString ownFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
         if (!QProcess::startDetached(updater, {program, ownFolder}))
             CV_RAISE(Err::FileNotFound, QStringLiteral("The updater could not be started"));

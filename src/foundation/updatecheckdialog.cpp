@@ -44,7 +44,7 @@ CheckUpdates::CheckUpdates(QWidget* parent) : QDialog(parent) {
     CheckList = new QListWidget;
     CheckList->setObjectName(QStringLiteral("CheckList"));
     CheckList->setFixedHeight(64 + 2 * CheckList->frameWidth());  // 960 twips
-    CheckList->setMinimumWidth(385);                               // 5775 twips
+    CheckList->setMinimumWidth(385);                              // 5775 twips
 
     lblCancel = new QLabel(QStringLiteral("Cancel is pending"));
     lblCancel->setObjectName(QStringLiteral("lblCancel"));
@@ -117,7 +117,9 @@ void CheckUpdates::showBusy(bool busy) {
         unsetCursor();
 }
 
-void CheckUpdates::OKButton_Click() { check_->Check(); }
+void CheckUpdates::OKButton_Click() {
+    check_->Check();
+}
 
 void CheckUpdates::CancelBtn_Click() {
     Traced("CancelBtn_Click", QString(), [&] {

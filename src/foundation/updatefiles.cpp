@@ -30,8 +30,7 @@ bool IsNewerVersion(const QString& versionText, int major, int minor, int revisi
     return p[3] > revision;
 }
 
-bool VerifyFileSignature(const QString& file, const QString& sigFile,
-                         const QByteArray& publicKey) {
+bool VerifyFileSignature(const QString& file, const QString& sigFile, const QByteArray& publicKey) {
     if (sodium_init() < 0 || publicKey.size() != crypto_sign_PUBLICKEYBYTES) return false;
     QFile f(file), s(sigFile);
     if (!f.open(QIODevice::ReadOnly) || !s.open(QIODevice::ReadOnly)) return false;
@@ -94,9 +93,9 @@ int copyTable(QSqlDatabase book, const QString& table) {
     QStringList marks;
     for (qsizetype i = 0; i < cols.size(); ++i) marks << QStringLiteral("?");
     QSqlQuery write(DbConnection());
-    if (!write.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                           .arg(table, cols.join(QStringLiteral(", ")),
-                                marks.join(QStringLiteral(", ")))))
+    if (!write.prepare(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))))
         raiseSql(QStringLiteral("Adding to %1").arg(table), write.lastError());
     int copied = 0;
     while (read.next()) {
@@ -116,7 +115,8 @@ qint32 ReplaceShippedDrills(const QString& bookPath) {
     QSqlDatabase book = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kBookConnection);
     book.setDatabaseName(bookPath);
     book.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=15000"));
-    if (!book.open()) raiseSql(QStringLiteral("Opening the downloaded drill book"), book.lastError());
+    if (!book.open())
+        raiseSql(QStringLiteral("Opening the downloaded drill book"), book.lastError());
 
     QSqlQuery count = Exec(QStringLiteral("SELECT COUNT(*) FROM DrillBook WHERE DrillID < 1000"));
     const qint32 oldCount = count.next() ? count.value(0).toInt() : 0;

@@ -34,13 +34,15 @@ QString UpdatePassword() {
     return pw;
 }
 
-QString UpdateCaFile() { return GetRegSettingText(keyPath(), SettingName::UpdateCaFile); }
+QString UpdateCaFile() {
+    return GetRegSettingText(keyPath(), SettingName::UpdateCaFile);
+}
 
 QByteArray UpdatePublicKey() {
-    const QString text = GetRegSettingText(keyPath(), SettingName::UpdatePublicKey,
-                                           UpdateDefaults::PublicKey);
-    const auto decoded =
-        QByteArray::fromBase64Encoding(text.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const QString text =
+        GetRegSettingText(keyPath(), SettingName::UpdatePublicKey, UpdateDefaults::PublicKey);
+    const auto decoded = QByteArray::fromBase64Encoding(text.trimmed().toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.size() != crypto_sign_PUBLICKEYBYTES) return {};
     return decoded.decoded;
 }

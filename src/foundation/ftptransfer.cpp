@@ -103,13 +103,12 @@ FtpResult fetchAll(const FtpLogin& login, const QList<FtpFile>& files, std::atom
         result.outcome =
             isErrorReply(code) ? FtpResult::Outcome::ErrorReply : FtpResult::Outcome::Failed;
         result.replyLine = QString::fromUtf8(session.lastReply);
-        const QString description = errorBuffer[0] ? QString::fromUtf8(errorBuffer)
-                                                   : QString::fromUtf8(curl_easy_strerror(code));
-        // A server that answered says why in its own words.
-        const bool replied = !result.replyLine.isEmpty() && !result.replyLine.startsWith('2') &&
-                             !result.replyLine.startsWith('1');
-        result.errorText = replied ? result.replyLine : description;
-        if (result.outcome == FtpResult::Outcome::ErrorReply && result.replyLine.isEmpty())
+        const QString description = QString::fromUtf8(curl_easy_strerror(code));
+        result.detail = errorBuffer[0] ? QString::fromUtf8(errorBuffer) : description;
+        // A server that refused says why in its own words.
+        const bool refused = result.replyLine.startsWith('4') || result.replyLine.startsWith('5');
+        result.errorText = refused ? result.replyLine : description;
+        if (result.outcome == FtpResult::Outcome::ErrorReply && !refused)
             result.replyLine = description;
         break;
     }

@@ -34,8 +34,10 @@ struct FtpResult {
     // there was none.
     QString replyLine;
     // What went wrong, for the user: the reply line when the server gave one,
-    // else libcurl's description.
+    // else libcurl's short description ("Couldn't connect to server").
     QString errorText;
+    // libcurl's full account, for the log.
+    QString detail;
 };
 
 class FtpTransfer : public QObject {

@@ -153,7 +153,7 @@ void UpdateCheck::FtpFiles_Done(const FtpResult& result) {
                 errorReply(result.replyLine);
                 break;
             case FtpResult::Outcome::Failed:
-                transferFailed(result.errorText);
+                transferFailed(result.errorText, result.detail);
                 break;
         }
     });
@@ -178,11 +178,11 @@ void UpdateCheck::errorReply(const QString& replyLine) {
 }
 
 // No connection, no login, a time-out: the check ends here with the reason.
-void UpdateCheck::transferFailed(const QString& text) {
+void UpdateCheck::transferFailed(const QString& text, const QString& detail) {
     if (UpdateStep < 1 || UpdateStep > 3) return;
     note(UpdateStep - 1, QStringLiteral(" (") + text + QLatin1Char(')'));
     tick(UpdateStep - 1);
-    LogMessage(QStringLiteral("The update check stopped: ") + text);
+    LogMessage(QStringLiteral("The update check stopped: ") + detail);
     UpdateStep = 4;
     StepUpdate(4);
 }

@@ -84,7 +84,7 @@ private:
     void FtpFiles_Done(const FtpResult& result);
     void responseCompleted();
     void errorReply(const QString& replyLine);
-    void transferFailed(const QString& text);
+    void transferFailed(const QString& text, const QString& detail);
     void note(int line, const QString& text);
     void tick(int line);
     void setCurrent(int line);

@@ -103,6 +103,7 @@ void CheckUpdates::showCheckList() {
     for (int i = 0; i < lines.size(); ++i) {
         QListWidgetItem* item = CheckList->item(i);
         item->setText(lines[i].text);
+        item->setToolTip(lines[i].text);
         item->setCheckState(lines[i].ticked ? Qt::Checked : Qt::Unchecked);
     }
     CheckList->setCurrentRow(check_->CurrentLine());

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -260,6 +261,7 @@ private slots:
         QCOMPARE(lines(w), QStringList({"Comparing Versions", "Downloading New Version",
                                         "Downloading Drill database", "Updating Drill database"}));
         QTest::mouseClick(w.OKButton, Qt::LeftButton);
+        QTest::mouseClick(w.OKButton, Qt::LeftButton);  // ignored while the check runs
         QTRY_COMPARE_WITH_TIMEOUT(w.CancelBtn->text(), QString("Close"), 60000);
         QCOMPARE(lines(w), QStringList({"Comparing Versions",
                                         "Downloading New Version (Corvane is up to date)",
@@ -367,7 +369,7 @@ private slots:
         QTest::newRow("wrong password") << "password"
                                         << "Comparing Versions (530 Login incorrect.)";
         QTest::newRow("server down") << "down"
-                                     << "Comparing Versions (Failed to connect";
+                                     << "Comparing Versions (Couldn't connect to server)";
     }
     void failuresEndTheCheck() {
         if (!serverProblem.isEmpty()) QSKIP(qPrintable(serverProblem));
@@ -388,6 +390,9 @@ private slots:
         const QStringList got = lines(w);
         QVERIFY2(got[0].startsWith(lineOne), qPrintable(got[0]));
         QVERIFY(got[0].endsWith(')'));
+        QFile log(ErrorLogFile());  // the log has the whole account
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(log.readAll().contains("The update check stopped: "));
         QCOMPARE(got.mid(1), QStringList({"Downloading New Version", "Downloading Drill database",
                                           "Updating Drill database"}));
         QCOMPARE(ticks(w), QList<bool>({true, false, false, false}));
@@ -395,6 +400,8 @@ private slots:
         QCOMPARE(endCalls, 0);
         QCOMPARE(p.asked.size(), 0);
         QVERIFY(!w.Model().UpdateBusy);
+        QDir().mkpath(QDir::tempPath() + "/shots-options");
+        w.grab().save(QDir::tempPath() + "/shots-options/updatecheck-" + what + ".png");
     }
 
     void filesMissingOnServer() {
@@ -448,6 +455,16 @@ private slots:
         QCOMPARE(w.lblCancel->text(), QString("Cancel is pending"));
         QVERIFY(w.CancelBtn->isChecked());
         QTRY_VERIFY_WITH_TIMEOUT(!w.isVisible(), 30000);
+        // Closing the window in the middle of a transfer ends it promptly.
+        QElapsedTimer clock;
+        clock.start();
+        {
+            CheckUpdates closed;
+            closed.show();
+            QTest::mouseClick(closed.OKButton, Qt::LeftButton);
+            QVERIFY(closed.Model().StillExecuting());
+        }
+        QVERIFY(clock.elapsed() < 5000);
         QTest::qWait(500);
         QVERIFY(!QFile::exists(marker()));
         QCOMPARE(endCalls, 0);

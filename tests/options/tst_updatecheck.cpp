@@ -370,6 +370,9 @@ private slots:
                                         << "Comparing Versions (530 Login incorrect.)";
         QTest::newRow("server down") << "down"
                                      << "Comparing Versions (Couldn't connect to server)";
+        QTest::newRow("certificate not trusted")
+            << "untrusted"
+            << "Comparing Versions (SSL peer certificate or SSH remote key was not OK)";
     }
     void failuresEndTheCheck() {
         if (!serverProblem.isEmpty()) QSKIP(qPrintable(serverProblem));
@@ -379,6 +382,7 @@ private slots:
         seedDrills();
         publish("3.0.0.0", {1});
         if (what == "password") SetRegSettingProtected(key, SettingName::UpdatePassword, "wrong");
+        if (what == "untrusted") SetRegSetting(key, SettingName::UpdateCaFile, "");
         if (what == "down")
             SetRegSetting(key, SettingName::UpdateServer,
                           QString("ftp://127.0.0.1:%1/").arg(test::FtpsServer::freePort()));

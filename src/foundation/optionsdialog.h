@@ -1,0 +1,59 @@
+#pragma once
+// The options dialog "Configuration": the database path, the player-name
+// format, the mail account and the team logo, read from the settings when it
+// opens and written back by OK.
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMovie;
+class QPushButton;
+class QRadioButton;
+
+namespace corvane {
+
+class cfgDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit cfgDialog(QWidget* parent = nullptr);
+    ~cfgDialog() override;
+
+    // Shows the dialog modally over parent and destroys it when it closes.
+    static void ShowModal(QWidget* parent);
+
+    QLabel* Label1;
+    QLineEdit* TxtDataFile;
+    QGroupBox* frmNameDisplay;
+    QRadioButton* NameOpt[3];
+    QGroupBox* EmailFrame;
+    QLineEdit* txtServer;
+    QLineEdit* txtUser;
+    QLineEdit* txtEmailPassword;
+    QLineEdit* txtRePassword;
+    QCheckBox* chkDebug;
+    QLabel* ConfigGif;
+    QPushButton* PickGifBtn;
+    QPushButton* OKButton;
+    QPushButton* CancelButton;
+
+    // The dialog's state while open.
+    int SelectedNameIndex() const { return nameIndex_; }
+    QString PreviewedLogo() const { return logoPath_; }
+
+private:
+    void Form_Load();
+    void NameOpt_Click(int Index);
+    void PickGifBtn_Click();
+    bool OKButton_Click();
+    void CancelButton_Click();
+    void showLogo(const QString& path);
+
+    int nameIndex_ = 0;
+    QString logoPath_;
+    QString loadedDataFile_;
+    QMovie* movie_ = nullptr;
+};
+
+}  // namespace corvane

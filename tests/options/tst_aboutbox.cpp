@@ -1,0 +1,132 @@
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QUrl>
+
+#include "foundation/aboutbox.h"
+#include "foundation/scriptedprompts.h"
+#include "foundation/settings.h"
+#include "foundation/updatesettings.h"
+#include "foundation/weblinks.h"
+#include "testenv.h"
+
+using namespace corvane;
+
+// Takes the addresses that would go to the browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TstAboutBox : public QObject {
+    Q_OBJECT
+    const QString key = QLatin1String(DefaultSettingsKeyPath);
+    UrlCatcher catcher;
+    QByteArray path;
+
+private slots:
+    void initTestCase() {
+        test::InitTestEnvironment();
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        QDesktopServices::setUrlHandler("http", &catcher, "open");
+        path = qgetenv("PATH");
+    }
+    void cleanupTestCase() {
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+    }
+    void init() {
+        test::ResetState();
+        catcher.opened.clear();
+        QFile::remove(SettingsFilePath());
+        CreateRegKey(key);
+        qputenv("PATH", path);
+    }
+
+    void showsVersionInformation() {
+        frmAbout box;
+        QCOMPARE(box.windowTitle(), QString("About Corvane"));
+        QCOMPARE(box.lblVersion->text(), QString("Version 2.1.6"));
+        QCOMPARE(box.lblTitle->text(), QString("Corvane"));
+        QCOMPARE(box.lblCompanyName->text(), QString("Ostrova"));
+        QVERIFY(box.lblDescription->text().startsWith("Coaches helper - Track playing time"));
+        QVERIFY(box.lblAuthor->text().startsWith("Author: "));
+        QCOMPARE(box.Label1->text(), QString("Website"));
+        QCOMPARE(box.cmdSysInfo->text(), QString("&System Info..."));
+        QCOMPARE(box.WebImage->toolTip(), QString("www.ostrova.com"));
+        QCOMPARE(box.WebImage->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(box.cmdOK->isDefault());
+    }
+
+    void webPictureOpensMakersSite() {
+        SetRegSetting(key, SettingName::MakerWebSite, "https://coach.example.net/corvane?x=1");
+        frmAbout box;
+        box.show();
+        QCOMPARE(box.WebImage->toolTip(), QString("coach.example.net"));
+        QTest::mouseClick(box.WebImage, Qt::LeftButton);
+        QCOMPARE(catcher.opened, QList<QUrl>({QUrl("https://coach.example.net/corvane?x=1")}));
+        QVERIFY(box.isVisible());
+    }
+
+    void openInBrowserPassesAddressUnchanged() {
+        QCOMPARE(OpenInBrowser(nullptr, "http://www.example.org/team/hawks"), QString());
+        QCOMPARE(catcher.opened, QList<QUrl>({QUrl("http://www.example.org/team/hawks")}));
+    }
+
+    void okAndEscapeClose() {
+        frmAbout box;
+        box.show();
+        QTest::mouseClick(box.cmdOK, Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+        frmAbout again;
+        again.show();
+        QTest::keyClick(&again, Qt::Key_Escape);
+        QVERIFY(!again.isVisible());
+    }
+
+    void sysInfoUnavailable() {
+        qputenv("PATH", QFile::encodeName(test::TestDir() + "/empty-path"));
+        ScopedScriptedPrompts p;
+        frmAbout box;
+        box.show();
+        QTest::mouseClick(box.cmdSysInfo, Qt::LeftButton);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Corvane"));
+        QCOMPARE(p.asked[0].text, QString("System Information Is Unavailable At This Time"));
+        QCOMPARE(p.asked[0].icon, MsgIcon::None);
+    }
+
+    void sysInfoStartsToolFromPath() {
+        const QString bin = test::TestDir() + "/bin";
+        const QString marker = test::TestDir() + "/sysinfo-ran";
+        QDir().mkpath(bin);
+        QFile tool(bin + "/hardinfo");
+        QVERIFY(tool.open(QIODevice::WriteOnly));
+        tool.write("#!/bin/sh\ntouch '" + QFile::encodeName(marker) + "'\n");
+        tool.close();
+        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        qputenv("PATH", QFile::encodeName(bin) + ":/usr/bin:/bin");
+        ScopedScriptedPrompts p;
+        frmAbout box;
+        box.StartSysInfo();
+        QCOMPARE(p.asked.size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+    }
+
+    void screenshot() {
+        frmAbout box;
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QDir().mkpath(QDir::tempPath() + "/shots-options");
+        QVERIFY(box.grab().save(QDir::tempPath() + "/shots-options/aboutbox.png"));
+    }
+};
+
+QTEST_MAIN(TstAboutBox)
+#include "tst_aboutbox.moc"

@@ -85,7 +85,10 @@ void dlgMoney::Form_Load() {
             amount->setTextAlignment(Qt::AlignCenter);
             MoneyList->setItem(k, 1, amount);
         }
-        lblTotal->setText(FormatCurrency(SumAmounts(amountTexts())));
+        QStringList paid;  // the players' amounts; the empty row of a team without any has none
+        for (const FeeRow& r : rows)
+            if (r.playerNo != 0) paid << r.amountText;
+        lblTotal->setText(FormatCurrency(SumAmounts(paid)));
         const double fee = TeamFee(teamNo_);
         lblTeamFee->setText(FormatCurrency(fee));
         lblDiff->setText(

@@ -453,7 +453,7 @@ private slots:
         note.close();
         test::Fixture::team(1, "Ones");
         childRows(1);
-        // The eleventh table refuses: ten tables are emptied before it fails.
+        // The tenth table refuses: nine tables are emptied before it fails.
         Exec("CREATE TRIGGER refuse BEFORE DELETE ON Schedule "
              "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
         QVERIFY_THROWS_EXCEPTION(CvError, DeleteTeamRows(1));

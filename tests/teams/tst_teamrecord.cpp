@@ -19,7 +19,8 @@ using namespace corvane;
 namespace {
 
 int count(const QString& table, int teamNo) {
-    QSqlQuery q = Exec(QStringLiteral("SELECT count(*) FROM [%1] WHERE TeamNo = ?").arg(table), {teamNo});
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT count(*) FROM [%1] WHERE TeamNo = ?").arg(table), {teamNo});
     q.next();
     return q.value(0).toInt();
 }
@@ -58,7 +59,8 @@ void childRows(int t) {
     test::Fixture::tournament(t, 1, "Cup", 2, QDate(2026, 10, 1));
     test::Fixture::row("GameNotes", {{"TeamNo", t}, {"GameNo", 1}, {"Notes", "n"}});
     test::Fixture::row("GameSetup", {{"TeamNo", t}, {"GameNo", 1}, {"PlayerNo", 1}, {"QtrNo", 1}});
-    test::Fixture::row("PlayerNotes", {{"TeamNo", t}, {"PlayerNo", 1}, {"NoteID", 1}, {"Note", "x"}});
+    test::Fixture::row("PlayerNotes",
+                       {{"TeamNo", t}, {"PlayerNo", 1}, {"NoteID", 1}, {"Note", "x"}});
     test::Fixture::row("Practice", {{"TeamNo", t}, {"PracticeDate", QDate(2026, 9, 1)}});
     test::Fixture::row("PracticeDrill", {{"TeamNo", t}, {"PracticeID", 1}, {"RowNo", 1}});
     test::Fixture::row("TeamNotes", {{"TeamNo", t}, {"Subject", "s"}});
@@ -85,15 +87,20 @@ private slots:
         QTest::addColumn<int>("year");
         QTest::addColumn<QStringList>("values");  // periods, players, min periods, minutes
         QTest::addColumn<QDate>("cutOff");
-        QTest::newRow("U10 in 2004") << "U10" << 2004 << QStringList{"4", "11", "2", "15"}
-                                     << QDate(1993, 8, 1);
+        QTest::newRow("U10 in 2004")
+            << "U10" << 2004 << QStringList{"4", "11", "2", "15"} << QDate(1993, 8, 1);
         QTest::newRow("U5") << "U5" << 2026 << QStringList{"4", "7", "2", "8"} << QDate(2020, 8, 1);
         QTest::newRow("U6") << "U6" << 2026 << QStringList{"4", "7", "2", "8"} << QDate(2019, 8, 1);
-        QTest::newRow("U7") << "U7" << 2026 << QStringList{"4", "11", "2", "10"} << QDate(2018, 8, 1);
-        QTest::newRow("U9") << "U9" << 2026 << QStringList{"4", "11", "2", "10"} << QDate(2016, 8, 1);
-        QTest::newRow("U11") << "U11" << 2026 << QStringList{"4", "11", "2", "15"} << QDate(2014, 8, 1);
-        QTest::newRow("U12") << "U12" << 2026 << QStringList{"4", "11", "2", "20"} << QDate(2013, 8, 1);
-        QTest::newRow("U20") << "U20" << 2026 << QStringList{"4", "11", "2", "20"} << QDate(2005, 8, 1);
+        QTest::newRow("U7") << "U7" << 2026 << QStringList{"4", "11", "2", "10"}
+                            << QDate(2018, 8, 1);
+        QTest::newRow("U9") << "U9" << 2026 << QStringList{"4", "11", "2", "10"}
+                            << QDate(2016, 8, 1);
+        QTest::newRow("U11") << "U11" << 2026 << QStringList{"4", "11", "2", "15"}
+                             << QDate(2014, 8, 1);
+        QTest::newRow("U12") << "U12" << 2026 << QStringList{"4", "11", "2", "20"}
+                             << QDate(2013, 8, 1);
+        QTest::newRow("U20") << "U20" << 2026 << QStringList{"4", "11", "2", "20"}
+                             << QDate(2005, 8, 1);
     }
     void agePresets() {
         QFETCH(QString, age);
@@ -114,8 +121,7 @@ private slots:
         QTest::addColumn<QList<int>>("ticked");  // days with 0 = Monday; start, end per day
         QTest::addColumn<QList<QTime>>("times");
         QTest::addColumn<QString>("text");
-        QTest::newRow("none") << QList<int>{} << QList<QTime>{}
-                              << "0,0;0,0;0,0;0,0;0,0";
+        QTest::newRow("none") << QList<int>{} << QList<QTime>{} << "0,0;0,0;0,0;0,0;0,0";
         QTest::newRow("Tuesday and Thursday")
             << QList<int>{1, 3}
             << QList<QTime>{QTime(18, 0), QTime(19, 30), QTime(17, 30), QTime(19, 0)}
@@ -169,17 +175,28 @@ private slots:
     void editorRequiredFields_data() {
         QTest::addColumn<QString>("cleared");  // fields emptied, comma separated
         QTest::addColumn<QString>("named");
-        QTest::newRow("team name") << "teamName" << "Team Name:";
-        QTest::newRow("name, season and periods") << "teamName,season,periods" << "Team Name:";
-        QTest::newRow("season") << "season,periods" << "Season:";
-        QTest::newRow("age") << "ageDivision" << "Age:";
-        QTest::newRow("players") << "numberOfPlayers" << "Players on the field:";
-        QTest::newRow("jersey") << "jerseyColor" << "Jersey:";
-        QTest::newRow("shorts") << "shortsColor" << "Shorts:";
-        QTest::newRow("head coach") << "coach" << "Name:";
-        QTest::newRow("head coach phone") << "phone" << "Phone:";
-        QTest::newRow("periods") << "periods" << "Periods/Game:";
-        QTest::newRow("league is not required") << "league,clubName,minutes" << "";
+        QTest::newRow("team name") << "teamName"
+                                   << "Team Name:";
+        QTest::newRow("name, season and periods") << "teamName,season,periods"
+                                                  << "Team Name:";
+        QTest::newRow("season") << "season,periods"
+                                << "Season:";
+        QTest::newRow("age") << "ageDivision"
+                             << "Age:";
+        QTest::newRow("players") << "numberOfPlayers"
+                                 << "Players on the field:";
+        QTest::newRow("jersey") << "jerseyColor"
+                                << "Jersey:";
+        QTest::newRow("shorts") << "shortsColor"
+                                << "Shorts:";
+        QTest::newRow("head coach") << "coach"
+                                    << "Name:";
+        QTest::newRow("head coach phone") << "phone"
+                                          << "Phone:";
+        QTest::newRow("periods") << "periods"
+                                 << "Periods/Game:";
+        QTest::newRow("league is not required") << "league,clubName,minutes"
+                                                << "";
     }
     void editorRequiredFields() {
         QFETCH(QString, cleared);
@@ -212,18 +229,28 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("cleared");
         QTest::addColumn<QString>("message");
-        QTest::newRow("league") << 0 << "league" << "Critical data for League: is missing.";
-        QTest::newRow("club") << 0 << "clubName" << "Critical data for Club Name: is missing.";
-        QTest::newRow("season") << 1 << "season" << "Critical data for Season/Session: is missing.";
-        QTest::newRow("sex") << 1 << "sex" << "Critical Data for Sex is missing.";
+        QTest::newRow("league") << 0 << "league"
+                                << "Critical data for League: is missing.";
+        QTest::newRow("club") << 0 << "clubName"
+                              << "Critical data for Club Name: is missing.";
+        QTest::newRow("season") << 1 << "season"
+                                << "Critical data for Season/Session: is missing.";
+        QTest::newRow("sex") << 1 << "sex"
+                             << "Critical Data for Sex is missing.";
         QTest::newRow("players") << 1 << "numberOfPlayers"
                                  << "Critical data for Players on the field: is missing.";
-        QTest::newRow("minutes") << 1 << "minutes" << "Critical data for Minutes/Period: is missing.";
-        QTest::newRow("tracking has none") << 2 << "jerseyColor" << "";
-        QTest::newRow("coach phone") << 3 << "phone" << "Critical data is missing for: Phone:";
-        QTest::newRow("assistant without phone") << 3 << "assistant" << "";
-        QTest::newRow("practice has none") << 4 << "" << "";
-        QTest::newRow("tie") << 5 << "tie" << "Critical data is missing for: Tie =";
+        QTest::newRow("minutes") << 1 << "minutes"
+                                 << "Critical data for Minutes/Period: is missing.";
+        QTest::newRow("tracking has none") << 2 << "jerseyColor"
+                                           << "";
+        QTest::newRow("coach phone") << 3 << "phone"
+                                     << "Critical data is missing for: Phone:";
+        QTest::newRow("assistant without phone") << 3 << "assistant"
+                                                 << "";
+        QTest::newRow("practice has none") << 4 << ""
+                                           << "";
+        QTest::newRow("tie") << 5 << "tie"
+                             << "Critical data is missing for: Tie =";
     }
     void wizardPageChecks() {
         QFETCH(int, page);
@@ -241,24 +268,36 @@ private slots:
         if (cleared == "assistant") r.coaches[1].name = "Sam Helper";
         if (cleared == "tie") r.points[1].clear();
         QCOMPARE(WizardPageProblem(page, r).value_or(QString()), message);
-        QCOMPARE(WizardPageIncompleteText("General Information"),
-                 QString("Some required fields in the General Information section has not been "
-                         "completed.\rCheck the information to the left and fill in the missing "
-                         "data.\rYou will be able to change this information from within Corvane."));
+        QCOMPARE(
+            WizardPageIncompleteText("General Information"),
+            QString("Some required fields in the General Information section has not been "
+                    "completed.\rCheck the information to the left and fill in the missing "
+                    "data.\rYou will be able to change this information from within Corvane."));
     }
 
     void gameDataBounds_data() {
         QTest::addColumn<QString>("periods");
         QTest::addColumn<QString>("players");
         QTest::addColumn<QString>("message");
-        QTest::newRow("largest") << "4" << "11" << "";
-        QTest::newRow("smallest") << "1" << "1" << "";
-        QTest::newRow("five periods") << "5" << "11"
+        QTest::newRow("largest") << "4"
+                                 << "11"
+                                 << "";
+        QTest::newRow("smallest") << "1"
+                                  << "1"
+                                  << "";
+        QTest::newRow("five periods") << "5"
+                                      << "11"
                                       << "Periods/Game: must be a whole number from 1 to 4.";
-        QTest::newRow("no periods") << "0" << "7" << "Periods/Game: must be a whole number from 1 to 4.";
-        QTest::newRow("twelve players") << "2" << "12"
-                                        << "Players on the field: must be a whole number from 1 to 11.";
-        QTest::newRow("words") << "four" << "7" << "Periods/Game: must be a whole number from 1 to 4.";
+        QTest::newRow("no periods") << "0"
+                                    << "7"
+                                    << "Periods/Game: must be a whole number from 1 to 4.";
+        QTest::newRow("twelve players")
+            << "2"
+            << "12"
+            << "Players on the field: must be a whole number from 1 to 11.";
+        QTest::newRow("words") << "four"
+                               << "7"
+                               << "Periods/Game: must be a whole number from 1 to 4.";
     }
     void gameDataBounds() {
         QFETCH(QString, periods);
@@ -363,8 +402,11 @@ private slots:
     }
 
     void loadReadsMissingValuesAsEmpty() {
-        test::Fixture::row("Teams", {{"TeamNo", 4}, {"TeamName", "Bare"}, {"Sex", "C"},
-                                     {"PointValue", "3;1"}, {"TrackCaptain", 1}});
+        test::Fixture::row("Teams", {{"TeamNo", 4},
+                                     {"TeamName", "Bare"},
+                                     {"Sex", "C"},
+                                     {"PointValue", "3;1"},
+                                     {"TrackCaptain", 1}});
         const TeamRecord r = LoadTeamRecord(4);
         QCOMPARE(r.teamName, QString("Bare"));
         QCOMPARE(r.league, QString());
@@ -373,7 +415,8 @@ private slots:
         QCOMPARE(r.sex, QString("C"));
         QCOMPARE(r.trackCaptain, QString("1"));
         QCOMPARE(r.timeTrack, QString());
-        QCOMPARE((QStringList{r.points[0], r.points[1], r.points[2]}), (QStringList{"3", "1", "0"}));
+        QCOMPARE((QStringList{r.points[0], r.points[1], r.points[2]}),
+                 (QStringList{"3", "1", "0"}));
         QCOMPARE(r.cutOff, QDate::currentDate());
         QVERIFY(!r.visible && !r.manageFees);
         QVERIFY_THROWS_EXCEPTION(CvError, LoadTeamRecord(99));
@@ -393,9 +436,12 @@ private slots:
     void copyTeamCopiesTheRowOnly() {
         ScopedScriptedPrompts p;
         test::Fixture::team(1, "Ones");
-        test::Fixture::team(3, "Threes", {{"SeasonCaptains", "4;11;7"}, {"NumberOfGames", 6},
-                                          {"ManageFees", true}, {"TeamAmount", 150.0},
-                                          {"TeamCoach2Email", "two@example.org"}});
+        test::Fixture::team(3, "Threes",
+                            {{"SeasonCaptains", "4;11;7"},
+                             {"NumberOfGames", 6},
+                             {"ManageFees", true},
+                             {"TeamAmount", 150.0},
+                             {"TeamCoach2Email", "two@example.org"}});
         test::Fixture::team(7, "Sevens");
         childRows(3);
         const qint16 newNo = GenTeamNo();
@@ -454,8 +500,9 @@ private slots:
         test::Fixture::team(1, "Ones");
         childRows(1);
         // The tenth table refuses: nine tables are emptied before it fails.
-        Exec("CREATE TRIGGER refuse BEFORE DELETE ON Schedule "
-             "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        Exec(
+            "CREATE TRIGGER refuse BEFORE DELETE ON Schedule "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
         QVERIFY_THROWS_EXCEPTION(CvError, DeleteTeamRows(1));
         for (const QString& table : TeamOwnedTables()) QCOMPARE(count(table, 1), 1);
         QVERIFY(note.exists());

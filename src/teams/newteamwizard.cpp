@@ -95,6 +95,7 @@ NewTeamWiz::NewTeamWiz(QWidget* parent) : QDialog(parent) {
     WizText = new QPlainTextEdit(this);
     WizText->setObjectName("WizText");
     WizText->setReadOnly(true);
+    WizText->setTabChangesFocus(true);
     WizText->setFixedWidth(150);
     WizText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette pal = WizText->palette();

@@ -73,6 +73,15 @@ bool focused(QWidget* w) {
     return f == w || (f && f->focusProxy() == w) || (f && f->parentWidget() == w);
 }
 
+// Presses Tab until the focus reaches w.
+bool tabTo(QWidget* w) {
+    for (int i = 0; i < 60 && !focused(w); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    return focused(w);
+}
+
 QString lineText(QWidget* w) {
     if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit()->selectedText();
     return static_cast<QLineEdit*>(w)->selectedText();
@@ -289,8 +298,7 @@ private slots:
         auto w = open(1);
         TeamPagesWidget* pg = w->pages;
         const QString name = QString::fromUtf8("Zoë O'Brien-Núñez; \"Hawks\"; DROP");
-        pg->TxtLeague->setFocus(Qt::TabFocusReason);
-        QVERIFY(focused(pg->TxtLeague));
+        QVERIFY(tabTo(pg->TxtLeague));
         QTest::keyClicks(pg->TxtLeague, "Metro League");
         enter();
         QVERIFY(focused(pg->txtTeamName));
@@ -330,8 +338,11 @@ private slots:
         QVERIFY(focused(pg->txtMinQtrReq));
 
         // Tracking: Tab in the alternate colour crosses like Enter
-        w->TeamConfigTab->setCurrentIndex(2);
-        pg->txtJerseyColor->setFocus(Qt::TabFocusReason);
+        // the Season page ends here: on to the tab strip and the next tab
+        QVERIFY(tabTo(w->TeamConfigTab));
+        QTest::keyClick(w->TeamConfigTab, Qt::Key_Right);
+        QCOMPARE(pg->currentIndex(), 2);
+        QVERIFY(tabTo(pg->txtJerseyColor));
         enter();
         QVERIFY(focused(pg->txtShortsColor));
         enter();
@@ -349,11 +360,11 @@ private slots:
         enter();
         QVERIFY(pg->CoachView[2]->isVisible());
         QVERIFY(focused(pg->txtCoach[2]));
-        pg->txtEmail[2]->setFocus(Qt::TabFocusReason);
+        QVERIFY(tabTo(pg->txtEmail[2]));
         enter();
         QVERIFY(focused(pg->txtCoach[3]));
         QTest::keyClicks(pg->txtCoach[3], "Kim Third");
-        pg->txtEmail[3]->setFocus(Qt::TabFocusReason);
+        QVERIFY(tabTo(pg->txtEmail[3]));
         enter();
         QCOMPARE(pg->currentIndex(), 4);
         QVERIFY(focused(pg->chk[0]));
@@ -361,7 +372,7 @@ private slots:
         QVERIFY(pg->txtPracS[0]->isEnabled());
         enter();  // a ticked day goes on to its start time
         QVERIFY(focused(pg->txtPracS[0]));
-        pg->chk[1]->setFocus(Qt::TabFocusReason);
+        QVERIFY(tabTo(pg->chk[1]));
         QTest::keyClick(pg->chk[1], Qt::Key_Space);  // untick Tuesday
         enter();
         QVERIFY(focused(pg->chk[2]));
@@ -498,6 +509,30 @@ private slots:
         }
         QCOMPARE(w->CTeam->count(), 2);
         QCOMPARE(w->lblTeamNo->text(), QString("1"));
+    }
+
+    void cancelledAddAndCloseChangeNothing() {
+        ScopedScriptedPrompts p;
+        standardTeams();
+        auto w = open(1);
+        w->pages->txtTeamName->setText("Unsaved");
+        p.answer(MsgAnswer::Yes);  // "Confirm Cancel"
+        QTimer::singleShot(0, [] {
+            auto* wiz = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+            QVERIFY(wiz);
+            QTest::mouseClick(wiz->CloseBtn, Qt::LeftButton);
+        });
+        w->TeamAdd->trigger();
+        QVERIFY(App.WizardCancelled);
+        QCOMPARE(w->pages->txtTeamName->text(), QString("Unsaved"));
+        QCOMPARE(w->CTeam->count(), 2);
+        QTest::mouseClick(w->CloseBtn, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(field(1, "TeamName").toString(), QString("Hawks"));
+        QSqlQuery q = Exec("SELECT count(*) FROM Teams");
+        q.next();
+        QCOMPARE(q.value(0).toInt(), 2);
     }
 
     void addRunsTheWizardAndShowsTheNewTeam() {

@@ -1,0 +1,197 @@
+#include "teams/moneydialog.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "foundation/trace.h"
+#include "teams/fees.h"
+#include "teams/money.h"
+
+namespace corvane {
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {}) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+}  // namespace
+
+dlgMoney::dlgMoney(QWidget* parent) : QDialog(parent), teamNo_(App.CurrentTeamNo) {
+    setObjectName("dlgMoney");
+    setWindowTitle(QStringLiteral("Fee Management"));
+    Label4 = makeLabel(this, "Label4", QStringLiteral("Player Fee:"));
+    lblPlayerFee = makeLabel(this, "lblPlayerFee");
+    MoneyList = new QTableWidget(1, 2, this);
+    MoneyList->setObjectName("MoneyList");
+    MoneyList->setHorizontalHeaderLabels(
+        {QStringLiteral("Player Name"), QStringLiteral("Amount Paid")});
+    MoneyList->verticalHeader()->setVisible(false);
+    MoneyList->setColumnWidth(0, 96);  // 1440 twips
+    MoneyList->horizontalHeader()->setStretchLastSection(true);
+    MoneyList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MoneyList->setSelectionMode(QAbstractItemView::SingleSelection);
+    MoneyList->setMinimumSize(185, 225);
+    Label1 = makeLabel(this, "Label1", QStringLiteral("Total Paid:"));
+    lblTotal = makeLabel(this, "lblTotal");
+    Label2 = makeLabel(this, "Label2", QStringLiteral("Team's Fee:"));
+    lblTeamFee = makeLabel(this, "lblTeamFee");
+    Label3 = makeLabel(this, "Label3", QStringLiteral("Difference:"));
+    lblDiff = makeLabel(this, "lblDiff");
+    CancelButton = new QPushButton(QStringLiteral("Close"), this);
+    CancelButton->setObjectName("CancelButton");
+    CancelButton->setAutoDefault(false);
+    txtEditBox = new QLineEdit(MoneyList->viewport());
+    txtEditBox->setObjectName("txtEditBox");
+    txtEditBox->setVisible(false);
+    txtEditBox->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
+    txtEditBox->installEventFilter(this);
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(Label4, 0, 0, Qt::AlignRight);
+    g->addWidget(lblPlayerFee, 0, 1);
+    g->addWidget(MoneyList, 1, 0, 1, 2);
+    g->addWidget(Label1, 2, 0, Qt::AlignRight);
+    g->addWidget(lblTotal, 2, 1);
+    g->addWidget(Label2, 3, 0, Qt::AlignRight);
+    g->addWidget(lblTeamFee, 3, 1);
+    g->addWidget(Label3, 4, 0, Qt::AlignRight);
+    g->addWidget(lblDiff, 4, 1);
+    g->addWidget(CancelButton, 5, 0, 1, 2, Qt::AlignCenter);
+
+    connect(MoneyList, &QTableWidget::cellClicked, this, [this] { MoneyList_Click(); });
+    connect(txtEditBox, &QLineEdit::textChanged, this, [this] { txtEditBox_Change(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    Form_Load();
+}
+
+void dlgMoney::Form_Load() {
+    Traced("Form_Load", QString(), [&] {
+        const QList<FeeRow> rows = LoadFeeRows(teamNo_);
+        MoneyList->setRowCount(rows.size());
+        for (int k = 0; k < rows.size(); ++k) {
+            auto* name = new QTableWidgetItem(rows[k].name);
+            name->setFlags(Qt::ItemIsEnabled);  // the fixed column
+            name->setData(Qt::UserRole, static_cast<int>(rows[k].playerNo));
+            MoneyList->setItem(k, 0, name);
+            auto* amount = new QTableWidgetItem(rows[k].amountText);
+            amount->setTextAlignment(Qt::AlignCenter);
+            MoneyList->setItem(k, 1, amount);
+        }
+        QStringList paid;  // the players' amounts; the empty row of a team without any has none
+        for (const FeeRow& r : rows)
+            if (r.playerNo != 0) paid << r.amountText;
+        lblTotal->setText(FormatCurrency(SumAmounts(paid)));
+        const double fee = TeamFee(teamNo_);
+        lblTeamFee->setText(FormatCurrency(fee));
+        lblDiff->setText(
+            FormatCurrency(CurrencyValue(lblTotal->text()) - CurrencyValue(lblTeamFee->text())));
+        lblPlayerFee->setText(
+            FormatCurrency(CurrencyValue(lblTeamFee->text()) / MoneyList->rowCount()));
+    });
+}
+
+QStringList dlgMoney::amountTexts() const {
+    QStringList out;
+    for (int r = 0; r < MoneyList->rowCount(); ++r) {
+        const QTableWidgetItem* it = MoneyList->item(r, 1);
+        out << (it ? it->text() : QString());
+    }
+    return out;
+}
+
+void dlgMoney::MoneyList_Click() {
+    Traced("MoneyList_Click", QString(), [&] {
+        const int row = MoneyList->currentRow();
+        const int col = MoneyList->currentColumn();
+        if (row < 0 || col < 1) {
+            txtEditBox->setVisible(false);
+            return;
+        }
+        const QRect cell = MoneyList->visualRect(MoneyList->model()->index(row, col));
+        txtEditBox->setGeometry(cell.adjusted(2, 1, -1, 0));
+        const QTableWidgetItem* it = MoneyList->item(row, col);
+        const QString text = it ? it->text() : QString();
+        txtEditBox->setText(text);
+        // The number is selected, the currency sign kept, so typing replaces
+        // the amount.
+        const QString sign = MoneyLocale().currencySymbol(QLocale::CurrencySymbol);
+        const int at = sign.isEmpty() ? -1 : text.indexOf(sign);
+        if (at == 0)
+            txtEditBox->setSelection(sign.size(), text.size() - sign.size());
+        else if (at > 0)
+            txtEditBox->setSelection(0, at);
+        else
+            txtEditBox->selectAll();
+        txtEditBox->setVisible(true);
+        txtEditBox->setFocus(Qt::MouseFocusReason);
+    });
+}
+
+void dlgMoney::txtEditBox_Change() {
+    Traced("txtEditBox_Change", QString(), [&] {
+        const int row = MoneyList->currentRow();
+        if (row < 0 || !txtEditBox->isVisible()) return;
+        QTableWidgetItem* it = MoneyList->item(row, 1);
+        if (!it) {
+            it = new QTableWidgetItem;
+            it->setTextAlignment(Qt::AlignCenter);
+            MoneyList->setItem(row, 1, it);
+        }
+        it->setText(AmountCellText(txtEditBox->text()));
+    });
+}
+
+void dlgMoney::txtEditBox_LostFocus() {
+    Traced("txtEditBox_LostFocus", QString(), [&] {
+        txtEditBox->setVisible(false);
+        const float total = SumAmounts(amountTexts());
+        lblTotal->setText(FormatCurrency(total));
+        lblDiff->setText(FormatCurrency(total - CurrencyValue(lblTeamFee->text())));
+    });
+}
+
+void dlgMoney::CancelButton_Click() {
+    Traced("CancelButton_Click", QString(), [&] {
+        QList<FeeRow> rows;
+        for (int r = 0; r < MoneyList->rowCount(); ++r) {
+            const QTableWidgetItem* name = MoneyList->item(r, 0);
+            const QTableWidgetItem* amount = MoneyList->item(r, 1);
+            rows.append({static_cast<qint16>(name ? name->data(Qt::UserRole).toInt() : 0),
+                         name ? name->text() : QString(), amount ? amount->text() : QString()});
+        }
+        // Each amount goes to its own player; a text that is not an amount
+        // stores nothing and keeps the window open.
+        SaveFeeRows(teamNo_, rows);
+        accept();
+    });
+}
+
+bool dlgMoney::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtEditBox) {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                Traced("txtEditBox_KeyPress", TraceParams({{"KeyAscii", 13}}),
+                       [&] { MoneyList->setFocus(Qt::OtherFocusReason); });
+            }
+        } else if (event->type() == QEvent::FocusOut && txtEditBox->isVisible()) {
+            txtEditBox_LostFocus();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowFeeManagement(QWidget* parent) {
+    dlgMoney window(parent);
+    window.exec();
+}
+
+}  // namespace corvane

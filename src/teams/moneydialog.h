@@ -1,0 +1,42 @@
+#pragma once
+// "Fee Management": what each player of the current team has paid towards
+// the team fee, with the total paid, the fee, the difference and the fee per
+// player. Only "Close" stores the amounts.
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace corvane {
+
+class dlgMoney : public QDialog {
+    Q_OBJECT
+public:
+    explicit dlgMoney(QWidget* parent = nullptr);
+
+    QLabel *Label1, *Label2, *Label3, *Label4;
+    QLabel *lblTotal, *lblTeamFee, *lblDiff, *lblPlayerFee;
+    QTableWidget* MoneyList;
+    QLineEdit* txtEditBox;
+    QPushButton* CancelButton;
+
+    void MoneyList_Click();
+    void CancelButton_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void txtEditBox_Change();
+    void txtEditBox_LostFocus();
+    QStringList amountTexts() const;
+    qint16 teamNo_;
+};
+
+// Opens the fee window modally for the current team.
+void ShowFeeManagement(QWidget* parent = nullptr);
+
+}  // namespace corvane

@@ -1,0 +1,56 @@
+#pragma once
+// The new-team wizard "New Team Wizard": the team record's six pages one at
+// a time, each checked before the coach may go on, then saved as a new team.
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QMovie;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace corvane {
+
+class TeamPagesWidget;
+
+class NewTeamWiz : public QDialog {
+    Q_OBJECT
+public:
+    explicit NewTeamWiz(QWidget* parent = nullptr);
+
+    QLabel* banner;
+    QMovie* bannerMovie;
+    QLabel* lblTeamNo;  // hidden; the number of the team being created
+    QLabel* WizLbl;
+    QPlainTextEdit* WizText;
+    TeamPagesWidget* pages;
+    QPushButton *CloseBtn, *BackBtn, *NextBtn, *OKButton;
+
+    qint16 WizPage = -1;
+    QStringList WizPageTitle, WizPageText;
+
+    void NextBtn_Click();
+    void BackBtn_Click();
+    void OKButton_Click();
+    void CloseBtn_Click();
+
+    // Escape answers like "Cancel".
+    void reject() override;
+
+protected:
+    // The close box counts as "Cancel": it asks, and closes only on Yes.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool CheckCritical();
+    void showWizPage();
+    void txtAge_Click(const QString& ageDivision);
+    bool closing_ = false;
+};
+
+// Shows the wizard modally for the next team number, as on a first run and
+// from the editor's "Add": WizardCancelled is false before and true after a
+// cancel. Returns true unless the wizard was cancelled.
+bool RunNewTeamWizard(QWidget* parent = nullptr);
+
+}  // namespace corvane

@@ -1,0 +1,228 @@
+// The text forms of the team record, the captions of its fields and the
+// required-field checks of both presentations.
+#include <QHash>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include "teams/teamrecord.h"
+
+namespace corvane {
+
+TeamRecord ClearedTeamRecord() {
+    TeamRecord r;
+    r.startDate = QDate::currentDate();
+    r.cutOff = QDate::currentDate();
+    return r;
+}
+
+TeamRecord NewTeamRecord() {
+    TeamRecord r = ClearedTeamRecord();
+    r.trackCaptain = QStringLiteral("0");
+    r.timeTrack = QStringLiteral("0");
+    r.startDate = QDate::currentDate().addDays(7);
+    r.visible = true;
+    return r;
+}
+
+QString PracticeTimeText(const QTime& t) {
+    return QLocale::c().toString(t, QStringLiteral("h:mm:ss AP"));
+}
+
+std::optional<QTime> ParsePracticeTime(const QString& text) {
+    const QString s = text.trimmed().toUpper();
+    for (const char* fmt : {"h:mm:ss AP", "h:mm AP", "h:mm:ssAP", "h:mmAP"}) {
+        const QTime t = QLocale::c().toTime(s, QLatin1String(fmt));
+        if (t.isValid()) return t;
+    }
+    return std::nullopt;
+}
+
+QString PracticeScheduleText(const std::array<PracticeDay, PracticeDays>& days) {
+    QStringList entries;
+    for (const PracticeDay& d : days)
+        entries << (d.ticked ? QStringLiteral("1,") + PracticeTimeText(d.start) + '-' +
+                                   PracticeTimeText(d.end)
+                             : QStringLiteral("0,0"));
+    return entries.join(QLatin1Char(';'));
+}
+
+std::array<PracticeDay, PracticeDays> ParsePracticeSchedule(const QString& text) {
+    std::array<PracticeDay, PracticeDays> days{};
+    const QStringList entries = text.split(QLatin1Char(';'));
+    for (int i = 0; i < PracticeDays && i < entries.size(); ++i) {
+        const QString& e = entries[i];
+        const int comma = e.indexOf(QLatin1Char(','));
+        if (comma < 0) continue;
+        bool ok = false;
+        if (e.left(comma).trimmed().toDouble(&ok) != 1.0 || !ok) continue;
+        const QString times = e.mid(comma + 1);
+        const int dash = times.indexOf(QLatin1Char('-'));
+        if (dash < 0) continue;
+        const auto start = ParsePracticeTime(times.left(dash));
+        const auto end = ParsePracticeTime(times.mid(dash + 1));
+        if (!start || !end) continue;
+        days[i] = {true, *start, *end};
+    }
+    return days;
+}
+
+QString PointValueText(const std::array<QString, 3>& points) {
+    return points[0] + ';' + points[1] + ';' + points[2];
+}
+
+QString TeamCaption(const QString& teamName, const QString& ageDivision, const QString& sex,
+                    const QString& season) {
+    return teamName + QStringLiteral(" (") + ageDivision + sex + '-' + season + ')';
+}
+
+QStringList AgeDivisionList() {
+    QStringList out;
+    for (int a = 5; a <= 20; ++a) out << QStringLiteral("U%1").arg(a);
+    return out;
+}
+
+std::optional<AgePreset> AgePresetFor(const QString& ageDivision, int currentYear) {
+    bool ok = false;
+    const int a = ageDivision.mid(1).trimmed().toInt(&ok);
+    if (!ok || a < -32768 || a > 32767) return std::nullopt;
+    AgePreset p{QStringLiteral("4"), QStringLiteral("11"), QStringLiteral("2"),
+                QStringLiteral("20"), QDate(currentYear - a - 1, 8, 1)};
+    if (a == 5 || a == 6) {
+        p.numberOfPlayers = QStringLiteral("7");
+        p.minutes = QStringLiteral("8");
+    } else if (a >= 7 && a <= 9) {
+        p.minutes = QStringLiteral("10");
+    } else if (a == 10 || a == 11) {
+        p.minutes = QStringLiteral("15");
+    }
+    return p;
+}
+
+QString FieldCaption(TeamForm form, const QString& control) {
+    static const QHash<QString, QString> common{
+        {"TxtLeague", "League:"},
+        {"txtTeamName", "Team Name:"},
+        {"txtClubName", "Club Name:"},
+        {"txtwebsite", "Standings:"},
+        {"txtHomePage", "Home Page:"},
+        {"txtTeamAmount", "Team Fee"},
+        {"txtSeason", "Season:"},
+        {"dpStartDate", "Start Date:"},
+        {"txtAge", "Age:"},
+        {"txtCutOff", "Age Cut-off Date:"},
+        {"frmSex", "Sex"},
+        {"txtPeriods", "Periods/Game:"},
+        {"txtMinutes", "Minutes/Period:"},
+        {"txtNoPlayers", "Players on the field:"},
+        {"txtMinQtrReq", "Min Periods Req.:"},
+        {"txtJerseyColor", "Jersey:"},
+        {"txtShortsColor", "Shorts:"},
+        {"txtAlternate", "Alternate:"},
+        {"txtCoach", "Name:"},
+        {"txtCoachPhone", "Phone:"},
+        {"txtCoachAdd", "Address:"},
+        {"txtCoachZip", "Zip Code:"},
+        {"txtCoachMobile", "Mobile Ph:"},
+        {"txtEmail", "Email:"},
+        {"txtReportEmail", "Email address to Send Game Results"},
+        {"txtPts0", "Win ="},
+        {"txtPts1", "Tie ="},
+        {"txtPts2", "Loss ="},
+    };
+    static const QHash<QString, QString> wizard{
+        {"txtSeason", "Season/Session:"},
+        {"dpStartDate", "Start:"},
+        {"txtCutOff", "Must be born after:"},
+    };
+    if (form == TeamForm::Wizard && wizard.contains(control)) return wizard.value(control);
+    if (common.contains(control)) return common.value(control);
+    // Coach boxes carry the coach number after their name.
+    static const QRegularExpression coach(QStringLiteral("^(txtCoach\\w*|txtEmail)[1-3]$"));
+    const auto m = coach.match(control);
+    return m.hasMatch() ? common.value(m.captured(1)) : QString();
+}
+
+std::optional<QString> EditorMissingField(const TeamRecord& r) {
+    const std::pair<const char*, const QString*> required[] = {
+        {"txtTeamName", &r.teamName},       {"txtSeason", &r.season},
+        {"txtAge", &r.ageDivision},         {"txtNoPlayers", &r.numberOfPlayers},
+        {"txtJerseyColor", &r.jerseyColor}, {"txtShortsColor", &r.shortsColor},
+        {"txtCoach1", &r.coaches[0].name},  {"txtCoachPhone1", &r.coaches[0].phone},
+        {"txtPeriods", &r.periods},
+    };
+    for (const auto& [control, text] : required)
+        if (text->isEmpty()) return FieldCaption(TeamForm::Editor, QLatin1String(control));
+    return std::nullopt;
+}
+
+QString EditorMissingText(const QString& caption) {
+    return QStringLiteral("Critical data is missing for: ") + caption;
+}
+
+std::optional<QString> WizardPageProblem(int page, const TeamRecord& r) {
+    auto box = [](const char* control) {  // a single box: rule 1
+        return QStringLiteral("Critical data for ") +
+               FieldCaption(TeamForm::Wizard, QLatin1String(control)) +
+               QStringLiteral(" is missing.");
+    };
+    auto element = [](const char* control) {  // an element of an array: rule 3
+        return QStringLiteral("Critical data is missing for: ") +
+               FieldCaption(TeamForm::Wizard, QLatin1String(control));
+    };
+    switch (page) {
+        case 0:
+            if (r.league.isEmpty()) return box("TxtLeague");
+            if (r.teamName.isEmpty()) return box("txtTeamName");
+            if (r.clubName.isEmpty()) return box("txtClubName");
+            break;
+        case 1:
+            if (r.season.isEmpty()) return box("txtSeason");
+            if (r.ageDivision.isEmpty()) return box("txtAge");
+            if (r.sex.isEmpty())  // a frame: rule 2
+                return QStringLiteral("Critical Data for ") +
+                       FieldCaption(TeamForm::Wizard, QStringLiteral("frmSex")) +
+                       QStringLiteral(" is missing.");
+            if (r.numberOfPlayers.isEmpty()) return box("txtNoPlayers");
+            if (r.periods.isEmpty()) return box("txtPeriods");
+            if (r.minQtrReq.isEmpty()) return box("txtMinQtrReq");
+            if (r.minutes.isEmpty()) return box("txtMinutes");
+            break;
+        case 3:
+            if (r.coaches[0].name.isEmpty()) return element("txtCoach1");
+            if (r.coaches[0].phone.isEmpty()) return element("txtCoachPhone1");
+            break;
+        case 5:
+            for (int i = 0; i < 3; ++i)
+                if (r.points[i].isEmpty())
+                    return element(i == 0 ? "txtPts0" : i == 1 ? "txtPts1" : "txtPts2");
+            break;
+        default:
+            break;
+    }
+    return std::nullopt;
+}
+
+QString WizardPageIncompleteText(const QString& pageTitle) {
+    return QStringLiteral("Some required fields in the ") + pageTitle +
+           QStringLiteral(
+               " section has not been completed.\r"
+               "Check the information to the left and fill in the missing data.\r"
+               "You will be able to change this information from within Corvane.");
+}
+
+std::optional<QString> GameDataProblem(TeamForm form, const TeamRecord& r) {
+    const std::tuple<const char*, const QString*, int> bounded[] = {
+        {"txtPeriods", &r.periods, MaxPeriods},
+        {"txtNoPlayers", &r.numberOfPlayers, MaxPlayersOnField},
+    };
+    for (const auto& [control, text, most] : bounded) {
+        bool ok = false;
+        const int n = text->trimmed().toInt(&ok);
+        if (!ok || n < 1 || n > most)
+            return FieldCaption(form, QLatin1String(control)) +
+                   QStringLiteral(" must be a whole number from 1 to %1.").arg(most);
+    }
+    return std::nullopt;
+}
+
+}  // namespace corvane

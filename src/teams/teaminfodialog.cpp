@@ -1,0 +1,277 @@
+#include "teams/teaminfodialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "foundation/prompts.h"
+#include "foundation/trace.h"
+#include "mainwindow/mainview.h"
+#include "teams/money.h"
+#include "teams/newteamwizard.h"
+#include "teams/teampageswidget.h"
+#include "teams/teamrecord.h"
+
+namespace corvane {
+
+namespace {
+TeamInfo* openEditor = nullptr;
+}
+
+TeamInfo* TeamInfo::instance() {
+    return openEditor;
+}
+
+void RefreshMainWindowTeams() {
+    MainView* main = TheMainView();
+    if (!main) return;
+    main->SetTeamTabs();
+    const QString key = QStringLiteral("Team") + QString::number(App.CurrentTeamNo);
+    if (main->NodeExists(key)) {
+        main->SelectNode(key);
+        // LoadTeam ends in SelectGame, which scores the team's games again.
+        main->LoadTeam(App.CurrentTeamNo);
+    }
+}
+
+TeamInfo::TeamInfo(QWidget* parent) : QDialog(parent) {
+    openEditor = this;
+    setObjectName("TeamInfo");
+    setWindowTitle(QStringLiteral("Team Information"));
+
+    menuBar = new QMenuBar(this);
+    TeamMnu = menuBar->addMenu(QStringLiteral("Team"));
+    TeamMnu->setObjectName("TeamMnu");
+    TeamAdd = TeamMnu->addAction(QStringLiteral("Add"));
+    TeamAdd->setObjectName("TeamAdd");
+    TeamDelete = TeamMnu->addAction(QStringLiteral("Delete"));
+    TeamDelete->setObjectName("TeamDelete");
+    TeamMnu->addSeparator()->setObjectName("teamLine1");
+    TeamCopy = TeamMnu->addAction(QStringLiteral("Copy Team"));
+    TeamCopy->setObjectName("TeamCopy");
+
+    CTeam = new QComboBox(this);
+    CTeam->setObjectName("CTeam");
+    CTeam->setMinimumWidth(260);
+    auto* idCaption = new QLabel(QStringLiteral("Team ID:"), this);
+    lblTeamNo = new QLabel(this);
+    lblTeamNo->setObjectName("lblTeamNo");
+    lblTeamNo->setMinimumWidth(40);
+    TeamConfigTab = new QTabBar(this);
+    TeamConfigTab->setObjectName("TeamConfigTab");
+    for (const char* t : {"General", "Season", "Tracking", "Coaches", "Practice", "Reporting"})
+        TeamConfigTab->addTab(QLatin1String(t));
+    pages = new TeamPagesWidget(TeamForm::Editor, this);
+    chkShowTeam = new QCheckBox(QStringLiteral("Show Team on Main Screen"), this);
+    chkShowTeam->setObjectName("chkShowTeam");
+    CloseBtn = new QPushButton(QStringLiteral("Close"), this);
+    CloseBtn->setObjectName("CloseBtn");
+    OKButton = new QPushButton(QStringLiteral("Save"), this);
+    OKButton->setObjectName("OKButton");
+    for (QPushButton* b : {CloseBtn, OKButton}) b->setAutoDefault(false);  // Enter moves on
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(CTeam);
+    top->addStretch(1);
+    top->addWidget(idCaption);
+    top->addWidget(lblTeamNo);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CloseBtn);
+    buttons->addWidget(OKButton);
+    auto* v = new QVBoxLayout(this);
+    v->setMenuBar(menuBar);
+    v->addLayout(top);
+    v->addWidget(TeamConfigTab);
+    v->addWidget(pages, 1);
+    v->addWidget(chkShowTeam);
+    v->addLayout(buttons);
+    resize(560, 460);
+
+    // The focus order: the pages' fields, Save, Close, then the rest.
+    QList<QWidget*> order = pages->focusOrder();
+    order << OKButton << CloseBtn << TeamConfigTab << CTeam << chkShowTeam << pages->chkMoney
+          << pages->txtTeamAmount << pages->txtPts[0] << pages->txtPts[1] << pages->txtPts[2]
+          << pages->dpStartDate;
+    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+    connect(TeamConfigTab, &QTabBar::currentChanged, this, [this](int i) {
+        Traced("TeamConfigTab_Click", QString(), [&] { pages->showPage(i); });
+    });
+    connect(CTeam, &QComboBox::currentIndexChanged, this, [this] { CTeam_Click(); });
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(CloseBtn, &QPushButton::clicked, this, [this] { CloseBtn_Click(); });
+    connect(TeamAdd, &QAction::triggered, this, [this] { TeamAdd_Click(); });
+    connect(TeamCopy, &QAction::triggered, this, [this] { TeamCopy_Click(); });
+    connect(TeamDelete, &QAction::triggered, this, [this] { TeamDelete_Click(); });
+    pages->txtTeamAmount->installEventFilter(this);
+    pages->crossPage = [this](int page, QWidget* field) {
+        TeamConfigTab->setCurrentIndex(page);  // as a click on the tab
+        field->setFocus(Qt::TabFocusReason);
+    };
+
+    Traced("Form_Load", QString(), [&] { GenTeamList(App.CurrentTeamNo); });
+}
+
+TeamInfo::~TeamInfo() {
+    if (openEditor == this) openEditor = nullptr;
+}
+
+void TeamInfo::ClearTeamData() {
+    Traced("ClearTeamData", QString(), [&] {
+        lblTeamNo->clear();
+        // Every box is cleared, the fee, the start date and the points too, so
+        // nothing of the team shown before can be saved into the next one.
+        pages->setRecord(ClearedTeamRecord());
+        chkShowTeam->setChecked(false);
+    });
+}
+
+void TeamInfo::LoadTeamData(qint16 lcTeamNo) {
+    Traced("LoadTeamData", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
+        lblTeamNo->setText(QString::number(lcTeamNo));
+        const TeamRecord r = LoadTeamRecord(lcTeamNo);
+        pages->setRecord(r);
+        chkShowTeam->setChecked(r.visible);
+        TeamConfigTab->setCurrentIndex(0);
+        pages->showPage(0);
+        pages->showCoach(1);
+    });
+}
+
+void TeamInfo::GenTeamList(qint16 lcTeamNo) {
+    Traced("GenTeamList", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
+        int position = 0;
+        {
+            const QSignalBlocker block(CTeam);
+            CTeam->clear();
+            const QList<TeamListEntry> teams = TeamListEntries();
+            for (const TeamListEntry& t : teams) {
+                if (t.teamNo == lcTeamNo) position = CTeam->count();
+                CTeam->addItem(t.caption, static_cast<int>(t.teamNo));
+            }
+            CTeam->setCurrentIndex(-1);
+            if (lcTeamNo > 0 && CTeam->count() > 0) CTeam->setCurrentIndex(position);
+        }
+        if (CTeam->currentIndex() >= 0) CTeam_Click();
+    });
+}
+
+void TeamInfo::CTeam_Click() {
+    Traced("CTeam_Click", QString(), [&] {
+        if (CTeam->currentIndex() < 0) return;
+        ClearTeamData();
+        LoadTeamData(static_cast<qint16>(CTeam->currentData().toInt()));
+    });
+}
+
+bool TeamInfo::CheckCritical() {
+    return Traced("CheckCritical", QString(), [&] {
+        const auto missing = EditorMissingField(pages->record());
+        if (!missing) return true;
+        prompts().message(QStringLiteral("Missing Data"), EditorMissingText(*missing),
+                          MsgIcon::Critical, MsgButtons::Ok);
+        return false;
+    });
+}
+
+void TeamInfo::OKButton_Click() {
+    Traced("OKButton_Click", QString(), [&] {
+        if (!CheckCritical()) return;
+        TeamRecord r = pages->record();
+        // The line-up can show at most 4 periods and 11 players on the field.
+        if (const auto problem = GameDataProblem(TeamForm::Editor, r)) {
+            prompts().message(QStringLiteral("Invalid Data"), *problem, MsgIcon::Critical,
+                              MsgButtons::Ok);
+            return;
+        }
+        r.teamNo = lblTeamNo->text();
+        r.visible = chkShowTeam->isChecked();
+        SaveTeamRecord(TeamForm::Editor, r);
+        if (CTeam->currentIndex() < 0)
+            GenTeamList(static_cast<qint16>(lblTeamNo->text().trimmed().toInt()));
+        RefreshMainWindowTeams();
+    });
+}
+
+void TeamInfo::TeamAdd_Click() {
+    Traced("TeamAdd_Click", QString(), [&] {
+        // A finished wizard refills this window's list with the new team.
+        RunNewTeamWizard(this);
+    });
+}
+
+void TeamInfo::TeamCopy_Click() {
+    Traced("TeamCopy_Click", QString(), [&] {
+        if (CTeam->currentIndex() < 0) return;
+        const QString caption = CTeam->currentText();
+        if (prompts().message(QStringLiteral("Copy Team"),
+                              QStringLiteral("Are you sure you want to make a copy of ") + caption +
+                                  QStringLiteral("?"),
+                              MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes)
+            return;
+        const qint16 newTeamNo = GenTeamNo();
+        if (newTeamNo <= 0) return;
+        const qint16 source = static_cast<qint16>(CTeam->currentData().toInt());
+        CopyTeam(source, newTeamNo);
+        GenTeamList(newTeamNo);
+        prompts().message(QStringLiteral("Team Copied"),
+                          caption + QStringLiteral(" has been copied.\rThe team shown is the new "
+                                                   "team. Make changes as needed."),
+                          MsgIcon::None, MsgButtons::Ok);
+    });
+}
+
+void TeamInfo::TeamDelete_Click() {
+    Traced("TeamDelete_Click", QString(), [&] {
+        const int selected = CTeam->currentIndex();
+        if (selected < 0) return;
+        // The team to show afterwards: the next entry, or the one before the
+        // last; none when this is the only team.
+        qint16 showNext = 0;
+        if (CTeam->count() > 1) {
+            const int neighbour = selected == CTeam->count() - 1 ? selected - 1 : selected + 1;
+            showNext = static_cast<qint16>(CTeam->itemData(neighbour).toInt());
+        }
+        bool ok = false;
+        const int teamNo = lblTeamNo->text().trimmed().toInt(&ok);
+        if (!ok || teamNo < -32768 || teamNo > 32767)
+            throw CvError(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+        DeleteTeamRows(static_cast<qint16>(teamNo));
+        GenTeamList(showNext);
+        if (showNext == 0) ClearTeamData();
+        if (MainView* main = TheMainView()) main->SetTeamTabs();
+    });
+}
+
+void TeamInfo::CloseBtn_Click() {
+    Traced("CloseBtn_Click", QString(), [&] { close(); });
+}
+
+void TeamInfo::txtTeamAmount_LostFocus() {
+    Traced("txtTeamAmount_LostFocus", QString(), [&] {
+        QLineEdit* box = pages->txtTeamAmount;
+        if (const auto v = ParseCurrency(box->text())) box->setText(FormatCurrency(*v));
+    });
+}
+
+bool TeamInfo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == pages->txtTeamAmount && event->type() == QEvent::FocusOut)
+        txtTeamAmount_LostFocus();
+    return QDialog::eventFilter(watched, event);
+}
+
+void ShowTeamInfo(QWidget* parent) {
+    TeamInfo editor(parent);
+    editor.exec();
+}
+
+}  // namespace corvane

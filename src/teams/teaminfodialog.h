@@ -1,0 +1,70 @@
+#pragma once
+// The team editor "Team Information": a team list at the top, the record on
+// six tabbed pages, "Save" and "Close", and a "Team" menu that adds a team
+// through the new-team wizard, deletes one or copies one.
+#include <QDialog>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QTabBar;
+
+namespace corvane {
+
+class TeamPagesWidget;
+
+class TeamInfo : public QDialog {
+    Q_OBJECT
+public:
+    explicit TeamInfo(QWidget* parent = nullptr);
+    ~TeamInfo() override;
+
+    // The editor while it is open, else nullptr (the wizard refreshes its list).
+    static TeamInfo* instance();
+
+    // Fills every control from team lcTeamNo's row, after clearing them all.
+    void LoadTeamData(qint16 lcTeamNo);
+    // Every control to its empty state.
+    void ClearTeamData();
+    // Refills the team list; a number above 0 selects that team (the first
+    // in name order when it has no entry), which loads it.
+    void GenTeamList(qint16 lcTeamNo);
+
+    QMenuBar* menuBar;
+    QMenu* TeamMnu;
+    QAction *TeamAdd, *TeamDelete, *TeamCopy;
+    QComboBox* CTeam;
+    QLabel* lblTeamNo;
+    QTabBar* TeamConfigTab;
+    TeamPagesWidget* pages;
+    QCheckBox* chkShowTeam;
+    QPushButton* CloseBtn;
+    QPushButton* OKButton;
+
+    void OKButton_Click();
+    void TeamAdd_Click();
+    void TeamCopy_Click();
+    void TeamDelete_Click();
+    void CloseBtn_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CTeam_Click();
+    bool CheckCritical();
+    void txtTeamAmount_LostFocus();
+};
+
+// Opens the team editor modally on the current team.
+void ShowTeamInfo(QWidget* parent = nullptr);
+
+// After a team was saved: rebuilds the main window's tree and shows its
+// current team again. Nothing when no main window is loaded.
+void RefreshMainWindowTeams();
+
+}  // namespace corvane

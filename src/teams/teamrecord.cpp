@@ -1,0 +1,269 @@
+// Loading, saving, numbering, listing, copying and deleting team records.
+#include "teams/teamrecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariantMap>
+
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/schema.h"
+#include "foundation/trace.h"
+#include "teams/money.h"
+
+namespace corvane {
+
+namespace {
+
+const QString kTeams = QStringLiteral("Teams");
+
+QString coachField(int k, const char* kind) {
+    return QStringLiteral("TeamCoach%1%2").arg(k).arg(QLatin1String(kind));
+}
+
+qint16 teamNumber(const QString& labelText) {
+    bool ok = false;
+    const int n = labelText.trimmed().toInt(&ok);
+    if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+    if (n < -32768 || n > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
+    return static_cast<qint16>(n);
+}
+
+// A number box's text as the database would convert it; an empty box or a
+// text that is not a number is a type mismatch.
+qint32 wholeNumber(const QString& text) {
+    const QString s = text.trimmed();
+    bool ok = false;
+    double v = s.toDouble(&ok);
+    if (!ok) v = MoneyLocale().toDouble(s, &ok);
+    if (!ok)
+        CV_RAISE(Err::TypeMismatch, QStringLiteral("Data type mismatch in criteria expression."));
+    return ToInt32(v);
+}
+
+QString indexText(const QVariant& v) {
+    if (v.isNull()) return QString();
+    const qint64 n = v.toLongLong();
+    return n == 0 || n == 1 ? QString::number(n) : QString();
+}
+
+}  // namespace
+
+TeamRecord LoadTeamRecord(qint16 teamNo) {
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT * FROM [Teams] WHERE [TeamNo] = ? ORDER BY rowid LIMIT 1"),
+             {teamNo});
+    if (!q.next())
+        CV_RAISE(
+            Err::DatabaseError,
+            QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
+    const QSqlRecord rec = q.record();
+    auto value = [&](const QString& field) {
+        return FromDb(kTeams, field, rec.value(rec.indexOf(CheckedColumn(kTeams, field))));
+    };
+    auto text = [&](const QString& field) { return NullToText(value(field)); };
+    auto flag = [&](const QString& field) { return value(field).toBool(); };
+    auto date = [&](const QString& field) {
+        const QDate d = value(field).toDate();
+        return d.isValid() ? d : QDate::currentDate();
+    };
+
+    TeamRecord r = ClearedTeamRecord();
+    r.teamNo = QString::number(teamNo);
+    r.league = text("League");
+    r.teamName = text("TeamName");
+    r.clubName = text("ClubName");
+    r.webSite = text("WebSite");
+    r.homePage = text("HomePage");
+    r.manageFees = flag("ManageFees");
+    const QVariant amount = value("TeamAmount");
+    r.teamAmount = amount.isNull() ? QString() : FormatCurrency(amount.toDouble());
+    r.tournamentPlay = flag("TournamentPlay");
+    r.season = text("Season");
+    r.startDate = date("StartDate");
+    r.cutOff = date("CutOff");
+    r.ageDivision = text("AgeDivision");
+    r.sex = text("Sex");
+    r.minutes = value("Minutes").isNull() ? QStringLiteral("0") : text("Minutes");
+    r.periods = text("Periods");
+    r.numberOfPlayers = text("NumberOfPlayers");
+    r.minQtrReq = text("MinQtrReq");
+    r.trackCaptain = indexText(value("TrackCaptain"));
+    r.timeTrack = indexText(value("TimeTrack"));
+    r.jerseyColor = text("JerseyColor");
+    r.shortsColor = text("ShortsColor");
+    r.altColor = text("AltColor");
+    for (int k = 1; k <= 3; ++k) {
+        CoachData& c = r.coaches[k - 1];
+        c.name = text(coachField(k, ""));
+        c.phone = text(coachField(k, "Phone"));
+        c.add = text(coachField(k, "Add"));
+        c.zip = text(coachField(k, "Zip"));
+        c.mobile = text(coachField(k, "Mobile"));
+        c.email = text(coachField(k, "Email"));
+    }
+    r.practice = ParsePracticeSchedule(text("TeamPracticeSchedule"));
+    const QString points = text("PointValue");
+    if (!points.isEmpty()) {
+        const QStringList parts = points.split(QLatin1Char(';'));
+        for (int i = 0; i < 3 && i < parts.size(); ++i) r.points[i] = parts[i];
+    }
+    r.emailSendTo = text("EmailSendTo");
+    r.visible = flag("Visible");
+    return r;
+}
+
+void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
+    const qint16 teamNo = teamNumber(r.teamNo);
+    QVariantMap v;
+    v["League"] = r.league;
+    v["TeamName"] = r.teamName;
+    v["ClubName"] = r.clubName;
+    v["WebSite"] = r.webSite;
+    v["HomePage"] = r.homePage;
+    v["TournamentPlay"] = r.tournamentPlay;
+    v["Season"] = r.season;
+    v["StartDate"] = r.startDate;
+    v["CutOff"] = r.cutOff;
+    v["AgeDivision"] = r.ageDivision;
+    v["Sex"] = r.sex;
+    v["Minutes"] = wholeNumber(r.minutes);
+    v["NumberOfPlayers"] = wholeNumber(r.numberOfPlayers);
+    v["Periods"] = wholeNumber(r.periods);
+    v["MinQtrReq"] = wholeNumber(r.minQtrReq);
+    v["TrackCaptain"] = static_cast<int>(NullToInt(r.trackCaptain));
+    v["TimeTrack"] = static_cast<int>(NullToInt(r.timeTrack));
+    v["JerseyColor"] = r.jerseyColor;
+    v["ShortsColor"] = r.shortsColor;
+    v["AltColor"] = r.altColor;
+    for (int k = 1; k <= 3; ++k) {
+        const CoachData& c = r.coaches[k - 1];
+        v[coachField(k, "")] = c.name;
+        v[coachField(k, "Phone")] = c.phone;
+        v[coachField(k, "Add")] = c.add;
+        v[coachField(k, "Zip")] = c.zip;
+        v[coachField(k, "Mobile")] = c.mobile;
+        v[coachField(k, "Email")] = c.email;
+    }
+    v["TeamPracticeSchedule"] = PracticeScheduleText(r.practice);
+    v["EmailSendTo"] = r.emailSendTo;
+    v["PointValue"] = PointValueText(r.points);
+    if (form == TeamForm::Editor) {
+        v["Visible"] = r.visible;
+        v["ManageFees"] = r.manageFees;
+        const double fee = r.teamAmount.isEmpty() ? 0.0 : CurrencyValue(r.teamAmount);
+        v["TeamAmount"] = static_cast<double>(static_cast<float>(fee));
+    } else {
+        v["Visible"] = true;
+        v["NumberOfGames"] = 0;
+        v["TeamAmount"] = 0.0;
+        v["SeasonCaptains"] = QString();
+    }
+    for (auto it = v.cbegin(); it != v.cend(); ++it) {
+        const int width = TextWidth(kTeams, it.key());
+        if (width > 0 && it.value().toString().size() > width)
+            CV_RAISE(3163, QStringLiteral("The field is too small to accept the amount of data you "
+                                          "attempted to add. Try inserting or pasting less data."));
+    }
+
+    QSqlQuery found =
+        Exec(QStringLiteral("SELECT count(*) FROM [Teams] WHERE [TeamNo] = ?"), {teamNo});
+    found.next();
+    QStringList cols;
+    QVariantList binds;
+    if (found.value(0).toLongLong() > 0) {
+        for (auto it = v.cbegin(); it != v.cend(); ++it) {
+            cols << QStringLiteral("[%1] = ?").arg(CheckedColumn(kTeams, it.key()));
+            binds << it.value();
+        }
+        binds << teamNo;
+        Exec(QStringLiteral("UPDATE [Teams] SET %1 WHERE [TeamNo] = ?").arg(cols.join(", ")),
+             binds);
+    } else {
+        v["TeamNo"] = teamNo;
+        v["SeasonCaptains"] = QString();  // a new team has no season captains
+        QStringList marks;
+        for (auto it = v.cbegin(); it != v.cend(); ++it) {
+            cols << QStringLiteral("[%1]").arg(CheckedColumn(kTeams, it.key()));
+            marks << QStringLiteral("?");
+            binds << it.value();
+        }
+        Exec(QStringLiteral("INSERT INTO [Teams] (%1) VALUES (%2)")
+                 .arg(cols.join(", "), marks.join(", ")),
+             binds);
+    }
+}
+
+qint16 GenTeamNo() {
+    return Traced(QStringLiteral("GenTeamNo"), QString(),
+                  [] { return NextNumber(kTeams, QStringLiteral("TeamNo"), {}); });
+}
+
+QList<TeamListEntry> TeamListEntries() {
+    QList<TeamListEntry> out;
+    QSqlQuery q = Exec(
+        QStringLiteral("SELECT [TeamNo], [TeamName], [AgeDivision], [Sex], [Season] FROM [Teams] "
+                       "ORDER BY [TeamName] ASC, [TeamNo] ASC"));
+    while (q.next())
+        out.append({TeamCaption(q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                q.value(4).toString()),
+                    ToInt16(q.value(0).toDouble())});
+    return out;
+}
+
+void CopyTeam(qint16 lcTeamNo, qint16 lcNewTeamNo) {
+    Traced(QStringLiteral("CopyTeam"),
+           TraceParams({{"lcTeamNo", lcTeamNo}, {"lcNewTeamNo", lcNewTeamNo}}), [&] {
+               QStringList cols, source;
+               for (const ColumnDef& c : FindTable(kTeams)->columns) {
+                   const QString name = QStringLiteral("[%1]").arg(QLatin1String(c.name));
+                   cols << name;
+                   source << (QLatin1String(c.name) == QLatin1String("TeamNo") ? QStringLiteral("?")
+                                                                               : name);
+               }
+               // One statement: either the whole copy is added or nothing.
+               Exec(QStringLiteral("INSERT INTO [Teams] (%1) SELECT %2 FROM [Teams] "
+                                   "WHERE [TeamNo] = ? ORDER BY rowid LIMIT 1")
+                        .arg(cols.join(", "), source.join(", ")),
+                    {lcNewTeamNo, lcTeamNo});
+           });
+}
+
+const QStringList& TeamOwnedTables() {
+    static const QStringList tables{"Teams",         "GameNotes", "GameSetup",   "GameStat",
+                                    "Opponent",      "Player",    "PlayerNotes", "Practice",
+                                    "PracticeDrill", "Schedule",  "TeamNotes",   "Tournament",
+                                    "TournamentInfo"};
+    return tables;
+}
+
+QString GameNotesFolder() {
+    return QDir(App.DataFolder).filePath(QStringLiteral("GameNotes"));
+}
+
+void DeleteTeamRows(qint16 teamNo) {
+    {
+        Transaction t;
+        for (const QString& table : TeamOwnedTables())
+            Exec(QStringLiteral("DELETE FROM [%1] WHERE [TeamNo] = ?").arg(CheckedTable(table)),
+                 {teamNo});
+        t.commit();
+    }
+    // The team's note files go with it, so a later team given the same number
+    // does not inherit them.
+    if (App.DataFolder.isEmpty()) return;
+    QDir folder(GameNotesFolder());
+    if (!folder.exists()) return;
+    const QRegularExpression own(QStringLiteral("^Team%1Game\\d+\\.txt$").arg(teamNo));
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (!own.match(name).hasMatch()) continue;
+        if (!QFile::remove(folder.filePath(name)))
+            LogMessage(QStringLiteral("Could not delete the game note file ") +
+                       folder.filePath(name));
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,58 @@
+#pragma once
+// A stand-in main window for the team windows' tests: its tree holds one
+// node per visible team, captioned as the real tree captions it, and it
+// counts what the team windows ask of it.
+#include <QMap>
+#include <QSqlQuery>
+
+#include "foundation/dataaccess.h"
+#include "mainwindow/mainview.h"
+#include "teams/teamrecord.h"
+
+namespace corvane::test {
+
+class FakeMainView : public MainView {
+public:
+    FakeMainView() { SetMainView(this); }
+    ~FakeMainView() override { SetMainView(nullptr); }
+
+    QMap<QString, QString> tree;  // key -> text
+    QString selected;
+    int rebuilds = 0;
+    QList<qint16> loads;
+
+    void UpdateStatusBar(int, const QString&) override {}
+    bool NodeExists(const QString& key) const override { return tree.contains(key); }
+    QString NodeText(const QString& key) const override { return tree.value(key); }
+    void SetNodeText(const QString& key, const QString& text) override { tree[key] = text; }
+    void SetNodeImage(const QString&, const QString&) override {}
+    QString SelectedNodeKey() const override { return selected; }
+    QString SelectedNodeText() const override { return tree.value(selected); }
+    void SelectNode(const QString& key) override { selected = key; }
+    int MainGridRows() const override { return 1; }
+    int MainGridRowData(int) const override { return 0; }
+    QString MainGridText(int, int) const override { return {}; }
+    void SetMainGridText(int, int, const QString&) override {}
+    void SetPlayerLabel(const QString&) override {}
+    void SetPlayerDataRows(int) override {}
+    void SetPlayerDataText(int, int, const QString&) override {}
+    void SetPlayerDataColor(int, int, const QColor&) override {}
+    void SetTeamTotal(int, const QString&) override {}
+    void EnableGameCommands(bool, bool) override {}
+    void SetTeamTabs() override {
+        ++rebuilds;
+        tree.clear();
+        selected.clear();
+        QSqlQuery q = Exec(
+            "SELECT TeamNo, TeamName, AgeDivision, Sex, Season FROM Teams "
+            "WHERE Visible = 1 ORDER BY StartDate");
+        while (q.next())
+            tree["Team" + q.value(0).toString()] =
+                TeamCaption(q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                            q.value(4).toString());
+    }
+    void LoadTeam(qint16 lcTeamNo) override { loads << lcTeamNo; }
+    void ShowTeamLogo(const QString&) override {}
+};
+
+}  // namespace corvane::test

@@ -1,0 +1,268 @@
+// Money in the regional currency format, and the fee window driven through
+// its grid and edit box.
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/scriptedprompts.h"
+#include "teams/fees.h"
+#include "teams/money.h"
+#include "teams/moneydialog.h"
+#include "testenv.h"
+
+using namespace corvane;
+
+namespace {
+
+float paid(int team, int player) {
+    return GetDBValue("Player", {{"TeamNo", team}, {"PlayerNo", player}}, "AmountPaid").toFloat();
+}
+
+const QLocale usa(QLocale::English, QLocale::UnitedStates);
+const QLocale germany(QLocale::German, QLocale::Germany);
+
+void shot(QWidget* w, const QString& name) {
+    QDir().mkpath("/tmp/shots-teams");
+    w->grab().save("/tmp/shots-teams/" + name + ".png");
+}
+
+}  // namespace
+
+class TstFees : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+
+    // Clicks an amount cell and returns the edit box placed over it.
+    static QLineEdit* editCell(dlgMoney& w, int row) {
+        const QRect r = w.MoneyList->visualRect(w.MoneyList->model()->index(row, 1));
+        QTest::mouseClick(w.MoneyList->viewport(), Qt::LeftButton, {}, r.center());
+        return w.txtEditBox;
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        QLocale::setDefault(usa);
+        db = std::make_unique<test::TestDatabase>();
+    }
+    void cleanup() {
+        db.reset();
+        QLocale::setDefault(usa);
+    }
+
+    void currencyTexts_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("dollars") << usa << 1250.5 << "$1,250.50";
+        QTest::newRow("dollar cents") << usa << 0.0 << "$0.00";
+        QTest::newRow("euros") << germany << 1250.5 << QString::fromUtf8("1.250,50\u00a0€");
+        QTest::newRow("euro cents") << germany << 25.5 << QString::fromUtf8("25,50\u00a0€");
+    }
+    void currencyTexts() {
+        QFETCH(QLocale, locale);
+        QFETCH(double, amount);
+        QFETCH(QString, text);
+        QCOMPARE(FormatCurrency(amount, locale), text);
+        QCOMPARE(ParseCurrency(text, locale), std::optional<double>(amount));
+        QCOMPARE(ParseCurrency(FormatCurrency(-amount, locale), locale),
+                 std::optional<double>(-amount));
+    }
+
+    void currencyReading_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");  // NaN: not an amount
+        const double no = qQNaN();
+        QTest::newRow("plain") << usa << "30" << 30.0;
+        QTest::newRow("sign") << usa << "$30" << 30.0;
+        QTest::newRow("cents") << usa << "25.50" << 25.5;
+        QTest::newRow("parentheses") << usa << "($5.00)" << -5.0;
+        QTest::newRow("iso code") << usa << "USD 12.00" << 12.0;
+        QTest::newRow("letters") << usa << "abc" << no;
+        QTest::newRow("empty") << usa << "" << no;
+        QTest::newRow("sign only") << usa << "$" << no;
+        QTest::newRow("euro sign in the USA") << usa << QString::fromUtf8("5 €") << no;
+        QTest::newRow("german plain") << germany << "30" << 30.0;
+        QTest::newRow("german decimal comma") << germany << "25,5" << 25.5;
+        QTest::newRow("german grouping") << germany << QString::fromUtf8("1.250 €") << 1250.0;
+        QTest::newRow("german typed dollar") << germany << "$5" << no;
+    }
+    void currencyReading() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        const auto v = ParseCurrency(text, locale);
+        if (qIsNaN(value))
+            QVERIFY2(!v, qPrintable(text));
+        else
+            QCOMPARE(v, std::optional<double>(value));
+    }
+
+    void sumsInSinglePrecision() {
+        QCOMPARE(FormatCurrency(SumAmounts({"$25.50", "$25.50"})), QString("$51.00"));
+        QVERIFY_THROWS_EXCEPTION(CvError, SumAmounts({"$25.50", ""}));
+        QCOMPARE(AmountCellText("30"), QString("$30.00"));
+        QCOMPARE(AmountCellText("$30"), QString("$30.00"));
+        QCOMPARE(AmountCellText("3x"), QString("3x"));
+        QCOMPARE(AmountCellText(""), QString());
+    }
+
+    void feesAreSavedByPlayerNumber() {
+        test::Fixture::team(1, "Hawks");
+        // two players with one last name, added in the opposite order of their numbers
+        test::Fixture::player(1, 9, "Smith", "Zed", {{"AmountPaid", 10.0}});
+        test::Fixture::player(1, 2, "Smith", "Amy", {{"AmountPaid", -4.0}});
+        test::Fixture::player(1, 5, "Adams", "Bo");
+        Exec("UPDATE Player SET AmountPaid = NULL WHERE PlayerNo = 5");
+        test::Fixture::player(2, 2, "Other", "Team", {{"AmountPaid", 7.0}});
+        QList<FeeRow> rows = LoadFeeRows(1);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].name, QString("Adams, Bo"));
+        QCOMPARE(rows[0].amountText, QString("$0.00"));  // missing
+        QCOMPARE(rows[1].playerNo, qint16(2));
+        QCOMPARE(rows[1].amountText, QString("$0.00"));  // negative
+        QCOMPARE(rows[2].amountText, QString("$10.00"));
+        rows[1].amountText = "$12.25";
+        rows[2].amountText = "$30.00";
+        std::swap(rows[1], rows[2]);  // a different row order stores the same
+        SaveFeeRows(1, rows);
+        QCOMPARE(paid(1, 2), 12.25f);
+        QCOMPARE(paid(1, 9), 30.0f);
+        QCOMPARE(paid(1, 5), 0.0f);
+        QCOMPARE(paid(2, 2), 7.0f);
+
+        rows[0].amountText = "$1.00";
+        rows[2].amountText = "abc";  // the whole save is refused
+        QVERIFY_THROWS_EXCEPTION(CvError, SaveFeeRows(1, rows));
+        QCOMPARE(paid(1, 5), 0.0f);
+        QCOMPARE(LoadFeeRows(3).size(), 1);  // no players: one empty row
+    }
+
+    void windowShowsTheFeeSums() {
+        ScopedScriptedPrompts p;
+        test::Fixture::team(1, "Hawks", {{"TeamAmount", 150.0}, {"ManageFees", true}});
+        for (int k = 1; k <= 12; ++k)
+            test::Fixture::player(1, k, QString("Player%1").arg(k, 2, 10, QChar('0')), "A",
+                                  {{"AmountPaid", 20.0}});
+        App.CurrentTeamNo = 1;
+        dlgMoney w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.windowTitle(), QString("Fee Management"));
+        QCOMPARE(w.MoneyList->rowCount(), 12);
+        QCOMPARE(w.MoneyList->horizontalHeaderItem(0)->text(), QString("Player Name"));
+        QCOMPARE(w.MoneyList->item(0, 0)->text(), QString("Player01, A"));
+        QCOMPARE(w.lblPlayerFee->text(), QString("$12.50"));
+        QCOMPARE(w.lblTotal->text(), QString("$240.00"));
+        QCOMPARE(w.lblTeamFee->text(), QString("$150.00"));
+        QCOMPARE(w.lblDiff->text(), QString("$90.00"));
+        shot(&w, "fees-twelve-players");
+
+        // type 45 over the third player's amount and press Enter
+        QLineEdit* box = editCell(w, 2);
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->selectedText(), QString("20.00"));
+        QTest::keyClicks(box, "45");
+        QCOMPARE(w.MoneyList->item(2, 1)->text(), QString("$45.00"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(!box->isVisible());
+        QCOMPARE(w.lblTotal->text(), QString("$265.00"));
+        QCOMPARE(w.lblDiff->text(), QString("$115.00"));
+        QCOMPARE(w.lblPlayerFee->text(), QString("$12.50"));
+        shot(&w, "fees-after-edit");
+
+        // letters: the labels keep their values and Close stores nothing
+        box = editCell(w, 3);
+        QTest::keyClicks(box, "x");
+        QCOMPARE(w.MoneyList->item(3, 1)->text(), QString("$x"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w.lblTotal->text(), QString("$265.00"));
+        QCOMPARE(p.lastTitle(), QString("Error"));
+        QTest::mouseClick(w.CancelButton, Qt::LeftButton);
+        QVERIFY(w.isVisible());
+        QCOMPARE(paid(1, 3), 20.0f);
+
+        box = editCell(w, 3);
+        box->selectAll();
+        QTest::keyClicks(box, "5");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::mouseClick(w.CancelButton, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(paid(1, 3), 45.0f);
+        QCOMPARE(paid(1, 4), 5.0f);
+        QCOMPARE(paid(1, 1), 20.0f);
+    }
+
+    void twoPlayersOfTwentyFiveFifty() {
+        test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
+        test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 25.5}});
+        test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 25.5}});
+        App.CurrentTeamNo = 1;
+        dlgMoney w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.lblTotal->text(), QString("$51.00"));
+        QCOMPARE(w.lblDiff->text(), QString("($9.00)"));  // the dollar format's negative form
+        QLineEdit* box = editCell(w, 0);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w.lblTotal->text(), QString("$51.00"));
+        // the close box keeps what is stored
+        box = editCell(w, 1);
+        QTest::keyClicks(box, "99");
+        QTest::keyClick(box, Qt::Key_Return);
+        w.close();
+        QCOMPARE(paid(1, 2), 25.5f);
+    }
+
+    void germanWindow() {
+        QLocale::setDefault(germany);
+        test::Fixture::team(1, "Falken", {{"TeamAmount", 100.0}});
+        test::Fixture::player(1, 1, "Ames", "Al");
+        test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 25.5}});
+        App.CurrentTeamNo = 1;
+        dlgMoney w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.MoneyList->item(0, 1)->text(), QString::fromUtf8("0,00\u00a0€"));
+        QCOMPARE(w.lblPlayerFee->text(), QString::fromUtf8("50,00\u00a0€"));
+        QCOMPARE(w.lblDiff->text(), QString::fromUtf8("-74,50\u00a0€"));
+        QLineEdit* box = editCell(w, 0);
+        QCOMPARE(box->selectedText(), QString::fromUtf8("0,00\u00a0"));
+        QTest::keyClicks(box, "12,5");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w.MoneyList->item(0, 1)->text(), QString::fromUtf8("12,50\u00a0€"));
+        QCOMPARE(w.lblTotal->text(), QString::fromUtf8("38,00\u00a0€"));
+        shot(&w, "fees-german");
+        QTest::mouseClick(w.CancelButton, Qt::LeftButton);
+        QCOMPARE(paid(1, 1), 12.5f);
+    }
+
+    void teamWithoutPlayers() {
+        ScopedScriptedPrompts p;
+        test::Fixture::team(1, "Empty", {{"TeamAmount", 80.0}});
+        App.CurrentTeamNo = 1;
+        dlgMoney w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.MoneyList->rowCount(), 1);
+        QCOMPARE(w.lblTotal->text(), QString("$0.00"));
+        QCOMPARE(w.lblPlayerFee->text(), QString("$80.00"));
+        QTest::mouseClick(w.CancelButton, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QVERIFY(p.asked.isEmpty());
+    }
+};
+
+QTEST_MAIN(TstFees)
+#include "tst_fees.moc"

@@ -1,0 +1,506 @@
+// The new-team wizard driven through its window, by mouse and by keyboard
+// alone: its pages and their checks, the age presets, Finish, Cancel and the
+// close box, on a first run and from the editor.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMovie>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include "fakemainview.h"
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/scriptedprompts.h"
+#include "teams/newteamwizard.h"
+#include "teams/teampageswidget.h"
+#include "testenv.h"
+
+using namespace corvane;
+
+namespace {
+
+QVariant field(int teamNo, const QString& column) {
+    return GetDBValue("Teams", {{"TeamNo", teamNo}}, column);
+}
+
+int teamRows() {
+    QSqlQuery q = Exec("SELECT count(*) FROM Teams");
+    q.next();
+    return q.value(0).toInt();
+}
+
+void shot(QWidget* w, const QString& name) {
+    QDir().mkpath("/tmp/shots-teams");
+    w->grab().save("/tmp/shots-teams/" + name + ".png");
+}
+
+bool focused(QWidget* w) {
+    QCoreApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    return f == w || (f && f->parentWidget() == w);
+}
+
+void key(Qt::Key k) {
+    QWidget* f = QApplication::focusWidget();
+    QVERIFY(f);
+    QTest::keyClick(f, k);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+void type(const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(0), QString(c),
+                            Qt::NoModifier);
+}
+
+// Presses Tab until the focus reaches w.
+bool tabTo(QWidget* w) {
+    for (int i = 0; i < 40 && !focused(w); ++i) key(Qt::Key_Tab);
+    return focused(w);
+}
+
+void tick(QAbstractButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+}
+
+// Fills the page shown with what its check needs, through the controls.
+void fillPage(NewTeamWiz& w) {
+    TeamPagesWidget* p = w.pages;
+    switch (w.WizPage) {
+        case 0:
+            p->TxtLeague->setText("County League");
+            p->txtTeamName->setText("Hawks");
+            p->txtClubName->setText("Riverside SC");
+            break;
+        case 1:
+            p->txtSeason->setText("Fall 2026");
+            p->txtAge->setEditText("U10");
+            tick(p->optSex[2]);
+            p->txtPeriods->setEditText("4");
+            p->txtNoPlayers->setEditText("11");
+            p->txtMinQtrReq->setEditText("2");
+            p->txtMinutes->setEditText("15");
+            break;
+        case 3:
+            p->txtCoach[1]->setText("Pat Coach");
+            p->txtCoachPhone[1]->setText("555-0101");
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+class TstNewTeamWizard : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+
+    static std::unique_ptr<NewTeamWiz> open(const QString& teamNo = "1") {
+        auto w = std::make_unique<NewTeamWiz>();
+        w->lblTeamNo->setText(teamNo);
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        if (!QTest::qWaitForWindowActive(w.get())) qWarning("wizard not active");
+        return w;
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        db = std::make_unique<test::TestDatabase>();
+    }
+    void cleanup() { db.reset(); }
+
+    void opensOnTheFirstPage() {
+        auto w = open();
+        QCOMPARE(w->windowTitle(), QString("New Team Wizard"));
+        QCOMPARE(w->WizPage, qint16(0));
+        QCOMPARE(w->WizLbl->text(), QString("General Information"));
+        QVERIFY(w->WizText->toPlainText().startsWith(
+            "Fill in the information about the team in general.\n\nLeague:\n(REQUIRED)"));
+        QVERIFY(!w->BackBtn->isEnabled());
+        QVERIFY(w->NextBtn->isVisible());
+        QVERIFY(!w->OKButton->isVisible() && !w->OKButton->isEnabled());
+        QVERIFY(!w->lblTeamNo->isVisible());
+        QCOMPARE(w->pages->dpStartDate->date(), QDate::currentDate().addDays(7));
+        QCOMPARE(
+            w->pages->txtPts[0]->text() + w->pages->txtPts[1]->text() + w->pages->txtPts[2]->text(),
+            QString("210"));
+        QVERIFY(w->pages->CptOpt[0]->isChecked());
+        QVERIFY(w->pages->optTimeTrack[0]->isChecked());
+        QVERIFY(!w->pages->optTimeTrack[1]->isEnabled());
+        QVERIFY(!w->pages->optSex[0]->isChecked() && !w->pages->optSex[2]->isChecked());
+        QVERIFY(w->bannerMovie->isValid());
+        QVERIFY(w->bannerMovie->frameCount() > 1);
+        QCOMPARE(w->bannerMovie->state(), QMovie::Running);
+    }
+
+    void everyPageByMouse() {
+        ScopedScriptedPrompts p;
+        auto w = open("1");
+        const QStringList titles{"General Information",  "Session Information",
+                                 "Tracking Information", "Coaches information",
+                                 "Training Information", "Reporting Information"};
+        for (int page = 0; page < 6; ++page) {
+            QCOMPARE(w->WizPage, qint16(page));
+            QCOMPARE(w->WizLbl->text(), titles[page]);
+            QVERIFY(w->pages->TeamConfigView[page]->isVisible());
+            fillPage(*w);
+            shot(w.get(), QString("wizard-page%1").arg(page));
+            if (page < 5) QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        }
+        QVERIFY(!w->NextBtn->isVisible());
+        QVERIFY(w->OKButton->isVisible() && w->OKButton->isEnabled());
+        QTest::mouseClick(w->BackBtn, Qt::LeftButton);
+        QCOMPARE(w->WizPage, qint16(4));
+        QVERIFY(!w->OKButton->isVisible() && w->NextBtn->isVisible());
+        QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(field(1, "TeamName").toString(), QString("Hawks"));
+        QCOMPARE(field(1, "Sex").toString(), QString("C"));
+        QCOMPARE(field(1, "PointValue").toString(), QString("2;1;0"));
+        QCOMPARE(field(1, "TeamPracticeSchedule").toString(), QString("0,0;0,0;0,0;0,0;0,0"));
+        QCOMPARE(field(1, "NumberOfGames").toInt(), 0);
+        QCOMPARE(field(1, "Visible").toBool(), true);
+    }
+
+    void nextChecksThePage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("league") << 0 << "TxtLeague"
+                                << "Critical data for League: is missing.";
+        QTest::newRow("team name") << 0 << "txtTeamName"
+                                   << "Critical data for Team Name: is missing.";
+        QTest::newRow("season") << 1 << "txtSeason"
+                                << "Critical data for Season/Session: is missing.";
+        QTest::newRow("sex") << 1 << "frmSex"
+                             << "Critical Data for Sex is missing.";
+        QTest::newRow("min periods") << 1 << "txtMinQtrReq"
+                                     << "Critical data for Min Periods Req.: is missing.";
+        QTest::newRow("head coach phone") << 3 << "txtCoachPhone1"
+                                          << "Critical data is missing for: Phone:";
+    }
+    void nextChecksThePage() {
+        QFETCH(int, page);
+        QFETCH(QString, control);
+        QFETCH(QString, message);
+        ScopedScriptedPrompts p;
+        auto w = open();
+        while (w->WizPage < page) {
+            fillPage(*w);
+            QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        }
+        fillPage(*w);
+        if (control == "frmSex") {
+            for (QRadioButton* b : w->pages->optSex) {
+                b->setAutoExclusive(false);
+                b->setChecked(false);
+                b->setAutoExclusive(true);
+            }
+            TeamPagesWidget::SetTag(w->pages->frmSex, "");
+        } else if (auto* e = w->findChild<QLineEdit*>(control)) {
+            e->clear();
+        } else {
+            w->findChild<QComboBox*>(control)->setEditText("");
+        }
+        QVERIFY(p.asked.isEmpty());
+        QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        QCOMPARE(w->WizPage, qint16(page));
+        QCOMPARE(p.asked.size(), 2);
+        QCOMPARE(p.asked[0].title, QString("Missing Data"));
+        QCOMPARE(p.asked[0].text, message);
+        QCOMPARE(p.asked[0].icon, MsgIcon::Critical);
+        QCOMPARE(p.asked[1].title, QString("Missing Data"));
+        QCOMPARE(p.asked[1].text, "Some required fields in the " + w->WizLbl->text() +
+                                      " section has not been completed.\rCheck the information "
+                                      "to the left and fill in the missing data.\rYou will be "
+                                      "able to change this information from within Corvane.");
+    }
+
+    void pagesWithoutChecksAndAssistants() {
+        ScopedScriptedPrompts p;
+        auto w = open();
+        for (int i = 0; i < 3; ++i) {
+            fillPage(*w);
+            QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        }
+        QCOMPARE(w->WizPage, qint16(3));  // tracking moved on with nothing filled
+        fillPage(*w);
+        w->pages->txtCoach[2]->setText("Sam Helper");  // an assistant without a phone passes
+        QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        QCOMPARE(w->WizPage, qint16(5));
+        QVERIFY(p.asked.isEmpty());
+    }
+
+    void periodsAndPlayersAreBounded() {
+        ScopedScriptedPrompts p;
+        auto w = open();
+        fillPage(*w);
+        QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        fillPage(*w);
+        w->pages->txtNoPlayers->setEditText("15");
+        QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        QCOMPARE(w->WizPage, qint16(1));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.lastTitle(), QString("Invalid Data"));
+        QCOMPARE(p.lastText(),
+                 QString("Players on the field: must be a whole number from 1 to 11."));
+        w->pages->txtNoPlayers->setEditText("9");
+        QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        QCOMPARE(w->WizPage, qint16(2));
+    }
+
+    void ageChosenFromTheListSetsPresets() {
+        auto w = open();
+        fillPage(*w);
+        QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        TeamPagesWidget* p = w->pages;
+        // typing an age and pressing Enter is not a choice from the list
+        p->txtAge->setFocus(Qt::TabFocusReason);
+        type("U10");
+        key(Qt::Key_Return);
+        QCOMPARE(p->txtPeriods->currentText(), QString());
+        QCOMPARE(p->txtMinutes->currentText(), QString());
+        // the arrow keys choose from the list
+        p->txtAge->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(p->txtAge, Qt::Key_Down);
+        QCOMPARE(p->txtAge->currentText(), QString("U11"));
+        QCOMPARE(p->txtMinutes->currentText(), QString("15"));
+        QTest::keyClick(p->txtAge, Qt::Key_Down);
+        QCOMPARE(p->txtAge->currentText(), QString("U12"));
+        QCOMPARE(p->txtPeriods->currentText(), QString("4"));
+        QCOMPARE(p->txtNoPlayers->currentText(), QString("11"));
+        QCOMPARE(p->txtMinQtrReq->currentText(), QString("2"));
+        QCOMPARE(p->txtMinutes->currentText(), QString("20"));
+        QCOMPARE(p->txtCutOff->date(), QDate(QDate::currentDate().year() - 13, 8, 1));
+        for (int i = 0; i < 6; ++i) QTest::keyClick(p->txtAge, Qt::Key_Up);
+        QCOMPARE(p->txtAge->currentText(), QString("U6"));
+        QCOMPARE(p->txtNoPlayers->currentText(), QString("7"));
+        QCOMPARE(p->txtMinutes->currentText(), QString("8"));
+    }
+
+    void keyboardOnly() {
+        ScopedScriptedPrompts p;
+        const QString name = QString::fromUtf8("Zoë O'Brien-Núñez; \"Hawks\"; DROP");
+        auto w = open("4");
+        TeamPagesWidget* pg = w->pages;
+        QVERIFY(tabTo(pg->TxtLeague));
+        type("County League");
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->txtTeamName));
+        type(name);
+        key(Qt::Key_Return);
+        type("Riverside SC");
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->txtwebsite));
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->txtHomePage));
+        key(Qt::Key_Return);  // on to the next page, through its check
+        QCOMPARE(w->WizPage, qint16(1));
+        QVERIFY(focused(pg->txtSeason));
+        type("Fall 2026");
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->txtAge));
+        for (int i = 0; i < 20 && pg->txtAge->currentText() != "U10"; ++i) key(Qt::Key_Down);
+        QCOMPARE(pg->txtMinutes->currentText(), QString("15"));
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->optSex[0]));
+        key(Qt::Key_Right);  // Girls
+        key(Qt::Key_Space);
+        QVERIFY(pg->optSex[1]->isChecked());
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->txtCutOff));
+        QVERIFY(tabTo(w->NextBtn));
+        key(Qt::Key_Space);
+        QCOMPARE(w->WizPage, qint16(2));
+        QVERIFY(tabTo(pg->txtJerseyColor));
+        type("Red");
+        key(Qt::Key_Return);
+        type("Black");
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->txtAlternate));
+        key(Qt::Key_Return);
+        QCOMPARE(w->WizPage, qint16(3));
+        QVERIFY(focused(pg->txtCoach[1]));
+        type("Pat Coach");
+        for (QWidget* next :
+             QList<QWidget*>{pg->txtCoachAdd[1], pg->txtCoachZip[1], pg->txtCoachPhone[1]}) {
+            key(Qt::Key_Return);
+            QVERIFY2(focused(next), qPrintable(next->objectName()));
+        }
+        type("555-0101");
+        key(Qt::Key_Return);
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->txtEmail[1]));
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->txtCoach[2]));
+        QVERIFY(pg->CoachView[2]->isVisible());
+        QVERIFY(tabTo(pg->txtEmail[2]));
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->txtCoach[3]));
+        QVERIFY(tabTo(pg->txtEmail[3]));
+        key(Qt::Key_Return);
+        QCOMPARE(w->WizPage, qint16(4));
+        QVERIFY(focused(pg->chk[0]));
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->chk[1]));
+        key(Qt::Key_Space);  // Tuesday
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->txtPracS[1]));
+        QVERIFY(tabTo(pg->chk[3]));
+        key(Qt::Key_Space);  // Thursday
+        key(Qt::Key_Return);
+        QVERIFY(focused(pg->txtPracS[3]));
+        key(Qt::Key_Down);  // 5:00 PM
+        QCOMPARE(pg->txtPracS[3]->time(), QTime(17, 0));
+        QVERIFY(tabTo(pg->chk[4]));
+        key(Qt::Key_Return);
+        QCOMPARE(w->WizPage, qint16(5));
+        QVERIFY(focused(pg->txtReportEmail));
+        type("results@example.org");
+        key(Qt::Key_Return);
+        QVERIFY(focused(w->OKButton));
+        QVERIFY(w->isVisible());  // Enter did not press Finish
+        key(Qt::Key_Space);
+        QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
+        QVERIFY(!w->isVisible());
+        QCOMPARE(field(4, "TeamName").toString(), name);
+        QCOMPARE(field(4, "Sex").toString(), QString("G"));
+        QCOMPARE(field(4, "Minutes").toInt(), 15);
+        QCOMPARE(field(4, "CutOff").toDate(), QDate(QDate::currentDate().year() - 11, 8, 1));
+        QCOMPARE(field(4, "TeamPracticeSchedule").toString(),
+                 QString("0,0;1,6:00:00 PM-7:30:00 PM;0,0;1,5:00:00 PM-7:30:00 PM;0,0"));
+        QCOMPARE(field(4, "EmailSendTo").toString(), QString("results@example.org"));
+        QCOMPARE(TeamListEntries().first().caption, name + " (U10G-Fall 2026)");
+    }
+
+    void finishAfterAFailedCheckStaysOpen() {
+        ScopedScriptedPrompts p;
+        auto w = open();
+        for (int i = 0; i < 5; ++i) {
+            fillPage(*w);
+            QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        }
+        w->pages->txtPts[1]->clear();
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.lastText(), QString("Critical data is missing for: Tie ="));
+        QVERIFY(w->isVisible());
+        QCOMPARE(teamRows(), 0);
+        // a save error keeps it open too
+        w->pages->txtPts[1]->setText("1");
+        w->pages->txtPts[0]->setText("1000");  // "1000;1;0" is longer than the field
+        w->pages->txtPts[2]->setText("1000");
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(p.lastTitle(), QString("Error"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(teamRows(), 0);
+        QVERIFY(!App.WizardCancelled);
+    }
+
+    void cancelAsksFirst_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "button";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Escape") << "escape";
+    }
+    void cancelAsksFirst() {
+        QFETCH(QString, how);
+        ScopedScriptedPrompts p;
+        auto w = open();
+        auto cancel = [&] {
+            if (how == "button") QTest::mouseClick(w->CloseBtn, Qt::LeftButton);
+            if (how == "close") w->close();
+            if (how == "escape") QTest::keyClick(w.get(), Qt::Key_Escape);
+        };
+        p.answer(MsgAnswer::No);
+        cancel();
+        QVERIFY(w->isVisible());
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.lastTitle(), QString("Confirm Cancel"));
+        QCOMPARE(p.lastText(), QString("If you cancel now, Corvane will not start and at the next "
+                                       "startup, you will have to re-enter all information.\rAre "
+                                       "you sure you want to cancel?"));
+        QCOMPARE(p.asked[0].buttons, MsgButtons::YesNo);
+        QVERIFY(!App.WizardCancelled);
+        p.answer(MsgAnswer::Yes);
+        cancel();
+        QVERIFY(!w->isVisible());
+        QVERIFY(App.WizardCancelled);
+        QCOMPARE(teamRows(), 0);
+    }
+
+    void firstRunLeavesTheMainWindowAlone_data() {
+        QTest::addColumn<bool>("firstRun");
+        QTest::newRow("first run") << true;
+        QTest::newRow("added later") << false;
+    }
+    void firstRunLeavesTheMainWindowAlone() {
+        QFETCH(bool, firstRun);
+        ScopedScriptedPrompts p;
+        test::FakeMainView main;
+        test::Fixture::standard();
+        main.SetTeamTabs();
+        main.rebuilds = 0;
+        App.FirstRunFlag = firstRun;
+        App.CurrentTeamNo = 2;
+        bool result = false;
+        QString number;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            number = w->lblTeamNo->text();
+            for (int i = 0; i < 5; ++i) {
+                fillPage(*w);
+                QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+            }
+            QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        });
+        result = RunNewTeamWizard();
+        QVERIFY(result);
+        QCOMPARE(number, QString("3"));
+        QCOMPARE(field(3, "TeamName").toString(), QString("Hawks"));
+        QCOMPARE(main.rebuilds, firstRun ? 0 : 1);
+        QCOMPARE(main.loads, firstRun ? QList<qint16>{} : QList<qint16>{2});
+        QCOMPARE(App.CurrentTeamNo, qint16(2));
+        QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
+    }
+
+    void cancelledRunReportsIt() {
+        ScopedScriptedPrompts p;
+        App.FirstRunFlag = true;
+        p.answer(MsgAnswer::Yes);
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            QCOMPARE(w->lblTeamNo->text(), QString("1"));
+            w->close();
+        });
+        QVERIFY(!RunNewTeamWizard());
+        QVERIFY(App.WizardCancelled);
+        QCOMPARE(teamRows(), 0);
+    }
+};
+
+QTEST_MAIN(TstNewTeamWizard)
+#include "tst_newteamwizard.moc"

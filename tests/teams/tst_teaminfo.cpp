@@ -1,0 +1,574 @@
+// The team editor driven through its window: pages, team list, save and its
+// checks, the keyboard path through the fields, copy, delete and add.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+#include "fakemainview.h"
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/schema.h"
+#include "foundation/scriptedprompts.h"
+#include "teams/newteamwizard.h"
+#include "teams/teaminfodialog.h"
+#include "teams/teampageswidget.h"
+#include "testenv.h"
+
+using namespace corvane;
+
+namespace {
+
+QVariant field(int teamNo, const QString& column) {
+    return GetDBValue("Teams", {{"TeamNo", teamNo}}, column);
+}
+
+int teamRows(int teamNo) {
+    QSqlQuery q = Exec("SELECT count(*) FROM Teams WHERE TeamNo = ?", {teamNo});
+    q.next();
+    return q.value(0).toInt();
+}
+
+void shot(QWidget* w, const QString& name) {
+    QDir().mkpath("/tmp/shots-teams");
+    w->grab().save("/tmp/shots-teams/" + name + ".png");
+}
+
+// Presses Enter in the focused field and waits for the focus to settle.
+void enter() {
+    QWidget* f = QApplication::focusWidget();
+    QVERIFY(f);
+    QTest::keyClick(f, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Types text one character at a time, letters outside ASCII included.
+void typeText(QWidget* w, const QString& text) {
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(0), QString(c), Qt::NoModifier);
+}
+
+// Clicks a check box or option button on its box.
+void tick(QAbstractButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+}
+
+bool focused(QWidget* w) {
+    QCoreApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    return f == w || (f && f->focusProxy() == w) || (f && f->parentWidget() == w);
+}
+
+// Presses Tab until the focus reaches w.
+bool tabTo(QWidget* w) {
+    for (int i = 0; i < 60 && !focused(w); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    return focused(w);
+}
+
+QString lineText(QWidget* w) {
+    if (auto* c = qobject_cast<QComboBox*>(w)) return c->lineEdit()->selectedText();
+    return static_cast<QLineEdit*>(w)->selectedText();
+}
+
+}  // namespace
+
+class TstTeamInfo : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+
+    static std::unique_ptr<TeamInfo> open(qint16 current) {
+        App.CurrentTeamNo = current;
+        auto w = std::make_unique<TeamInfo>();
+        w->show();
+        QApplication::setActiveWindow(w.get());
+        if (!QTest::qWaitForWindowActive(w.get())) qWarning("editor not active");
+        return w;
+    }
+    // The standard teams with every field the editor requires.
+    static void standardTeams() {
+        test::Fixture::standard();
+        Exec("UPDATE Teams SET ShortsColor = 'Black', TeamCoach1Phone = '555-0101'");
+    }
+    static void clickTab(QTabBar* bar, int index) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        db = std::make_unique<test::TestDatabase>();
+    }
+    void cleanup() { db.reset(); }
+
+    void opensOnTheCurrentTeamWithEveryPage() {
+        ScopedScriptedPrompts p;
+        standardTeams();
+        PutDBData("Teams", {{"TeamNo", 2}}, "TeamCoach3", "Third Coach");
+        auto w = open(2);
+        QCOMPARE(w->windowTitle(), QString("Team Information"));
+        QCOMPARE(w->CTeam->count(), 2);
+        QCOMPARE(w->CTeam->currentText(), QString("Comets (U12Girls-Fall 2026)"));
+        QCOMPARE(w->lblTeamNo->text(), QString("2"));
+        QCOMPARE(w->pages->currentIndex(), 0);
+        QCOMPARE(w->pages->coachStack->currentIndex(), 0);
+        QCOMPARE(w->pages->txtTeamName->text(), QString("Comets"));
+        QVERIFY(!w->pages->txtTeamAmount->isVisible());
+        const char* names[] = {"general", "season", "tracking", "coaches", "practice", "reporting"};
+        for (int i = 0; i < 6; ++i) {
+            clickTab(w->TeamConfigTab, i);
+            QCOMPARE(w->pages->currentIndex(), i);
+            QVERIFY(w->pages->TeamConfigView[i]->isVisible());
+            shot(w.get(), QString("editor-%1-%2").arg(i + 1).arg(names[i]));
+        }
+        clickTab(w->TeamConfigTab, 3);
+        clickTab(w->pages->CoachTab, 2);
+        QVERIFY(w->pages->CoachView[3]->isVisible());
+        QVERIFY(!w->pages->CoachView[1]->isVisible());
+        QCOMPARE(w->pages->txtCoach[3]->text(), QString("Third Coach"));
+        shot(w.get(), "editor-4-coaches-coach3");
+        QVERIFY(!w->pages->frmTimeTrack->isVisibleTo(w.get()));
+        QVERIFY(!w->pages->optTimeTrack[1]->isEnabled());
+        QVERIFY(p.asked.isEmpty());
+    }
+
+    void opensEmptyWithoutACurrentTeam() {
+        standardTeams();
+        auto w = open(0);
+        QCOMPARE(w->CTeam->count(), 2);
+        QCOMPARE(w->CTeam->currentIndex(), -1);
+        QCOMPARE(w->lblTeamNo->text(), QString());
+        QCOMPARE(w->pages->txtTeamName->text(), QString());
+    }
+
+    void textBoxesTakeTheirColumnsWidth() {
+        standardTeams();
+        auto w = open(1);
+        const QList<QLineEdit*> boxes = w->pages->findChildren<QLineEdit*>();
+        int checked = 0;
+        for (QLineEdit* box : boxes) {
+            if (qobject_cast<QComboBox*>(box->parentWidget())) {
+                QCOMPARE(box->maxLength(), 255);
+                continue;
+            }
+            if (box == w->pages->txtTeamAmount || box->objectName().startsWith("qt_")) continue;
+            const int expected = box->objectName().startsWith("txtPts") ? 10 : 255;
+            QVERIFY2(box->maxLength() == expected, qPrintable(box->objectName()));
+            ++checked;
+        }
+        QVERIFY(checked >= 30);
+        w->pages->txtTeamName->setFocus();
+        w->pages->txtTeamName->selectAll();
+        QTest::keyClicks(w->pages->txtTeamName, QString(300, 'x'));
+        QCOMPARE(w->pages->txtTeamName->text().size(), 255);
+    }
+
+    void dayBoxesAndFeeBoxFollowTheirChecks() {
+        standardTeams();
+        auto w = open(1);  // team 1 practises on Tuesday only
+        TeamPagesWidget* pg = w->pages;
+        QVERIFY(pg->chk[1]->isChecked());
+        QVERIFY(pg->txtPracS[1]->isEnabled());
+        for (int d : {0, 2, 3, 4})
+            QVERIFY(!pg->txtPracS[d]->isEnabled() && !pg->txtPracE[d]->isEnabled());
+        clickTab(w->TeamConfigTab, 4);
+        tick(pg->chk[2]);
+        QVERIFY(pg->txtPracS[2]->isEnabled() && pg->txtPracE[2]->isEnabled());
+        tick(pg->chk[2]);
+        QVERIFY(!pg->txtPracS[2]->isEnabled());
+
+        clickTab(w->TeamConfigTab, 0);
+        QVERIFY(!pg->txtTeamAmount->isVisible() && !pg->lblTeamAmount->isVisible());
+        tick(pg->chkMoney);
+        QVERIFY(pg->txtTeamAmount->isVisible() && pg->lblTeamAmount->isVisible());
+        QTest::mouseClick(pg->txtTeamAmount, Qt::LeftButton);
+        QTest::keyClick(pg->txtTeamAmount, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(pg->txtTeamAmount, "250");
+        QTest::keyClick(pg->txtTeamAmount, Qt::Key_Tab);
+        QCOMPARE(pg->txtTeamAmount->text(), QString("$250.00"));
+        pg->txtTeamAmount->setFocus();
+        pg->txtTeamAmount->setText("abc");
+        w->chkShowTeam->setFocus();
+        QCOMPARE(pg->txtTeamAmount->text(), QString("abc"));
+    }
+
+    void saveChecksRequiredFieldsFirst() {
+        ScopedScriptedPrompts p;
+        standardTeams();
+        auto w = open(1);
+        w->pages->txtTeamName->clear();
+        w->pages->txtSeason->clear();
+        w->pages->txtPeriods->setEditText("");
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Missing Data"));
+        QCOMPARE(p.asked[0].text, QString("Critical data is missing for: Team Name:"));
+        QCOMPARE(p.asked[0].icon, MsgIcon::Critical);
+        QCOMPARE(field(1, "TeamName").toString(), QString("Hawks"));
+        w->pages->txtTeamName->setText("Hawks");
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(p.lastText(), QString("Critical data is missing for: Season:"));
+        w->pages->txtSeason->setText("Fall");
+        w->pages->txtPeriods->setEditText("6");
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(p.lastText(), QString("Periods/Game: must be a whole number from 1 to 4."));
+        QCOMPARE(p.lastTitle(), QString("Invalid Data"));
+        QCOMPARE(p.lastText(), QString("Periods/Game: must be a whole number from 1 to 4."));
+        QCOMPARE(field(1, "Season").toString(), QString("Fall 2026"));
+        w->pages->txtPeriods->setEditText("4");
+        w->pages->txtMinutes->setEditText("ten");  // not a number: the error report
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(p.lastTitle(), QString("Error"));
+        QCOMPARE(field(1, "Season").toString(), QString("Fall 2026"));
+        QCOMPARE(p.asked.size(), 4);
+    }
+
+    void loadingClearsEveryBoxFirst() {
+        ScopedScriptedPrompts p;
+        test::Fixture::team(1, "Alphas",
+                            {{"PointValue", "2;1;5"},
+                             {"ManageFees", true},
+                             {"TeamAmount", 150.0},
+                             {"ShortsColor", "Blue"},
+                             {"JerseyColor", "Red"},
+                             {"TeamCoach1Phone", "1"}});
+        test::Fixture::row("Teams", {{"TeamNo", 2},
+                                     {"TeamName", "Betas"},
+                                     {"PointValue", "3;1"},
+                                     {"Sex", "C"},
+                                     {"Season", "S"},
+                                     {"AgeDivision", "U9"},
+                                     {"NumberOfPlayers", 7},
+                                     {"Periods", 2},
+                                     {"JerseyColor", "W"},
+                                     {"ShortsColor", "W"},
+                                     {"TeamCoach1", "C"},
+                                     {"TeamCoach1Phone", "2"},
+                                     {"MinQtrReq", 1}});
+        auto w = open(1);
+        QCOMPARE(w->pages->txtTeamAmount->text(), QString("$150.00"));
+        QCOMPARE(w->pages->txtPts[2]->text(), QString("5"));
+        w->CTeam->setCurrentIndex(1);
+        QCOMPARE(w->lblTeamNo->text(), QString("2"));
+        QCOMPARE(w->pages->txtPts[2]->text(), QString("0"));
+        QVERIFY(!w->pages->chkMoney->isChecked());
+        QCOMPARE(w->pages->txtTeamAmount->text(), QString());
+        QVERIFY(w->pages->optSex[1]->isChecked());  // co-ed shows as Girls
+        QCOMPARE(TeamPagesWidget::Tag(w->pages->frmSex), QString("C"));
+        QCOMPARE(w->pages->txtMinutes->currentText(), QString("0"));
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QVERIFY(p.asked.isEmpty());
+        QCOMPARE(field(2, "PointValue").toString(), QString("3;1;0"));
+        QCOMPARE(field(2, "TeamAmount").toDouble(), 0.0);
+        QCOMPARE(field(2, "ManageFees").toBool(), false);
+        QCOMPARE(field(2, "Sex").toString(), QString("C"));
+        QCOMPARE(field(2, "ShortsColor").toString(), QString("W"));
+        // choosing Girls replaces the code
+        clickTab(w->TeamConfigTab, 1);
+        tick(w->pages->optSex[0]);
+        tick(w->pages->optSex[1]);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(field(2, "Sex").toString(), QString("G"));
+    }
+
+    void keyboardOnlyThroughEveryPage() {
+        ScopedScriptedPrompts p;
+        test::FakeMainView main;
+        standardTeams();
+        main.SetTeamTabs();
+        main.rebuilds = 0;
+        auto w = open(1);
+        TeamPagesWidget* pg = w->pages;
+        const QString name = QString::fromUtf8("Zoë O'Brien-Núñez; \"Hawks\"; DROP");
+        QVERIFY(tabTo(pg->TxtLeague));
+        QTest::keyClicks(pg->TxtLeague, "Metro League");
+        enter();
+        QVERIFY(focused(pg->txtTeamName));
+        QCOMPARE(lineText(pg->txtTeamName), QString("Hawks"));  // whole text selected
+        typeText(pg->txtTeamName, name);
+        enter();
+        QVERIFY(focused(pg->txtClubName));
+        enter();
+        QVERIFY(focused(pg->txtwebsite));
+        enter();
+        QVERIFY(focused(pg->txtHomePage));
+        enter();  // crosses to the Season page, skipping the tournament box
+        QCOMPARE(w->TeamConfigTab->currentIndex(), 1);
+        QCOMPARE(pg->currentIndex(), 1);
+        QVERIFY(focused(pg->txtSeason));
+        QCOMPARE(lineText(pg->txtSeason), QString("Fall 2026"));
+        enter();
+        QVERIFY(focused(pg->txtAge));
+        enter();
+        QVERIFY(focused(pg->optSex[0]) || focused(pg->optSex[1]));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // choose the option in focus
+        enter();
+        QVERIFY(focused(pg->txtCutOff));
+        // Tab steps through the date's parts, then on to the periods
+        for (int i = 0; i < 4 && !focused(pg->txtPeriods); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(focused(pg->txtPeriods));
+        enter();  // no handler: the focus stays
+        QVERIFY(focused(pg->txtPeriods));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(focused(pg->txtMinutes));
+        enter();
+        QVERIFY(focused(pg->txtNoPlayers));
+        enter();
+        QVERIFY(focused(pg->txtMinQtrReq));
+        enter();
+        QVERIFY(focused(pg->txtMinQtrReq));
+
+        // Tracking: Tab in the alternate colour crosses like Enter
+        // the Season page ends here: on to the tab strip and the next tab
+        QVERIFY(tabTo(w->TeamConfigTab));
+        QTest::keyClick(w->TeamConfigTab, Qt::Key_Right);
+        QCOMPARE(pg->currentIndex(), 2);
+        QVERIFY(tabTo(pg->txtJerseyColor));
+        enter();
+        QVERIFY(focused(pg->txtShortsColor));
+        enter();
+        QVERIFY(focused(pg->txtAlternate));
+        QTest::keyClick(pg->txtAlternate, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(pg->currentIndex(), 3);
+        QVERIFY(focused(pg->txtCoach[1]));
+        for (QWidget* next :
+             QList<QWidget*>{pg->txtCoachPhone[1], pg->txtCoachAdd[1], pg->txtCoachZip[1],
+                             pg->txtCoachMobile[1], pg->txtEmail[1]}) {
+            enter();
+            QVERIFY2(focused(next), qPrintable(next->objectName()));
+        }
+        enter();
+        QVERIFY(pg->CoachView[2]->isVisible());
+        QVERIFY(focused(pg->txtCoach[2]));
+        QVERIFY(tabTo(pg->txtEmail[2]));
+        enter();
+        QVERIFY(focused(pg->txtCoach[3]));
+        QTest::keyClicks(pg->txtCoach[3], "Kim Third");
+        QVERIFY(tabTo(pg->txtEmail[3]));
+        enter();
+        QCOMPARE(pg->currentIndex(), 4);
+        QVERIFY(focused(pg->chk[0]));
+        QTest::keyClick(pg->chk[0], Qt::Key_Space);  // tick Monday
+        QVERIFY(pg->txtPracS[0]->isEnabled());
+        enter();  // a ticked day goes on to its start time
+        QVERIFY(focused(pg->txtPracS[0]));
+        QVERIFY(tabTo(pg->chk[1]));
+        QTest::keyClick(pg->chk[1], Qt::Key_Space);  // untick Tuesday
+        enter();
+        QVERIFY(focused(pg->chk[2]));
+        enter();
+        QVERIFY(focused(pg->chk[3]));
+        enter();
+        QVERIFY(focused(pg->chk[4]));
+        enter();  // Friday unticked: the Reporting page
+        QCOMPARE(pg->currentIndex(), 5);
+        QVERIFY(focused(pg->txtReportEmail));
+        QTest::keyClicks(pg->txtReportEmail, "results@example.org");
+        enter();
+        QVERIFY(focused(w->OKButton));
+        QCOMPARE(main.rebuilds, 0);  // Enter did not press Save
+        QTest::keyClick(w->OKButton, Qt::Key_Space);
+        QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
+
+        QCOMPARE(field(1, "TeamName").toString(), name);
+        QCOMPARE(field(1, "League").toString(), QString("Metro League"));
+        QCOMPARE(field(1, "TeamCoach3").toString(), QString("Kim Third"));
+        QCOMPARE(field(1, "EmailSendTo").toString(), QString("results@example.org"));
+        QCOMPARE(field(1, "TeamPracticeSchedule").toString(),
+                 QString("1,6:00:00 PM-7:30:00 PM;0,0;0,0;0,0;0,0"));
+        QCOMPARE(main.rebuilds, 1);
+        QCOMPARE(main.tree.value("Team1"),
+                 name + " (U10" + field(1, "Sex").toString() + "-Fall 2026)");
+        QCOMPARE(main.selected, QString("Team1"));
+        QCOMPARE(main.loads, QList<qint16>{1});
+        // the editor shows the name unchanged, and the list does after a refill
+        QCOMPARE(pg->txtTeamName->text(), name);
+        w->GenTeamList(1);
+        QVERIFY(w->CTeam->currentText().startsWith(name + " (U10"));
+        QCOMPARE(pg->txtTeamName->text(), name);
+    }
+
+    void saveRefreshesTheMainWindowsTeam() {
+        ScopedScriptedPrompts p;
+        test::FakeMainView main;
+        standardTeams();
+        main.SetTeamTabs();
+        auto w = open(1);
+        w->CTeam->setCurrentIndex(w->CTeam->findData(2));
+        w->pages->txtTeamName->setText("Comets United");
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(main.tree.value("Team2"), QString("Comets United (U12Girls-Fall 2026)"));
+        QCOMPARE(main.loads, QList<qint16>{1});  // the main window's own team
+        QCOMPARE(App.CurrentTeamNo, qint16(1));
+        // unticking "Show Team on Main Screen" takes it out of the tree
+        w->chkShowTeam->setChecked(false);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QVERIFY(!main.tree.contains("Team2"));
+        w->chkShowTeam->setChecked(true);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QVERIFY(main.tree.contains("Team2"));
+        QCOMPARE(teamRows(2), 1);
+        QVERIFY(p.asked.isEmpty());
+    }
+
+    void copyTeam() {
+        ScopedScriptedPrompts p;
+        test::Fixture::team(1, "Alphas");
+        test::Fixture::team(3, "Gammas", {{"Sex", "G"}});
+        test::Fixture::team(7, "Omegas");
+        test::Fixture::player(3, 1, "Smith", "Jo");
+        auto w = open(3);
+        p.answer(MsgAnswer::No);
+        w->TeamCopy->trigger();
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Copy Team"));
+        QCOMPARE(p.asked[0].text,
+                 QString("Are you sure you want to make a copy of Gammas (U10G-Fall 2026)?"));
+        QCOMPARE(p.asked[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(teamRows(8), 0);
+
+        p.answer(MsgAnswer::Yes);
+        w->TeamCopy->trigger();
+        QCOMPARE(teamRows(8), 1);
+        QCOMPARE(p.lastTitle(), QString("Team Copied"));
+        QCOMPARE(p.lastText(), QString("Gammas (U10G-Fall 2026) has been copied.\rThe team shown "
+                                       "is the new team. Make changes as needed."));
+        QCOMPARE(w->lblTeamNo->text(), QString("8"));
+        QCOMPARE(w->CTeam->count(), 4);
+        QCOMPARE(w->CTeam->itemText(1), w->CTeam->itemText(2));
+        QCOMPARE(w->CTeam->currentData().toInt(), 8);
+        QSqlQuery q = Exec("SELECT count(*) FROM Player WHERE TeamNo = 8");
+        q.next();
+        QCOMPARE(q.value(0).toInt(), 0);
+        shot(w.get(), "editor-after-copy");
+    }
+
+    void deleteShowsANeighbour() {
+        ScopedScriptedPrompts p;
+        test::FakeMainView main;
+        test::Fixture::team(1, "Alphas");
+        test::Fixture::team(2, "Betas");
+        test::Fixture::team(3, "Gammas");
+        test::Fixture::player(3, 1, "Smith", "Jo");
+        main.SetTeamTabs();
+        auto w = open(3);  // the last entry: the one before it follows
+        w->TeamDelete->trigger();
+        QCOMPARE(teamRows(3), 0);
+        QCOMPARE(GetDBValue("Player", {{"TeamNo", 3}}, "PlayerNo"), QVariant());
+        QCOMPARE(w->CTeam->count(), 2);
+        QCOMPARE(w->lblTeamNo->text(), QString("2"));
+        QVERIFY(!main.tree.contains("Team3"));
+        w->CTeam->setCurrentIndex(0);  // any other entry: the one after it
+        w->TeamDelete->trigger();
+        QCOMPARE(w->lblTeamNo->text(), QString("2"));
+        QCOMPARE(w->CTeam->count(), 1);
+        w->TeamDelete->trigger();  // the only team: the editor is left empty
+        QCOMPARE(teamRows(2), 0);
+        QCOMPARE(w->CTeam->count(), 0);
+        QCOMPARE(w->lblTeamNo->text(), QString());
+        QCOMPARE(w->pages->txtTeamName->text(), QString());
+        w->TeamDelete->trigger();  // an empty list: nothing
+        QVERIFY(p.asked.isEmpty());
+    }
+
+    void deleteThatFailsKeepsTheTeam() {
+        ScopedScriptedPrompts p;
+        standardTeams();
+        Exec(
+            "CREATE TRIGGER refuse BEFORE DELETE ON GameStat "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        auto w = open(1);
+        w->TeamDelete->trigger();
+        QCOMPARE(p.lastTitle(), QString("Error"));
+        QVERIFY(p.lastText().contains("TeamDelete_Click"));
+        QCOMPARE(teamRows(1), 1);
+        for (const char* table : {"Player", "Opponent", "Schedule", "GameStat"}) {
+            QSqlQuery q = Exec(QString("SELECT count(*) FROM %1 WHERE TeamNo = 1").arg(table));
+            q.next();
+            QVERIFY2(q.value(0).toInt() > 0, table);
+        }
+        QCOMPARE(w->CTeam->count(), 2);
+        QCOMPARE(w->lblTeamNo->text(), QString("1"));
+    }
+
+    void cancelledAddAndCloseChangeNothing() {
+        ScopedScriptedPrompts p;
+        standardTeams();
+        auto w = open(1);
+        w->pages->txtTeamName->setText("Unsaved");
+        p.answer(MsgAnswer::Yes);  // "Confirm Cancel"
+        QTimer::singleShot(0, [] {
+            auto* wiz = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+            QVERIFY(wiz);
+            QTest::mouseClick(wiz->CloseBtn, Qt::LeftButton);
+        });
+        w->TeamAdd->trigger();
+        QVERIFY(App.WizardCancelled);
+        QCOMPARE(w->pages->txtTeamName->text(), QString("Unsaved"));
+        QCOMPARE(w->CTeam->count(), 2);
+        QTest::mouseClick(w->CloseBtn, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(field(1, "TeamName").toString(), QString("Hawks"));
+        QSqlQuery q = Exec("SELECT count(*) FROM Teams");
+        q.next();
+        QCOMPARE(q.value(0).toInt(), 2);
+    }
+
+    void addRunsTheWizardAndShowsTheNewTeam() {
+        ScopedScriptedPrompts p;
+        standardTeams();
+        auto w = open(1);
+        QString numberShown;
+        QTimer::singleShot(0, [&] {
+            auto* wiz = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+            QVERIFY(wiz);
+            numberShown = wiz->lblTeamNo->text();
+            TeamRecord r = NewTeamRecord();
+            r.league = "L";
+            r.teamName = "Newcomers";
+            r.clubName = "C";
+            r.season = "Spring";
+            r.ageDivision = "U8";
+            r.sex = "C";
+            r.periods = "4";
+            r.numberOfPlayers = "11";
+            r.minQtrReq = "2";
+            r.minutes = "10";
+            r.coaches[0] = {"Head", "555", "", "", "", ""};
+            wiz->pages->setRecord(r);
+            for (int i = 0; i < 5; ++i) QTest::mouseClick(wiz->NextBtn, Qt::LeftButton);
+            QTest::mouseClick(wiz->OKButton, Qt::LeftButton);
+        });
+        w->TeamAdd->trigger();
+        QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
+        QCOMPARE(numberShown, QString("3"));
+        QCOMPARE(field(3, "TeamName").toString(), QString("Newcomers"));
+        QCOMPARE(w->lblTeamNo->text(), QString("3"));
+        QCOMPARE(w->CTeam->currentText(), QString("Newcomers (U8C-Spring)"));
+        QVERIFY(!App.WizardCancelled);
+    }
+};
+
+QTEST_MAIN(TstTeamInfo)
+#include "tst_teaminfo.moc"

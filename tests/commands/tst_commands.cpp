@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QProcess>
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
@@ -703,6 +704,10 @@ private slots:
             p.drawPixmap(list->pos() - window_->geometry().topLeft(), list->grab());
             p.end();
             shot = whole.toImage();
+            // Under Xvfb, also the whole screen as the user sees it.
+            const QString dir = qEnvironmentVariable("CORVANE_SHOT_DIR");
+            if (!dir.isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb"))
+                QProcess::execute("import", {"-window", "root", dir + "/commands-xvfb.png"});
             list->close();
         });
         commands_->printButton()->showMenu();

@@ -87,7 +87,7 @@ void CommandSet::buildMenus(QMainWindow* window) {
 void CommandSet::buildToolBar(QMainWindow* window) {
     toolBar_ = new QToolBar(window);
     toolBar_->setObjectName(QStringLiteral("MainTB"));
-    toolBar_->setWindowTitle(QStringLiteral("MainTB"));
+    toolBar_->setWindowTitle(QStringLiteral("Toolbar"));
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
     toolBar_->setIconSize(QSize(32, 32));

@@ -1,0 +1,33 @@
+#pragma once
+// Running one command of the main window: it registers its handlers with the
+// call trace, tests its precondition with its message, and opens its window
+// or runs its procedure through the CommandHost.
+#include <QString>
+#include <functional>
+
+#include "mainwindow/commandhost.h"
+#include "mainwindow/commandtable.h"
+
+namespace corvane {
+
+// Opens the help window on the page of HelpContents, HelpIndex or HelpSearch.
+using HelpOpener = std::function<void(Effect page)>;
+
+// Runs cmd. params is the argument text of the outermost handler (the two
+// toolbar handlers pass "Button:= " or "ButtonMenu:= " and the key).
+void RunCommand(const Command& cmd, CommandHost& host, const HelpOpener& help,
+                const QString& params = {});
+
+// True when what the command opens or runs exists in this program. The
+// commands handled here in full (help, standings, the inert one) always do.
+bool CommandAvailable(const Command& cmd, const CommandHost& host);
+
+// The current team's standings page: its WebSite opened in the default
+// browser when it is an http or https address; otherwise, or when no
+// browser could be started, a message titled "Invalid URL".
+void OpenStandingsPage();
+// True for an address that may be handed to the browser: http or https
+// with a host.
+bool IsStandingsAddress(const QString& address);
+
+}  // namespace corvane

@@ -1,0 +1,185 @@
+#include "mainwindow/qtcommands.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "foundation/trace.h"
+#include "mainwindow/commandrunner.h"
+#include "mainwindow/helpbrowser.h"
+
+static void initCommandsQrc() {
+    Q_INIT_RESOURCE(commands);
+}
+
+namespace corvane {
+
+void InitCommandResources() {
+    static const bool done = (initCommandsQrc(), true);
+    Q_UNUSED(done);
+}
+
+CommandSet::CommandSet(QMainWindow* window, CommandHost* host) : QObject(window), host_(host) {
+    setObjectName(QStringLiteral("CommandSet"));
+    InitCommandResources();
+    buildMenus(window);
+    buildToolBar(window);
+}
+
+QAction* CommandSet::bind(QAction* action, const Command& command, EnableGroup group,
+                          const QString& params) {
+    bound_.insert(action, Bound{command, group, params});
+    connect(action, &QAction::triggered, this, [this, action] { run(action); });
+    if (!CommandAvailable(command, *host_)) {
+        // Its window is not part of the program yet: never enabled.
+        action->setEnabled(false);
+        connect(action, &QAction::enabledChanged, action, [action](bool on) {
+            if (on) action->setEnabled(false);
+        });
+    }
+    return action;
+}
+
+void CommandSet::buildMenus(QMainWindow* window) {
+    QMenuBar* bar = window->menuBar();
+    for (const MenuSpec& spec : CommandMenus()) {
+        auto* top = new QMenu(spec.caption, window);
+        top->setObjectName(spec.name);
+        top->menuAction()->setObjectName(spec.name);
+        menus_.insert(spec.name, top);
+        actions_.insert(spec.name, top->menuAction());
+        if (!spec.popup) bar->addMenu(top);
+
+        QList<QMenu*> levels{top};  // the menu at each depth
+        for (const MenuItem& it : spec.items) {
+            levels.resize(it.depth + 1);
+            QMenu* parent = levels[it.depth];
+            QAction* a = nullptr;
+            switch (it.kind) {
+                case ItemKind::Separator:
+                    a = parent->addSeparator();
+                    break;
+                case ItemKind::Submenu: {
+                    auto* sub = parent->addMenu(it.caption);
+                    sub->setObjectName(it.name);
+                    menus_.insert(it.name, sub);
+                    levels.append(sub);
+                    a = sub->menuAction();
+                    if (it.group != EnableGroup::Always) bound_.insert(a, Bound{{}, it.group, {}});
+                    break;
+                }
+                case ItemKind::Command:
+                    a = parent->addAction(it.caption);
+                    bind(a, it.command, it.group, {});
+                    break;
+            }
+            a->setObjectName(it.name);
+            if (it.startsDisabled) a->setEnabled(false);
+            actions_.insert(it.name, a);
+        }
+    }
+}
+
+void CommandSet::buildToolBar(QMainWindow* window) {
+    toolBar_ = new QToolBar(window);
+    toolBar_->setObjectName(QStringLiteral("MainTB"));
+    toolBar_->setWindowTitle(QStringLiteral("Toolbar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(32, 32));
+    toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    window->addToolBar(Qt::TopToolBarArea, toolBar_);
+
+    for (const ToolButtonSpec& spec : ToolbarButtons()) {
+        if (spec.style == ButtonStyle::Separator) {
+            toolBar_->addSeparator();
+            continue;
+        }
+        auto* a = new QAction(QIcon(ToolbarPicturePath(spec.picture)), spec.toolTip, toolBar_);
+        a->setObjectName(ToolbarActionName(spec.key));
+        a->setToolTip(spec.toolTip);
+        a->setData(spec.key);
+        bind(a, spec.command, spec.group, TraceParams({{"Button", spec.key}}));
+        actions_.insert(a->objectName(), a);
+        if (spec.style == ButtonStyle::Button) {
+            toolBar_->addAction(a);
+            continue;
+        }
+        // The drop-down button: its face runs the button's own (empty)
+        // command, its list the printouts.
+        auto* list = new QMenu(window);
+        list->setObjectName(QStringLiteral("MainTB_PrintMenu"));
+        menus_.insert(list->objectName(), list);
+        for (const DropDownEntry& e : PrintEntries()) {
+            if (e.text == QLatin1String("-")) {
+                list->addSeparator();
+                continue;
+            }
+            QAction* ea = list->addAction(e.text);
+            ea->setObjectName(PrintEntryActionName(e.key));
+            ea->setData(e.key);
+            bind(ea, e.command, e.group, TraceParams({{"ButtonMenu", e.key}}));
+            actions_.insert(ea->objectName(), ea);
+        }
+        printButton_ = new QToolButton(toolBar_);
+        printButton_->setObjectName(QStringLiteral("MainTB_PrintButton"));
+        printButton_->setDefaultAction(a);
+        printButton_->setMenu(list);
+        printButton_->setPopupMode(QToolButton::MenuButtonPopup);
+        printButton_->setIconSize(QSize(32, 32));
+        printButton_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        toolBar_->addWidget(printButton_);
+    }
+}
+
+QAction* CommandSet::action(const QString& name) const {
+    return actions_.value(name);
+}
+QAction* CommandSet::button(const QString& key) const {
+    return actions_.value(ToolbarActionName(key));
+}
+QAction* CommandSet::printEntry(const QString& key) const {
+    return actions_.value(PrintEntryActionName(key));
+}
+QMenu* CommandSet::menu(const QString& name) const {
+    return menus_.value(name);
+}
+
+void CommandSet::setGroupEnabled(EnableGroup group, bool on) {
+    for (auto it = bound_.cbegin(); it != bound_.cend(); ++it) {
+        if (it->group != group) continue;
+        if (group == EnableGroup::FeesManaged)
+            it.key()->setVisible(on);
+        else
+            it.key()->setEnabled(on);  // an unavailable command turns itself off again
+    }
+}
+
+QMenu* CommandSet::prepareTreePopup(const QString& nodeKey, const QString& parentKey,
+                                    const std::function<bool()>& gameHasResult) {
+    const QString name = TreePopupFor(nodeKey);
+    if (name.isEmpty()) return nullptr;
+    if (name == QLatin1String("TreeGameMnu")) {
+        if (nodeKey.startsWith(QLatin1Char('G'))) {
+            action("TreeGameTourny")->setVisible(parentKey.startsWith(QLatin1Char('R')));
+            const bool result = gameHasResult && gameHasResult();
+            action("GameSendResults")->setEnabled(result);
+            action("mGameSendResults")->setEnabled(result);
+        } else {
+            action("TreeGameTourny")->setVisible(true);
+        }
+    }
+    return menu(name);
+}
+
+void CommandSet::run(QAction* action) {
+    const auto it = bound_.constFind(action);
+    if (it == bound_.cend()) return;
+    RunCommand(it->command, *host_, &HelpBrowser::ShowHelp, it->params);
+}
+
+}  // namespace corvane

@@ -1,0 +1,79 @@
+#pragma once
+// Builds the main window's commands on a QMainWindow from the command table:
+// the menu bar (File, Team, Game, Player, Tools, Help), the four pop-up menus
+// (kept out of the menu bar), and the toolbar MainTB with the drop-down list
+// of its "Print" button. Every item is one QAction named as in the table
+// (window->findChild<QAction*>("DataSetupGame")); toolbar buttons and
+// drop-down entries are named by ToolbarActionName and PrintEntryActionName.
+#include <QHash>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+#include "mainwindow/commandhost.h"
+#include "mainwindow/commandtable.h"
+
+class QAction;
+class QMainWindow;
+class QMenu;
+class QToolBar;
+class QToolButton;
+
+namespace corvane {
+
+// Makes the help pages and toolbar pictures reachable under ":/".
+void InitCommandResources();
+
+class CommandSet : public QObject {
+    Q_OBJECT
+public:
+    // Builds everything on window, which owns the widgets and this object.
+    // host must outlive the window.
+    CommandSet(QMainWindow* window, CommandHost* host);
+
+    // A menu item, submenu or top-level menu by objectName; nullptr if none.
+    QAction* action(const QString& name) const;
+    QAction* button(const QString& key) const;
+    QAction* printEntry(const QString& key) const;
+    // A top-level menu, submenu or pop-up menu by objectName.
+    QMenu* menu(const QString& name) const;
+    QToolBar* toolBar() const { return toolBar_; }
+    QToolButton* printButton() const { return printButton_; }
+
+    // Switches every item, button and entry of the group: enables or
+    // disables it, or for FeesManaged shows or hides it. A command whose
+    // window is not available stays disabled whatever is asked.
+    void setGroupEnabled(EnableGroup group, bool on);
+
+    // Before a right click on the tree: readies the pop-up menu for the
+    // selected node (key, and its parent's key) and returns it, or nullptr
+    // for a detail node. For a game node it hides "Tournament Bracket" and
+    // sets both send-results items from gameHasResult (CheckGameStatus); for
+    // a round node it shows "Tournament Bracket". The caller pops it up at
+    // the pointer.
+    QMenu* prepareTreePopup(const QString& nodeKey, const QString& parentKey,
+                            const std::function<bool()>& gameHasResult);
+
+    // Runs the command behind an action as if it had been chosen.
+    void run(QAction* action);
+
+private:
+    struct Bound {
+        Command command;
+        EnableGroup group = EnableGroup::Always;
+        QString params;
+    };
+    QAction* bind(QAction* action, const Command& command, EnableGroup group,
+                  const QString& params);
+    void buildMenus(QMainWindow* window);
+    void buildToolBar(QMainWindow* window);
+
+    CommandHost* host_;
+    QHash<QString, QAction*> actions_;
+    QHash<QString, QMenu*> menus_;
+    QHash<QAction*, Bound> bound_;
+    QToolBar* toolBar_ = nullptr;
+    QToolButton* printButton_ = nullptr;
+};
+
+}  // namespace corvane

@@ -1,0 +1,149 @@
+// The help window: opened from the Help menu on its contents page, links
+// that lead to the pages and back, the index, the search, and no page with a
+// link to nowhere.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <memory>
+
+#include "fakehost.h"
+#include "mainwindow/helpbrowser.h"
+#include "mainwindow/qtcommands.h"
+#include "testenv.h"
+
+using namespace corvane;
+
+class TstHelpBrowser : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QMainWindow> window_;
+    test::FakeHost host_;
+
+    static QStringList helpPages() {
+        InitCommandResources();
+        return QDir(":/help").entryList({"*.html"}, QDir::Files, QDir::Name);
+    }
+    static QString readPage(const QString& page) {
+        QFile f(":/help/" + page);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    // Clicks the link whose text is linkText in the help window.
+    static void clickLink(QTextBrowser* text, const QString& linkText) {
+        const QTextCursor found = text->document()->find(linkText);
+        QVERIFY2(!found.isNull(), qPrintable(linkText));
+        QTextCursor at(text->document());
+        at.setPosition(found.selectionStart() + 1);
+        const QPoint p = text->cursorRect(at).center();
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, p);
+    }
+    QAction* find(const QString& name) { return window_->findChild<QAction*>(name); }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        window_ = std::make_unique<QMainWindow>();
+        new CommandSet(window_.get(), &host_);
+    }
+    void cleanup() {
+        delete HelpBrowser::Instance();
+        window_.reset();
+    }
+
+    void opensOnContentsAndFollowsLinks() {
+        find("HelpMain")->trigger();
+        HelpBrowser* help = HelpBrowser::Instance();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        QTextBrowser* text = help->text();
+        QCOMPARE(text->source(), HelpBrowser::ContentsPage());
+        QCOMPARE(text->documentTitle(), QString("Corvane Help: Contents"));
+        const QString dir = qEnvironmentVariable("CORVANE_SHOT_DIR");
+        if (!dir.isEmpty()) QVERIFY(help->grab().save(dir + "/help-contents.png"));
+
+        clickLink(text, "Menus, toolbar and the standings page");
+        QCOMPARE(text->source(), QUrl("qrc:/help/menus.html"));
+        QVERIFY(text->toPlainText().contains("The standings page"));
+
+        auto* back = help->findChild<QPushButton*>("BackButton");
+        QVERIFY(back->isEnabled());
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(text->source(), HelpBrowser::ContentsPage());
+
+        clickLink(text, "index");
+        QCOMPARE(text->source(), HelpBrowser::IndexPage());
+        clickLink(text, "Standings web page");
+        QCOMPARE(text->source(), QUrl("qrc:/help/menus.html#standings"));
+
+        // One window: choosing Contents again brings the same one back on
+        // its contents page.
+        find("HelpMain")->trigger();
+        QCOMPARE(HelpBrowser::Instance(), help);
+        QCOMPARE(text->source(), HelpBrowser::ContentsPage());
+        int windows = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<HelpBrowser*>(w)) ++windows;
+        QCOMPARE(windows, 1);
+    }
+
+    void indexAndSearchFromTheMenu() {
+        find("HelpIndex")->trigger();
+        HelpBrowser* help = HelpBrowser::Instance();
+        QCOMPARE(help->text()->source(), HelpBrowser::IndexPage());
+        find("HelpSearch")->trigger();
+        QCOMPARE(help->text()->source(), HelpBrowser::ContentsPage());
+        QVERIFY(help->searchField()->isVisible());
+
+        QTest::keyClicks(help->searchField(), "standings browser");
+        QTest::keyClick(help->searchField(), Qt::Key_Return);
+        const QString found = help->text()->toHtml();
+        QVERIFY(found.contains("qrc:/help/menus.html"));
+        QVERIFY(!found.contains("qrc:/help/teams.html"));
+        clickLink(help->text(), "Menus and toolbar");
+        QCOMPARE(help->text()->source(), QUrl("qrc:/help/menus.html"));
+
+        help->search("zzzz");
+        QVERIFY(help->text()->toPlainText().contains("No help page holds these words."));
+    }
+
+    // Every link of every page leads to a page (and a place) that exists.
+    void everyLinkLeadsSomewhere() {
+        const QStringList pages = helpPages();
+        QVERIFY(pages.contains("index.html"));
+        QVERIFY(pages.contains("keywords.html"));
+        const QRegularExpression href("href=\"([^\"]+)\"");
+        for (const QString& page : pages) {
+            const QString html = readPage(page);
+            QVERIFY2(html.contains("<title>"), qPrintable(page));
+            if (page != "index.html")
+                QVERIFY2(html.contains("href=\"index.html\""), qPrintable(page + ": no way back"));
+            for (auto m = href.globalMatch(html); m.hasNext();) {
+                const QString target = m.next().captured(1);
+                const QString file = target.section('#', 0, 0);
+                const QString anchor = target.section('#', 1);
+                QVERIFY2(pages.contains(file), qPrintable(page + " -> " + target));
+                if (!anchor.isEmpty())
+                    QVERIFY2(readPage(file).contains("id=\"" + anchor + "\""),
+                             qPrintable(page + " -> " + target));
+            }
+        }
+    }
+
+    // Every page is reachable from the contents.
+    void everyPageListed() {
+        const QString contents = readPage("index.html");
+        for (const QString& page : helpPages())
+            if (page != "index.html")
+                QVERIFY2(contents.contains("href=\"" + page + "\""), qPrintable(page));
+    }
+};
+
+QTEST_MAIN(TstHelpBrowser)
+#include "tst_helpbrowser.moc"

@@ -1,0 +1,141 @@
+// The standings command: the team's web address is handed to the browser
+// only when it is an http or https address; anything else gets a message
+// and nothing is started.
+#include <QAction>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QTest>
+#include <memory>
+
+#include "fakehost.h"
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/scriptedprompts.h"
+#include "mainwindow/commandrunner.h"
+#include "mainwindow/qtcommands.h"
+#include "testenv.h"
+
+using namespace corvane;
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+class TstStandings : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestDatabase> db_;
+    std::unique_ptr<QMainWindow> window_;
+    test::FakeHost host_;
+    UrlCatcher urls_;
+
+    void setSite(const QVariant& site) {
+        Exec("UPDATE Teams SET WebSite = ? WHERE TeamNo = 1", {site});
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        db_ = std::make_unique<test::TestDatabase>();
+        test::Fixture::standard();
+        App.CurrentTeamNo = 1;
+        window_ = std::make_unique<QMainWindow>();
+        new CommandSet(window_.get(), &host_);
+        urls_.opened.clear();
+        QDesktopServices::setUrlHandler("http", &urls_, "open");
+        QDesktopServices::setUrlHandler("https", &urls_, "open");
+    }
+    void cleanup() {
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("https");
+        window_.reset();
+        db_.reset();
+    }
+
+    void onlyWebAddressesOpen_data() {
+        QTest::addColumn<QVariant>("site");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("message");
+        const QString notWeb =
+            "Unable to open Standings page.\rThe team's web address must "
+            "begin with http:// or https://.";
+        const QString none =
+            "Unable to open Standings page.\rThe team has no standings web "
+            "address.";
+        QTest::newRow("http") << QVariant("http://league.example.org/standings?div=U10")
+                              << "http://league.example.org/standings?div=U10"
+                              << "";
+        QTest::newRow("https") << QVariant("https://league.example.org/u10")
+                               << "https://league.example.org/u10"
+                               << "";
+        QTest::newRow("scheme in capitals")
+            << QVariant("HTTPS://league.example.org/") << "https://league.example.org/"
+            << "";
+        QTest::newRow("blanks around")
+            << QVariant("  https://league.example.org/u10 ") << "https://league.example.org/u10"
+            << "";
+        QTest::newRow("empty") << QVariant("") << "" << none;
+        QTest::newRow("never set") << QVariant() << "" << none;
+        QTest::newRow("script") << QVariant("javascript:alert(1)") << "" << notWeb;
+        QTest::newRow("local file") << QVariant("file:///etc/passwd") << "" << notWeb;
+        QTest::newRow("ftp") << QVariant("ftp://x") << "" << notWeb;
+        QTest::newRow("no scheme") << QVariant("www.example.org") << "" << notWeb;
+        QTest::newRow("no host") << QVariant("http:///etc/passwd") << "" << notWeb;
+        QTest::newRow("program path") << QVariant("/usr/bin/xterm") << "" << notWeb;
+        QTest::newRow("blank inside") << QVariant("https://league.example.org/a b") << "" << notWeb;
+    }
+    void onlyWebAddressesOpen() {
+        QFETCH(QVariant, site);
+        QFETCH(QString, opened);
+        QFETCH(QString, message);
+        setSite(site);
+        for (const char* name : {"mDataStandings", "MainTB_TeamStandings"}) {
+            urls_.opened.clear();
+            ScopedScriptedPrompts prompts;
+            window_->findChild<QAction*>(name)->trigger();
+            if (opened.isEmpty()) {
+                QVERIFY(urls_.opened.isEmpty());
+                QCOMPARE(prompts.asked.size(), 1);
+                QCOMPARE(prompts.asked[0].title, QString("Invalid URL"));
+                QCOMPARE(prompts.asked[0].text, message);
+                QCOMPARE(prompts.asked[0].icon, MsgIcon::Warning);
+                QCOMPARE(prompts.asked[0].buttons, MsgButtons::Ok);
+            } else {
+                QCOMPARE(urls_.opened.size(), 1);
+                QCOMPARE(urls_.opened[0].toString(), opened);
+                QCOMPARE(prompts.asked.size(), 0);
+            }
+        }
+    }
+
+    void readsTheCurrentTeam() {
+        setSite("https://hawks.example.org/");
+        Exec("UPDATE Teams SET WebSite = ? WHERE TeamNo = 2", {"https://comets.example.org/"});
+        App.CurrentTeamNo = 2;
+        OpenStandingsPage();
+        QCOMPARE(urls_.opened, QList<QUrl>{QUrl("https://comets.example.org/")});
+    }
+
+    void browserThatFailsToStart() {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("only the offscreen platform has no browser to start");
+        setSite("https://league.example.org/u10");
+        QDesktopServices::unsetUrlHandler("https");
+        ScopedScriptedPrompts prompts;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openUrl"));
+        OpenStandingsPage();
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked[0].title, QString("Invalid URL"));
+        QCOMPARE(prompts.asked[0].text, QString("Unable to open Standings page."));
+        QCOMPARE(prompts.asked[0].icon, MsgIcon::Warning);
+    }
+};
+
+QTEST_MAIN(TstStandings)
+#include "tst_standings.moc"

@@ -70,11 +70,6 @@ QString PointValueText(const std::array<QString, 3>& points) {
     return points[0] + ';' + points[1] + ';' + points[2];
 }
 
-QString TeamCaption(const QString& teamName, const QString& ageDivision, const QString& sex,
-                    const QString& season) {
-    return teamName + QStringLiteral(" (") + ageDivision + sex + '-' + season + ')';
-}
-
 QStringList AgeDivisionList() {
     QStringList out;
     for (int a = 5; a <= 20; ++a) out << QStringLiteral("U%1").arg(a);

@@ -1,4 +1,6 @@
 #pragma once
+// TeamCaption, "Hawks (U10B-Fall 2003)", is the tree's own.
+#include "mainwindow/treekeys.h"
 // One team record as the coach edits it, in the team editor and in the
 // new-team wizard alike: the texts and states of the controls, the text forms
 // stored in the Teams row (practice schedule, point values, sex code), the
@@ -73,10 +75,6 @@ std::array<PracticeDay, PracticeDays> ParsePracticeSchedule(const QString& text)
 
 // "2;1;0": win, tie and loss.
 QString PointValueText(const std::array<QString, 3>& points);
-
-// "Hawks (U10B-Fall 2003)".
-QString TeamCaption(const QString& teamName, const QString& ageDivision, const QString& sex,
-                    const QString& season);
 
 // U5 to U20.
 QStringList AgeDivisionList();

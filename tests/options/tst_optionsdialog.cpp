@@ -24,7 +24,7 @@ class TstOptionsDialog : public QObject {
     const QString key = QLatin1String(DefaultSettingsKeyPath);
 
     static QVariant raw(const QString& name) {
-        QSettings s(QSettings::IniFormat, QSettings::UserScope, "Tamber", "Corvane");
+        QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Tamber", "Corvane");
         return s.value(name);
     }
     static void clickOk(cfgDialog& dlg) { QTest::mouseClick(dlg.OKButton, Qt::LeftButton); }

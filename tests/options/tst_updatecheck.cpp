@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(UpdateUserName(), QString("tambers"));
         QCOMPARE(UpdatePassword(), QString("vabrik"));
         // The password is stored, and stored protected.
-        QSettings raw(QSettings::IniFormat, QSettings::UserScope, "Tamber", "Corvane");
+        QSettings raw(QSettings::NativeFormat, QSettings::UserScope, "Tamber", "Corvane");
         QCOMPARE(raw.value(SettingName::UpdatePassword).metaType().id(),
                  int(QMetaType::QByteArray));
         QCOMPARE(UpdatePublicKey().size(), int(crypto_sign_PUBLICKEYBYTES));

@@ -1,32 +1,17 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "foundation/dataaccess.h"
+#include "foundation/printersurface.h"
 #include "foundation/qtprompts.h"
 #include "foundation/splashwindow.h"
 #include "foundation/startup.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
+#include "mainwindow/qtstartuphost.h"
 #include "version.h"
 
 namespace {
-
-// Stands in for the main window and the new-team wizard until they are
-// wired: the start-up runs through, and with no window to show the program
-// ends.
-class NoWindowsHost : public corvane::StartupHost {
-public:
-    void LoadMainForm() override {}
-    bool RunNewTeamWizard() override { return false; }
-    void ConfigureMainStatus() override {}
-    void SetTeamTabs() override {}
-    int TreeNodeCount() const override { return 0; }
-    QString TreeNodeKey(int) const override { return QString(); }
-    void SelectNode(const QString&) override {}
-    void LoadTeam(qint16) override {}
-    void GetRecord(qint16, qint16) override {}
-    void ShowMainForm() override {}
-    void UnloadMainForm() override {}
-};
 
 bool anyWindowShown() {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -51,7 +36,9 @@ int main(int argc, char* argv[]) {
     corvane::App.CommandLine = QApplication::arguments().mid(1);
     corvane::App.DebugMode = corvane::CommandLineHas(QStringLiteral("DEBUG"));
 
-    NoWindowsHost host;
+    corvane::InstallQtPrintBackend();
+
+    corvane::MainStartupHost host;
     auto* splash = new corvane::SplashWindow(host);
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(splash, &corvane::SplashWindow::startupEnded, &app, [](bool shown) {
@@ -62,5 +49,7 @@ int main(int argc, char* argv[]) {
         });
     });
     splash->show();
-    return app.exec();
+    const int rc = app.exec();
+    corvane::CloseDatabase();
+    return rc;
 }

@@ -170,10 +170,11 @@ QVariant ToDb(const QVariant& v) {
 }
 
 QVariant FromDb(const QString& table, const QString& column, const QVariant& stored) {
-    if (stored.isNull()) return stored;
     const ColumnDef* c = FindColumn(table, column);
-    if (!c) return stored;
-    if (c->type == ColType::Boolean) return stored.toLongLong() != 0;
+    // A flag is never missing: one that was never set reads as false, as a
+    // yes/no column always did.
+    if (c && c->type == ColType::Boolean) return !stored.isNull() && stored.toLongLong() != 0;
+    if (stored.isNull() || !c) return stored;
     if (c->type == ColType::DateTime) {
         const QString s = stored.toString();
         if (s.isEmpty()) return QVariant(QMetaType(QMetaType::QDate));

@@ -42,7 +42,7 @@ QSqlQuery Exec(const QString& sql, const QVariantList& binds = {},
 
 // A value as the database stores it: dates and times as ISO text, flags as 0/1.
 QVariant ToDb(const QVariant& v);
-// A stored value as its column's type: flags as bool, date-time columns as
+// A stored value as its column's type: flags as bool (an unset flag false), date-time columns as
 // QDate (no time part), QTime (no date part) or QDateTime.
 QVariant FromDb(const QString& table, const QString& column, const QVariant& stored);
 

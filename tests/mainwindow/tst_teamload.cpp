@@ -82,7 +82,7 @@ private slots:
 
     void missingValueRaises_data() {
         QTest::addColumn<QString>("column");
-        for (const char* c : {"NumberOfGames", "StartDate", "Periods", "CutOff", "ManageFees"})
+        for (const char* c : {"NumberOfGames", "StartDate", "Periods", "CutOff"})
             QTest::newRow(c) << QString(c);
     }
     void missingValueRaises() {
@@ -90,6 +90,16 @@ private slots:
         test::TestDatabase db;
         Fixture::team(1, "Hawks", {{column, QVariant()}});
         QVERIFY_THROWS_EXCEPTION(CvError, ReadTeamSettings(1));
+    }
+
+    // The wizard writes no fee flag: such a team loads with fees off.
+    void unsetFlagReadsFalse() {
+        test::TestDatabase db;
+        Fixture::team(1, "Hawks", {{"ManageFees", QVariant()}, {"TournamentPlay", QVariant()}});
+        const auto s = ReadTeamSettings(1);
+        QVERIFY(s);
+        QVERIFY(!s->ManageFees);
+        QVERIFY(!s->TournamentPlay);
     }
 
     void emptyTextFieldsReadEmpty() {

@@ -391,7 +391,7 @@ private slots:
         SaveTeamRecord(TeamForm::Wizard, r);
         QCOMPARE(field(3, "NumberOfGames").toInt(), 0);
         QCOMPARE(field(3, "TeamAmount").toDouble(), 0.0);
-        QVERIFY(field(3, "ManageFees").isNull());
+        QCOMPARE(field(3, "ManageFees").toBool(), false);  // the wizard writes no fee flag
         QCOMPARE(field(3, "Visible").toBool(), true);
         QCOMPARE(field(3, "SeasonCaptains").toString(), QString(""));
         QCOMPARE(field(3, "TimeTrack").toInt(), 0);

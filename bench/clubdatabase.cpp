@@ -160,7 +160,7 @@ void WriteClubDatabase(const QString& path, unsigned seed) {
                             QString::fromUtf8(kFirst[(p * 7 + tn) % kPlayers]),
                             p % 9 == 0 ? QStringLiteral("Flash") : QString(), p,
                             p == 1 ? "0;0;0;0;1" : "1;0;1;0;0",
-                            QDate(season - age, 1 + p % 12, 1 + p), 0, double(roll(0, 150)),
+                            QDate(season - age, 8, 1).addDays(1 + p * 19), 0, double(roll(0, 150)),
                             QString::fromUtf8(kLast[(p + tn) % kPlayers]), "Pat", "555-0199",
                             QStringLiteral("family%1.%2@example.org").arg(tn).arg(p)});
                     for (int n = 1; n <= 3; ++n)
@@ -208,7 +208,7 @@ void WriteClubDatabase(const QString& path, unsigned seed) {
                                      QStringLiteral("Cup Team %1").arg(g * 2),
                                      ours ? "1" : QString::number(g * 2 + 10),
                                      QString::number(g * 2 + 11),
-                                     tstart.toString(Qt::ISODate) + " 09:00 AM Field 1"});
+                                     tstart.toString(Qt::ISODate) + ";09:00;Field 1"});
                             if (ours) {
                                 round = no;
                                 playGame(tr * 1000 + round, 2 + r, tstart.addDays(r / 3));

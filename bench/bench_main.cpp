@@ -1,0 +1,189 @@
+// corvane_bench: the speed of the hub on a club-sized database.
+//
+// Writes the database, then times, each over repeated runs (median and
+// spread): the whole start-up process until the main window is shown and the
+// event loop is idle, beside an empty main window (the floor Qt itself
+// costs); the full tree rebuild; switching team; clicking a game; and the
+// peak resident memory of the program. Prints one table. It never fails on a
+// slow machine: the table says which targets were met.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <algorithm>
+#include <functional>
+
+#include "clubdatabase.h"
+#include "foundation/dataaccess.h"
+#include "foundation/printersurface.h"
+#include "foundation/scriptedprompts.h"
+#include "foundation/settings.h"
+#include "foundation/startup.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/qtstartuphost.h"
+#include "version.h"
+
+namespace {
+
+struct Figure {
+    QString name;
+    QList<double> samples;  // milliseconds, or megabytes for memory
+    double target = 0;      // the most the median may be
+    QString unit = QStringLiteral("ms");
+    double floor = 0;       // the floor's median, where there is one
+    double targetRatio = 0;
+};
+
+double median(QList<double> v) {
+    std::sort(v.begin(), v.end());
+    const qsizetype n = v.size();
+    return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
+}
+
+QList<double> timeRuns(int runs, const std::function<void(int)>& once) {
+    QList<double> out;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        once(i);
+        out << t.nsecsElapsed() / 1e6;
+    }
+    return out;
+}
+
+// One run of the start probe, in milliseconds from start to exit.
+double probeRun(const QString& probe, const QStringList& args, const QProcessEnvironment& env) {
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QElapsedTimer t;
+    t.start();
+    p.start(probe, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        QTextStream(stderr) << "corvane_bench: the start probe failed (" << p.exitCode() << ")\n";
+        std::exit(1);
+    }
+    return t.nsecsElapsed() / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QTemporaryDir home;
+    const QString root = home.path();
+    for (const char* d : {"/config", "/data", "/home", "/runtime"}) QDir().mkpath(root + d);
+    QFile::setPermissions(root + "/runtime",
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + "/config"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + "/data"));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + "/runtime"));
+    qputenv("HOME", QFile::encodeName(root + "/home"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    QApplication app(argc, argv);
+    QApplication::setOrganizationName(QLatin1String(corvane::version::Maker));
+    QApplication::setApplicationName(QLatin1String(corvane::version::Title));
+    QTextStream out(stdout);
+    const int runs = 15;
+
+    // The club's database, and the settings that point at it.
+    const QString dbPath = root + "/home/Ostrova/Data/Corvane.db";
+    QDir().mkpath(QFileInfo(dbPath).absolutePath());
+    corvane::bench::WriteClubDatabase(dbPath);
+    const QString key = QLatin1String(corvane::DefaultSettingsKeyPath);
+    corvane::CreateRegKey(key);
+    corvane::SetRegSetting(key, "mdbFile", dbPath);
+    corvane::SetRegSetting(key, "TeamTabNo", "1");
+
+    // The whole process, side by side with the floor.
+    const QString probe = QCoreApplication::applicationDirPath() + "/corvane_startprobe";
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QList<double> floor, start;
+    probeRun(probe, {}, env);  // warm the file cache once
+    for (int i = 0; i < runs; ++i) {
+        floor << probeRun(probe, {"--empty"}, env);
+        start << probeRun(probe, {}, env);
+    }
+    struct rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    const double peakMb = usage.ru_maxrss / 1024.0;
+
+    // The hub in this process, on the real main window.
+    corvane::ScriptedPrompts silent;
+    corvane::setPrompts(&silent);
+    corvane::InstallQtPrintBackend();
+    corvane::MainStartupHost host;
+    corvane::StartupSequence sequence(host);
+    if (sequence.Timer1_Timer() != corvane::StartupOutcome::Started) {
+        QTextStream(stderr) << "corvane_bench: the start-up failed\n";
+        return 1;
+    }
+    corvane::MainForm* form = corvane::MainForm::instance();
+    app.processEvents();
+
+    // A click selects the node, then runs the click handler.
+    auto click = [&](const QString& key) {
+        form->SelectNode(key);
+        form->TeamTree_NodeClick(key);
+    };
+    const QList<double> tree = timeRuns(runs, [&](int) { form->SetTeamTabs(); });
+    click("Team1");
+    const QList<double> switching = timeRuns(
+        runs, [&](int i) { click(i % 2 ? QStringLiteral("Team3") : QStringLiteral("Team17")); });
+    click("Team17");
+    const QList<double> game =
+        timeRuns(runs, [&](int i) { click(QStringLiteral("G%1T17").arg(1 + i % 30)); });
+    if (!silent.asked.isEmpty()) {
+        QTextStream(stderr) << "corvane_bench: a question was asked: " << silent.lastText()
+                            << "\n";
+        return 1;
+    }
+
+    const double floorMedian = median(floor);
+    QList<Figure> figures{
+        {"start-up until the main window is shown", start, 1.5 * floorMedian, "ms", floorMedian,
+         1.5},
+        {"empty main window (the floor)", floor, 0, "ms"},
+        {"SetTeamTabs, 40 teams", tree, 50},
+        {"switching team", switching, 30},
+        {"clicking a game", game, 10},
+        {"peak resident memory", {peakMb}, 150, "MB"},
+    };
+    out << "Corvane " << corvane::version::Text << " on a club-sized database (40 teams of 18 "
+        << "players, " << runs << " runs each)\n\n";
+    out << QString("%1 %2 %3 %4 %5 %6\n")
+               .arg("measure", -42)
+               .arg("median", 10)
+               .arg("spread", 17)
+               .arg("target", 10)
+               .arg("ratio", 8)
+               .arg("met", 4);
+    bool all = true;
+    for (const Figure& f : figures) {
+        const double m = median(f.samples);
+        const auto [lo, hi] = std::minmax_element(f.samples.begin(), f.samples.end());
+        const QString spread =
+            f.samples.size() > 1 ? QString("%1-%2").arg(*lo, 0, 'f', 1).arg(*hi, 0, 'f', 1) : "";
+        const QString target =
+            f.target > 0 ? QString("%1 %2").arg(f.target, 0, 'f', 1).arg(f.unit) : "";
+        const QString ratio = f.floor > 0 ? QString("%1x").arg(m / f.floor, 0, 'f', 2) : "";
+        const bool met = f.target <= 0 || m <= f.target;
+        all = all && met;
+        out << QString("%1 %2 %3 %4 %5 %6\n")
+                   .arg(f.name, -42)
+                   .arg(QString("%1 %2").arg(m, 0, 'f', 1).arg(f.unit), 10)
+                   .arg(spread, 17)
+                   .arg(target, 10)
+                   .arg(ratio, 8)
+                   .arg(f.target > 0 ? (met ? "yes" : "NO") : "", 4);
+    }
+    out << "\n" << (all ? "Every target met." : "Some targets were not met.") << "\n";
+    out.flush();
+    form->close();
+    corvane::CloseDatabase();
+    return 0;
+}

@@ -1,6 +1,7 @@
 #include "foundation/dataaccess.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QFile>
 #include <QLocale>
 #include <QSqlError>
@@ -72,6 +73,34 @@ void checkType(const QString& table, const QString& column, const QVariant& v) {
     }
 }
 
+// Statements of the one-field helpers, prepared once per connection: each is
+// run and read to its end inside the helper, so one prepared copy serves
+// every call.
+QHash<QString, QHash<QString, QSqlQuery>>& preparedStatements() {
+    static QHash<QString, QHash<QString, QSqlQuery>> cache;
+    return cache;
+}
+
+QSqlQuery& Prepared(const QString& sql, const QVariantList& binds, QSqlDatabase db) {
+    if (!db.isOpen()) CV_RAISE(Err::DatabaseError, QStringLiteral("The database is not open."));
+    auto& perConnection = preparedStatements()[db.connectionName()];
+    auto it = perConnection.find(sql);
+    if (it == perConnection.end()) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) raiseSql(q.lastError());
+        it = perConnection.insert(sql, q);
+    }
+    QSqlQuery& q = *it;
+    for (int i = 0; i < binds.size(); ++i) q.bindValue(i, ToDb(binds[i]));
+    if (!q.exec()) {
+        const QSqlError e = q.lastError();
+        perConnection.erase(it);
+        raiseSql(e);
+    }
+    return q;
+}
+
 }  // namespace
 
 QString WhereText(const Where& where) {
@@ -106,6 +135,8 @@ QSqlDatabase OpenDatabase(const QString& path, const QString& name) {
         QSqlDatabase::removeDatabase(name);
         raiseSql(e);
     }
+    q = QSqlQuery();
+    EnsureIndexes(db);
     return db;
 }
 
@@ -129,6 +160,7 @@ QSqlDatabase CreateDatabase(const QString& path, const QString& name) {
 }
 
 void CloseDatabase(const QString& name) {
+    preparedStatements().remove(name);
     if (!QSqlDatabase::contains(name)) return;
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -218,9 +250,10 @@ QVariant GetDBValue(const QString& tableName, const Where& where, const QString&
     QVariantList binds;
     const QString sql = QStringLiteral("SELECT [%1] FROM [%2]").arg(field, table) +
                         whereSql(table, where, binds) + QStringLiteral(" ORDER BY rowid LIMIT 1");
-    QSqlQuery q = Exec(sql, binds, conStr);
-    if (!q.next()) return QVariant();
-    return FromDb(table, field, q.value(0));
+    QSqlQuery& q = Prepared(sql, binds, conStr);
+    const QVariant value = q.next() ? FromDb(table, field, q.value(0)) : QVariant();
+    q.finish();
+    return value;
 }
 
 QString GetDBData(const QString& tableName, const Where& where, const QString& fieldName,

@@ -263,10 +263,34 @@ QStringList SchemaStatements() {
     return out;
 }
 
+QStringList IndexStatements() {
+    static const char* const indexes[][2] = {
+        {"GameSetup", "TeamNo, GameNo, QtrNo"},      {"GameStat", "TeamNo, GameNo, PlayerNo"},
+        {"Opponent", "TeamNo, OpponentNo"},          {"Player", "TeamNo, PlayerNo"},
+        {"Schedule", "TeamNo, GameNo"},              {"Teams", "TeamNo"},
+        {"PlayerNotes", "TeamNo, PlayerNo"},         {"GameNotes", "TeamNo, GameNo"},
+        {"TeamNotes", "TeamNo"},                     {"TeachingMoment", "PracticeID, RowNo"},
+        {"Tournament", "TeamNo, TournamentNo, Round"}, {"TournamentInfo", "TeamNo, TournamentNo"},
+        {"DrillBook", "DrillID"},                    {"DrillData", "DrillID"},
+        {"Practice", "TeamNo"},                      {"PracticeDrill", "PracticeID, RowNo"},
+    };
+    QStringList out;
+    for (const auto& ix : indexes)
+        out << QStringLiteral("CREATE INDEX IF NOT EXISTS [ix_%1] ON [%1] (%2)")
+                   .arg(QLatin1String(ix[0]), QLatin1String(ix[1]));
+    return out;
+}
+
+void EnsureIndexes(QSqlDatabase db) {
+    QSqlQuery q(db);
+    for (const QString& stmt : IndexStatements())
+        if (!q.exec(stmt)) return;  // not the program's database, or read-only
+}
+
 void CreateSchema(QSqlDatabase db) {
     if (!db.transaction()) CV_RAISE(Err::DatabaseError, db.lastError().text());
     QSqlQuery q(db);
-    for (const QString& stmt : SchemaStatements()) {
+    for (const QString& stmt : SchemaStatements() + IndexStatements()) {
         if (!q.exec(stmt)) {
             const QString why = q.lastError().text();
             db.rollback();

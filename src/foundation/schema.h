@@ -37,6 +37,12 @@ int TextWidth(const QString& table, const QString& column);
 
 // The CREATE TABLE statements, in creation order.
 QStringList SchemaStatements();
+// The indexes on the columns that rows are found by. They only make look-ups
+// fast: a database without them holds the same data.
+QStringList IndexStatements();
+// Adds any index that a database of the program's lacks (an older file).
+// Quietly does nothing on a file it cannot change.
+void EnsureIndexes(QSqlDatabase db);
 // Creates every table in one transaction: either all sixteen exist afterwards
 // or none does. Throws CvError on failure.
 void CreateSchema(QSqlDatabase db);

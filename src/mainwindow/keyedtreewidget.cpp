@@ -97,18 +97,19 @@ void KeyedTreeWidget::AddNode(const QString& parentKey, const QString& key, cons
                               const QString& image, const QString& selectedImage) {
     if (nodes_.contains(key))
         CV_RAISE(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+    QTreeWidgetItem* parent = parentKey.isEmpty() ? nullptr : Need(parentKey);
+    // Filled in before it joins the tree, so that the view hears of it once.
     auto* item = new QTreeWidgetItem;
-    if (parentKey.isEmpty())
-        addTopLevelItem(item);
-    else
-        Need(parentKey)->addChild(item);
     item->setFlags(item->flags() | Qt::ItemIsEditable);
     item->setData(0, KeyRole, key);
     item->setText(0, text);
     item->setData(0, ImageRole, image);
     item->setData(0, SelectedImageRole, selectedImage);
-    item->setExpanded(false);
     ShowIcon(item, false);
+    if (parent)
+        parent->addChild(item);
+    else
+        addTopLevelItem(item);
     nodes_.insert(key, item);
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/treebuild.h"
 
+#include <QHash>
 #include <QLocale>
 
 #include "foundation/dataaccess.h"
@@ -22,6 +23,24 @@ QString LongDate(const QVariant& stored, const char* column) {
     if (v.isNull()) return QString();
     const QDate d = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
     return d.isValid() ? QLocale::system().toString(d, QLocale::LongFormat) : v.toString();
+}
+
+// A team's opponents by number, read once for the whole team: the first row
+// of a number stands for it.
+struct OpponentInfo {
+    QString name, coach, phone, color;
+};
+QHash<int, OpponentInfo> TeamOpponents(qint16 teamNo) {
+    QHash<int, OpponentInfo> out;
+    QSqlQuery q = Exec(QStringLiteral("SELECT * FROM Opponent WHERE TeamNo = ? ORDER BY rowid"),
+                       {teamNo});
+    while (q.next()) {
+        const QVariant no = q.value(QStringLiteral("OpponentNo"));
+        if (no.isNull() || out.contains(no.toInt())) continue;
+        out.insert(no.toInt(), {Text(q, "OpponentName"), Text(q, "OpponentCoach"),
+                                Text(q, "OpponentCoachPhone"), Text(q, "OpponentColor")});
+    }
+    return out;
 }
 
 qint16 GameNumber(int n) {
@@ -60,14 +79,15 @@ void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
             Exec(QStringLiteral("SELECT * FROM Schedule WHERE TeamNo = ? ORDER BY GameDate ASC"),
                  {lcTeamNo});
         const QString teamKey = TeamNodeKey(lcTeamNo);
+        const QHash<int, OpponentInfo> opponents = TeamOpponents(lcTeamNo);
         while (games.next()) {
             const qint16 gameNo = NullToInt(games.value(QStringLiteral("GameNo")));
-            QSqlQuery opp =
-                Exec(QStringLiteral("SELECT * FROM Opponent WHERE TeamNo = ? AND OpponentNo = ?"),
-                     {lcTeamNo, games.value(QStringLiteral("OpponentNo"))});
-            if (!opp.next() || gameNo >= 1000) continue;
+            const QVariant oppNo = games.value(QStringLiteral("OpponentNo"));
+            const auto found = oppNo.isNull() ? opponents.end() : opponents.find(oppNo.toInt());
+            if (found == opponents.end() || gameNo >= 1000) continue;
+            const OpponentInfo& opp = *found;
             const QString key = GameNodeKey(gameNo, lcTeamNo);
-            tree.AddNode(teamKey, key, Text(opp, "OpponentName"), TreeImage::NotYetPlayed);
+            tree.AddNode(teamKey, key, opp.name, TreeImage::NotYetPlayed);
             tree.SetTag(key, gameNo);
             auto detail = [&](const char* prefix, const QString& text) {
                 tree.AddNode(key, DetailNodeKey(QLatin1String(prefix), gameNo, lcTeamNo), text,
@@ -82,9 +102,9 @@ void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
                                              "RescheduleDate") +
                                     QStringLiteral(" at ") + Text(games, "RescheduleTime"));
             detail("Field", QStringLiteral("Field: ") + Text(games, "FieldName"));
-            detail("OppCoach", QStringLiteral("Coach: ") + Text(opp, "OpponentCoach"));
-            detail("OppCoachNo", QStringLiteral("Phone: ") + Text(opp, "OpponentCoachPhone"));
-            detail("OppColor", QStringLiteral("Color: ") + Text(opp, "OpponentColor"));
+            detail("OppCoach", QStringLiteral("Coach: ") + opp.coach);
+            detail("OppCoachNo", QStringLiteral("Phone: ") + opp.phone);
+            detail("OppColor", QStringLiteral("Color: ") + opp.color);
             detail("Score", QStringLiteral("Score: "));
         }
         App.CurrentTournamentNo = 0;

@@ -222,7 +222,19 @@ void MainForm::ApplyLayout() {
     lblPlayer_->setGeometry(PixelRect(layout_.lblPlayer));
     PlayerDataGrid_->setGeometry(PixelRect(layout_.PlayerDataGrid));
     for (int i = 0; i < 8; ++i) {
-        Totlbl_[i]->setGeometry(PixelRect(layout_.Totlbl[i]));
+        // A caption wider than its place ("Shots on Goal") takes a second
+        // line, growing upwards into the gap above the totals, so it is
+        // neither cut nor run into its neighbours.
+        QLabel* label = Totlbl_[i];
+        QRect caption = PixelRect(layout_.Totlbl[i]);
+        const bool wide =
+            label->fontMetrics().horizontalAdvance(label->text()) + 2 > caption.width();
+        label->setWordWrap(wide);
+        label->setAlignment(wide ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignCenter);
+        if (wide)
+            caption.setTop(
+                qMin(caption.top(), caption.bottom() + 1 - label->heightForWidth(caption.width())));
+        label->setGeometry(caption);
         totlablevalue_[i]->setGeometry(PixelRect(layout_.totlablevalue[i]));
     }
     Label1_->setGeometry(PixelRect(layout_.Label1));

@@ -395,6 +395,17 @@ private slots:
         });
         print->showMenu();
         QVERIFY(shown);
+
+        // The Team menu opened from the menu bar.
+        QMenu* team = f->Commands()->menu("DataMnu");
+        QMenuBar* bar = f->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(team->menuAction()).center());
+        QTRY_VERIFY(team->isVisible());
+        QTest::qWait(200);
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QProcess::execute("import", {"-window", "root", dir + "/mainform-team-menu.png"});
+        team->close();
     }
 };
 

@@ -67,8 +67,17 @@ private slots:
         const int lefts[8] = {4000, 4795, 5590, 6385, 7300, 8095, 8890, 9685};
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(f->Layout().Totlbl[i].left, lefts[i]);
-            QCOMPARE(label(QString("Totlbl%1").arg(i))->x(), f->Px(lefts[i]));
             QCOMPARE(label(QString("totlablevalue%1").arg(i))->x(), f->Px(lefts[i]));
+            // Each caption whole, over its value.
+            QLabel* caption = label(QString("Totlbl%1").arg(i));
+            QLabel* value = label(QString("totlablevalue%1").arg(i));
+            QCOMPARE(caption->x(), value->x());
+            const QRect text = caption->fontMetrics().boundingRect(
+                QRect(0, 0, caption->width(), 1000), Qt::TextWordWrap | Qt::AlignHCenter,
+                caption->text());
+            QVERIFY2(text.width() <= caption->width() && text.height() <= caption->height(),
+                     qPrintable(caption->text()));
+            QVERIFY(caption->geometry().bottom() <= value->y());  // twips rounded to pixels
         }
         QCOMPARE(label("Totlbl4")->text(), QString("Shots on Goal"));
         QCOMPARE(label("Label1")->text(), QString("Team Totals:"));
@@ -452,6 +461,14 @@ private slots:
             QDir().mkpath(dir);
             QVERIFY(f->grab().save(dir + "/mainform.png"));
         }
+        // The captions, a two-line one too, lie between the player's rows
+        // and the values.
+        for (int i = 0; i < 8; ++i) {
+            QLabel* caption = label(QString("Totlbl%1").arg(i));
+            QVERIFY(caption->y() > f->PlayerDataGrid()->geometry().bottom());
+            QVERIFY(caption->geometry().bottom() <= label(QString("totlablevalue%1").arg(i))->y());
+        }
+        QVERIFY(label("Totlbl4")->height() > label("Totlbl3")->height());  // "Shots on Goal"
         // The status bar lies under the totals, the logo above it.
         auto* gif = label("MainGif");
         QVERIFY(gif->geometry().bottom() <= f->centralWidget()->height());

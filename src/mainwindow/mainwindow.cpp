@@ -13,10 +13,14 @@
 #include <QToolBar>
 #include <functional>
 
+#include "foundation/printersurface.h"
 #include "foundation/settings.h"
 #include "foundation/trace.h"
+#include "foundation/updatecheck.h"
 #include "game/gamefuncs.h"
 #include "mainwindow/keyedtreewidget.h"
+#include "mainwindow/qtcommandhost.h"
+#include "mainwindow/qtcommands.h"
 #include "mainwindow/teamload.h"
 #include "mainwindow/treebuild.h"
 
@@ -60,8 +64,18 @@ MainForm::MainForm() {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Corvane"));
     BuildControls();
-    BuildToolbar();
-    BuildMenus();
+    host_ = std::make_unique<MainCommandHost>(this, [this] { close(); });
+    commands_ = new CommandSet(this, host_.get());
+    // Once the updater has started, the program ends through the close
+    // routine, so every window goes as on "Exit".
+    UpdateCheck::EndProgram = [] {
+        if (instance_)
+            instance_->close();
+        else
+            QCoreApplication::quit();
+    };
+    // The printer dialog opens over the main window.
+    InstallQtPrintBackend().mainWindow = this;
     SetMainView(this);
 }
 
@@ -175,8 +189,6 @@ void MainForm::BuildControls() {
 
 void MainForm::Form_Load() {
     Traced("Form_Load", QString(), [&] {
-        for (const char* name : {"GridMnu", "TreeTeamMnu", "TreeGameMnu", "TreeTournyMnu"})
-            PopupMenu(QLatin1String(name))->menuAction()->setVisible(false);
         layout_.PlaceTotals();
         for (auto* grid : {MainGrid_, PlayerDataGrid_}) {
             const bool main = grid == MainGrid_;
@@ -189,7 +201,7 @@ void MainForm::Form_Load() {
             }
             grid->setHorizontalHeaderLabels(headers);
         }
-        layout_.PlaceUnderToolbar(Tw(MainTB_->sizeHint().height()));
+        layout_.PlaceUnderToolbar(Tw(MainTB()->sizeHint().height()));
         ApplyLayout();
         ShowTeamLogo(GetRegSetting(App.SettingsKeyPath, QStringLiteral("TeamLogo"), QString()));
     });
@@ -210,7 +222,19 @@ void MainForm::ApplyLayout() {
     lblPlayer_->setGeometry(PixelRect(layout_.lblPlayer));
     PlayerDataGrid_->setGeometry(PixelRect(layout_.PlayerDataGrid));
     for (int i = 0; i < 8; ++i) {
-        Totlbl_[i]->setGeometry(PixelRect(layout_.Totlbl[i]));
+        // A caption wider than its place ("Shots on Goal") takes a second
+        // line, growing upwards into the gap above the totals, so it is
+        // neither cut nor run into its neighbours.
+        QLabel* label = Totlbl_[i];
+        QRect caption = PixelRect(layout_.Totlbl[i]);
+        const bool wide =
+            label->fontMetrics().horizontalAdvance(label->text()) + 2 > caption.width();
+        label->setWordWrap(wide);
+        label->setAlignment(wide ? Qt::AlignHCenter | Qt::AlignBottom : Qt::AlignCenter);
+        if (wide)
+            caption.setTop(
+                qMin(caption.top(), caption.bottom() + 1 - label->heightForWidth(caption.width())));
+        label->setGeometry(caption);
         totlablevalue_[i]->setGeometry(PixelRect(layout_.totlablevalue[i]));
     }
     Label1_->setGeometry(PixelRect(layout_.Label1));
@@ -241,7 +265,7 @@ void MainForm::SetFormSize(qint16 NumOfRows) {
         layout_.SetFormSize(NumOfRows, r, r, widths, Chrome());
         ApplyLayout();
         setFixedSize(Px(layout_.windowWidth), Px(layout_.windowHeight));
-        MainTB_->resize(Px(layout_.MainTB.width), MainTB_->height());
+        MainTB()->resize(Px(layout_.MainTB.width), MainTB()->height());
     });
 }
 
@@ -465,14 +489,10 @@ void MainForm::LoadTeam(qint16 lcTeamNo) {
         }
         loadedTeamNo_ = App.CurrentTeamNo;
 
-        Item(QStringLiteral("ViewFees"))->setVisible(App.TeamManageFees);
-        for (const char* name :
-             {"DataSetTournament", "DataTournamentMnu", "TeamAddTourny", "TeamSetTournament"})
-            Item(QLatin1String(name))->setEnabled(App.TeamTournamentPlay);
-        buttons_.value(QStringLiteral("TeamTournament"))->setEnabled(App.TeamTournamentPlay);
-        const bool standings = !App.TeamWebsite.isEmpty();
-        Item(QStringLiteral("mDataStandings"))->setEnabled(standings);
-        buttons_.value(QStringLiteral("TeamStandings"))->setEnabled(standings);
+        commands_->setGroupEnabled(EnableGroup::FeesManaged, App.TeamManageFees);
+        commands_->setGroupEnabled(EnableGroup::TournamentPlay, App.TeamTournamentPlay);
+        commands_->setGroupEnabled(EnableGroup::TournamentNode, App.TeamTournamentPlay);
+        commands_->setGroupEnabled(EnableGroup::TeamWebsite, !App.TeamWebsite.isEmpty());
 
         lblPlayer_->clear();
         ResetGrid(MainGrid_);

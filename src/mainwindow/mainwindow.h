@@ -4,10 +4,10 @@
 // team totals under them, the logo under the tree, toolbar, menus and status
 // bar. One instance; it installs itself as the program's MainView.
 #include <QDate>
-#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 
 #include "mainwindow/formlayout.h"
 #include "mainwindow/mainview.h"
@@ -18,11 +18,12 @@ class QMenu;
 class QMovie;
 class QTableWidget;
 class QToolBar;
-class QToolButton;
 
 namespace corvane {
 
+class CommandSet;
 class KeyedTreeWidget;
+class MainCommandHost;
 class SplitterBar;
 
 class MainForm : public QMainWindow, public MainView {
@@ -76,6 +77,8 @@ public:
     QString PlayerDataText(int row, int col) const;
     QString PlayerLabel() const;
     QString TeamTotal(int index) const;
+    // The menus, pop-up menus and toolbar with their commands.
+    CommandSet* Commands() const { return commands_; }
     QAction* ToolbarButton(const QString& key) const;
     QAction* PrintEntry(const QString& key) const;
     QMenu* PopupMenu(const QString& name) const;
@@ -107,8 +110,6 @@ protected:
 private:
     MainForm();
     void Form_Load();
-    void BuildMenus();
-    void BuildToolbar();
     void BuildControls();
     void ApplyLayout();
     QRect PixelRect(const TwipRect& r) const;
@@ -117,12 +118,13 @@ private:
     int CurrentGridRow() const;  // 0 the heading row, 1.. the data rows
     void ShowPopup(QMenu* menu);
     void NodeClickAs(const QString& key);
-    QAction* Item(const QString& name) const;
+    QToolBar* MainTB() const;
 
     static QPointer<MainForm> instance_;
 
     MainFormLayout layout_;
-    QToolBar* MainTB_ = nullptr;
+    std::unique_ptr<MainCommandHost> host_;
+    CommandSet* commands_ = nullptr;
     KeyedTreeWidget* TeamTree_ = nullptr;
     SplitterBar* VerticalSep_ = nullptr;
     SplitterBar* HorizontalSep_ = nullptr;
@@ -135,10 +137,6 @@ private:
     QLabel* MainGif_ = nullptr;
     QMovie* logoMovie_ = nullptr;
     QList<QLabel*> panels_;
-    QHash<QString, QAction*> items_;    // menu items by name
-    QHash<QString, QAction*> buttons_;  // toolbar buttons by key
-    QHash<QString, QAction*> entries_;  // the Print button's entries by key
-    QHash<QString, QMenu*> popups_;
     QString OldNodeText;
     qint16 loadedTeamNo_ = 0;
     QDate cutOff_;

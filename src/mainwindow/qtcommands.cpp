@@ -150,6 +150,7 @@ QMenu* CommandSet::menu(const QString& name) const {
 }
 
 void CommandSet::setGroupEnabled(EnableGroup group, bool on) {
+    requested_.insert(group, on);
     for (auto it = bound_.cbegin(); it != bound_.cend(); ++it) {
         if (it->group != group) continue;
         if (group == EnableGroup::FeesManaged)
@@ -157,6 +158,12 @@ void CommandSet::setGroupEnabled(EnableGroup group, bool on) {
         else
             it.key()->setEnabled(on);  // an unavailable command turns itself off again
     }
+}
+
+std::optional<bool> CommandSet::groupRequested(EnableGroup group) const {
+    const auto it = requested_.constFind(group);
+    if (it == requested_.cend()) return std::nullopt;
+    return *it;
 }
 
 QMenu* CommandSet::prepareTreePopup(const QString& nodeKey, const QString& parentKey,

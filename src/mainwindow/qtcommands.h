@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "mainwindow/commandhost.h"
 #include "mainwindow/commandtable.h"
@@ -44,6 +45,9 @@ public:
     // disables it, or for FeesManaged shows or hides it. A command whose
     // window is not available stays disabled whatever is asked.
     void setGroupEnabled(EnableGroup group, bool on);
+    // What setGroupEnabled was last asked for the group, whatever the
+    // availability of its commands made of it; nothing before the first ask.
+    std::optional<bool> groupRequested(EnableGroup group) const;
 
     // Before a right click on the tree: readies the pop-up menu for the
     // selected node (key, and its parent's key) and returns it, or nullptr
@@ -72,6 +76,7 @@ private:
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QHash<QAction*, Bound> bound_;
+    QHash<EnableGroup, bool> requested_;
     QToolBar* toolBar_ = nullptr;
     QToolButton* printButton_ = nullptr;
 };

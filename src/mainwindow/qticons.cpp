@@ -104,31 +104,4 @@ const QHash<QString, QIcon>& FolderImages() {
     return images;
 }
 
-QIcon ToolbarImage(const QString& key) {
-    // A badge with the button's initials, coloured by the group it belongs to.
-    static const QHash<QString, std::pair<QString, QColor>> look{
-        {QStringLiteral("TeamTournament"), {QStringLiteral("Tr"), QColor(180, 120, 0)}},
-        {QStringLiteral("TeamStandings"), {QStringLiteral("W"), QColor(0, 110, 180)}},
-        {QStringLiteral("GameLineUp"), {QStringLiteral("LU"), QColor(0, 130, 60)}},
-        {QStringLiteral("GameNotes"), {QStringLiteral("N"), QColor(0, 130, 60)}},
-        {QStringLiteral("GameStats"), {QStringLiteral("St"), QColor(0, 130, 60)}},
-        {QStringLiteral("Print"), {QStringLiteral("P"), QColor(90, 90, 90)}}};
-    const auto it = look.constFind(key);
-    const QString text = it == look.constEnd() ? key.left(1) : it->first;
-    const QColor colour = it == look.constEnd() ? QColor(90, 90, 90) : it->second;
-    QPixmap pm = Canvas(32);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(colour.darker(140));
-    p.setBrush(colour);
-    p.drawRoundedRect(QRectF(2, 2, 28, 28), 6, 6);
-    p.setPen(Qt::white);
-    QFont f = p.font();
-    f.setBold(true);
-    f.setPixelSize(13);
-    p.setFont(f);
-    p.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, text);
-    return QIcon(pm);
-}
-
 }  // namespace corvane

@@ -1,6 +1,5 @@
 #pragma once
-// The main window's picture lists, drawn by the program: the tree's
-// FolderImages by key and the toolbar's pictures by button key.
+// The tree's picture list FolderImages, drawn by the program.
 #include <QHash>
 #include <QIcon>
 #include <QString>
@@ -10,7 +9,5 @@ namespace corvane {
 // Keys "1" closed folder, "2" open folder, "3" information mark, "won",
 // "lost", "tied", "nyp", "Clock", "Scoreboard"; 16 x 16.
 const QHash<QString, QIcon>& FolderImages();
-// A 32 x 32 picture for a toolbar button's key.
-QIcon ToolbarImage(const QString& key);
 
 }  // namespace corvane

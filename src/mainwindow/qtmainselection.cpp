@@ -11,9 +11,11 @@
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
+#include "game/gamerules.h"
 #include "mainwindow/gamehooks.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/qtcommands.h"
 #include "mainwindow/treekeys.h"
 
 namespace corvane {
@@ -48,7 +50,10 @@ void MainForm::TeamTree_NodeClick(const QString& key) {
 }
 
 void MainForm::NodeClickAs(const QString& key) {
-    QAction* tournamentButton = buttons_.value(QStringLiteral("TeamTournament"));
+    // The toolbar's "Tournament Bracket" applies to tournaments and rounds only.
+    auto tournamentButton = [this](bool on) {
+        commands_->setGroupEnabled(EnableGroup::TournamentNode, on);
+    };
     // Loads the key's team when it is not the current one; false when the
     // load did not make it current (its settings could not be read).
     auto loadTeamOf = [this](qint16 teamNo) {
@@ -68,7 +73,7 @@ void MainForm::NodeClickAs(const QString& key) {
                 App.CurrentGameNo = 0;
                 SelectGame();
             }
-            tournamentButton->setEnabled(false);
+            tournamentButton(false);
             break;
         }
         case NodeKind::Game: {
@@ -79,7 +84,7 @@ void MainForm::NodeClickAs(const QString& key) {
                 App.CurrentGameNo = gameNo;
                 SelectGame();
             }
-            tournamentButton->setEnabled(false);
+            tournamentButton(false);
             break;
         }
         case NodeKind::Tournament: {
@@ -89,7 +94,7 @@ void MainForm::NodeClickAs(const QString& key) {
                 TournamentRounds(App.CurrentTeamNo, App.CurrentTournamentNo);
             App.CurrentGameNo = TournamentGameNo(App.CurrentTournamentNo);
             SelectGame();
-            tournamentButton->setEnabled(true);
+            tournamentButton(true);
             break;
         }
         case NodeKind::Round: {
@@ -102,7 +107,7 @@ void MainForm::NodeClickAs(const QString& key) {
                 App.CurrentGameNo = gameNo;
                 SelectGame();
             }
-            tournamentButton->setEnabled(true);
+            tournamentButton(true);
             break;
         }
         case NodeKind::Detail: {
@@ -125,29 +130,10 @@ void MainForm::TeamTree_MouseDown(int button, int shift, int x, int y) {
                if (button != 2) return;
                const QString key = TeamTree_->SelectedKey();
                if (key.isEmpty()) CV_RAISE(NoObject, QStringLiteral("Object variable not set"));
-               switch (NodeKindOf(key)) {
-                   case NodeKind::Team:
-                       ShowPopup(PopupMenu(QStringLiteral("TreeTeamMnu")));
-                       break;
-                   case NodeKind::Tournament:
-                       ShowPopup(PopupMenu(QStringLiteral("TreeTournyMnu")));
-                       break;
-                   case NodeKind::Game: {
-                       Item(QStringLiteral("TreeGameTourny"))
-                           ->setVisible(TeamTree_->ParentKey(key).startsWith(QLatin1Char('R')));
-                       const bool result = GameHasResult(App.CurrentTeamNo, App.CurrentGameNo);
-                       Item(QStringLiteral("GameSendResults"))->setEnabled(result);
-                       Item(QStringLiteral("mGameSendResults"))->setEnabled(result);
-                       ShowPopup(PopupMenu(QStringLiteral("TreeGameMnu")));
-                       break;
-                   }
-                   case NodeKind::Round:
-                       Item(QStringLiteral("TreeGameTourny"))->setVisible(true);
-                       ShowPopup(PopupMenu(QStringLiteral("TreeGameMnu")));
-                       break;
-                   case NodeKind::Detail:
-                       break;
-               }
+               QMenu* menu = commands_->prepareTreePopup(key, TeamTree_->ParentKey(key), [] {
+                   return CheckGameStatus(App.CurrentTeamNo, App.CurrentGameNo);
+               });
+               if (menu) ShowPopup(menu);  // none for a detail node
            });
 }
 

@@ -31,12 +31,15 @@ inline void CloseMainForm() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Makes every node visible, so that a click can reach it.
+// Makes the node visible, so that a click can reach it, and answers a
+// point on it.
 inline QPoint NodePoint(MainForm* f, const QString& key) {
     QTreeWidgetItem* item = f->TeamTree()->Item(key);
     for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
     f->TeamTree()->scrollToItem(item);
-    return f->TeamTree()->visualItemRect(item).center();
+    // Near the start of the node's text: a long node is wider than the tree.
+    const QRect r = f->TeamTree()->visualItemRect(item);
+    return QPoint(r.left() + qMin(r.width() / 2, 24), r.center().y());
 }
 
 }  // namespace corvane::test

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
@@ -15,6 +16,7 @@
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
 #include "mainformtest.h"
+#include "mainwindow/qtcommands.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -26,6 +28,7 @@ class TstMainForm : public QObject {
     MainForm* f = nullptr;
     QLabel* label(const QString& name) { return f->findChild<QLabel*>(name); }
     QAction* item(const QString& name) { return f->findChild<QAction*>(name); }
+    std::optional<bool> asked(EnableGroup group) { return f->Commands()->groupRequested(group); }
 
 private slots:
     void initTestCase() { test::InitTestEnvironment(); }
@@ -48,7 +51,8 @@ private slots:
         QStringList bar;
         for (QAction* a : f->menuBar()->actions())
             if (a->isVisible()) bar << a->objectName();
-        QCOMPARE(bar, (QStringList{"FileMnu", "DataMnu", "GameMnu", "PlayerMnu"}));
+        QCOMPARE(bar, (QStringList{"FileMnu", "DataMnu", "GameMnu", "PlayerMnu", "ToolsMnu",
+                                   "HelpMnu"}));
         for (const char* name : {"GridMnu", "TreeTeamMnu", "TreeGameMnu", "TreeTournyMnu"})
             QVERIFY(f->PopupMenu(name) != nullptr);
         // Grid headers and widths.
@@ -63,18 +67,35 @@ private slots:
         const int lefts[8] = {4000, 4795, 5590, 6385, 7300, 8095, 8890, 9685};
         for (int i = 0; i < 8; ++i) {
             QCOMPARE(f->Layout().Totlbl[i].left, lefts[i]);
-            QCOMPARE(label(QString("Totlbl%1").arg(i))->x(), f->Px(lefts[i]));
             QCOMPARE(label(QString("totlablevalue%1").arg(i))->x(), f->Px(lefts[i]));
+            // Each caption whole, over its value.
+            QLabel* caption = label(QString("Totlbl%1").arg(i));
+            QLabel* value = label(QString("totlablevalue%1").arg(i));
+            QCOMPARE(caption->x(), value->x());
+            const QRect text = caption->fontMetrics().boundingRect(
+                QRect(0, 0, caption->width(), 1000), Qt::TextWordWrap | Qt::AlignHCenter,
+                caption->text());
+            QVERIFY2(text.width() <= caption->width() && text.height() <= caption->height(),
+                     qPrintable(caption->text()));
+            QVERIFY(caption->geometry().bottom() <= value->y());  // twips rounded to pixels
         }
         QCOMPARE(label("Totlbl4")->text(), QString("Shots on Goal"));
         QCOMPARE(label("Label1")->text(), QString("Team Totals:"));
-        // Initial states of the items.
-        for (const char* name : {"mGameNotes", "FilePreviewSheet", "FilePrintSheet",
-                                 "mGameSendResults", "DataUpdatePlayer", "GrdUpdatePlayer"})
-            QVERIFY2(!item(name)->isEnabled(), name);
-        for (const char* name :
-             {"DataSetupGame", "FilePreviewPlayer", "FilePrintNotes", "GameNotes"})
+        // The window's toolbar is the command set's, with its Print list.
+        QCOMPARE(f->findChildren<QToolBar*>().size(), 1);
+        QVERIFY(f->findChild<QToolButton*>("MainTB_PrintButton"));
+        QVERIFY(f->PrintEntry("GamePrintStatSheet"));
+        QCOMPARE(f->PrintEntry("GamePrintStatSheet")->objectName(),
+                 QString("MainTB_Print_GamePrintStatSheet"));
+        // Initial states: what this program opens is enabled; the items that
+        // start disabled and those whose windows are not built are not.
+        for (const char* name : {"DataEditTeam", "TeamModTeams", "ToolsCfg", "HelpAbout",
+                                 "FileCheckUpdates", "FileExit", "HelpMain"})
             QVERIFY2(item(name)->isEnabled(), name);
+        for (const char* name : {"mGameNotes", "FilePreviewSheet", "FilePrintSheet",
+                                 "mGameSendResults", "DataUpdatePlayer", "GrdUpdatePlayer",
+                                 "DataSetupGame", "FilePreviewPlayer", "GameNotes"})
+            QVERIFY2(!item(name)->isEnabled(), name);
         QCOMPARE(p.asked.size(), 0);  // a never-set logo opens quietly
     }
 
@@ -157,15 +178,13 @@ private slots:
         QVERIFY(item("ViewFees")->isVisible());
         QVERIFY(item("mDataStandings")->isEnabled());
         QVERIFY(f->ToolbarButton("TeamStandings")->isEnabled());
-        for (const char* name :
-             {"DataSetTournament", "DataTournamentMnu", "TeamAddTourny", "TeamSetTournament"})
-            QVERIFY2(item(name)->isEnabled(), name);
-        QVERIFY(f->ToolbarButton("TeamTournament")->isEnabled());
+        QVERIFY(item("DataTournamentMnu")->isEnabled());
+        QCOMPARE(asked(EnableGroup::TournamentPlay), true);
+        QCOMPARE(asked(EnableGroup::TournamentNode), true);
         QCOMPARE(App.CurrentGameNo, qint16(0));
         QCOMPARE(App.CurrentPlayerNo, qint16(0));
-        for (const char* name :
-             {"DataUpdatePlayer", "GrdUpdatePlayer", "FilePreviewPlayer", "FilePrintNotes"})
-            QVERIFY2(!item(name)->isEnabled(), name);
+        QCOMPARE(asked(EnableGroup::PlayerChosen), false);
+        QCOMPARE(asked(EnableGroup::PlayerAndGame), false);
         // Sized for six players.
         const int r = f->GridRowHeight();
         QCOMPARE(f->Layout().MainGrid.height, r * 7 + 100);
@@ -180,8 +199,9 @@ private slots:
         QVERIFY(!item("ViewFees")->isVisible());
         QVERIFY(!item("mDataStandings")->isEnabled());
         QVERIFY(!f->ToolbarButton("TeamStandings")->isEnabled());
-        QVERIFY(!item("TeamAddTourny")->isEnabled());
-        QVERIFY(!f->ToolbarButton("TeamTournament")->isEnabled());
+        QVERIFY(!item("DataTournamentMnu")->isEnabled());
+        QCOMPARE(asked(EnableGroup::TournamentPlay), false);
+        QCOMPARE(asked(EnableGroup::TournamentNode), false);
         QCOMPARE(f->MainGridRows(), 3);
         QCOMPARE(f->MainGridCellColor(1, 0), f->palette().button().color());
         QCOMPARE(f->StatusPanelText(5), QString("Player Count: 2"));
@@ -214,7 +234,7 @@ private slots:
         App.CurrentPlayerNo = 5;
         f->MainGrid_Click();
         QCOMPARE(App.CurrentPlayerNo, qint16(0));
-        QVERIFY(item("FilePrintPlayer")->isEnabled());
+        QCOMPARE(asked(EnableGroup::PlayerChosen), true);
     }
 
     void badTeamKeepsTheTeamBefore_data() {
@@ -281,45 +301,52 @@ private slots:
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
         App.CurrentGameNo = qint16(gameNo);
+        // The player items' printouts and the statistics dialog are not part
+        // of the program yet: what the window asks for is seen in the command
+        // set, the items themselves stay disabled.
+        const QStringList items{"DataUpdatePlayer",
+                                "GrdUpdatePlayer",
+                                "FilePreviewPlayer",
+                                "FilePreviewNotes",
+                                "FilePrintPlayer",
+                                "FilePrintNotes",
+                                "MainTB_Print_PlayerPrintStats",
+                                "MainTB_Print_PlayerPrintNotes"};
         f->EnablePlayerMenus();
-        QCOMPARE(item("DataUpdatePlayer")->isEnabled(), update);
-        QCOMPARE(item("GrdUpdatePlayer")->isEnabled(), update);
-        for (const char* name :
-             {"FilePreviewPlayer", "FilePreviewNotes", "FilePrintPlayer", "FilePrintNotes"})
-            QVERIFY2(item(name)->isEnabled(), name);
-        QVERIFY(f->PrintEntry("PlayerPrintStats")->isEnabled());
-        QVERIFY(f->PrintEntry("PlayerPrintNotes")->isEnabled());
+        QCOMPARE(asked(EnableGroup::PlayerAndGame), update);
+        QCOMPARE(asked(EnableGroup::PlayerChosen), true);
+        for (const QString& n : items) QVERIFY2(!item(n)->isEnabled(), qPrintable(n));
         f->DisablePlayerMenus();
-        for (const char* name : {"DataUpdatePlayer", "GrdUpdatePlayer", "FilePreviewPlayer",
-                                 "FilePreviewNotes", "FilePrintPlayer", "FilePrintNotes"})
-            QVERIFY2(!item(name)->isEnabled(), name);
-        QVERIFY(!f->PrintEntry("PlayerPrintStats")->isEnabled());
-        QVERIFY(!f->PrintEntry("PlayerPrintNotes")->isEnabled());
+        QCOMPARE(asked(EnableGroup::PlayerAndGame), false);
+        QCOMPARE(asked(EnableGroup::PlayerChosen), false);
+        for (const QString& n : items) QVERIFY2(!item(n)->isEnabled(), qPrintable(n));
     }
 
+    void gameCommands_data() {
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<bool>("send");
+        QTest::addColumn<bool>("sendAsked");
+        QTest::newRow("single game, results sent") << true << true << true;
+        QTest::newRow("single game, no result address") << true << false << false;
+        QTest::newRow("no single game") << false << true << false;
+    }
     void gameCommands() {
+        QFETCH(bool, single);
+        QFETCH(bool, send);
+        QFETCH(bool, sendAsked);
         test::TestDatabase db;
         Fixture::standard();
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
-        const QStringList items{"DataSetupGame",  "mGameNotes",     "FilePreviewSheet",
-                                "FilePrintSheet", "GameReschedule", "GameDelGame",
-                                "GameNotes"};
-        f->EnableGameCommands(true, false);
-        for (const QString& n : items) QVERIFY2(item(n)->isEnabled(), qPrintable(n));
-        for (const char* k : {"GameStats", "GameLineUp", "GameNotes"})
-            QVERIFY(f->ToolbarButton(k)->isEnabled());
-        QVERIFY(f->PrintEntry("GamePrintStatSheet")->isEnabled());
-        QVERIFY(!item("GameSendResults")->isEnabled());
-        QVERIFY(!item("mGameSendResults")->isEnabled());
-        f->EnableGameCommands(false, false);
-        for (const QString& n : items) QVERIFY2(!item(n)->isEnabled(), qPrintable(n));
-        for (const char* k : {"GameStats", "GameLineUp", "GameNotes"})
-            QVERIFY(!f->ToolbarButton(k)->isEnabled());
-        QVERIFY(!f->PrintEntry("GamePrintStatSheet")->isEnabled());
-        f->EnableGameCommands(true, true);
-        QVERIFY(item("GameSendResults")->isEnabled());
-        QVERIFY(item("mGameSendResults")->isEnabled());
+        f->EnableGameCommands(single, send);
+        QCOMPARE(asked(EnableGroup::SingleGame), single);
+        QCOMPARE(asked(EnableGroup::SendResults), sendAsked);
+        // Every game command opens a window that is not built yet.
+        for (const char* name :
+             {"DataSetupGame", "mGameNotes", "FilePreviewSheet", "FilePrintSheet", "GameReschedule",
+              "GameDelGame", "GameNotes", "GameSendResults", "mGameSendResults", "MainTB_GameStats",
+              "MainTB_GameLineUp", "MainTB_GameNotes", "MainTB_Print_GamePrintStatSheet"})
+            QVERIFY2(!item(name)->isEnabled(), name);
     }
 
     void gridsThroughTheView() {
@@ -434,6 +461,14 @@ private slots:
             QDir().mkpath(dir);
             QVERIFY(f->grab().save(dir + "/mainform.png"));
         }
+        // The captions, a two-line one too, lie between the player's rows
+        // and the values.
+        for (int i = 0; i < 8; ++i) {
+            QLabel* caption = label(QString("Totlbl%1").arg(i));
+            QVERIFY(caption->y() > f->PlayerDataGrid()->geometry().bottom());
+            QVERIFY(caption->geometry().bottom() <= label(QString("totlablevalue%1").arg(i))->y());
+        }
+        QVERIFY(label("Totlbl4")->height() > label("Totlbl3")->height());  // "Shots on Goal"
         // The status bar lies under the totals, the logo above it.
         auto* gif = label("MainGif");
         QVERIFY(gif->geometry().bottom() <= f->centralWidget()->height());

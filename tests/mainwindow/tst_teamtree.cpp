@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -11,6 +12,7 @@
 #include "foundation/scriptedprompts.h"
 #include "mainformtest.h"
 #include "mainwindow/gamehooks.h"
+#include "mainwindow/qtcommands.h"
 #include "schedule/gametag.h"
 #include "testenv.h"
 
@@ -59,9 +61,6 @@ int statDialogPlayer = -1;
 void RecordStatDialog() {
     statDialogPlayer = App.StatDialogPlayerNo;
 }
-bool OnlyGameOneHasResult(qint16, qint16 game) {
-    return game == 1;
-}
 
 }  // namespace
 
@@ -95,7 +94,6 @@ private slots:
     void initTestCase() { test::InitTestEnvironment(); }
     void init() {
         test::ResetState();
-        SetGameStatusCheck(nullptr);
         SetStatDialogOpener(nullptr);
     }
     void cleanup() {
@@ -218,13 +216,19 @@ private slots:
         f = test::OpenMainForm(1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QAction* bracket = f->ToolbarButton("TeamTournament");
+        // The toolbar's "Tournament Bracket" is asked on for tournament and
+        // round nodes only; the bracket window is not part of the program
+        // yet, so the button itself stays disabled.
+        QVERIFY(!f->ToolbarButton("TeamTournament")->isEnabled());
+        auto bracket = [this] {
+            return f->Commands()->groupRequested(EnableGroup::TournamentNode).value_or(true);
+        };
 
         click("G2T1");
         QCOMPARE(App.CurrentTeamNo, qint16(1));
         QCOMPARE(App.CurrentGameNo, qint16(2));
         QCOMPARE(App.CurrentTournamentNo, qint16(0));
-        QVERIFY(!bracket->isEnabled());
+        QVERIFY(!bracket());
 
         click("Field3T1");  // a detail chooses its game
         QCOMPARE(f->SelectedNodeKey(), QString("G3T1"));
@@ -234,7 +238,7 @@ private slots:
         QCOMPARE(App.CurrentTournamentNo, qint16(2));
         QCOMPARE(App.CurrentTournamentRounds, qint16(4));
         QCOMPARE(App.CurrentGameNo, qint16(2000));
-        QVERIFY(bracket->isEnabled());
+        QVERIFY(bracket());
 
         click("Time2002T1");  // a round's detail chooses the round
         QCOMPARE(f->SelectedNodeKey(), QString("R2002T1"));
@@ -245,6 +249,8 @@ private slots:
         QCOMPARE(App.CurrentGameNo, qint16(1001));
         QCOMPARE(App.CurrentTournamentNo, qint16(1));
         QCOMPARE(App.CurrentTournamentRounds, qint16(2));
+        QVERIFY(bracket());
+        QVERIFY(!f->ToolbarButton("TeamTournament")->isEnabled());
 
         click("Team2");  // another team: loaded, no tournament
         QCOMPARE(App.CurrentTeamNo, qint16(2));
@@ -252,7 +258,7 @@ private slots:
         QCOMPARE(App.CurrentTournamentNo, qint16(0));
         QCOMPARE(f->MainGridRows(), 3);
         QCOMPARE(f->StatusPanelText(5), QString("Player Count: 2"));
-        QVERIFY(!bracket->isEnabled());
+        QVERIFY(!bracket());
 
         click("G1T1");  // a game of another team loads that team first
         QCOMPARE(App.CurrentTeamNo, qint16(1));
@@ -303,24 +309,33 @@ private slots:
         test::TestDatabase db;
         TreeFixture();
         ScopedScriptedPrompts p;
-        SetGameStatusCheck(&OnlyGameOneHasResult);
         f = test::OpenMainForm(1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
 
-        click("G1T1");
-        rightClick("G2T1");  // the menu follows the node of the last click
+        // Sending results is not part of the program yet: its items stay
+        // disabled, but a game with a result still switches them on first
+        // (and they turn themselves off again).
+        click("G1T1");  // won
+        QSignalSpy sendSwitched(item("GameSendResults"), &QAction::enabledChanged);
+        QSignalSpy menuSendSwitched(item("mGameSendResults"), &QAction::enabledChanged);
+        rightClick("G3T1");  // the menu follows the node of the last click
         QCOMPARE(f->SelectedNodeKey(), QString("G1T1"));
         QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
         QVERIFY(!item("TreeGameTourny")->isVisible());
-        QVERIFY(item("GameSendResults")->isEnabled());
-        QVERIFY(item("mGameSendResults")->isEnabled());
-        hidePopups();
-
-        click("G2T1");
-        rightClick("G2T1");
+        QCOMPARE(sendSwitched.size(), 2);
+        QCOMPARE(menuSendSwitched.size(), 2);
         QVERIFY(!item("GameSendResults")->isEnabled());
         QVERIFY(!item("mGameSendResults")->isEnabled());
+        hidePopups();
+
+        click("G3T1");  // not played yet
+        sendSwitched.clear();
+        menuSendSwitched.clear();
+        rightClick("G3T1");
+        QCOMPARE(sendSwitched.size(), 0);
+        QCOMPARE(menuSendSwitched.size(), 0);
+        QVERIFY(!item("GameSendResults")->isEnabled());
         hidePopups();
 
         click("R2001T1");
@@ -404,8 +419,12 @@ private slots:
 
         QTest::mouseClick(grid, Qt::LeftButton, {}, cell(3));  // Nguyen, player 4
         QCOMPARE(App.CurrentPlayerNo, qint16(4));
-        QVERIFY(item("FilePreviewPlayer")->isEnabled());
-        QVERIFY(!item("DataUpdatePlayer")->isEnabled());  // no game chosen
+        // The player items are asked on; "Update Player Stats" not, as no
+        // game is chosen. (Their printouts and the statistics dialog are not
+        // part of the program yet, so the items themselves stay disabled.)
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), false);
+        QVERIFY(!item("FilePreviewPlayer")->isEnabled());
 
         QTest::mouseClick(grid, Qt::RightButton, {}, cell(5));  // the menu acts on the last click
         QCOMPARE(App.CurrentPlayerNo, qint16(4));
@@ -421,8 +440,9 @@ private slots:
 
         click("G1T1");
         QTest::mouseClick(grid, Qt::LeftButton, {}, cell(1));
-        QVERIFY(item("DataUpdatePlayer")->isEnabled());
-        QVERIFY(item("GrdUpdatePlayer")->isEnabled());
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), true);
+        QVERIFY(!item("DataUpdatePlayer")->isEnabled());
+        QVERIFY(!item("GrdUpdatePlayer")->isEnabled());
         p.clear();
         QTest::mouseDClick(grid, Qt::LeftButton, {}, cell(1));  // Garcia, player 2
         QCOMPARE(statDialogPlayer, 2);
@@ -431,7 +451,8 @@ private slots:
 
         click("Team2");  // another team: no player, no player items
         QCOMPARE(App.CurrentPlayerNo, qint16(0));
-        QVERIFY(!item("FilePreviewPlayer")->isEnabled());
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), false);
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), false);
     }
 };
 

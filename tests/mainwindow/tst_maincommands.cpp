@@ -1,0 +1,413 @@
+// The real main window's commands: which items the selection leaves
+// enabled, the windows its menus and toolbar open, the standings page, and
+// "Exit" with other windows open.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/previewwindow.h"
+#include "foundation/printersurface.h"
+#include "foundation/scriptedprompts.h"
+#include "foundation/updatecheck.h"
+#include "mainformtest.h"
+#include "mainwindow/helpbrowser.h"
+#include "mainwindow/qtcommands.h"
+#include "testenv.h"
+
+using namespace corvane;
+using test::Fixture;
+
+namespace {
+
+// Every command of the window by objectName: menu and pop-up items, toolbar
+// buttons, the entries of the "Print" list.
+QStringList AllCommandNames() {
+    QStringList names;
+    for (const MenuSpec& menu : CommandMenus())
+        for (const MenuItem& it : menu.items)
+            if (it.kind == ItemKind::Command) names << it.name;
+    for (const ToolButtonSpec& b : ToolbarButtons())
+        if (b.style != ButtonStyle::Separator) names << ToolbarActionName(b.key);
+    for (const DropDownEntry& e : PrintEntries())
+        if (e.text != QLatin1String("-")) names << PrintEntryActionName(e.key);
+    return names;
+}
+
+// The commands this program can run today, whatever is chosen: the team
+// editor, fees, options, about, update check, exit, help and the two inert
+// ones. The standings page joins them for a team with a web address.
+const QStringList AlwaysOn{"FileCheckUpdates",
+                           "FileExit",
+                           "DataEditTeam",
+                           "ViewFees",
+                           "ToolsCfg",
+                           "HelpMain",
+                           "HelpIndex",
+                           "HelpSearch",
+                           "HelpAbout",
+                           "TeamModTeams",
+                           "GameNYP",
+                           "MainTB_GblTeam",
+                           "MainTB_GblConfiguration",
+                           "MainTB_Print"};
+const QStringList Standings{"mDataStandings", "MainTB_TeamStandings"};
+
+// Receives the addresses handed to the browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl& url) { opened << url.toString(); }
+};
+
+}  // namespace
+
+class TstMainCommands : public QObject {
+    Q_OBJECT
+
+    MainForm* f = nullptr;
+    UrlCatcher urls_;
+
+    QAction* command(const QString& name) { return f->Commands()->action(name); }
+    void click(const QString& key) {
+        QTest::mouseClick(f->TeamTree()->viewport(), Qt::LeftButton, {}, test::NodePoint(f, key));
+    }
+    void clickPlayer(int row) {
+        const QRect r = f->MainGrid()->visualItemRect(f->MainGrid()->item(row - 1, 0));
+        QTest::mouseClick(f->MainGrid()->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    QStringList enabledCommands() {
+        QStringList on;
+        for (const QString& name : AllCommandNames())
+            if (command(name)->isEnabled()) on << name;
+        on.sort();
+        return on;
+    }
+    // Chooses a menu bar item with the mouse: the menu's title, then the item.
+    void chooseFromMenu(const QString& menuName, const QString& itemName) {
+        QMenu* menu = f->Commands()->menu(menuName);
+        QAction* a = command(itemName);
+        QVERIFY(menu && a);
+        QMenuBar* bar = f->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(menu->menuAction()).center());
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+    }
+    // Closes the next modal window once it shows, noting its class, title
+    // and owner.
+    struct Seen {
+        QString className, title;
+        QWidget* owner = nullptr;
+    };
+    void closeModalWhenShown(Seen* seen) {
+        auto* poll = new QTimer(this);
+        auto* started = new QElapsedTimer;
+        started->start();
+        connect(poll, &QTimer::timeout, this, [poll, started, seen] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal && started->elapsed() < 5000) return;
+            if (modal) {
+                seen->className = modal->metaObject()->className();
+                seen->title = modal->windowTitle();
+                seen->owner = modal->parentWidget();
+                modal->close();
+            }
+            poll->stop();
+            poll->deleteLater();
+            delete started;
+        });
+        poll->start(20);
+    }
+
+private slots:
+    void initTestCase() {
+        test::InitTestEnvironment();
+        QDesktopServices::setUrlHandler("http", &urls_, "open");
+        QDesktopServices::setUrlHandler("https", &urls_, "open");
+    }
+    void cleanupTestCase() {
+        QDesktopServices::unsetUrlHandler("http");
+        QDesktopServices::unsetUrlHandler("https");
+    }
+    void init() {
+        test::ResetState();
+        urls_.opened.clear();
+    }
+    void cleanup() {
+        test::CloseMainForm();
+        if (HelpBrowser::Instance()) delete HelpBrowser::Instance();
+        f = nullptr;
+    }
+
+    void createdWindowOwnsPrinterAndUpdaterEnd() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        QCOMPARE(InstallQtPrintBackend().mainWindow.data(), static_cast<QWidget*>(f));
+        // Once the updater has started the program ends through the close
+        // routine: the main window and every other window go.
+        f->show();
+        HelpBrowser::ShowHelp(Effect::HelpContents);
+        QVERIFY(UpdateCheck::EndProgram);
+        UpdateCheck::EndProgram();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!MainForm::exists());
+        QVERIFY(!HelpBrowser::Instance());
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    // Exactly the commands that apply and exist are enabled, as the
+    // selection moves from the team to a game and a player.
+    void enabledAsTheSelectionMoves_data() {
+        QTest::addColumn<QString>("webSite");
+        QTest::addColumn<bool>("fees");
+        QTest::addColumn<bool>("tournaments");
+        QTest::newRow("plain team") << "" << false << false;
+        QTest::newRow("team with web site, fees and tournaments")
+            << "https://league.example.org/u10" << true << true;
+    }
+    void enabledAsTheSelectionMoves() {
+        QFETCH(QString, webSite);
+        QFETCH(bool, fees);
+        QFETCH(bool, tournaments);
+        test::TestDatabase db;
+        Fixture::standard();
+        Exec("UPDATE Teams SET WebSite = ?, ManageFees = ?, TournamentPlay = ? WHERE TeamNo = 1",
+             {webSite, int(fees), int(tournaments)});
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(2);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QStringList expected = AlwaysOn;
+        if (!webSite.isEmpty()) expected << Standings;
+        if (!fees) expected.removeOne("ViewFees");  // a hidden item cannot be chosen
+        expected.sort();
+
+        click("Team1");
+        QCOMPARE(App.CurrentTeamNo, qint16(1));
+        QCOMPARE(enabledCommands(), expected);
+        QCOMPARE(command("ViewFees")->isVisible(), fees);
+        QCOMPARE(command("DataTournamentMnu")->isEnabled(), tournaments);
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), false);
+
+        click("G2T1");
+        QCOMPARE(App.CurrentGameNo, qint16(2));
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), true);
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::TournamentNode), false);
+        QCOMPARE(enabledCommands(), expected);  // the game's windows are not built yet
+
+        clickPlayer(1);
+        QCOMPARE(App.CurrentPlayerNo, qint16(2));  // Garcia
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), true);
+        QCOMPARE(enabledCommands(), expected);
+
+        // Another team: the game and the player are cleared again.
+        click("Team2");
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), false);
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), false);
+        QVERIFY(!command("ViewFees")->isVisible());
+        QVERIFY(!command("mDataStandings")->isEnabled());
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    // What the menus and the toolbar open, chosen with the mouse.
+    void opensItsWindow_data() {
+        QTest::addColumn<QString>("menu");  // empty: a toolbar button
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Team > Team Information") << "DataMnu"
+                                                 << "DataEditTeam"
+                                                 << "corvane::TeamInfo"
+                                                 << "Team Information";
+        QTest::newRow("Team > Fee Management") << "DataMnu"
+                                               << "ViewFees"
+                                               << "corvane::dlgMoney"
+                                               << "Fee Management";
+        QTest::newRow("Tools > Configuration") << "ToolsMnu"
+                                               << "ToolsCfg"
+                                               << "corvane::cfgDialog"
+                                               << "Configuration";
+        QTest::newRow("Help > About") << "HelpMnu"
+                                      << "HelpAbout"
+                                      << "corvane::frmAbout"
+                                      << "About Corvane";
+        QTest::newRow("File > Check for Updates") << "FileMnu"
+                                                  << "FileCheckUpdates"
+                                                  << "corvane::CheckUpdates"
+                                                  << "Check For Updates";
+        QTest::newRow("button Team Setup") << ""
+                                           << "GblTeam"
+                                           << "corvane::TeamInfo"
+                                           << "Team Information";
+        QTest::newRow("button Applications Options") << ""
+                                                     << "GblConfiguration"
+                                                     << "corvane::cfgDialog"
+                                                     << "Configuration";
+    }
+    void opensItsWindow() {
+        QFETCH(QString, menu);
+        QFETCH(QString, name);
+        QFETCH(QString, window);
+        QFETCH(QString, title);
+        test::TestDatabase db;
+        Fixture::standard();
+        Exec("UPDATE Teams SET ManageFees = 1 WHERE TeamNo = 1");
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("G2T1");
+
+        Seen seen;
+        closeModalWhenShown(&seen);
+        if (menu.isEmpty()) {
+            QWidget* button = f->Commands()->toolBar()->widgetForAction(f->ToolbarButton(name));
+            QVERIFY(button);
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            chooseFromMenu(menu, name);
+        }
+        QCOMPARE(seen.className, window);
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.owner, static_cast<QWidget*>(f));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(CallStack.isEmpty());
+        QCOMPARE(p.asked.size(), 0);
+        // The selection is the window's to read, not the command's to change.
+        QCOMPARE(App.CurrentTeamNo, qint16(1));
+        QCOMPARE(App.CurrentGameNo, qint16(2));
+        QVERIFY(MainForm::exists());
+    }
+
+    void standingsFromTheToolbar() {
+        test::TestDatabase db;
+        Fixture::standard();
+        Exec("UPDATE Teams SET WebSite = 'https://league.example.org/u10' WHERE TeamNo = 1");
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTest::mouseClick(
+            f->Commands()->toolBar()->widgetForAction(f->ToolbarButton("TeamStandings")),
+            Qt::LeftButton);
+        QCOMPARE(urls_.opened, QStringList{"https://league.example.org/u10"});
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    // A command whose window is not built never runs, also when reached
+    // directly.
+    void unavailableCommandsDoNothing() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        click("G2T1");
+        clickPlayer(1);
+        for (const QString& name : AllCommandNames()) {
+            if (AlwaysOn.contains(name) || Standings.contains(name)) continue;
+            QAction* a = command(name);
+            QVERIFY2(!a->isEnabled(), qPrintable(name));
+            a->setEnabled(true);
+            QVERIFY2(!a->isEnabled(), qPrintable(name));
+            f->Commands()->run(a);
+        }
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(p.asked.size(), 0);
+        QVERIFY(MainForm::exists());
+    }
+
+    // "Exit" closes the main window with the help window and the preview
+    // window, which belong to no window.
+    void exitClosesEveryWindow() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        chooseFromMenu("HelpMnu", "HelpMain");
+        QTRY_VERIFY(HelpBrowser::Instance() && HelpBrowser::Instance()->isVisible());
+        QVERIFY(!HelpBrowser::Instance()->parent());
+        FieldConfig::instance().show();
+        QVERIFY(FieldConfig::existing()->isVisible());
+
+        chooseFromMenu("FileMnu", "FileExit");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!MainForm::exists());
+        QCOMPARE(TheMainView(), nullptr);
+        QVERIFY(!HelpBrowser::Instance());
+        QVERIFY(!FieldConfig::existing());
+        QCOMPARE(p.asked.size(), 0);
+        f = nullptr;
+    }
+
+    // The window with a team, a game and a player chosen and the "Print"
+    // list open. CORVANE_SHOTS_DIR names the folder for the pictures.
+    void screenshotWithPrintListOpen() {
+        const QString dir = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+        if (dir.isEmpty()) QSKIP("CORVANE_SHOTS_DIR not set");
+        test::TestDatabase db;
+        Fixture::standard();
+        Exec(
+            "UPDATE Teams SET WebSite = 'https://league.example.org/u10', ManageFees = 1 "
+            "WHERE TeamNo = 1");
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        f->TeamTree()->expandAll();
+        click("G1T1");
+        clickPlayer(1);
+        QDir().mkpath(dir);
+        QVERIFY(f->grab().save(dir + "/mainform-commands.png"));
+
+        QToolButton* print = f->Commands()->printButton();
+        QMenu* list = print->menu();
+        bool shown = false;
+        QTimer::singleShot(300, this, [&] {
+            shown = list->isVisible();
+            QPixmap whole = f->grab();
+            QPainter painter(&whole);
+            painter.drawPixmap(f->mapFromGlobal(list->pos()), list->grab());
+            painter.end();
+            whole.save(dir + "/mainform-print-list.png");
+            if (QGuiApplication::platformName() == QLatin1String("xcb"))
+                QProcess::execute("import", {"-window", "root", dir + "/mainform-xvfb.png"});
+            list->close();
+        });
+        print->showMenu();
+        QVERIFY(shown);
+
+        // The Team menu opened from the menu bar.
+        QMenu* team = f->Commands()->menu("DataMnu");
+        QMenuBar* bar = f->menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->actionGeometry(team->menuAction()).center());
+        QTRY_VERIFY(team->isVisible());
+        QTest::qWait(200);
+        if (QGuiApplication::platformName() == QLatin1String("xcb"))
+            QProcess::execute("import", {"-window", "root", dir + "/mainform-team-menu.png"});
+        team->close();
+    }
+};
+
+QTEST_MAIN(TstMainCommands)
+#include "tst_maincommands.moc"

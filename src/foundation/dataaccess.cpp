@@ -1,8 +1,8 @@
 #include "foundation/dataaccess.h"
 
 #include <QDateTime>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -73,15 +73,15 @@ void checkType(const QString& table, const QString& column, const QVariant& v) {
     }
 }
 
-// Statements of the one-field helpers, prepared once per connection: each is
-// run and read to its end inside the helper, so one prepared copy serves
-// every call.
+// Statements prepared once per connection, for ExecCached.
 QHash<QString, QHash<QString, QSqlQuery>>& preparedStatements() {
     static QHash<QString, QHash<QString, QSqlQuery>> cache;
     return cache;
 }
 
-QSqlQuery& Prepared(const QString& sql, const QVariantList& binds, QSqlDatabase db) {
+}  // namespace
+
+QSqlQuery& ExecCached(const QString& sql, const QVariantList& binds, QSqlDatabase db) {
     if (!db.isOpen()) CV_RAISE(Err::DatabaseError, QStringLiteral("The database is not open."));
     auto& perConnection = preparedStatements()[db.connectionName()];
     auto it = perConnection.find(sql);
@@ -100,8 +100,6 @@ QSqlQuery& Prepared(const QString& sql, const QVariantList& binds, QSqlDatabase 
     }
     return q;
 }
-
-}  // namespace
 
 QString WhereText(const Where& where) {
     QStringList parts;
@@ -243,6 +241,12 @@ void Transaction::commit() {
     open_ = false;
 }
 
+WriteBatch::WriteBatch(QSqlDatabase db) : db_(db) { owns_ = db_.isOpen() && db_.transaction(); }
+
+WriteBatch::~WriteBatch() {
+    if (owns_ && !db_.commit()) db_.rollback();
+}
+
 QVariant GetDBValue(const QString& tableName, const Where& where, const QString& fieldName,
                     QSqlDatabase conStr) {
     const QString table = CheckedTable(tableName);
@@ -250,7 +254,7 @@ QVariant GetDBValue(const QString& tableName, const Where& where, const QString&
     QVariantList binds;
     const QString sql = QStringLiteral("SELECT [%1] FROM [%2]").arg(field, table) +
                         whereSql(table, where, binds) + QStringLiteral(" ORDER BY rowid LIMIT 1");
-    QSqlQuery& q = Prepared(sql, binds, conStr);
+    QSqlQuery& q = ExecCached(sql, binds, conStr);
     const QVariant value = q.next() ? FromDb(table, field, q.value(0)) : QVariant();
     q.finish();
     return value;

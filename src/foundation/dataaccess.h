@@ -40,6 +40,12 @@ void CloseDatabase(const QString& name = DbConnectionName);
 QSqlQuery Exec(const QString& sql, const QVariantList& binds = {},
                QSqlDatabase db = DbConnection());
 
+// The same, with the statement prepared once per connection and reused: for
+// a statement that is read to its end (or finished) before the same
+// statement runs again, as in a loop over rows that runs no other copy of it.
+QSqlQuery& ExecCached(const QString& sql, const QVariantList& binds = {},
+                      QSqlDatabase db = DbConnection());
+
 // A value as the database stores it: dates and times as ISO text, flags as 0/1.
 QVariant ToDb(const QVariant& v);
 // A stored value as its column's type: flags as bool (an unset flag false), date-time columns as
@@ -58,6 +64,21 @@ public:
 private:
     QSqlDatabase db_;
     bool open_ = false;
+};
+
+// Groups the writes of one procedure into one commit, where no transaction is
+// open yet; inside one it simply joins it. Every write stands on its own, so
+// the batch is committed however the procedure ends.
+class WriteBatch {
+public:
+    explicit WriteBatch(QSqlDatabase db = DbConnection());
+    ~WriteBatch();
+    WriteBatch(const WriteBatch&) = delete;
+    WriteBatch& operator=(const WriteBatch&) = delete;
+
+private:
+    QSqlDatabase db_;
+    bool owns_ = false;
 };
 
 // One field of the first matching row (the lowest rowid) as display text;

@@ -40,11 +40,11 @@ void setCell(MainView* view, int row, int col, const QString& text) {
 // Every player's row of the chosen game, the first one of each player.
 QHash<qint16, GameRow> gameRows(qint16 teamNo, qint16 gameNo) {
     QHash<qint16, GameRow> rows;
-    QSqlQuery q =
-        Exec(QStringLiteral("SELECT PlayerNo, Shots, Goals, Blocks, Assists, ShotOnGoal, "
-                            "GoalsScored, GoalsBlocked, OverShot, QtrPlayed, QtrAvailable "
-                            "FROM GameStat WHERE TeamNo = ? AND GameNo = ? ORDER BY rowid"),
-             {teamNo, gameNo});
+    QSqlQuery& q =
+        ExecCached(QStringLiteral("SELECT PlayerNo, Shots, Goals, Blocks, Assists, ShotOnGoal, "
+                                  "GoalsScored, GoalsBlocked, OverShot, QtrPlayed, QtrAvailable "
+                                  "FROM GameStat WHERE TeamNo = ? AND GameNo = ? ORDER BY rowid"),
+                   {teamNo, gameNo});
     while (q.next()) {
         const qint16 p = game::GameNumber16(q.value(0).toLongLong());
         if (rows.contains(p)) continue;
@@ -61,6 +61,7 @@ QHash<qint16, GameRow> gameRows(qint16 teamNo, qint16 gameNo) {
 
 void SelectGame() {
     Traced(QStringLiteral("SelectGame"), QString(), [&] {
+        WriteBatch batch;  // results and shares written in one commit
         MainView* view = TheMainView();
         const qint16 teamNo = App.CurrentTeamNo;
         const qint16 gameNo = App.CurrentGameNo;

@@ -68,7 +68,7 @@ qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals) {
             binds << t * 1000 << (t + 1) * 1000;
         }
         sql += QStringLiteral(" ORDER BY rowid");
-        QSqlQuery q = Exec(sql, binds);
+        QSqlQuery& q = ExecCached(sql, binds);
 
         bool anyRow = false;
         qint16 played = 0, available = 0;

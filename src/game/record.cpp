@@ -46,9 +46,10 @@ QList<qint16> blockGames(qint16 lcTeamNo) {
             games << game::GameNumber16(qint64(t) * 1000 + r);
         return games;
     }
-    QSqlQuery q = Exec(QStringLiteral("SELECT DISTINCT GameNo FROM Schedule WHERE TeamNo = ? "
-                                      "AND GameNo >= 1 AND GameNo < 1000 ORDER BY GameNo"),
-                       {lcTeamNo});
+    QSqlQuery& q =
+        ExecCached(QStringLiteral("SELECT DISTINCT GameNo FROM Schedule WHERE TeamNo = ? "
+                                  "AND GameNo >= 1 AND GameNo < 1000 ORDER BY GameNo"),
+                   {lcTeamNo});
     while (q.next()) games << game::GameNumber16(q.value(0).toLongLong());
     return games;
 }
@@ -68,6 +69,7 @@ QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
     QString text;
     Traced(QStringLiteral("GetRecord"), statusParams(lcTeamNo, lcGameNo), [&] {
         if (lcTeamNo < 1) return;
+        WriteBatch batch;  // the block's results written in one commit
         MainView* view = TheMainView();
         const QString letter =
             App.CurrentTournamentNo > 0 ? QStringLiteral("R") : QStringLiteral("G");
@@ -78,21 +80,21 @@ QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
         QHash<qint16, QVariant> results;  // the first Schedule row of each game
         if (!games.isEmpty()) {
             const QVariantList range{lcTeamNo, games.first(), games.last()};
-            QSqlQuery s =
-                Exec(QStringLiteral("SELECT GameNo, COUNT(*), SUM(Goals), SUM(GoalsScored), "
-                                    "COUNT(Goals), COUNT(GoalsScored) FROM GameStat "
-                                    "WHERE TeamNo = ? AND GameNo BETWEEN ? AND ? GROUP BY GameNo"),
-                     range);
+            QSqlQuery& s = ExecCached(
+                QStringLiteral("SELECT GameNo, COUNT(*), SUM(Goals), SUM(GoalsScored), "
+                               "COUNT(Goals), COUNT(GoalsScored) FROM GameStat "
+                               "WHERE TeamNo = ? AND GameNo BETWEEN ? AND ? GROUP BY GameNo"),
+                range);
             while (s.next()) {
                 sums.insert(
                     game::GameNumber16(s.value(0).toLongLong()),
                     {s.value(1).toLongLong(), s.value(2).toLongLong(), s.value(3).toLongLong(),
                      s.value(4).toLongLong(), s.value(5).toLongLong()});
             }
-            QSqlQuery r =
-                Exec(QStringLiteral("SELECT GameNo, Result FROM Schedule WHERE TeamNo = ? "
-                                    "AND GameNo BETWEEN ? AND ? ORDER BY rowid"),
-                     range);
+            QSqlQuery& r =
+                ExecCached(QStringLiteral("SELECT GameNo, Result FROM Schedule WHERE TeamNo = ? "
+                                          "AND GameNo BETWEEN ? AND ? ORDER BY rowid"),
+                           range);
             while (r.next()) {
                 const qint16 g = game::GameNumber16(r.value(0).toLongLong());
                 if (!results.contains(g)) results.insert(g, r.value(1));

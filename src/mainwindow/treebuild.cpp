@@ -32,8 +32,8 @@ struct OpponentInfo {
 };
 QHash<int, OpponentInfo> TeamOpponents(qint16 teamNo) {
     QHash<int, OpponentInfo> out;
-    QSqlQuery q = Exec(QStringLiteral("SELECT * FROM Opponent WHERE TeamNo = ? ORDER BY rowid"),
-                       {teamNo});
+    QSqlQuery& q = ExecCached(
+        QStringLiteral("SELECT * FROM Opponent WHERE TeamNo = ? ORDER BY rowid"), {teamNo});
     while (q.next()) {
         const QVariant no = q.value(QStringLiteral("OpponentNo"));
         if (no.isNull() || out.contains(no.toInt())) continue;
@@ -52,6 +52,7 @@ qint16 GameNumber(int n) {
 
 void SetTeamTabs(TreeNodes& tree) {
     Traced("SetTeamTabs", QString(), [&] {
+        WriteBatch batch;  // every team's results written in one commit
         const qint16 keptGames = App.TeamNumberOfGames;
         tree.Clear();
         QSqlQuery q =
@@ -75,9 +76,9 @@ void SetTeamTabs(TreeNodes& tree) {
 
 void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
     Traced("AddSchedule", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
-        QSqlQuery games =
-            Exec(QStringLiteral("SELECT * FROM Schedule WHERE TeamNo = ? ORDER BY GameDate ASC"),
-                 {lcTeamNo});
+        QSqlQuery& games = ExecCached(
+            QStringLiteral("SELECT * FROM Schedule WHERE TeamNo = ? ORDER BY GameDate ASC"),
+            {lcTeamNo});
         const QString teamKey = TeamNodeKey(lcTeamNo);
         const QHash<int, OpponentInfo> opponents = TeamOpponents(lcTeamNo);
         while (games.next()) {

@@ -129,6 +129,7 @@ void SetGameTabs() {
 
 void AddTourney(TreeNodes& tree, qint16 lcTeamNo) {
     Traced("AddTourney", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
+        const QHash<int, OpponentInfo> opponents = TeamOpponents(lcTeamNo);
         QSqlQuery q = Exec(QStringLiteral("SELECT * FROM TournamentInfo WHERE TeamNo = ? "
                                           "ORDER BY TournamentNo ASC"),
                            {lcTeamNo});
@@ -141,18 +142,23 @@ void AddTourney(TreeNodes& tree, qint16 lcTeamNo) {
             tree.AddNode(TeamNodeKey(lcTeamNo), tKey, Text(q, "TournamentName"), TreeImage::Folder,
                          TreeImage::OpenFolder);
             tree.SetTag(tKey, lcTeamNo);
+            // The opponent of each of the tournament's games, its first row.
+            QHash<int, QString> gameOpponents;
+            QSqlQuery& games = ExecCached(
+                QStringLiteral("SELECT GameNo, OpponentNo FROM Schedule WHERE TeamNo = ? AND "
+                               "GameNo BETWEEN ? AND ? ORDER BY rowid"),
+                {lcTeamNo, t * 1000 + 1, t * 1000 + rounds});
+            while (games.next()) {
+                const int g = games.value(0).toInt();
+                if (!gameOpponents.contains(g)) gameOpponents.insert(g, NullToText(games.value(1)));
+            }
             for (int r = 1; r <= rounds; ++r) {
                 const int g = t * 1000 + r;
                 const QString rKey = RoundNodeKey(g, lcTeamNo);
-                const QString oppNo =
-                    GetDBData(QStringLiteral("Schedule"), {{"TeamNo", lcTeamNo}, {"GameNo", g}},
-                              "OpponentNo");
+                const QString oppNo = gameOpponents.value(g);
                 if (!oppNo.isEmpty()) {
-                    const QString name =
-                        GetDBData(QStringLiteral("Opponent"),
-                                  {{"TeamNo", lcTeamNo}, {"OpponentNo", oppNo.toInt()}},
-                                  QStringLiteral("OpponentName"));
-                    tree.AddNode(tKey, rKey, name, TreeImage::NotYetPlayed);
+                    tree.AddNode(tKey, rKey, opponents.value(oppNo.toInt()).name,
+                                 TreeImage::NotYetPlayed);
                     tree.SetTag(rKey, oppNo);
                 } else {
                     tree.AddNode(tKey, rKey, QStringLiteral("Round%1").arg(r),
@@ -176,11 +182,24 @@ void AddTourneyGames(TreeNodes& tree, qint16 lcTeamNo, qint16 lcTournamentNo) {
         NullToInt(GetDBData(QStringLiteral("Opponent"), {{"TeamNo", lcTeamNo}, {"IsUs", true}},
                             QStringLiteral("OpponentNo")));
     const QString usText = QString::number(us);
-    QSqlQuery first = Exec(QStringLiteral("SELECT Round FROM Tournament WHERE TeamNo = ? AND "
-                                          "TournamentNo = ? AND (Opp1No = ? OR Opp2No = ?) AND "
-                                          "Round < 99 ORDER BY rowid LIMIT 1"),
-                           {lcTeamNo, lcTournamentNo, usText, usText});
-    const int firstGame = first.next() ? NullToInt(first.value(0)) : 0;
+    // The bracket's rows, read once: the time of each game, and the own
+    // team's first game (the first row, in stored order, that names it).
+    QHash<int, QString> times;
+    int firstGame = 0;
+    bool firstFound = false;
+    QSqlQuery& rows =
+        ExecCached(QStringLiteral("SELECT Round, Opp1No, Opp2No, Time FROM Tournament "
+                                  "WHERE TeamNo = ? AND TournamentNo = ? ORDER BY rowid"),
+                   {lcTeamNo, lcTournamentNo});
+    while (rows.next()) {
+        const int round = NullToInt(rows.value(0));
+        if (!times.contains(round)) times.insert(round, NullToText(rows.value(3)));
+        if (!firstFound && round < 99 &&
+            (rows.value(1).toString() == usText || rows.value(2).toString() == usText)) {
+            firstGame = round;
+            firstFound = true;
+        }
+    }
     const QString roundsText = GetDBData(QStringLiteral("TournamentInfo"),
                                          {{"TeamNo", lcTeamNo}, {"TournamentNo", lcTournamentNo}},
                                          QStringLiteral("TournamentTeams"));
@@ -189,10 +208,7 @@ void AddTourneyGames(TreeNodes& tree, qint16 lcTeamNo, qint16 lcTournamentNo) {
     if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
     const QList<int> path = BracketPath(firstGame, rounds);
     for (int i = 0; i < path.size(); ++i) {
-        QString tag =
-            GetDBData(QStringLiteral("Tournament"),
-                      {{"TeamNo", lcTeamNo}, {"TournamentNo", lcTournamentNo}, {"Round", path[i]}},
-                      QStringLiteral("Time"));
+        QString tag = times.value(path[i]);
         if (tag.isEmpty()) tag = QStringLiteral(";;");
         const int g = lcTournamentNo * 1000 + i + 1;
         tree.AddNode(RoundNodeKey(g, lcTeamNo), RoundTimeKey(g, lcTeamNo), GameTagCaption(tag),

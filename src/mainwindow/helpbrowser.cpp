@@ -1,3 +1,4 @@
+#include "foundation/qtresources.h"
 #include "mainwindow/helpbrowser.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ HelpBrowser* HelpBrowser::Instance() {
 }
 
 HelpBrowser::HelpBrowser() : QWidget(nullptr) {
-    InitCommandResources();
+    InitProgramResources();
     setObjectName(QStringLiteral("HelpBrowser"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Corvane Help"));

@@ -8,24 +8,16 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "foundation/qtresources.h"
 #include "foundation/trace.h"
 #include "mainwindow/commandrunner.h"
 #include "mainwindow/helpbrowser.h"
 
-static void initCommandsQrc() {
-    Q_INIT_RESOURCE(commands);
-}
-
 namespace corvane {
-
-void InitCommandResources() {
-    static const bool done = (initCommandsQrc(), true);
-    Q_UNUSED(done);
-}
 
 CommandSet::CommandSet(QMainWindow* window, CommandHost* host) : QObject(window), host_(host) {
     setObjectName(QStringLiteral("CommandSet"));
-    InitCommandResources();
+    InitProgramResources();
     buildMenus(window);
     buildToolBar(window);
 }

@@ -22,8 +22,6 @@ class QToolButton;
 
 namespace corvane {
 
-// Makes the help pages and toolbar pictures reachable under ":/".
-void InitCommandResources();
 
 class CommandSet : public QObject {
     Q_OBJECT

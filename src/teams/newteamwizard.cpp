@@ -1,6 +1,7 @@
 #include "teams/newteamwizard.h"
 
-#include <QBuffer>
+#include "foundation/qtresources.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
 #include "teams/teamrecord.h"
-#include "teams/wizardbanner.h"
 
 namespace corvane {
 
@@ -77,10 +77,8 @@ NewTeamWiz::NewTeamWiz(QWidget* parent) : QDialog(parent) {
     banner = new QLabel(this);
     banner->setObjectName("aniBanner");
     banner->setAlignment(Qt::AlignCenter);
-    auto* gif = new QBuffer(this);
-    gif->setData(WizardBannerGif());
-    gif->open(QIODevice::ReadOnly);
-    bannerMovie = new QMovie(gif, QByteArray("gif"), this);
+    InitProgramResources();
+    bannerMovie = new QMovie(QStringLiteral(":/teams/wizardbanner.gif"), QByteArray("gif"), this);
     banner->setMovie(bannerMovie);
     bannerMovie->start();
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "fakehost.h"
+#include "foundation/qtresources.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
 #include "testenv.h"
@@ -28,7 +29,7 @@ class TstHelpBrowser : public QObject {
     test::FakeHost host_;
 
     static QStringList helpPages() {
-        InitCommandResources();
+        InitProgramResources();
         return QDir(":/help").entryList({"*.html"}, QDir::Files, QDir::Name);
     }
     static QString readPage(const QString& page) {

@@ -32,13 +32,15 @@ struct OpponentInfo {
 };
 QHash<int, OpponentInfo> TeamOpponents(qint16 teamNo) {
     QHash<int, OpponentInfo> out;
-    QSqlQuery& q = ExecCached(
-        QStringLiteral("SELECT * FROM Opponent WHERE TeamNo = ? ORDER BY rowid"), {teamNo});
+    QSqlQuery& q = ExecCached(QStringLiteral("SELECT OpponentNo, OpponentName, OpponentCoach, "
+                                             "OpponentCoachPhone, OpponentColor FROM Opponent "
+                                             "WHERE TeamNo = ? ORDER BY rowid"),
+                              {teamNo});
     while (q.next()) {
-        const QVariant no = q.value(QStringLiteral("OpponentNo"));
+        const QVariant no = q.value(0);
         if (no.isNull() || out.contains(no.toInt())) continue;
-        out.insert(no.toInt(), {Text(q, "OpponentName"), Text(q, "OpponentCoach"),
-                                Text(q, "OpponentCoachPhone"), Text(q, "OpponentColor")});
+        out.insert(no.toInt(), {NullToText(q.value(1)), NullToText(q.value(2)),
+                                NullToText(q.value(3)), NullToText(q.value(4))});
     }
     return out;
 }
@@ -77,13 +79,16 @@ void SetTeamTabs(TreeNodes& tree) {
 void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
     Traced("AddSchedule", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
         QSqlQuery& games = ExecCached(
-            QStringLiteral("SELECT * FROM Schedule WHERE TeamNo = ? ORDER BY GameDate ASC"),
+            QStringLiteral("SELECT GameNo, OpponentNo, GameDate, GameTime, RescheduleDate, "
+                           "RescheduleTime, FieldName FROM Schedule WHERE TeamNo = ? "
+                           "ORDER BY GameDate ASC"),
             {lcTeamNo});
+        enum { GameNo, OpponentNo, GameDate, GameTime, RescheduleDate, RescheduleTime, Field };
         const QString teamKey = TeamNodeKey(lcTeamNo);
         const QHash<int, OpponentInfo> opponents = TeamOpponents(lcTeamNo);
         while (games.next()) {
-            const qint16 gameNo = NullToInt(games.value(QStringLiteral("GameNo")));
-            const QVariant oppNo = games.value(QStringLiteral("OpponentNo"));
+            const qint16 gameNo = NullToInt(games.value(GameNo));
+            const QVariant oppNo = games.value(OpponentNo);
             const auto found = oppNo.isNull() ? opponents.end() : opponents.find(oppNo.toInt());
             if (found == opponents.end() || gameNo >= 1000) continue;
             const OpponentInfo& opp = *found;
@@ -94,15 +99,14 @@ void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
                 tree.AddNode(key, DetailNodeKey(QLatin1String(prefix), gameNo, lcTeamNo), text,
                              TreeImage::Info, TreeImage::Info);
             };
-            detail("Date", QStringLiteral("Date:") +
-                               LongDate(games.value(QStringLiteral("GameDate")), "GameDate") +
-                               QStringLiteral(" at ") + Text(games, "GameTime"));
-            if (!Text(games, "RescheduleDate").isEmpty())
+            detail("Date", QStringLiteral("Date:") + LongDate(games.value(GameDate), "GameDate") +
+                               QStringLiteral(" at ") + NullToText(games.value(GameTime)));
+            if (!NullToText(games.value(RescheduleDate)).isEmpty())
                 detail("rDate", QStringLiteral("Rescheduled Date:") +
-                                    LongDate(games.value(QStringLiteral("RescheduleDate")),
-                                             "RescheduleDate") +
-                                    QStringLiteral(" at ") + Text(games, "RescheduleTime"));
-            detail("Field", QStringLiteral("Field: ") + Text(games, "FieldName"));
+                                    LongDate(games.value(RescheduleDate), "RescheduleDate") +
+                                    QStringLiteral(" at ") +
+                                    NullToText(games.value(RescheduleTime)));
+            detail("Field", QStringLiteral("Field: ") + NullToText(games.value(Field)));
             detail("OppCoach", QStringLiteral("Coach: ") + opp.coach);
             detail("OppCoachNo", QStringLiteral("Phone: ") + opp.phone);
             detail("OppColor", QStringLiteral("Color: ") + opp.color);

@@ -38,16 +38,16 @@ QAction* CommandSet::bind(QAction* action, const Command& command, EnableGroup g
 
 void CommandSet::buildMenus(QMainWindow* window) {
     QMenuBar* bar = window->menuBar();
-    for (const MenuSpec& spec : CommandMenus()) {
-        auto* top = new QMenu(spec.caption, window);
-        top->setObjectName(spec.name);
-        top->menuAction()->setObjectName(spec.name);
-        menus_.insert(spec.name, top);
-        actions_.insert(spec.name, top->menuAction());
-        if (!spec.popup) bar->addMenu(top);
+    for (const MenuSpec& menu : CommandMenus()) {
+        auto* top = new QMenu(menu.caption, window);
+        top->setObjectName(menu.name);
+        top->menuAction()->setObjectName(menu.name);
+        menus_.insert(menu.name, top);
+        actions_.insert(menu.name, top->menuAction());
+        if (!menu.popup) bar->addMenu(top);
 
         QList<QMenu*> levels{top};  // the menu at each depth
-        for (const MenuItem& it : spec.items) {
+        for (const MenuItem& it : menu.items) {
             levels.resize(it.depth + 1);
             QMenu* parent = levels[it.depth];
             QAction* a = nullptr;
@@ -86,18 +86,18 @@ void CommandSet::buildToolBar(QMainWindow* window) {
     toolBar_->setToolButtonStyle(Qt::ToolButtonIconOnly);
     window->addToolBar(Qt::TopToolBarArea, toolBar_);
 
-    for (const ToolButtonSpec& spec : ToolbarButtons()) {
-        if (spec.style == ButtonStyle::Separator) {
+    for (const ToolButtonSpec& button : ToolbarButtons()) {
+        if (button.style == ButtonStyle::Separator) {
             toolBar_->addSeparator();
             continue;
         }
-        auto* a = new QAction(QIcon(ToolbarPicturePath(spec.picture)), spec.toolTip, toolBar_);
-        a->setObjectName(ToolbarActionName(spec.key));
-        a->setToolTip(spec.toolTip);
-        a->setData(spec.key);
-        bind(a, spec.command, spec.group, TraceParams({{"Button", spec.key}}));
+        auto* a = new QAction(QIcon(ToolbarPicturePath(button.picture)), button.toolTip, toolBar_);
+        a->setObjectName(ToolbarActionName(button.key));
+        a->setToolTip(button.toolTip);
+        a->setData(button.key);
+        bind(a, button.command, button.group, TraceParams({{"Button", button.key}}));
         actions_.insert(a->objectName(), a);
-        if (spec.style == ButtonStyle::Button) {
+        if (button.style == ButtonStyle::Button) {
             toolBar_->addAction(a);
             continue;
         }

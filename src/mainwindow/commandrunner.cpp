@@ -1,12 +1,12 @@
 #include "mainwindow/commandrunner.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 #include "foundation/dataaccess.h"
 #include "foundation/prompts.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
+#include "foundation/weblinks.h"
 
 namespace corvane {
 
@@ -162,7 +162,7 @@ void OpenStandingsPage() {
         reason = "The team has no standings web address.";
     else if (!IsStandingsAddress(address))
         reason = "The team's web address must begin with http:// or https://.";
-    else if (QDesktopServices::openUrl(QUrl(address, QUrl::StrictMode)))
+    else if (OpenInBrowser(nullptr, address).isEmpty())
         return;
     QString text = "Unable to open Standings page.";
     if (!reason.isEmpty()) text += "\r" + reason;

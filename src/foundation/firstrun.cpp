@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 
 #include "foundation/dataaccess.h"
+#include "foundation/drillbookcopy.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/schema.h"
@@ -22,7 +23,6 @@ namespace {
 
 const QString kNewDbConnection = QStringLiteral("corvane_newdb");
 const QString kFillConnection = QStringLiteral("corvane_filldb");
-const QString kBaseConnection = QStringLiteral("corvane_basedb");
 
 QString& baseDrillBookOverride() {
     static QString path;
@@ -41,45 +41,6 @@ struct ConnectionsCloser {
         for (const QString& n : names) CloseDatabase(n);
     }
 };
-
-// The shipped drill book, opened read-only: the copy never changes it.
-QSqlDatabase openBaseDrillBook(const QString& path) {
-    if (!QFileInfo(path).isFile())
-        CV_RAISE(Err::FileNotFound, QStringLiteral("File not found: ") + path);
-    if (QSqlDatabase::contains(kBaseConnection)) CloseDatabase(kBaseConnection);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kBaseConnection);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    db.setDatabaseName(path);
-    if (!db.open()) {
-        const QString why = db.lastError().text();
-        db = QSqlDatabase();
-        CloseDatabase(kBaseConnection);
-        CV_RAISE(Err::DatabaseError, why);
-    }
-    return db;
-}
-
-// Copies every row of one table, field by field by name.
-void copyTable(const QString& tableName, QSqlDatabase from, QSqlDatabase to) {
-    const QString table = CheckedTable(tableName);
-    QSqlQuery rows(from);
-    rows.setForwardOnly(true);
-    if (!rows.exec(QStringLiteral("SELECT * from [%1]").arg(table)))
-        CV_RAISE(Err::DatabaseError, rows.lastError().text());
-    while (rows.next()) {
-        const QSqlRecord rec = rows.record();
-        QStringList cols, marks;
-        QVariantList values;
-        for (int i = 0; i < rec.count(); ++i) {
-            cols << QLatin1Char('[') + CheckedColumn(table, rec.fieldName(i)) + QLatin1Char(']');
-            marks << QStringLiteral("?");
-            values << rec.value(i);
-        }
-        Exec(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
-                 .arg(table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
-             values, to);
-    }
-}
 
 // The answer taken as a folder: every missing level and its "GameNotes"
 // sub-folder are made. Gives the database file's path in it.
@@ -216,15 +177,10 @@ InstallResult CreateDBFile() {
 
 void FillInitialDB() {
     Traced(QStringLiteral("FillInitialDB"), QString(), [&] {
-        ConnectionsCloser closer{{kFillConnection, kBaseConnection}};
+        ConnectionsCloser closer{{kFillConnection}};
         const QString dbPath = GetRegSetting(keyPath(), QStringLiteral("mdbFile"));
         QSqlDatabase target = OpenDatabase(dbPath, kFillConnection);
-        QSqlDatabase base = openBaseDrillBook(BaseDrillBookPath());
-        // One transaction: the drill book is copied whole or not at all.
-        Transaction t(target);
-        for (const char* table : {"DrillBook", "DrillData"})
-            copyTable(QLatin1String(table), base, target);
-        t.commit();
+        CopyDrillBook(BaseDrillBookPath(), target, DrillCopy::Everything);
     });
 }
 

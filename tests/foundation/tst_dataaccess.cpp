@@ -130,6 +130,42 @@ private slots:
         QVERIFY(p.asked.isEmpty());
     }
 
+    void writeBatchCommitsAloneAndJoinsATransaction() {
+        ScopedScriptedPrompts p;
+        addGame(1, 1, 2);
+        {
+            Transaction outer;
+            {
+                WriteBatch batch;  // joins the open transaction
+                PutDBData("Schedule", {{"TeamNo", 1}}, "Result", 1);
+            }
+        }  // the outer transaction rolls back, the batch's write with it
+        QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}}, "Result"), QString("2"));
+        {
+            WriteBatch batch;
+            PutDBData("Schedule", {{"TeamNo", 1}}, "Result", 3);
+        }
+        QVERIFY(DbConnection().transaction());  // nothing left open
+        DbConnection().rollback();
+        QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}}, "Result"), QString("3"));
+        QVERIFY(p.asked.isEmpty());
+    }
+
+    void cachedStatementTakesNewValues() {
+        addGame(1, 1, 1);
+        addGame(2, 5, 2);
+        const QString sql = "SELECT GameNo FROM Schedule WHERE TeamNo = ?";
+        for (int round = 0; round < 2; ++round) {
+            QSqlQuery& a = ExecCached(sql, {1});
+            QVERIFY(a.next());
+            QCOMPARE(a.value(0).toInt(), 1);
+            QVERIFY(!a.next());
+            QSqlQuery& b = ExecCached(sql, {2});
+            QVERIFY(b.next());
+            QCOMPARE(b.value(0).toInt(), 5);
+        }
+    }
+
     void nextNumber_data() {
         QTest::addColumn<QList<int>>("keys");
         QTest::addColumn<int>("start");

@@ -138,6 +138,35 @@ private slots:
         QVERIFY(!QSqlDatabase::contains("other"));
     }
 
+    // A file made before the indexes existed gets them when it is opened;
+    // its tables stay as they were.
+    void olderFileGetsIndexesOnOpen() {
+        const QString path = test::TestDir() + "/older.db";
+        QFile::remove(path);
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw");
+            raw.setDatabaseName(path);
+            QVERIFY(raw.open());
+            QSqlQuery q(raw);
+            for (const QString& stmt : SchemaStatements()) QVERIFY(q.exec(stmt));
+        }
+        QSqlDatabase::removeDatabase("raw");
+        QSqlDatabase db = OpenDatabase(path, "older");
+        QSqlQuery q = Exec(
+            "SELECT type, count(*) FROM sqlite_master WHERE name NOT LIKE "
+            "'sqlite_%' GROUP BY type ORDER BY type",
+            {}, db);
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QString("index"));
+        QCOMPARE(q.value(1).toInt(), IndexStatements().size());
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString(), QString("table"));
+        QCOMPARE(q.value(1).toInt(), 16);
+        q = QSqlQuery();
+        db = QSqlDatabase();
+        CloseDatabase("older");
+    }
+
     void fixtureBuilds() {
         test::Fixture::standard();
         QCOMPARE(GetDBData("Player", {{"TeamNo", 1}, {"PlayerNo", 3}}, "PlayerLastName"),

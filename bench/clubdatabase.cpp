@@ -142,7 +142,7 @@ void WriteClubDatabase(const QString& path, unsigned seed) {
                       QStringLiteral("Fall %1").arg(season),
                       QDate(season - age, 8, 1),
                       QStringLiteral("U%1").arg(age),
-                      tn % 2 ? "Boys" : "Girls",
+                      tn % 2 ? "B" : "G",
                       "Red",
                       "White",
                       0,

@@ -23,6 +23,7 @@
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
+#include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
 #include "version.h"
@@ -102,10 +103,11 @@ int main(int argc, char* argv[]) {
     // The whole process, side by side with the floor.
     const QString probe = QCoreApplication::applicationDirPath() + "/corvane_startprobe";
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    QList<double> floor, start;
+    QList<double> floor, window, start;
     probeRun(probe, {}, env);  // warm the file cache once
     for (int i = 0; i < runs; ++i) {
         floor << probeRun(probe, {"--empty"}, env);
+        window << probeRun(probe, {"--window"}, env);
         start << probeRun(probe, {}, env);
     }
     struct rusage usage {};
@@ -131,6 +133,12 @@ int main(int argc, char* argv[]) {
         form->TeamTree_NodeClick(key);
     };
     const QList<double> tree = timeRuns(runs, [&](int) { form->SetTeamTabs(); });
+    // The same rebuild with every team's games added, as when the coach has
+    // opened every team.
+    const QList<double> wholeTree = timeRuns(runs, [&](int) {
+        form->SetTeamTabs();
+        form->TeamTree()->Keys();
+    });
     click("Team1");
     const QList<double> switching = timeRuns(
         runs, [&](int i) { click(i % 2 ? QStringLiteral("Team3") : QStringLiteral("Team17")); });
@@ -148,7 +156,9 @@ int main(int argc, char* argv[]) {
         {"start-up until the main window is shown", start, 1.5 * floorMedian, "ms", floorMedian,
          1.5},
         {"empty main window (the floor)", floor, 0, "ms"},
+        {"the main window without data", window, 0, "ms", floorMedian},
         {"SetTeamTabs, 40 teams", tree, 50},
+        {"SetTeamTabs, every team opened", wholeTree, 50},
         {"switching team", switching, 30},
         {"clicking a game", game, 10},
         {"peak resident memory", {peakMb}, 150, "MB"},

@@ -1,7 +1,9 @@
-// corvane_startprobe [--empty]: starts as the program does and quits as soon
-// as the main window is shown and the event loop has nothing left to do. The
-// benchmark times the whole process. With --empty it shows an empty main
-// window instead: the floor that Qt itself costs.
+// corvane_startprobe [--empty | --window]: starts as the program does and
+// quits as soon as the main window is shown and the event loop has nothing
+// left to do. The benchmark times the whole process. With --empty it shows an
+// empty main window instead: the floor that Qt itself costs. With --window it
+// shows the program's main window with its menus, toolbar, tree, grids and
+// status bar but no database: what the window costs before any data.
 //
 // The start-up sequence runs on the first turn of the event loop rather than
 // after the splash window's one-second pause, which is a fixed wait, not work.
@@ -13,6 +15,7 @@
 #include "foundation/scriptedprompts.h"
 #include "foundation/startup.h"
 #include "foundation/state.h"
+#include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
 #include "version.h"
 
@@ -21,6 +24,7 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QLatin1String(corvane::version::Maker));
     QApplication::setApplicationName(QLatin1String(corvane::version::Title));
     const bool empty = app.arguments().contains(QStringLiteral("--empty"));
+    const bool window = app.arguments().contains(QStringLiteral("--window"));
 
     // A question would stop the clock: any question fails the run.
     corvane::ScriptedPrompts silent;
@@ -35,6 +39,14 @@ int main(int argc, char* argv[]) {
     if (empty) {
         emptyWindow.show();
         quitWhenIdle();
+    } else if (window) {
+        corvane::InstallQtPrintBackend();
+        QTimer::singleShot(0, &app, [&] {
+            corvane::MainForm* form = corvane::MainForm::instance();
+            form->ConfigureMainStatus();
+            form->show();
+            quitWhenIdle();
+        });
     } else {
         corvane::InstallQtPrintBackend();
         QTimer::singleShot(0, &app, [&] {

@@ -264,20 +264,30 @@ QStringList SchemaStatements() {
 }
 
 QStringList IndexStatements() {
-    static const char* const indexes[][2] = {
-        {"GameSetup", "TeamNo, GameNo, QtrNo"},      {"GameStat", "TeamNo, GameNo, PlayerNo"},
-        {"Opponent", "TeamNo, OpponentNo"},          {"Player", "TeamNo, PlayerNo"},
-        {"Schedule", "TeamNo, GameNo"},              {"Teams", "TeamNo"},
-        {"PlayerNotes", "TeamNo, PlayerNo"},         {"GameNotes", "TeamNo, GameNo"},
-        {"TeamNotes", "TeamNo"},                     {"TeachingMoment", "PracticeID, RowNo"},
-        {"Tournament", "TeamNo, TournamentNo, Round"}, {"TournamentInfo", "TeamNo, TournamentNo"},
-        {"DrillBook", "DrillID"},                    {"DrillData", "DrillID"},
-        {"Practice", "TeamNo"},                      {"PracticeDrill", "PracticeID, RowNo"},
+    // Table, index name suffix and columns: rows are found by these.
+    static const char* const indexes[][3] = {
+        {"GameSetup", "", "TeamNo, GameNo, QtrNo"},
+        {"GameStat", "", "TeamNo, GameNo, PlayerNo"},
+        {"GameStat", "_Player", "TeamNo, PlayerNo"},  // a player's games, for play time
+        {"Opponent", "", "TeamNo, OpponentNo"},
+        {"Player", "", "TeamNo, PlayerNo"},
+        {"Schedule", "", "TeamNo, GameNo"},
+        {"Teams", "", "TeamNo"},
+        {"PlayerNotes", "", "TeamNo, PlayerNo"},
+        {"GameNotes", "", "TeamNo, GameNo"},
+        {"TeamNotes", "", "TeamNo"},
+        {"TeachingMoment", "", "PracticeID, RowNo"},
+        {"Tournament", "", "TeamNo, TournamentNo, Round"},
+        {"TournamentInfo", "", "TeamNo, TournamentNo"},
+        {"DrillBook", "", "DrillID"},
+        {"DrillData", "", "DrillID"},
+        {"Practice", "", "TeamNo"},
+        {"PracticeDrill", "", "PracticeID, RowNo"},
     };
     QStringList out;
     for (const auto& ix : indexes)
-        out << QStringLiteral("CREATE INDEX IF NOT EXISTS [ix_%1] ON [%1] (%2)")
-                   .arg(QLatin1String(ix[0]), QLatin1String(ix[1]));
+        out << QStringLiteral("CREATE INDEX IF NOT EXISTS [ix_%1%2] ON [%1] (%3)")
+                   .arg(QLatin1String(ix[0]), QLatin1String(ix[1]), QLatin1String(ix[2]));
     return out;
 }
 

@@ -119,9 +119,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
                       GetRegSetting(key, QStringLiteral("TeamTabNo"), QStringLiteral("1")));
 
     const QString teamKey = QStringLiteral("Team") + QString::number(App.CurrentTeamNo);
-    const int nodes = host_.TreeNodeCount();
-    for (int i = 1; i <= nodes; ++i) {
-        if (host_.TreeNodeKey(i) != teamKey) continue;
+    if (host_.TreeHasNode(teamKey)) {
         host_.SelectNode(teamKey);
         host_.LoadTeam(App.CurrentTeamNo);
         host_.GetRecord(App.CurrentTeamNo, 0);

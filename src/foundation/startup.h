@@ -22,9 +22,8 @@ public:
     virtual void ConfigureMainStatus() = 0;
     // Fills the tree of teams.
     virtual void SetTeamTabs() = 0;
-    // The tree's nodes in tree order, 1 to TreeNodeCount().
-    virtual int TreeNodeCount() const = 0;
-    virtual QString TreeNodeKey(int index) const = 0;
+    // Whether the tree holds a node of this key.
+    virtual bool TreeHasNode(const QString& key) const = 0;
     // Makes the node the selected one without raising a click.
     virtual void SelectNode(const QString& key) = 0;
     virtual void LoadTeam(qint16 lcTeamNo) = 0;

@@ -28,10 +28,17 @@ qint16 CountQtrs(const QString& QtrStr) {
     qint16 count = 0;
     Traced(QStringLiteral("CountQtrs"), TraceParams({{"QtrStr", QtrStr}}), [&] {
         if (QtrStr.isEmpty()) return;
-        for (const QString& entry : QtrStr.split(QLatin1Char(';'))) {
-            bool ok = false;
-            const double v = entry.trimmed().toDouble(&ok);
-            if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+        for (const QStringView entry : QStringView(QtrStr).split(QLatin1Char(';'))) {
+            // Periods are stored as single digits; anything else is read as
+            // a number the long way.
+            double v;
+            if (entry.size() == 1 && entry[0] >= u'0' && entry[0] <= u'9') {
+                v = entry[0].unicode() - u'0';
+            } else {
+                bool ok = false;
+                v = entry.trimmed().toDouble(&ok);
+                if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+            }
             if (v == 1) game::AddTo(count, 1);
         }
     });
@@ -70,25 +77,34 @@ qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals) {
         sql += QStringLiteral(" ORDER BY rowid");
         QSqlQuery& q = ExecCached(sql, binds);
 
+        // Columns read by position, in the order the statement names them.
+        enum {
+            GameNo, Shots, Goals, Blocks, Assists, ShotOnGoal, GoalsScored, GoalsBlocked,
+            OverShot, QtrPlayed, QtrAvailable
+        };
+        auto field = [&q](int column, const char* name) {
+            return game::IntValue(q.value(column), name);
+        };
         bool anyRow = false;
         qint16 played = 0, available = 0;
         while (q.next()) {
             anyRow = true;
-            const qint64 g = q.value(0).toLongLong();
+            const qint64 g = q.value(GameNo).toLongLong();
             if (!(g <= current || wholeBlock)) continue;
-            const qint16 qtrPlayed = game::IntField(q, "QtrPlayed");
-            const qint16 qtrAvailable = CountQtrs(game::TextField(q, "QtrAvailable"));
+            const qint16 qtrPlayed = field(QtrPlayed, "QtrPlayed");
+            const qint16 qtrAvailable =
+                CountQtrs(game::TextValue(q.value(QtrAvailable), "QtrAvailable"));
             game::AddTo(played, qtrPlayed);
             game::AddTo(available, qtrAvailable);
             if (totals && (g == current || wholeBlock)) {
-                game::AddTo(totals->Shots, game::IntField(q, "Shots"));
-                game::AddTo(totals->Goals, game::IntField(q, "Goals"));
-                game::AddTo(totals->Blocks, game::IntField(q, "Blocks"));
-                game::AddTo(totals->Assists, game::IntField(q, "Assists"));
-                game::AddTo(totals->ShotOnGoal, game::IntField(q, "ShotOnGoal"));
-                game::AddTo(totals->GoalsScored, game::IntField(q, "GoalsScored"));
-                game::AddTo(totals->GoalsBlocked, game::IntField(q, "GoalsBlocked"));
-                game::AddTo(totals->OverShot, game::IntField(q, "OverShot"));
+                game::AddTo(totals->Shots, field(Shots, "Shots"));
+                game::AddTo(totals->Goals, field(Goals, "Goals"));
+                game::AddTo(totals->Blocks, field(Blocks, "Blocks"));
+                game::AddTo(totals->Assists, field(Assists, "Assists"));
+                game::AddTo(totals->ShotOnGoal, field(ShotOnGoal, "ShotOnGoal"));
+                game::AddTo(totals->GoalsScored, field(GoalsScored, "GoalsScored"));
+                game::AddTo(totals->GoalsBlocked, field(GoalsBlocked, "GoalsBlocked"));
+                game::AddTo(totals->OverShot, field(OverShot, "OverShot"));
                 game::AddTo(totals->QtrPlayed, qtrPlayed);
                 game::AddTo(totals->QtrAvailable, qtrAvailable);
             }

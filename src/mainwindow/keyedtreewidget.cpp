@@ -19,6 +19,56 @@ constexpr int SelectedImageRole = Qt::UserRole + 3;
 constexpr int ElementNotFound = 35601;
 constexpr int KeyNotUnique = 35602;
 
+// A node keeps its key, tag and picture keys as members and draws its icon
+// from the picture list when asked: a rebuild fills thousands of nodes.
+class KeyedItem : public QTreeWidgetItem {
+public:
+    KeyedItem(const QString& key, const QString& text, const QString& image,
+              const QString& selectedImage)
+        : key_(key), image_(image), selectedImage_(selectedImage) {
+        setFlags(flags() | Qt::ItemIsEditable);
+        setText(0, text);
+    }
+    QVariant data(int column, int role) const override {
+        if (column == 0) {
+            switch (role) {
+            case KeyRole: return key_;
+            case TagRole: return tag_;
+            case ImageRole: return image_;
+            case SelectedImageRole: return selectedImage_;
+            case Qt::DecorationRole:
+                return FolderImages().value(selected_ && !selectedImage_.isEmpty()
+                                                ? selectedImage_
+                                                : image_);
+            default: break;
+            }
+        }
+        return QTreeWidgetItem::data(column, role);
+    }
+    void setData(int column, int role, const QVariant& value) override {
+        if (column == 0) {
+            switch (role) {
+            case KeyRole: key_ = value.toString(); return;
+            case TagRole: tag_ = value; return;
+            case ImageRole: image_ = value.toString(); emitDataChanged(); return;
+            case SelectedImageRole: selectedImage_ = value.toString(); emitDataChanged(); return;
+            default: break;
+            }
+        }
+        QTreeWidgetItem::setData(column, role, value);
+    }
+    void showSelected(bool selected) {
+        if (selected_ == selected) return;
+        selected_ = selected;
+        emitDataChanged();
+    }
+
+private:
+    QString key_, image_, selectedImage_;
+    QVariant tag_;
+    bool selected_ = false;
+};
+
 // Reports the start of an edit and its confirmed end to the tree.
 class LabelEditDelegate : public QStyledItemDelegate {
 public:
@@ -71,6 +121,8 @@ KeyedTreeWidget::KeyedTreeWidget(QWidget* parent) : QTreeWidget(parent) {
     setItemDelegate(new LabelEditDelegate(this));
     connect(this, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* item, int) { emit nodeClicked(KeyOf(item)); });
+    connect(this, &QTreeWidget::itemExpanded, this,
+            [this](QTreeWidgetItem* item) { BuildDeferred(KeyOf(item)); });
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* now, QTreeWidgetItem* before) {
                 if (before) ShowIcon(before, false);
@@ -83,16 +135,50 @@ QString KeyedTreeWidget::KeyOf(const QTreeWidgetItem* item) {
 }
 
 QTreeWidgetItem* KeyedTreeWidget::Item(const QString& key) const {
+    return Find(key);
+}
+
+QTreeWidgetItem* KeyedTreeWidget::Find(const QString& key) const {
+    if (QTreeWidgetItem* item = nodes_.value(key)) return item;
+    if (deferred_.isEmpty() || !owner_) return nullptr;
+    // Asking for a node is a need of the branch that holds it. Lookups stay
+    // const to their callers; building the branch only adds what was due.
+    const QString owner = owner_(key);
+    if (owner.isEmpty() || owner == key) return nullptr;
+    if (!const_cast<KeyedTreeWidget*>(this)->BuildDeferred(owner)) return nullptr;
     return nodes_.value(key);
 }
 
 QTreeWidgetItem* KeyedTreeWidget::Need(const QString& key) const {
-    QTreeWidgetItem* item = nodes_.value(key);
+    QTreeWidgetItem* item = Find(key);
     if (!item) CV_RAISE(ElementNotFound, QStringLiteral("Element not found"));
     return item;
 }
 
+void KeyedTreeWidget::SetKeyOwner(std::function<QString(const QString&)> owner) {
+    owner_ = std::move(owner);
+}
+
+void KeyedTreeWidget::DeferChildren(const QString& key, std::function<void()> build) {
+    QTreeWidgetItem* item = Need(key);
+    deferred_.insert(key, std::move(build));
+    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+}
+
+bool KeyedTreeWidget::BuildDeferred(const QString& key) {
+    const auto it = deferred_.find(key);
+    if (it == deferred_.end()) return false;
+    // Taken out first: the build looks its own new nodes up.
+    const std::function<void()> build = std::move(it.value());
+    deferred_.erase(it);
+    if (QTreeWidgetItem* item = nodes_.value(key))
+        item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+    build();
+    return true;
+}
+
 void KeyedTreeWidget::Clear() {
+    deferred_.clear();
     nodes_.clear();
     clear();
     setCurrentItem(nullptr);
@@ -103,14 +189,13 @@ void KeyedTreeWidget::AddNode(const QString& parentKey, const QString& key, cons
     if (nodes_.contains(key))
         CV_RAISE(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
     QTreeWidgetItem* parent = parentKey.isEmpty() ? nullptr : Need(parentKey);
+    // A child joins after the children that were still due, as it would
+    // have had they been built at once.
+    if (parent) BuildDeferred(parentKey);
+    if (nodes_.contains(key))
+        CV_RAISE(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
     // Filled in before it joins the tree, so that the view hears of it once.
-    auto* item = new QTreeWidgetItem;
-    item->setFlags(item->flags() | Qt::ItemIsEditable);
-    item->setData(0, KeyRole, key);
-    item->setText(0, text);
-    item->setData(0, ImageRole, image);
-    item->setData(0, SelectedImageRole, selectedImage);
-    ShowIcon(item, false);
+    auto* item = new KeyedItem(key, text, image, selectedImage);
     if (parent)
         parent->addChild(item);
     else
@@ -125,6 +210,9 @@ void KeyedTreeWidget::Forget(QTreeWidgetItem* item) {
 
 void KeyedTreeWidget::RemoveChildren(const QString& key) {
     QTreeWidgetItem* node = Need(key);
+    // Children still due are removed before they were ever built.
+    if (deferred_.remove(key))
+        node->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
     while (node->childCount() > 0) {
         QTreeWidgetItem* child = node->child(0);
         Forget(child);
@@ -137,10 +225,12 @@ void KeyedTreeWidget::RemoveChildren(const QString& key) {
 }
 
 bool KeyedTreeWidget::Exists(const QString& key) const {
-    return nodes_.contains(key);
+    return Find(key) != nullptr;
 }
 int KeyedTreeWidget::ChildCount(const QString& key) const {
-    return Need(key)->childCount();
+    QTreeWidgetItem* item = Need(key);
+    const_cast<KeyedTreeWidget*>(this)->BuildDeferred(key);
+    return item->childCount();
 }
 QString KeyedTreeWidget::ParentKey(const QString& key) const {
     return KeyOf(Need(key)->parent());
@@ -167,10 +257,7 @@ void KeyedTreeWidget::SetImage(const QString& key, const QString& image) {
 }
 
 void KeyedTreeWidget::ShowIcon(QTreeWidgetItem* item, bool selected) {
-    QString key = item->data(0, ImageRole).toString();
-    const QString selectedKey = item->data(0, SelectedImageRole).toString();
-    if (selected && !selectedKey.isEmpty()) key = selectedKey;
-    item->setIcon(0, FolderImages().value(key));
+    static_cast<KeyedItem*>(item)->showSelected(selected);
 }
 
 QString KeyedTreeWidget::SelectedKey() const {
@@ -186,6 +273,8 @@ void KeyedTreeWidget::Select(const QString& key) {
 }
 
 QStringList KeyedTreeWidget::Keys() const {
+    auto* self = const_cast<KeyedTreeWidget*>(this);
+    while (!deferred_.isEmpty()) self->BuildDeferred(deferred_.constBegin().key());
     QStringList keys;
     for (QTreeWidgetItemIterator it(const_cast<KeyedTreeWidget*>(this)); *it; ++it)
         keys << KeyOf(*it);

@@ -6,6 +6,7 @@
 // confirmed end.
 #include <QHash>
 #include <QTreeWidget>
+#include <functional>
 
 #include "mainwindow/treenodes.h"
 
@@ -31,8 +32,12 @@ public:
     void SetImage(const QString& key, const QString& image) override;
     QString SelectedKey() const override;
     void Select(const QString& key) override;
+    void DeferChildren(const QString& key, std::function<void()> build) override;
 
-    // Every key in tree order, top to bottom.
+    // Names the node whose deferred children would hold a key the tree does
+    // not hold yet (for the tree of teams: the key's team node).
+    void SetKeyOwner(std::function<QString(const QString&)> owner);
+    // Every key in tree order, top to bottom, deferred children included.
     QStringList Keys() const;
     QTreeWidgetItem* Item(const QString& key) const;
     static QString KeyOf(const QTreeWidgetItem* item);
@@ -48,10 +53,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The node of the key, building the deferred children that hold it.
+    QTreeWidgetItem* Find(const QString& key) const;
     QTreeWidgetItem* Need(const QString& key) const;
+    // Adds the node's deferred children now; false when it had none waiting.
+    bool BuildDeferred(const QString& key);
     void Forget(QTreeWidgetItem* item);
     void ShowIcon(QTreeWidgetItem* item, bool selected);
     QHash<QString, QTreeWidgetItem*> nodes_;
+    QHash<QString, std::function<void()>> deferred_;
+    std::function<QString(const QString&)> owner_;
 };
 
 // VB-style mouse button set and shift state from a Qt event.

@@ -14,6 +14,11 @@ public:
 
     // Status bar MainStatus, panels 1 to 5.
     virtual void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) = 0;
+    // A panel's text; null where the window keeps none.
+    virtual QString StatusPanelText(int lcPanelNo) const {
+        Q_UNUSED(lcPanelNo);
+        return QString();
+    }
 
     // Tree of teams TeamTree, nodes found by key. Asking for a key that the
     // tree does not hold raises CvError.

@@ -23,6 +23,7 @@
 #include "mainwindow/qtcommands.h"
 #include "mainwindow/teamload.h"
 #include "mainwindow/treebuild.h"
+#include "mainwindow/treekeys.h"
 
 namespace corvane {
 
@@ -110,6 +111,7 @@ void MainForm::BuildControls() {
 
     TeamTree_ = new KeyedTreeWidget(client);
     TeamTree_->setObjectName(QStringLiteral("TeamTree"));
+    TeamTree_->SetKeyOwner(OwningTeamKey);
     connect(TeamTree_, &KeyedTreeWidget::nodeClicked, this, &MainForm::TeamTree_NodeClick);
     connect(TeamTree_, &KeyedTreeWidget::mouseDown, this, &MainForm::TeamTree_MouseDown);
     connect(TeamTree_, &KeyedTreeWidget::beforeLabelEdit, this,

@@ -62,7 +62,7 @@ public:
 
     // Status bar, built once by the start-up sequence.
     void ConfigureMainStatus();
-    QString StatusPanelText(int panelNo) const;
+    QString StatusPanelText(int panelNo) const override;
     int StatusPanelCount() const;
     void EnablePlayerMenus();
     void DisablePlayerMenus();

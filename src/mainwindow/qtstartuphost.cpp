@@ -21,16 +21,10 @@ void MainStartupHost::ConfigureMainStatus() {
 
 void MainStartupHost::SetTeamTabs() {
     MainForm::instance()->SetTeamTabs();
-    keys_.clear();
 }
 
-int MainStartupHost::TreeNodeCount() const {
-    keys_ = MainForm::instance()->TeamTree()->Keys();
-    return static_cast<int>(keys_.size());
-}
-
-QString MainStartupHost::TreeNodeKey(int index) const {
-    return keys_.value(index - 1);
+bool MainStartupHost::TreeHasNode(const QString& key) const {
+    return MainForm::instance()->TeamTree()->Exists(key);
 }
 
 void MainStartupHost::SelectNode(const QString& key) {

@@ -6,6 +6,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
+#include "mainwindow/mainview.h"
 #include "mainwindow/treekeys.h"
 #include "mainwindow/treenodes.h"
 #include "schedule/gametag.h"
@@ -52,27 +53,60 @@ qint16 GameNumber(int n) {
 
 }  // namespace
 
+// One team's games and tournaments under its node. A branch built when the
+// coach first opens it leaves the hub as it found it: the current
+// tournament, the team values and the record on the status bar belong to the
+// team being worked on.
+void AddTeamBranch(TreeNodes& tree, qint16 teamNo, qint16 numberOfGames, bool tournaments) {
+    const qint16 keptGames = App.TeamNumberOfGames;
+    const qint16 keptTournament = App.CurrentTournamentNo;
+    const qint16 keptRounds = App.CurrentTournamentRounds;
+    MainView* view = TheMainView();
+    const QString record = view ? view->StatusPanelText(3) : QString();
+    const QString points = view ? view->StatusPanelText(4) : QString();
+    {
+        WriteBatch batch;  // the team's results written in one commit
+        App.TeamNumberOfGames = numberOfGames;
+        AddSchedule(tree, teamNo);
+        if (tournaments) AddTourney(tree, teamNo);
+    }
+    App.TeamNumberOfGames = keptGames;
+    App.CurrentTournamentNo = keptTournament;
+    App.CurrentTournamentRounds = keptRounds;
+    if (view && !record.isNull()) view->UpdateStatusBar(3, record);
+    if (view && !points.isNull()) view->UpdateStatusBar(4, points);
+}
+
 void SetTeamTabs(TreeNodes& tree) {
     Traced("SetTeamTabs", QString(), [&] {
-        WriteBatch batch;  // every team's results written in one commit
-        const qint16 keptGames = App.TeamNumberOfGames;
         tree.Clear();
-        QSqlQuery q =
-            Exec(QStringLiteral("SELECT * FROM Teams WHERE Visible = 1 ORDER BY StartDate ASC"));
+        QSqlQuery q = Exec(QStringLiteral(
+            "SELECT TeamNo, TeamName, AgeDivision, Sex, Season, NumberOfGames, TournamentPlay "
+            "FROM Teams WHERE Visible = 1 ORDER BY StartDate ASC"));
+        enum { TeamNo, TeamName, AgeDivision, Sex, Season, NumberOfGames, TournamentPlay };
+        bool any = false;
         while (q.next()) {
-            const qint16 teamNo = NullToInt(q.value(QStringLiteral("TeamNo")));
+            any = true;
+            const qint16 teamNo = NullToInt(q.value(TeamNo));
             const QString key = TeamNodeKey(teamNo);
             tree.AddNode(QString(), key,
-                         TeamCaption(Text(q, "TeamName"), Text(q, "AgeDivision"), Text(q, "Sex"),
-                                     Text(q, "Season")),
+                         TeamCaption(NullToText(q.value(TeamName)), NullToText(q.value(AgeDivision)),
+                                     NullToText(q.value(Sex)), NullToText(q.value(Season))),
                          TreeImage::Folder, TreeImage::OpenFolder);
             tree.SetTag(key, teamNo);
-            App.TeamNumberOfGames = NullToInt(q.value(QStringLiteral("NumberOfGames")));
-            AddSchedule(tree, teamNo);
-            if (q.value(QStringLiteral("TournamentPlay")).toLongLong() != 0)
-                AddTourney(tree, teamNo);
+            // A club keeps many teams: each team's games are added, and its
+            // results checked, when the coach first opens or asks for it.
+            const qint16 games = NullToInt(q.value(NumberOfGames));
+            const bool tournaments = q.value(TournamentPlay).toLongLong() != 0;
+            tree.DeferChildren(key, [&tree, teamNo, games, tournaments] {
+                AddTeamBranch(tree, teamNo, games, tournaments);
+            });
         }
-        App.TeamNumberOfGames = keptGames;
+        // The tree no longer shows a tournament as current.
+        if (any) {
+            App.CurrentTournamentNo = 0;
+            App.CurrentTournamentRounds = 0;
+        }
     });
 }
 

@@ -22,20 +22,23 @@ int Separator(const QString& key) {
 
 }  // namespace
 
+// Keys are joined piece by piece: a rebuild makes thousands of them.
 QString TeamNodeKey(int teamNo) {
-    return QStringLiteral("Team%1").arg(teamNo);
+    return QLatin1String("Team") + QString::number(teamNo);
 }
 QString GameNodeKey(int gameNo, int teamNo) {
-    return QStringLiteral("G%1T%2").arg(gameNo).arg(teamNo);
+    return QLatin1Char('G') + QString::number(gameNo) + QLatin1Char('T') + QString::number(teamNo);
 }
 QString DetailNodeKey(const QString& prefix, int gameNo, int teamNo) {
-    return QStringLiteral("%1%2T%3").arg(prefix).arg(gameNo).arg(teamNo);
+    return prefix + QString::number(gameNo) + QLatin1Char('T') + QString::number(teamNo);
 }
 QString TournamentNodeKey(int teamNo, int tournamentNo) {
-    return QStringLiteral("E%1T%2").arg(teamNo).arg(tournamentNo);
+    return QLatin1Char('E') + QString::number(teamNo) + QLatin1Char('T') +
+           QString::number(tournamentNo);
 }
 QString RoundNodeKey(int roundGameNo, int teamNo) {
-    return QStringLiteral("R%1T%2").arg(roundGameNo).arg(teamNo);
+    return QLatin1Char('R') + QString::number(roundGameNo) + QLatin1Char('T') +
+           QString::number(teamNo);
 }
 QString RoundScoreKey(int roundGameNo, int teamNo) {
     return DetailNodeKey(QStringLiteral("Score"), roundGameNo, teamNo);
@@ -59,6 +62,18 @@ qint16 KeyLeadNumber(const QString& key) {
 
 qint16 KeyTailNumber(const QString& key) {
     return KeyNumber(key.mid(Separator(key) + 1));
+}
+
+QString OwningTeamKey(const QString& key) {
+    if (key.startsWith(QLatin1String("Team"))) return key;
+    // A tournament key leads with its team; every other key ends with it.
+    const bool lead = key.startsWith(QLatin1Char('E'));
+    const int sep = lead ? key.indexOf(QLatin1Char('T'), 1) : key.lastIndexOf(QLatin1Char('T'));
+    if (sep < 1) return QString();
+    bool ok = false;
+    const int team = lead ? QStringView(key).mid(1, sep - 1).toInt(&ok)
+                          : QStringView(key).mid(sep + 1).toInt(&ok);
+    return ok ? TeamNodeKey(team) : QString();
 }
 
 QString TeamCaption(const QString& name, const QString& ageDivision, const QString& sex,

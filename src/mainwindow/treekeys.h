@@ -35,6 +35,10 @@ qint16 KeyLeadNumber(const QString& key);
 // the tournament number of a tournament key.
 qint16 KeyTailNumber(const QString& key);
 
+// The key of the team node a node belongs to ("Team5" for "G12T5",
+// "E5T2" and "Team5" itself); empty for a key of no team.
+QString OwningTeamKey(const QString& key);
+
 // The team's display text: name, " (", age division, sex, "-", season, ")".
 QString TeamCaption(const QString& name, const QString& ageDivision, const QString& sex,
                     const QString& season);

@@ -5,6 +5,7 @@
 // control implements it.
 #include <QString>
 #include <QVariant>
+#include <functional>
 
 namespace corvane {
 
@@ -31,6 +32,14 @@ public:
     // CvError; a new node starts collapsed.
     virtual void AddNode(const QString& parentKey, const QString& key, const QString& text,
                          const QString& image, const QString& selectedImage = QString()) = 0;
+    // The node's children are added by build when they are first needed:
+    // when the node is expanded, or a key under it is asked for. Until then
+    // the node shows that it can be expanded. A tree that cannot wait builds
+    // them at once.
+    virtual void DeferChildren(const QString& key, std::function<void()> build) {
+        Q_UNUSED(key);
+        build();
+    }
     // Removes the node's children, each with its subtree; the node stays.
     virtual void RemoveChildren(const QString& key) = 0;
     virtual bool Exists(const QString& key) const = 0;

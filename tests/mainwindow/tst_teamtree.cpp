@@ -52,6 +52,7 @@ void TreeFixture() {
 
 QStringList Children(MainForm* f, const QString& key) {
     QStringList keys;
+    f->TeamTree()->ChildCount(key);  // a team's games are added when first asked for
     QTreeWidgetItem* item = f->TeamTree()->Item(key);
     for (int i = 0; i < item->childCount(); ++i) keys << KeyedTreeWidget::KeyOf(item->child(i));
     return keys;
@@ -206,7 +207,8 @@ private slots:
         QVERIFY(!f->NodeExists("E1T34"));
         QCOMPARE(p.asked.size(), 1);
         QVERIFY(p.asked[0].text.contains("AddTourney"));
-        QCOMPARE(App.CurrentTournamentNo, qint16(33));  // the reset was skipped
+        // The failed branch leaves the current tournament as it found it.
+        QCOMPARE(App.CurrentTournamentNo, qint16(0));
     }
 
     void clicks() {

@@ -23,8 +23,7 @@ struct FakeHost : StartupHost {
     }
     void ConfigureMainStatus() override { calls << "ConfigureMainStatus"; }
     void SetTeamTabs() override { calls << "SetTeamTabs"; }
-    int TreeNodeCount() const override { return int(nodeKeys.size()); }
-    QString TreeNodeKey(int index) const override { return nodeKeys.value(index - 1); }
+    bool TreeHasNode(const QString& key) const override { return nodeKeys.contains(key); }
     void SelectNode(const QString& key) override { calls << "SelectNode " + key; }
     void LoadTeam(qint16 teamNo) override { calls << QString("LoadTeam %1").arg(teamNo); }
     void GetRecord(qint16 teamNo, qint16 gameNo) override {

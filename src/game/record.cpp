@@ -136,11 +136,13 @@ QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
                 if (DisplayText(stored) != QString::number(result))
                     PutDBData(QStringLiteral("Schedule"), {{"TeamNo", lcTeamNo}, {"GameNo", g}},
                               QStringLiteral("Result"), result);
-                if (view) {
+                // A team whose games the tree has not added yet gets its
+                // pictures when they are added: adding them scores them.
+                if (view && !view->TeamNodesDue(lcTeamNo)) {
+                    const QString scoreKey = QStringLiteral("Score") + suffix;
                     // The image follows from the score, and only scoring writes
                     // the score node: when it already shows this score (and the
                     // tree was not rebuilt since), the node needs nothing.
-                    const QString scoreKey = QStringLiteral("Score") + suffix;
                     const QString score =
                         QStringLiteral("Score: %1-%2").arg(goalsFor).arg(goalsAgainst);
                     if (view->NodeText(scoreKey) != score) {

@@ -37,6 +37,8 @@ public:
     // Names the node whose deferred children would hold a key the tree does
     // not hold yet (for the tree of teams: the key's team node).
     void SetKeyOwner(std::function<QString(const QString&)> owner);
+    // Whether the node's children are still to be built.
+    bool Deferred(const QString& key) const { return deferred_.contains(key); }
     // Every key in tree order, top to bottom, deferred children included.
     QStringList Keys() const;
     QTreeWidgetItem* Item(const QString& key) const;

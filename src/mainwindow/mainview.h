@@ -23,6 +23,12 @@ public:
     // Tree of teams TeamTree, nodes found by key. Asking for a key that the
     // tree does not hold raises CvError.
     virtual bool NodeExists(const QString& key) const = 0;
+    // True while the team's games are still to be added to the tree, when
+    // the coach first opens the team.
+    virtual bool TeamNodesDue(qint16 lcTeamNo) const {
+        Q_UNUSED(lcTeamNo);
+        return false;
+    }
     virtual QString NodeText(const QString& key) const = 0;
     virtual void SetNodeText(const QString& key, const QString& text) = 0;
     virtual void SetNodeImage(const QString& key, const QString& image) = 0;

@@ -545,6 +545,9 @@ void MainForm::LoadTeam(qint16 lcTeamNo) {
 bool MainForm::NodeExists(const QString& key) const {
     return TeamTree_->Exists(key);
 }
+bool MainForm::TeamNodesDue(qint16 lcTeamNo) const {
+    return TeamTree_->Deferred(TeamNodeKey(lcTeamNo));
+}
 QString MainForm::NodeText(const QString& key) const {
     return TeamTree_->Text(key);
 }

@@ -37,6 +37,7 @@ public:
     // MainView
     void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) override;
     bool NodeExists(const QString& key) const override;
+    bool TeamNodesDue(qint16 lcTeamNo) const override;
     QString NodeText(const QString& key) const override;
     void SetNodeText(const QString& key, const QString& text) override;
     void SetNodeImage(const QString& key, const QString& image) override;

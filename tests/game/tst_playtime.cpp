@@ -58,6 +58,8 @@ private slots:
         QTest::newRow("empty entry") << "1;;1" << 1 << true;
         QTest::newRow("trailing separator") << "1;1;" << 2 << true;
         QTest::newRow("letter") << "1;x;1" << 1 << true;
+        QTest::newRow("written as numbers") << " 1;1.0;1e0;01" << 4 << false;
+        QTest::newRow("a digit of another script") << QString::fromUtf8("1;\u0661") << 1 << true;
     }
     void countQtrs() {
         QFETCH(QString, list);

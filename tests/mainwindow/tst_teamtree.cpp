@@ -9,6 +9,7 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
+#include "foundation/errors.h"
 #include "foundation/scriptedprompts.h"
 #include "mainformtest.h"
 #include "mainwindow/gamehooks.h"
@@ -209,6 +210,104 @@ private slots:
         QVERIFY(p.asked[0].text.contains("AddTourney"));
         // The failed branch leaves the current tournament as it found it.
         QCOMPARE(App.CurrentTournamentNo, qint16(0));
+    }
+
+    // A team's games are added, and scored, when the coach first opens the
+    // team; the current team's record and tournament stay as they were.
+    void teamGamesAddedWhenOpened() {
+        test::TestDatabase db;
+        TreeFixture();
+        Exec("UPDATE Schedule SET Result = 1 WHERE TeamNo = 1 AND GameNo = 2");  // it was lost
+        ScopedScriptedPrompts p;
+        f = MainForm::instance();
+        f->ConfigureMainStatus();
+        f->SetTeamTabs();
+        KeyedTreeWidget* t = f->TeamTree();
+        QTreeWidgetItem* hawks = t->Item("Team1");
+        QCOMPARE(hawks->childCount(), 0);
+        QCOMPARE(hawks->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
+        const Where game2{{"TeamNo", 1}, {"GameNo", 2}};
+        QCOMPARE(GetDBData("Schedule", game2, "Result"), QString("1"));
+
+        f->UpdateStatusBar(3, "Record: 9 - 9 - 9");
+        f->UpdateStatusBar(4, "Point Total:99");
+        App.CurrentTournamentNo = 7;
+        App.CurrentTournamentRounds = 3;
+        App.TeamNumberOfGames = 42;
+        t->expandItem(hawks);
+        QCOMPARE(hawks->childCount(), 6);
+        QCOMPARE(hawks->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
+        QCOMPARE(t->Image("G1T1"), QString("won"));
+        QCOMPARE(t->Image("G2T1"), QString("lost"));
+        QCOMPARE(f->NodeText("Score2T1"), QString("Score: 0-1"));
+        QCOMPARE(GetDBData("Schedule", game2, "Result"), QString("2"));
+        QCOMPARE(f->StatusPanelText(3), QString("Record: 9 - 9 - 9"));
+        QCOMPARE(f->StatusPanelText(4), QString("Point Total:99"));
+        QCOMPARE(App.CurrentTournamentNo, qint16(7));
+        QCOMPARE(App.CurrentTournamentRounds, qint16(3));
+        QCOMPARE(App.TeamNumberOfGames, qint16(42));
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    // Asking for a node adds the games of its team alone; loading a team
+    // scores it without adding them.
+    void askedNodeAddsItsTeam() {
+        test::TestDatabase db;
+        TreeFixture();
+        ScopedScriptedPrompts p;
+        f = MainForm::instance();
+        f->ConfigureMainStatus();
+        f->SetTeamTabs();
+        KeyedTreeWidget* t = f->TeamTree();
+        click("Team1");
+        QCOMPARE(App.CurrentTeamNo, qint16(1));
+        QCOMPARE(f->StatusPanelText(3), QString("Record: 1 - 1 - 0"));
+        QVERIFY(t->Deferred("Team1"));
+
+        QVERIFY(t->Exists("Time2003T1"));  // deep in a tournament's bracket
+        QVERIFY(!t->Deferred("Team1"));
+        QVERIFY(t->Deferred("Team2"));
+        QCOMPARE(t->Image("G2T1"), QString("lost"));
+        QVERIFY(!t->Exists("G1T2"));  // Comets have no games: opened, and nothing found
+        QVERIFY(!t->Deferred("Team2"));
+        QVERIFY(!t->Exists("G1T9"));  // no such team
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    // Nodes added to or removed from a team not yet opened come after, or
+    // go with, its games as they would have had they been added at once.
+    void editsOfUnopenedTeam() {
+        test::TestDatabase db;
+        TreeFixture();
+        ScopedScriptedPrompts p;
+        f = MainForm::instance();
+        f->ConfigureMainStatus();
+        KeyedTreeWidget* t = f->TeamTree();
+
+        f->SetTeamTabs();
+        t->AddNode("Team1", "G9T1", "Owls", TreeImage::NotYetPlayed);
+        QCOMPARE(Children(f, "Team1"),
+                 (QStringList{"G1T1", "G2T1", "G3T1", "G4T1", "E1T1", "E1T2", "G9T1"}));
+
+        f->SetTeamTabs();
+        QVERIFY_THROWS_EXCEPTION(CvError, t->AddNode("Team1", "G1T1", "Again", "nyp"));
+
+        f->SetTeamTabs();
+        t->RemoveChildren("Team1");
+        QCOMPARE(t->Item("Team1")->childCount(), 0);
+        QVERIFY(!t->Deferred("Team1"));
+        QVERIFY(!t->Exists("G1T1"));
+        QCOMPARE(t->Item("Team1")->childIndicatorPolicy(),
+                 QTreeWidgetItem::DontShowIndicatorWhenChildless);
+
+        f->SetTeamTabs();
+        const QStringList keys = t->Keys();  // every node, opened or not
+        QVERIFY(keys.contains("Time2003T1"));
+        QCOMPARE(keys.indexOf("Team2"), 0);
+        // Two teams; the Hawks' four games and two tournaments; six details a
+        // game and a rescheduled date; six rounds, each with a score and a time.
+        QCOMPARE(keys.size(), 2 + 6 + 4 * 6 + 1 + 6 * 3);
+        QCOMPARE(p.asked.size(), 0);
     }
 
     void clicks() {

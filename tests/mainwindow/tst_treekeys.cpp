@@ -50,6 +50,25 @@ private slots:
         if (tail >= 0) QCOMPARE(int(KeyTailNumber(key)), tail);
     }
 
+    // The team node whose games hold a node: what the tree opens to find it.
+    void owningTeamKey_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("team");
+        QTest::newRow("team") << "Team5" << "Team5";
+        QTest::newRow("game") << "G12T5" << "Team5";
+        QTest::newRow("detail") << "OppCoachNo12T5" << "Team5";
+        QTest::newRow("tournament leads with its team") << "E5T2" << "Team5";
+        QTest::newRow("round time") << "Time2001T15" << "Team15";
+        QTest::newRow("no team number") << "Date12T" << "";
+        QTest::newRow("no separator") << "Date12" << "";
+        QTest::newRow("empty") << "" << "";
+    }
+    void owningTeamKey() {
+        QFETCH(QString, key);
+        QFETCH(QString, team);
+        QCOMPARE(OwningTeamKey(key), team);
+    }
+
     void kindIsCaseSensitive() {
         QCOMPARE(NodeKindOf("team5"), NodeKind::Detail);
         QCOMPARE(NodeKindOf("g12T5"), NodeKind::Detail);

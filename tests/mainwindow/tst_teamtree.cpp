@@ -70,6 +70,14 @@ class TstTeamTree : public QObject {
     Q_OBJECT
 
     MainForm* f = nullptr;
+    // The main window with its status bar, then the tree, as the start-up
+    // builds them.
+    KeyedTreeWidget* showTree() {
+        f = MainForm::instance();
+        f->ConfigureMainStatus();
+        f->SetTeamTabs();
+        return f->TeamTree();
+    }
     QAction* item(const QString& name) { return f->findChild<QAction*>(name); }
     void click(const QString& key) {
         QTest::mouseClick(f->TeamTree()->viewport(), Qt::LeftButton, {}, test::NodePoint(f, key));
@@ -219,10 +227,7 @@ private slots:
         TreeFixture();
         Exec("UPDATE Schedule SET Result = 1 WHERE TeamNo = 1 AND GameNo = 2");  // it was lost
         ScopedScriptedPrompts p;
-        f = MainForm::instance();
-        f->ConfigureMainStatus();
-        f->SetTeamTabs();
-        KeyedTreeWidget* t = f->TeamTree();
+        KeyedTreeWidget* t = showTree();
         QTreeWidgetItem* hawks = t->Item("Team1");
         QCOMPARE(hawks->childCount(), 0);
         QCOMPARE(hawks->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
@@ -255,10 +260,7 @@ private slots:
         test::TestDatabase db;
         TreeFixture();
         ScopedScriptedPrompts p;
-        f = MainForm::instance();
-        f->ConfigureMainStatus();
-        f->SetTeamTabs();
-        KeyedTreeWidget* t = f->TeamTree();
+        KeyedTreeWidget* t = showTree();
         click("Team1");
         QCOMPARE(App.CurrentTeamNo, qint16(1));
         QCOMPARE(f->StatusPanelText(3), QString("Record: 1 - 1 - 0"));
@@ -280,11 +282,7 @@ private slots:
         test::TestDatabase db;
         TreeFixture();
         ScopedScriptedPrompts p;
-        f = MainForm::instance();
-        f->ConfigureMainStatus();
-        KeyedTreeWidget* t = f->TeamTree();
-
-        f->SetTeamTabs();
+        KeyedTreeWidget* t = showTree();
         t->AddNode("Team1", "G9T1", "Owls", TreeImage::NotYetPlayed);
         QCOMPARE(Children(f, "Team1"),
                  (QStringList{"G1T1", "G2T1", "G3T1", "G4T1", "E1T1", "E1T2", "G9T1"}));

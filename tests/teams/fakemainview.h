@@ -6,39 +6,24 @@
 #include <QSqlQuery>
 
 #include "foundation/dataaccess.h"
-#include "mainwindow/mainview.h"
+#include "quietmainview.h"
 #include "teams/teamrecord.h"
 
 namespace corvane::test {
 
-class FakeMainView : public MainView {
+class FakeMainView : public QuietMainView {
 public:
-    FakeMainView() { SetMainView(this); }
-    ~FakeMainView() override { SetMainView(nullptr); }
-
     QMap<QString, QString> tree;  // key -> text
     QString selected;
     int rebuilds = 0;
     QList<qint16> loads;
 
-    void UpdateStatusBar(int, const QString&) override {}
     bool NodeExists(const QString& key) const override { return tree.contains(key); }
     QString NodeText(const QString& key) const override { return tree.value(key); }
     void SetNodeText(const QString& key, const QString& text) override { tree[key] = text; }
-    void SetNodeImage(const QString&, const QString&) override {}
     QString SelectedNodeKey() const override { return selected; }
     QString SelectedNodeText() const override { return tree.value(selected); }
     void SelectNode(const QString& key) override { selected = key; }
-    int MainGridRows() const override { return 1; }
-    int MainGridRowData(int) const override { return 0; }
-    QString MainGridText(int, int) const override { return {}; }
-    void SetMainGridText(int, int, const QString&) override {}
-    void SetPlayerLabel(const QString&) override {}
-    void SetPlayerDataRows(int) override {}
-    void SetPlayerDataText(int, int, const QString&) override {}
-    void SetPlayerDataColor(int, int, const QColor&) override {}
-    void SetTeamTotal(int, const QString&) override {}
-    void EnableGameCommands(bool, bool) override {}
     void SetTeamTabs() override {
         ++rebuilds;
         tree.clear();
@@ -52,7 +37,6 @@ public:
                             q.value(4).toString());
     }
     void LoadTeam(qint16 lcTeamNo) override { loads << lcTeamNo; }
-    void ShowTeamLogo(const QString&) override {}
 };
 
 }  // namespace corvane::test

@@ -379,4 +379,8 @@ QString DisplayText(const QVariant& v) {
     }
 }
 
+QString NameOrder(const QString& column) {
+    return column + QStringLiteral(" COLLATE NOCASE");
+}
+
 }  // namespace corvane

@@ -108,6 +108,11 @@ qint16 BoolToCheck(bool flag);
 qint16 ToInt16(double v);
 qint32 ToInt32(double v);
 
+// An ORDER BY term that sorts a name column as people sort names
+// (case- and accent-insensitive, in the user's locale), never in byte order:
+// "ORDER BY " + NameOrder("PlayerLastName") + ", " + NameOrder("PlayerFirstName").
+QString NameOrder(const QString& column);
+
 // A value as display text: flags as True/False, dates in the system's short
 // format, date-times in its general format.
 QString DisplayText(const QVariant& v);

@@ -1,0 +1,45 @@
+#pragma once
+// What a window was opened for. A window captures this when it opens and
+// hands it to every model function it calls (play time, record, saves), so
+// it keeps working on its own team, game, tournament or practice after the
+// coach clicks elsewhere in the tree. The procedures that read the current
+// selection stay as thin wrappers that pass CurrentSelection().
+#include <QDate>
+#include <QString>
+
+namespace corvane {
+
+// The settings of one team, as LoadTeam reads them.
+struct TeamSettings {
+    qint16 TeamNo = 0;
+    qint16 NumberOfGames = 0;
+    qint16 Periods = 0;
+    qint16 NumberOfPlayers = 0;  // players on the field
+    qint16 TrackCaptain = 0;
+    bool TournamentPlay = false;
+    QDate StartDate;
+    QString Website;
+    QString HomePage;
+    bool ManageFees = false;
+    qint16 WinPoints = 0;
+    qint16 TiePoints = 0;
+    qint16 LossPoints = 0;
+};
+
+struct OpenedFor {
+    qint16 TeamNo = 0;
+    qint16 GameNo = 0;
+    qint16 PlayerNo = 0;
+    qint16 OpponentNo = 0;
+    qint16 TournamentNo = 0;
+    qint16 TournamentRounds = 0;
+    qint16 PracticeNo = 0;
+    TeamSettings Team;
+};
+
+// The current team's settings as the program-wide state holds them.
+TeamSettings CurrentTeamSettings();
+// The current selection and the current team's settings, captured now.
+OpenedFor CurrentSelection();
+
+}  // namespace corvane

@@ -1,0 +1,35 @@
+#pragma once
+// The windows and procedures behind the main window's commands, registered by
+// the subsystems that own them. A command whose effect has no opener
+// registered stays greyed out and never runs. Each subsystem's gui layer has
+// one Register...Commands() function that the program calls at start-up
+// (src/app/registrations.cpp); tests register openers of their own.
+#include <functional>
+
+#include "foundation/openedfor.h"
+#include "mainwindow/commandtable.h"
+
+class QWidget;
+
+namespace corvane {
+
+// What an opener is handed when its command runs: the command itself (its
+// preview flag for printouts), the window to parent dialogs on, and the
+// selection as it stood when the command was chosen.
+struct CommandCall {
+    const Command& command;
+    QWidget* parent = nullptr;
+    OpenedFor selection;
+};
+
+using Opener = std::function<void(const CommandCall&)>;
+
+// Replaces any opener registered for the effect before.
+void RegisterOpener(Effect effect, Opener opener);
+void UnregisterOpener(Effect effect);
+// Removes every opener (tests start from a clean slate).
+void ClearOpeners();
+// nullptr when none is registered.
+const Opener* FindOpener(Effect effect);
+
+}  // namespace corvane

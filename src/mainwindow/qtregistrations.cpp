@@ -1,0 +1,11 @@
+#include "mainwindow/registrations.h"
+
+#include "mainwindow/commandregistry.h"
+
+namespace corvane {
+
+// One line per subsystem: its Register...Commands() from its gui layer.
+void RegisterAllCommands() {
+}
+
+}  // namespace corvane

@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "clubdatabase.h"
+#include "drillbench.h"
 #include "foundation/dataaccess.h"
 #include "foundation/printersurface.h"
 #include "foundation/scriptedprompts.h"
@@ -35,7 +36,7 @@ struct Figure {
     QList<double> samples;  // milliseconds, or megabytes for memory
     double target = 0;      // the most the median may be
     QString unit = QStringLiteral("ms");
-    double floor = 0;       // the floor's median, where there is one
+    double floor = 0;  // the floor's median, where there is one
     double targetRatio = 0;
 };
 
@@ -146,8 +147,7 @@ int main(int argc, char* argv[]) {
     const QList<double> game =
         timeRuns(runs, [&](int i) { click(QStringLiteral("G%1T17").arg(1 + i % 30)); });
     if (!silent.asked.isEmpty()) {
-        QTextStream(stderr) << "corvane_bench: a question was asked: " << silent.lastText()
-                            << "\n";
+        QTextStream(stderr) << "corvane_bench: a question was asked: " << silent.lastText() << "\n";
         return 1;
     }
 
@@ -163,6 +163,12 @@ int main(int argc, char* argv[]) {
         {"clicking a game", game, 10},
         {"peak resident memory", {peakMb}, 150, "MB"},
     };
+    for (const auto& d : corvane::bench::TimeDrillBook(runs, CORVANE_BASEDB_FILE))
+        figures.append({d.name, d.samples, d.target});
+    if (!silent.asked.isEmpty()) {
+        QTextStream(stderr) << "corvane_bench: the drill book asked: " << silent.lastText() << "\n";
+        return 1;
+    }
     out << "Corvane " << corvane::version::Text << " on a club-sized database (40 teams of 18 "
         << "players, " << runs << " runs each)\n\n";
     out << QString("%1 %2 %3 %4 %5 %6\n")

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QSqlQuery>
 #include <QTest>
+#include <QTimer>
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
@@ -611,9 +612,37 @@ private slots:
     }
 
     void registeredAsTeamPracticeDrills() {
+        Fixture::drill(1001, "Mine");
         ClearOpeners();
         RegisterAllCommands();
-        QVERIFY(FindOpener(Effect::DrillBook));
+        const Opener* opener = FindOpener(Effect::DrillBook);
+        QVERIFY(opener);
+        // The window opens modally on the book; the opener returns when it closes.
+        QString title;
+        int listedDrills = -1;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<DrillMaintDialog*>(QApplication::activeModalWidget());
+            if (!w) return;
+            title = w->windowTitle();
+            listedDrills = w->DrillList->count();
+            w->DrillMenuClose->trigger();
+        });
+        const Command command{Effect::DrillBook};
+        (*opener)(CommandCall{command, nullptr, CurrentSelection()});
+        QCOMPARE(title, QString("Drill Maintenance"));
+        QCOMPARE(listedDrills, 1);
+    }
+
+    // A choice in the list, made with the keyboard, loads after the timer.
+    void keyboardChoiceLoads() {
+        Fixture::drill(1001, "a");
+        Fixture::drill(1002, "b");
+        open();
+        dlg->DrillList->setFocus();
+        QTest::keyClick(dlg->DrillList, Qt::Key_Down);
+        QTRY_COMPARE(dlg->loadedDrill(), 1001);
+        QTest::keyClick(dlg->DrillList, Qt::Key_Down);
+        QTRY_COMPARE(dlg->loadedDrill(), 1002);
     }
 };
 

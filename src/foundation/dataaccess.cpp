@@ -108,19 +108,23 @@ void execControl(QSqlDatabase& db, const QString& sql) {
 // Names compared as people sort them: in the user's language, capitals and
 // small letters alike, accents after the plain letter.
 int compareNames(void*, int lenA, const void* a, int lenB, const void* b) {
-    thread_local QCollator collator = [] {
+    // Made again when the program's locale changes.
+    thread_local QLocale madeFor;
+    thread_local std::optional<QCollator> collator;
+    const QLocale current;
+    if (!collator || madeFor != current) {
         // Without a language set ("C"), the common order of the letters.
-        QLocale locale;
-        if (locale.language() == QLocale::C) locale = QLocale(QLocale::English);
-        QCollator c{locale};
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(false);
-        c.setIgnorePunctuation(false);
-        return c;
-    }();
+        const QLocale locale =
+            current.language() == QLocale::C ? QLocale(QLocale::English) : current;
+        collator.emplace(locale);
+        collator->setCaseSensitivity(Qt::CaseInsensitive);
+        collator->setNumericMode(false);
+        collator->setIgnorePunctuation(false);
+        madeFor = current;
+    }
     const QStringView x(static_cast<const char16_t*>(a), lenA / 2);
     const QStringView y(static_cast<const char16_t*>(b), lenB / 2);
-    const int r = collator.compare(x, y);
+    const int r = collator->compare(x, y);
     if (r != 0) return r < 0 ? -1 : 1;
     // Equal to the collator: a fixed order still, so a sort is repeatable.
     return x.compare(y, Qt::CaseSensitive) < 0 ? -1 : (x == y ? 0 : 1);

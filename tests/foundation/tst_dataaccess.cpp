@@ -282,13 +282,28 @@ private slots:
     // Names sort as people expect: capitals and small letters alike, a
     // particle in its place, accents after the plain letter.
     void namesSortAsPeopleExpect_data() {
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("particle") << QStringList{"Adams", "de Vries", "Zimmer"};
-        QTest::newRow("accent") << QStringList{"Mills", "Müller", "Murphy"};
-        QTest::newRow("case") << QStringList{"alpha", "Beta", "charlie"};
+        for (const char* locale : {"en_US", "de_DE"}) {
+            const QByteArray l(locale);
+            const QString name = QString::fromLatin1(locale);
+            QTest::newRow(l + " particle") << name << QStringList{"Adams", "de Vries", "Zimmer"};
+            QTest::newRow(l + " accent") << name << QStringList{"Mills", "Müller", "Murphy"};
+            QTest::newRow(l + " case") << name << QStringList{"alpha", "Beta", "charlie"};
+        }
+        // in Swedish ü is a y
+        QTest::newRow("sv_SE accent")
+            << QString("sv_SE") << QStringList{"Mills", "Murphy", "Müller"};
     }
     void namesSortAsPeopleExpect() {
+        QFETCH(QString, locale);
         QFETCH(QStringList, names);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        struct Restore {
+            QLocale l;
+            ~Restore() { QLocale::setDefault(l); }
+        } restore{before};
         for (int i = names.size() - 1; i >= 0; --i)
             Exec("INSERT INTO Player (TeamNo, PlayerNo, PlayerLastName) VALUES (1, ?, ?)",
                  {i, names[i]});

@@ -235,6 +235,7 @@ private slots:
         QVERIFY(w.isVisible());
         QCOMPARE(w.MoneyList->item(0, 1)->text(), QString("$11.00"));
         QCOMPARE(w.MoneyList->item(1, 1)->text(), QString("$22.00"));
+        if (injected == test::Injected::Trigger) shot(&w, "fees-after-failed-save");
         QCOMPARE(paid(1, 1), 10.0f);
         QCOMPARE(paid(1, 2), 20.0f);
         QVERIFY(CallStack.isEmpty());

@@ -6,6 +6,7 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "injectfailure.h"
 #include "practice/drillbook.h"
 #include "practice/drilldiagram.h"
 #include "testenv.h"
@@ -146,24 +147,42 @@ private slots:
     }
 
     // A failure in the middle of the save leaves the drill as it was.
+    void updateIsAllOrNothing_data() { CORVANE_INJECTED_ROWS(); }
     void updateIsAllOrNothing() {
+        QFETCH(test::Injected, injected);
         Fixture::drill(1001, "Mine", Techniques, {{"Discipline", "Passing"}});
         const DrillDiagram old = sampleDiagram();
         SaveDiagram(1001, old);
-        Exec(
-            "CREATE TRIGGER refuse AFTER INSERT ON DrillData WHEN NEW.GnomeType = 3 BEGIN "
-            "SELECT RAISE(ABORT, 'disk full'); END");
         DrillRecord r = *LoadDrill(1001);
         r.Discipline = "Defending";
         DrillDiagram changed = old;
         changed.figures.removeFirst();
-        QVERIFY_THROWS_EXCEPTION(CvError, UpdateDrill(r, changed));
+        {
+            test::InjectedFailure failure(injected, "DrillData", "INSERT");
+            QVERIFY_THROWS_EXCEPTION(CvError, UpdateDrill(r, changed));
+        }
         QCOMPARE(LoadDiagram(1001), old);
         QCOMPARE(LoadDrill(1001)->Discipline, QString("Passing"));
-        Exec("DROP TRIGGER refuse");
         UpdateDrill(r, changed);
         QCOMPARE(LoadDiagram(1001), changed);
         QCOMPARE(LoadDrill(1001)->Discipline, QString("Defending"));
+    }
+
+    // A copy or a removal that fails part-way leaves the book as it was.
+    void copyAndRemoveAreAllOrNothing() {
+        Fixture::drill(120, "Crossing");
+        SaveDiagram(120, sampleDiagram());
+        {
+            test::InjectedFailure failure(test::Injected::Trigger, "DrillData", "INSERT");
+            QVERIFY_THROWS_EXCEPTION(CvError, CopyDrill(120, "Copy"));
+        }
+        QCOMPARE(count("SELECT count(*) FROM DrillBook"), 1);
+        {
+            test::InjectedFailure failure(test::Injected::Trigger, "DrillData", "DELETE");
+            QVERIFY_THROWS_EXCEPTION(CvError, RemoveDrill(120));
+        }
+        QCOMPARE(count("SELECT count(*) FROM DrillBook"), 1);
+        QCOMPARE(LoadDiagram(120), sampleDiagram());
     }
 
     void updateNeverWritesAShippedDrill() {

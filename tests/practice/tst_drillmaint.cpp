@@ -13,6 +13,7 @@
 #include "foundation/drillbookcopy.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/state.h"
+#include "injectfailure.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/registrations.h"
 #include "practice/drillbook.h"
@@ -224,17 +225,19 @@ private slots:
     }
 
     // A failed save keeps what the coach typed, and the old rows.
+    void failedUpdateRollsBack_data() { CORVANE_INJECTED_ROWS(); }
     void failedUpdateRollsBack() {
+        QFETCH(test::Injected, injected);
         Fixture::drill(1001, "Mine");
         SaveDiagram(1001, {{{0, 10, 10}, {1, 500, 500}}, {}});
         open();
         select(1001);
-        Exec(
-            "CREATE TRIGGER refuse AFTER INSERT ON DrillData WHEN NEW.FieldGnomeNo = 2 BEGIN "
-            "SELECT RAISE(ABORT, 'disk full'); END");
         dlg->txtDescription->setPlainText("typed");
         dlg->field().diagram.figures.append({4, 900, 900});
-        QTest::mouseClick(dlg->OKButton, Qt::LeftButton);
+        {
+            test::InjectedFailure failure(injected, "DrillData", "INSERT");
+            QTest::mouseClick(dlg->OKButton, Qt::LeftButton);
+        }
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(prompts->lastTitle(), QString("Error"));
         QVERIFY(prompts->lastText().contains("OKButton_Click"));

@@ -12,6 +12,7 @@
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/schema.h"
+#include "foundation/timeofday.h"
 #include "foundation/trace.h"
 
 namespace corvane {
@@ -241,7 +242,9 @@ void Transaction::commit() {
     open_ = false;
 }
 
-WriteBatch::WriteBatch(QSqlDatabase db) : db_(db) { owns_ = db_.isOpen() && db_.transaction(); }
+WriteBatch::WriteBatch(QSqlDatabase db) : db_(db) {
+    owns_ = db_.isOpen() && db_.transaction();
+}
 
 WriteBatch::~WriteBatch() {
     if (owns_ && !db_.commit()) db_.rollback();
@@ -364,14 +367,15 @@ qint16 BoolToCheck(bool flag) {
 
 QString DisplayText(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QString();
-    const QLocale loc = QLocale::system();
+    // The user's locale, or the one a test sets as the default.
+    const QLocale loc;
     switch (v.metaType().id()) {
         case QMetaType::Bool:
             return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         case QMetaType::QDate:
             return loc.toString(v.toDate(), QLocale::ShortFormat);
         case QMetaType::QTime:
-            return loc.toString(v.toTime(), QLocale::LongFormat);
+            return TimeOfDayText(v.toTime());  // Qt's long form would add the zone
         case QMetaType::QDateTime:
             return loc.toString(v.toDateTime(), QLocale::ShortFormat);
         default:

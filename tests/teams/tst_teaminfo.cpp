@@ -478,6 +478,7 @@ private slots:
             "CREATE TRIGGER refuse BEFORE INSERT ON Teams "
             "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
         auto w = open(3);
+        w->pages->txtTeamName->selectAll();
         typeText(w->pages->txtTeamName, "Gammas United");
         p.answer(MsgAnswer::Yes);
         w->TeamCopy->trigger();

@@ -401,8 +401,8 @@ private slots:
         QVERIFY2(
             share(gameRow, [&](const QColor& c) { return c == active || c == inactive; }) > 0.3,
             "the chosen game is not highlighted");
-        // Another team's row is not.
-        const QRect teamRow = region(tree->viewport(), tree->visualItemRect(tree->Item("Team2")));
+        // Another game's row is not.
+        const QRect teamRow = region(tree->viewport(), tree->visualItemRect(tree->Item("G2T1")));
         QVERIFY(share(teamRow, [&](const QColor& c) { return c == active || c == inactive; }) <
                 0.05);
         QToolButton* print = f->Commands()->printButton();

@@ -24,4 +24,4 @@ fi
 export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=0:detect_stack_use_after_return=0"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 echo "=== tests in $build, locale ${loc:-default} ==="
-cd "$build" && ctest -j"$(nproc)" --output-on-failure
+cd "$build" && ctest -j"${CTEST_JOBS:-$(nproc)}" --output-on-failure

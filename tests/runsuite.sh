@@ -18,10 +18,9 @@ chmod 700 "$XDG_RUNTIME_DIR"
 if [ -n "$loc" ]; then
     export LANG="$loc" LC_ALL="$loc" LANGUAGE=
 fi
-# A use-after-free or undefined behaviour fails its test at once. Leaks are
-# not checked: Qt, fontconfig and the platform plugins keep caches alive to
-# the end of the program, which LeakSanitizer reports as leaks.
-export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=0:detect_stack_use_after_return=0"
+# A use-after-free, a leak or undefined behaviour fails its test (a leak when
+# the program ends).
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 echo "=== tests in $build, locale ${loc:-default} ==="
 cd "$build" && ctest -j"${CTEST_JOBS:-$(nproc)}" --output-on-failure

@@ -19,7 +19,6 @@
 #include "foundation/updatecheck.h"
 #include "game/gamefuncs.h"
 #include "mainwindow/keyedtreewidget.h"
-#include "mainwindow/qtcommandhost.h"
 #include "mainwindow/qtcommands.h"
 #include "mainwindow/teamload.h"
 #include "mainwindow/treebuild.h"
@@ -65,8 +64,7 @@ MainForm::MainForm() {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Corvane"));
     BuildControls();
-    host_ = std::make_unique<MainCommandHost>(this, [this] { close(); });
-    commands_ = new CommandSet(this, host_.get());
+    commands_ = new CommandSet(this);
     // Once the updater has started, the program ends through the close
     // routine, so every window goes as on "Exit".
     UpdateCheck::EndProgram = [] {

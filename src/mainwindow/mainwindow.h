@@ -23,7 +23,6 @@ namespace corvane {
 
 class CommandSet;
 class KeyedTreeWidget;
-class MainCommandHost;
 class SplitterBar;
 
 class MainForm : public QMainWindow, public MainView {
@@ -124,7 +123,6 @@ private:
     static QPointer<MainForm> instance_;
 
     MainFormLayout layout_;
-    std::unique_ptr<MainCommandHost> host_;
     CommandSet* commands_ = nullptr;
     KeyedTreeWidget* TeamTree_ = nullptr;
     SplitterBar* VerticalSep_ = nullptr;

@@ -12,7 +12,7 @@
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
-#include "mainwindow/gamehooks.h"
+#include "mainwindow/commandregistry.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtcommands.h"
@@ -166,7 +166,12 @@ void MainForm::MainGrid_DblClick() {
                 ~Reset() { App.StatDialogPlayerNo = 0; }
             } reset;
             App.StatDialogPlayerNo = App.CurrentPlayerNo;
-            OpenStatDialog();
+            // The statistics dialog, once its subsystem has registered it.
+            if (const Opener* found = FindOpener(Effect::GameStatistics)) {
+                const Opener open = *found;
+                const Command statistics{Effect::GameStatistics};
+                open(CommandCall{statistics, this, CurrentSelection()});
+            }
         } else {
             prompts().message(QStringLiteral("No Game Selected"),
                               QStringLiteral("Select the game in which to add statistics."),

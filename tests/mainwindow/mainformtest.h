@@ -1,7 +1,7 @@
 #pragma once
 // Opening the main window on a fixture database the way the start-up does:
-// create it, build the status panels, fill the tree, select and load the
-// last used team.
+// register the commands' windows, create it, build the status panels, fill the tree, select and
+// load the last used team.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTreeWidgetItem>
@@ -10,6 +10,7 @@
 #include "foundation/state.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/registrations.h"
 #include "mainwindow/treekeys.h"
 
 namespace corvane::test {
@@ -17,6 +18,7 @@ namespace corvane::test {
 inline MainForm* OpenMainForm(qint16 teamNo = 1) {
     App.SettingsKeyPath = QLatin1String(DefaultSettingsKeyPath);
     CreateRegKey(App.SettingsKeyPath);
+    RegisterAllCommands();
     MainForm* f = MainForm::instance();
     f->ConfigureMainStatus();
     f->SetTeamTabs();

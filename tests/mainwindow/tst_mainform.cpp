@@ -31,7 +31,10 @@ class TstMainForm : public QObject {
     std::optional<bool> asked(EnableGroup group) { return f->Commands()->groupRequested(group); }
 
 private slots:
-    void initTestCase() { test::InitTestEnvironment(); }
+    void initTestCase() {
+        test::InitTestEnvironment();
+        RegisterAllCommands();  // as the program does at start-up
+    }
     void init() { test::ResetState(); }
     void cleanup() {
         test::CloseMainForm();

@@ -12,7 +12,7 @@
 #include "foundation/errors.h"
 #include "foundation/scriptedprompts.h"
 #include "mainformtest.h"
-#include "mainwindow/gamehooks.h"
+#include "mainwindow/commandregistry.h"
 #include "mainwindow/qtcommands.h"
 #include "schedule/gametag.h"
 #include "testenv.h"
@@ -60,8 +60,12 @@ QStringList Children(MainForm* f, const QString& key) {
 }
 
 int statDialogPlayer = -1;
-void RecordStatDialog() {
+QWidget* statDialogParent = nullptr;
+qint16 statDialogGame = 0;
+void RecordStatDialog(const CommandCall& call) {
     statDialogPlayer = App.StatDialogPlayerNo;
+    statDialogParent = call.parent;
+    statDialogGame = call.selection.GameNo;
 }
 
 }  // namespace
@@ -101,10 +105,13 @@ class TstTeamTree : public QObject {
     }
 
 private slots:
-    void initTestCase() { test::InitTestEnvironment(); }
+    void initTestCase() {
+        test::InitTestEnvironment();
+        RegisterAllCommands();  // as the program does at start-up
+    }
     void init() {
         test::ResetState();
-        SetStatDialogOpener(nullptr);
+        RegisterAllCommands();
     }
     void cleanup() {
         test::CloseMainForm();
@@ -413,8 +420,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
 
         // Sending results is not part of the program yet: its items stay
-        // disabled, but a game with a result still switches them on first
-        // (and they turn themselves off again).
+        // disabled. A game with a result asks for them, so they come on as
+        // soon as the window is registered.
         click("G1T1");  // won
         QSignalSpy sendSwitched(item("GameSendResults"), &QAction::enabledChanged);
         QSignalSpy menuSendSwitched(item("mGameSendResults"), &QAction::enabledChanged);
@@ -422,11 +429,16 @@ private slots:
         QCOMPARE(f->SelectedNodeKey(), QString("G1T1"));
         QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
         QVERIFY(!item("TreeGameTourny")->isVisible());
-        QCOMPARE(sendSwitched.size(), 2);
-        QCOMPARE(menuSendSwitched.size(), 2);
+        QCOMPARE(sendSwitched.size(), 0);
+        QCOMPARE(menuSendSwitched.size(), 0);
         QVERIFY(!item("GameSendResults")->isEnabled());
         QVERIFY(!item("mGameSendResults")->isEnabled());
         hidePopups();
+        RegisterOpener(Effect::SendResults, [](const CommandCall&) {});
+        QVERIFY(item("GameSendResults")->isEnabled());
+        QVERIFY(item("mGameSendResults")->isEnabled());
+        UnregisterOpener(Effect::SendResults);
+        QVERIFY(!item("GameSendResults")->isEnabled());
 
         click("G3T1");  // not played yet
         sendSwitched.clear();
@@ -510,7 +522,7 @@ private slots:
         test::TestDatabase db;
         TreeFixture();
         ScopedScriptedPrompts p;
-        SetStatDialogOpener(&RecordStatDialog);
+        RegisterOpener(Effect::GameStatistics, &RecordStatDialog);
         f = test::OpenMainForm(1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -519,8 +531,8 @@ private slots:
         QTest::mouseClick(grid, Qt::LeftButton, {}, cell(3));  // Nguyen, player 4
         QCOMPARE(App.CurrentPlayerNo, qint16(4));
         // The player items are asked on; "Update Player Stats" not, as no
-        // game is chosen. (Their printouts and the statistics dialog are not
-        // part of the program yet, so the items themselves stay disabled.)
+        // game is chosen. (Their printouts are not part of the program yet,
+        // so those items stay disabled.)
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), false);
         QVERIFY(!item("FilePreviewPlayer")->isEnabled());
@@ -540,11 +552,13 @@ private slots:
         click("G1T1");
         QTest::mouseClick(grid, Qt::LeftButton, {}, cell(1));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), true);
-        QVERIFY(!item("DataUpdatePlayer")->isEnabled());
-        QVERIFY(!item("GrdUpdatePlayer")->isEnabled());
+        QVERIFY(item("DataUpdatePlayer")->isEnabled());
+        QVERIFY(item("GrdUpdatePlayer")->isEnabled());
         p.clear();
         QTest::mouseDClick(grid, Qt::LeftButton, {}, cell(1));  // Garcia, player 2
         QCOMPARE(statDialogPlayer, 2);
+        QCOMPARE(statDialogParent, static_cast<QWidget*>(f));
+        QCOMPARE(statDialogGame, App.CurrentGameNo);
         QCOMPARE(App.StatDialogPlayerNo, qint16(0));
         QCOMPARE(p.asked.size(), 0);
 

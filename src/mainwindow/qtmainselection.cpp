@@ -175,7 +175,7 @@ void MainForm::MainGrid_DblClick() {
         } else {
             prompts().message(QStringLiteral("No Game Selected"),
                               QStringLiteral("Select the game in which to add statistics."),
-                              MsgIcon::Critical, MsgButtons::Ok);
+                              MsgIcon::Critical, MsgButtons::Ok, this);
         }
     });
 }

@@ -548,6 +548,7 @@ private slots:
         QCOMPARE(p.lastTitle(), QString("No Game Selected"));
         QCOMPARE(p.lastText(), QString("Select the game in which to add statistics."));
         QCOMPARE(p.asked.last().icon, MsgIcon::Critical);
+        QCOMPARE(p.asked.last().parent, static_cast<QWidget*>(f));  // over the main window
 
         click("G1T1");
         QTest::mouseClick(grid, Qt::LeftButton, {}, cell(1));

@@ -63,8 +63,9 @@ void SelectGame() {
     Traced(QStringLiteral("SelectGame"), QString(), [&] {
         WriteBatch batch;  // results and shares written in one commit
         MainView* view = TheMainView();
-        const qint16 teamNo = App.CurrentTeamNo;
-        const qint16 gameNo = App.CurrentGameNo;
+        const OpenedFor on = CurrentSelection();
+        const qint16 teamNo = on.TeamNo;
+        const qint16 gameNo = on.GameNo;
         const bool singleGame = gameNo % 100 != 0;
 
         // Status bar and commands
@@ -75,7 +76,7 @@ void SelectGame() {
                              QStringLiteral("No game is selected in the tree."));
                 view->UpdateStatusBar(1, QStringLiteral("Opponent: ") + view->SelectedNodeText());
             }
-            const QString score = GetRecord(teamNo, gameNo);
+            const QString score = GetRecord(on, gameNo);
             if (view) {
                 view->UpdateStatusBar(2, QStringLiteral("Score: ") + score);
                 const bool sendResults = !GetDBData(QStringLiteral("Teams"), {{"TeamNo", teamNo}},
@@ -85,7 +86,7 @@ void SelectGame() {
             }
         } else {
             if (view) view->UpdateStatusBar(1, QStringLiteral("Opponent: "));
-            const QString score = GetRecord(teamNo, gameNo);
+            const QString score = GetRecord(on, gameNo);
             if (view) {
                 view->UpdateStatusBar(2, QStringLiteral("Score: ") + score);
                 view->EnableGameCommands(false, false);
@@ -107,7 +108,7 @@ void SelectGame() {
                 const auto it = rows.constFind(p);
                 // A player who has no row in the game shows his share up to
                 // this game, like the others, and no statistics.
-                const qint16 share = CalculatePlayTime(p, &totals);
+                const qint16 share = CalculatePlayTime(on, p, &totals);
                 setCell(view, i, kPlayColumn, QString::number(share) + QLatin1Char('%'));
                 if (it == rows.constEnd()) {
                     for (int col : kTotalColumns) setCell(view, i, col, QString());
@@ -125,7 +126,7 @@ void SelectGame() {
                 const QString avail = game::TextValue(it->qtrAvailable, "QtrAvailable");
                 setCell(view, i, kAvailColumn, QString::number(CountQtrs(avail)));
             } else {
-                const qint16 share = CalculatePlayTime(p, &totals);
+                const qint16 share = CalculatePlayTime(on, p, &totals);
                 const std::array<qint16, 8> stats{
                     totals.Shots,      totals.Goals,       totals.Blocks,       totals.Assists,
                     totals.ShotOnGoal, totals.GoalsScored, totals.GoalsBlocked, totals.OverShot};

@@ -38,11 +38,11 @@ struct GoalSums {
 // The games of the block in ascending order: the current tournament's rounds,
 // or the team's scheduled regular games. Taking the regular games from the
 // schedule keeps a game in the record after an earlier one was deleted.
-QList<qint16> blockGames(qint16 lcTeamNo) {
+QList<qint16> blockGames(const OpenedFor& on, qint16 lcTeamNo) {
     QList<qint16> games;
-    const qint16 t = App.CurrentTournamentNo;
+    const qint16 t = on.TournamentNo;
     if (t > 0) {
-        for (qint64 r = 1; r <= App.CurrentTournamentRounds; ++r)
+        for (qint64 r = 1; r <= on.TournamentRounds; ++r)
             games << game::GameNumber16(qint64(t) * 1000 + r);
         return games;
     }
@@ -66,14 +66,20 @@ bool CheckGameStatus(qint16 lcTeamNo, qint16 lcGameNo) {
 }
 
 QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
+    OpenedFor on = CurrentSelection();
+    on.TeamNo = lcTeamNo;
+    return GetRecord(on, lcGameNo);
+}
+
+QString GetRecord(const OpenedFor& on, qint16 lcGameNo) {
+    const qint16 lcTeamNo = on.TeamNo;
     QString text;
     Traced(QStringLiteral("GetRecord"), statusParams(lcTeamNo, lcGameNo), [&] {
         if (lcTeamNo < 1) return;
         WriteBatch batch;  // the block's results written in one commit
         MainView* view = TheMainView();
-        const QString letter =
-            App.CurrentTournamentNo > 0 ? QStringLiteral("R") : QStringLiteral("G");
-        const QList<qint16> games = blockGames(lcTeamNo);
+        const QString letter = on.TournamentNo > 0 ? QStringLiteral("R") : QStringLiteral("G");
+        const QList<qint16> games = blockGames(on, lcTeamNo);
         qint16 wins = 0, losses = 0, ties = 0;
 
         QHash<qint16, GoalSums> sums;
@@ -154,8 +160,8 @@ QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
             if (g == lcGameNo) text = QStringLiteral("%1-%2").arg(goalsFor).arg(goalsAgainst);
         }
 
-        const qint64 points = qint64(App.TiePoints) * ties + qint64(App.WinPoints) * wins +
-                              qint64(App.LossPoints) * losses;
+        const qint64 points = qint64(on.Team.TiePoints) * ties + qint64(on.Team.WinPoints) * wins +
+                              qint64(on.Team.LossPoints) * losses;
         qint16 total = 0;
         game::AddTo(total, points);
         if (view) {

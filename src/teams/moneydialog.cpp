@@ -24,7 +24,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {}) {
 
 }  // namespace
 
-dlgMoney::dlgMoney(QWidget* parent) : QDialog(parent), teamNo_(App.CurrentTeamNo) {
+dlgMoney::dlgMoney(QWidget* parent) : dlgMoney(CurrentSelection(), parent) {}
+
+dlgMoney::dlgMoney(const OpenedFor& on, QWidget* parent) : QDialog(parent), teamNo_(on.TeamNo) {
     setObjectName("dlgMoney");
     setWindowTitle(QStringLiteral("Fee Management"));
     Label4 = makeLabel(this, "Label4", QStringLiteral("Player Fee:"));
@@ -189,9 +191,13 @@ bool dlgMoney::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowFeeManagement(QWidget* parent) {
-    dlgMoney window(parent);
+void ShowFeeManagement(const OpenedFor& on, QWidget* parent) {
+    dlgMoney window(on, parent);
     window.exec();
+}
+
+void ShowFeeManagement(QWidget* parent) {
+    ShowFeeManagement(CurrentSelection(), parent);
 }
 
 }  // namespace corvane

@@ -17,7 +17,7 @@
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 
 namespace corvane {
 
@@ -34,7 +34,7 @@ W* named(W* w, const char* name) {
 }
 }  // namespace
 
-cfgDialog::cfgDialog(QWidget* parent) : QDialog(parent) {
+OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("cfgDialog"));
     setWindowTitle(QStringLiteral("Configuration"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -139,14 +139,14 @@ cfgDialog::cfgDialog(QWidget* parent) : QDialog(parent) {
     setFixedSize(sizeHint().expandedTo(QSize(377, 338)));  // 5655 x 5070 twips
 }
 
-cfgDialog::~cfgDialog() = default;
+OptionsDialog::~OptionsDialog() = default;
 
-void cfgDialog::ShowModal(QWidget* parent) {
-    cfgDialog dlg(parent);
+void OptionsDialog::ShowModal(QWidget* parent) {
+    OptionsDialog dlg(parent);
     dlg.exec();
 }
 
-void cfgDialog::Form_Load() {
+void OptionsDialog::Form_Load() {
     Traced("Form_Load", QString(), [&] {
         const QString key = keyPath();
         TxtDataFile->setText(GetRegSettingText(key, QStringLiteral("mdbFile")));
@@ -167,7 +167,7 @@ void cfgDialog::Form_Load() {
     });
 }
 
-void cfgDialog::showLogo(const QString& path) {
+void OptionsDialog::showLogo(const QString& path) {
     if (movie_) {
         ConfigGif->setMovie(nullptr);
         delete movie_;
@@ -187,12 +187,12 @@ void cfgDialog::showLogo(const QString& path) {
     movie_->start();
 }
 
-void cfgDialog::NameOpt_Click(int Index) {
+void OptionsDialog::NameOpt_Click(int Index) {
     Traced("NameOpt_Click", QStringLiteral("Index:= ") + QString::number(Index),
            [&] { nameIndex_ = Index; });
 }
 
-void cfgDialog::PickGifBtn_Click() {
+void OptionsDialog::PickGifBtn_Click() {
     Traced("PickGifBtn_Click", QString(), [&] {
         const QString file = prompts().openFile(
             QString(), QString(),
@@ -203,7 +203,7 @@ void cfgDialog::PickGifBtn_Click() {
     });
 }
 
-bool cfgDialog::OKButton_Click() {
+bool OptionsDialog::OKButton_Click() {
     return Traced("OKButton_Click", QString(), [&] {
         if (txtEmailPassword->text() != txtRePassword->text()) {
             prompts().message(QStringLiteral("Wrong Password"),
@@ -259,7 +259,7 @@ bool cfgDialog::OKButton_Click() {
     });
 }
 
-void cfgDialog::CancelButton_Click() {
+void OptionsDialog::CancelButton_Click() {
     Traced("CancelButton_Click", QString(), [&] { reject(); });
 }
 

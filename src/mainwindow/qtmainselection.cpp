@@ -16,7 +16,7 @@
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtcommands.h"
-#include "mainwindow/treekeys.h"
+#include "foundation/treekeys.h"
 
 namespace corvane {
 
@@ -44,12 +44,12 @@ qint16 TournamentGameNo(qint16 tournamentNo) {
 
 }  // namespace
 
-void MainForm::TeamTree_NodeClick(const QString& key) {
+void MainWindow::TeamTree_NodeClick(const QString& key) {
     const QString text = TeamTree_->Exists(key) ? TeamTree_->Text(key) : QString();
     Traced("TeamTree_NodeClick", TraceParams({{"Node", text}}), [&] { NodeClickAs(key); });
 }
 
-void MainForm::NodeClickAs(const QString& key) {
+void MainWindow::NodeClickAs(const QString& key) {
     // The toolbar's "Tournament Bracket" applies to tournaments and rounds only.
     auto tournamentButton = [this](bool on) {
         commands_->setGroupEnabled(EnableGroup::TournamentNode, on);
@@ -120,11 +120,11 @@ void MainForm::NodeClickAs(const QString& key) {
     }
 }
 
-void MainForm::ShowPopup(QMenu* menu) {
+void MainWindow::ShowPopup(QMenu* menu) {
     menu->popup(QCursor::pos());
 }
 
-void MainForm::TeamTree_MouseDown(int button, int shift, int x, int y) {
+void MainWindow::TeamTree_MouseDown(int button, int shift, int x, int y) {
     Traced("TeamTree_MouseDown",
            TraceParams({{"Button", button}, {"Shift", shift}, {"X", x}, {"Y", y}}), [&] {
                if (button != 2) return;
@@ -137,11 +137,11 @@ void MainForm::TeamTree_MouseDown(int button, int shift, int x, int y) {
            });
 }
 
-void MainForm::TeamTree_BeforeLabelEdit(const QString& key) {
+void MainWindow::TeamTree_BeforeLabelEdit(const QString& key) {
     OldNodeText = TeamTree_->Text(key);
 }
 
-void MainForm::TeamTree_AfterLabelEdit(const QString& key, const QString& newText) {
+void MainWindow::TeamTree_AfterLabelEdit(const QString& key, const QString& newText) {
     if (newText == OldNodeText) return;
     if (NodeKindOf(key) != NodeKind::Tournament) return;
     // The edited node names its own team and tournament.
@@ -150,7 +150,7 @@ void MainForm::TeamTree_AfterLabelEdit(const QString& key, const QString& newTex
               QStringLiteral("TournamentName"), newText);
 }
 
-void MainForm::MainGrid_Click() {
+void MainWindow::MainGrid_Click() {
     Traced("MainGrid_Click", QString(), [&] {
         App.CurrentPlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
         EnablePlayerMenus();
@@ -158,7 +158,7 @@ void MainForm::MainGrid_Click() {
     });
 }
 
-void MainForm::MainGrid_DblClick() {
+void MainWindow::MainGrid_DblClick() {
     Traced("MainGrid_DblClick", QString(), [&] {
         App.CurrentPlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
         if (App.CurrentGameNo % 100 != 0) {
@@ -180,7 +180,7 @@ void MainForm::MainGrid_DblClick() {
     });
 }
 
-void MainForm::MainGrid_MouseDown(int button, int shift, int x, int y) {
+void MainWindow::MainGrid_MouseDown(int button, int shift, int x, int y) {
     Traced("MainGrid_MouseDown",
            TraceParams({{"Button", button}, {"Shift", shift}, {"X", x}, {"Y", y}}), [&] {
                if (CurrentGridRow() > 0 && button == 2)
@@ -190,7 +190,7 @@ void MainForm::MainGrid_MouseDown(int button, int shift, int x, int y) {
            });
 }
 
-bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MainGrid_->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() == Qt::RightButton) {

@@ -11,10 +11,10 @@
 namespace corvane {
 
 void RegisterMainWindowCommands() {
-    RegisterOpener(Effect::Options, [](const CommandCall& c) { cfgDialog::ShowModal(c.parent); });
-    RegisterOpener(Effect::About, [](const CommandCall& c) { frmAbout::ShowModal(c.parent); });
+    RegisterOpener(Effect::Options, [](const CommandCall& c) { OptionsDialog::ShowModal(c.parent); });
+    RegisterOpener(Effect::About, [](const CommandCall& c) { AboutBox::ShowModal(c.parent); });
     RegisterOpener(Effect::UpdateCheck,
-                   [](const CommandCall& c) { CheckUpdates::ShowModal(c.parent); });
+                   [](const CommandCall& c) { UpdateCheckDialog::ShowModal(c.parent); });
     RegisterOpener(Effect::Exit, [](const CommandCall& c) {
         if (c.parent) c.parent->window()->close();
     });

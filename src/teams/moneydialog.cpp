@@ -24,9 +24,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {}) {
 
 }  // namespace
 
-dlgMoney::dlgMoney(QWidget* parent) : dlgMoney(CurrentSelection(), parent) {}
+MoneyDialog::MoneyDialog(QWidget* parent) : MoneyDialog(CurrentSelection(), parent) {}
 
-dlgMoney::dlgMoney(const OpenedFor& on, QWidget* parent) : QDialog(parent), teamNo_(on.TeamNo) {
+MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent) : QDialog(parent), teamNo_(on.TeamNo) {
     setObjectName("dlgMoney");
     setWindowTitle(QStringLiteral("Fee Management"));
     Label4 = makeLabel(this, "Label4", QStringLiteral("Player Fee:"));
@@ -74,7 +74,7 @@ dlgMoney::dlgMoney(const OpenedFor& on, QWidget* parent) : QDialog(parent), team
     Form_Load();
 }
 
-void dlgMoney::Form_Load() {
+void MoneyDialog::Form_Load() {
     Traced("Form_Load", QString(), [&] {
         const QList<FeeRow> rows = LoadFeeRows(teamNo_);
         MoneyList->setRowCount(rows.size());
@@ -100,7 +100,7 @@ void dlgMoney::Form_Load() {
     });
 }
 
-QStringList dlgMoney::amountTexts() const {
+QStringList MoneyDialog::amountTexts() const {
     QStringList out;
     for (int r = 0; r < MoneyList->rowCount(); ++r) {
         const QTableWidgetItem* it = MoneyList->item(r, 1);
@@ -109,7 +109,7 @@ QStringList dlgMoney::amountTexts() const {
     return out;
 }
 
-void dlgMoney::MoneyList_Click() {
+void MoneyDialog::MoneyList_Click() {
     Traced("MoneyList_Click", QString(), [&] {
         const int row = MoneyList->currentRow();
         const int col = MoneyList->currentColumn();
@@ -137,7 +137,7 @@ void dlgMoney::MoneyList_Click() {
     });
 }
 
-void dlgMoney::txtEditBox_Change() {
+void MoneyDialog::txtEditBox_Change() {
     Traced("txtEditBox_Change", QString(), [&] {
         const int row = MoneyList->currentRow();
         if (row < 0 || !txtEditBox->isVisible()) return;
@@ -151,7 +151,7 @@ void dlgMoney::txtEditBox_Change() {
     });
 }
 
-void dlgMoney::txtEditBox_LostFocus() {
+void MoneyDialog::txtEditBox_LostFocus() {
     Traced("txtEditBox_LostFocus", QString(), [&] {
         txtEditBox->setVisible(false);
         const float total = SumAmounts(amountTexts());
@@ -160,7 +160,7 @@ void dlgMoney::txtEditBox_LostFocus() {
     });
 }
 
-void dlgMoney::CancelButton_Click() {
+void MoneyDialog::CancelButton_Click() {
     Traced("CancelButton_Click", QString(), [&] {
         QList<FeeRow> rows;
         for (int r = 0; r < MoneyList->rowCount(); ++r) {
@@ -176,7 +176,7 @@ void dlgMoney::CancelButton_Click() {
     });
 }
 
-bool dlgMoney::eventFilter(QObject* watched, QEvent* event) {
+bool MoneyDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtEditBox) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -192,7 +192,7 @@ bool dlgMoney::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ShowFeeManagement(const OpenedFor& on, QWidget* parent) {
-    dlgMoney window(on, parent);
+    MoneyDialog window(on, parent);
     window.exec();
 }
 

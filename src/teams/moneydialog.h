@@ -13,12 +13,12 @@ class QTableWidget;
 
 namespace corvane {
 
-class dlgMoney : public QDialog {
+class MoneyDialog : public QDialog {
     Q_OBJECT
 public:
     // On the team the window was opened for; without one, the current team.
-    explicit dlgMoney(const OpenedFor& on, QWidget* parent = nullptr);
-    explicit dlgMoney(QWidget* parent = nullptr);
+    explicit MoneyDialog(const OpenedFor& on, QWidget* parent = nullptr);
+    explicit MoneyDialog(QWidget* parent = nullptr);
 
     QLabel *Label1, *Label2, *Label3, *Label4;
     QLabel *lblTotal, *lblTeamFee, *lblDiff, *lblPlayerFee;

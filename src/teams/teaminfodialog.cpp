@@ -14,7 +14,7 @@
 
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "teams/money.h"
 #include "teams/newteamwizard.h"
 #include "teams/teampageswidget.h"
@@ -23,10 +23,10 @@
 namespace corvane {
 
 namespace {
-TeamInfo* openEditor = nullptr;
+TeamInfoDialog* openEditor = nullptr;
 }
 
-TeamInfo* TeamInfo::instance() {
+TeamInfoDialog* TeamInfoDialog::instance() {
     return openEditor;
 }
 
@@ -42,7 +42,7 @@ void RefreshMainWindowTeams() {
     }
 }
 
-TeamInfo::TeamInfo(QWidget* parent) : QDialog(parent) {
+TeamInfoDialog::TeamInfoDialog(QWidget* parent) : QDialog(parent) {
     openEditor = this;
     setObjectName("TeamInfo");
     setWindowTitle(QStringLiteral("Team Information"));
@@ -121,11 +121,11 @@ TeamInfo::TeamInfo(QWidget* parent) : QDialog(parent) {
     Traced("Form_Load", QString(), [&] { GenTeamList(App.CurrentTeamNo); });
 }
 
-TeamInfo::~TeamInfo() {
+TeamInfoDialog::~TeamInfoDialog() {
     if (openEditor == this) openEditor = nullptr;
 }
 
-void TeamInfo::ClearTeamData() {
+void TeamInfoDialog::ClearTeamData() {
     Traced("ClearTeamData", QString(), [&] {
         lblTeamNo->clear();
         // Every box is cleared, the fee, the start date and the points too, so
@@ -135,7 +135,7 @@ void TeamInfo::ClearTeamData() {
     });
 }
 
-void TeamInfo::LoadTeamData(qint16 lcTeamNo) {
+void TeamInfoDialog::LoadTeamData(qint16 lcTeamNo) {
     Traced("LoadTeamData", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
         lblTeamNo->setText(QString::number(lcTeamNo));
         const TeamRecord r = LoadTeamRecord(lcTeamNo);
@@ -147,7 +147,7 @@ void TeamInfo::LoadTeamData(qint16 lcTeamNo) {
     });
 }
 
-void TeamInfo::GenTeamList(qint16 lcTeamNo) {
+void TeamInfoDialog::GenTeamList(qint16 lcTeamNo) {
     Traced("GenTeamList", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
         int position = 0;
         {
@@ -165,7 +165,7 @@ void TeamInfo::GenTeamList(qint16 lcTeamNo) {
     });
 }
 
-void TeamInfo::CTeam_Click() {
+void TeamInfoDialog::CTeam_Click() {
     Traced("CTeam_Click", QString(), [&] {
         if (CTeam->currentIndex() < 0) return;
         ClearTeamData();
@@ -173,7 +173,7 @@ void TeamInfo::CTeam_Click() {
     });
 }
 
-bool TeamInfo::CheckCritical() {
+bool TeamInfoDialog::CheckCritical() {
     return Traced("CheckCritical", QString(), [&] {
         const auto missing = EditorMissingField(pages->record());
         if (!missing) return true;
@@ -183,7 +183,7 @@ bool TeamInfo::CheckCritical() {
     });
 }
 
-void TeamInfo::OKButton_Click() {
+void TeamInfoDialog::OKButton_Click() {
     Traced("OKButton_Click", QString(), [&] {
         if (!CheckCritical()) return;
         TeamRecord r = pages->record();
@@ -202,14 +202,14 @@ void TeamInfo::OKButton_Click() {
     });
 }
 
-void TeamInfo::TeamAdd_Click() {
+void TeamInfoDialog::TeamAdd_Click() {
     Traced("TeamAdd_Click", QString(), [&] {
         // A finished wizard refills this window's list with the new team.
         RunNewTeamWizard(this);
     });
 }
 
-void TeamInfo::TeamCopy_Click() {
+void TeamInfoDialog::TeamCopy_Click() {
     Traced("TeamCopy_Click", QString(), [&] {
         if (CTeam->currentIndex() < 0) return;
         const QString caption = CTeam->currentText();
@@ -230,7 +230,7 @@ void TeamInfo::TeamCopy_Click() {
     });
 }
 
-void TeamInfo::TeamDelete_Click() {
+void TeamInfoDialog::TeamDelete_Click() {
     Traced("TeamDelete_Click", QString(), [&] {
         const int selected = CTeam->currentIndex();
         if (selected < 0) return;
@@ -252,25 +252,25 @@ void TeamInfo::TeamDelete_Click() {
     });
 }
 
-void TeamInfo::CloseBtn_Click() {
+void TeamInfoDialog::CloseBtn_Click() {
     Traced("CloseBtn_Click", QString(), [&] { close(); });
 }
 
-void TeamInfo::txtTeamAmount_LostFocus() {
+void TeamInfoDialog::txtTeamAmount_LostFocus() {
     Traced("txtTeamAmount_LostFocus", QString(), [&] {
         QLineEdit* box = pages->txtTeamAmount;
         if (const auto v = ParseCurrency(box->text())) box->setText(FormatCurrency(*v));
     });
 }
 
-bool TeamInfo::eventFilter(QObject* watched, QEvent* event) {
+bool TeamInfoDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pages->txtTeamAmount && event->type() == QEvent::FocusOut)
         txtTeamAmount_LostFocus();
     return QDialog::eventFilter(watched, event);
 }
 
 void ShowTeamInfo(QWidget* parent) {
-    TeamInfo editor(parent);
+    TeamInfoDialog editor(parent);
     editor.exec();
 }
 

@@ -25,7 +25,7 @@
 #include "foundation/trace.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
-#include "mainwindow/treekeys.h"
+#include "foundation/treekeys.h"
 #include "recordingopeners.h"
 #include "testenv.h"
 

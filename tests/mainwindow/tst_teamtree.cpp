@@ -51,7 +51,7 @@ void TreeFixture() {
     bracket(301, "", "", "2026-10-04;10:00;Main");
 }
 
-QStringList Children(MainForm* f, const QString& key) {
+QStringList Children(MainWindow* f, const QString& key) {
     QStringList keys;
     f->TeamTree()->ChildCount(key);  // a team's games are added when first asked for
     QTreeWidgetItem* item = f->TeamTree()->Item(key);
@@ -73,11 +73,11 @@ void RecordStatDialog(const CommandCall& call) {
 class TstTeamTree : public QObject {
     Q_OBJECT
 
-    MainForm* f = nullptr;
+    MainWindow* f = nullptr;
     // The main window with its status bar, then the tree, as the start-up
     // builds them.
     KeyedTreeWidget* showTree() {
-        f = MainForm::instance();
+        f = MainWindow::instance();
         f->ConfigureMainStatus();
         f->SetTeamTabs();
         return f->TeamTree();
@@ -123,7 +123,7 @@ private slots:
         TreeFixture();
         ScopedScriptedPrompts p;
         App.TeamNumberOfGames = 42;
-        f = MainForm::instance();
+        f = MainWindow::instance();
         f->ConfigureMainStatus();  // as the start-up does before the tree is filled
         f->SetTeamTabs();
         QCOMPARE(App.TeamNumberOfGames, qint16(42));
@@ -215,7 +215,7 @@ private slots:
         Fixture::tournament(1, 33, "Too Far", 1, QDate(2026, 11, 1));
         Fixture::tournament(1, 34, "Further", 1, QDate(2026, 11, 2));
         ScopedScriptedPrompts p;
-        f = MainForm::instance();
+        f = MainWindow::instance();
         f->ConfigureMainStatus();  // as the start-up does before the tree is filled
         f->SetTeamTabs();
         QVERIFY(f->NodeExists("R33001T1"));

@@ -42,7 +42,7 @@ class TstFees : public QObject {
     std::unique_ptr<test::TestDatabase> db;
 
     // Clicks an amount cell and returns the edit box placed over it.
-    static QLineEdit* editCell(dlgMoney& w, int row) {
+    static QLineEdit* editCell(MoneyDialog& w, int row) {
         const QRect r = w.MoneyList->visualRect(w.MoneyList->model()->index(row, 1));
         QTest::mouseClick(w.MoneyList->viewport(), Qt::LeftButton, {}, r.center());
         return w.txtEditBox;
@@ -156,7 +156,7 @@ private slots:
             test::Fixture::player(1, k, QString("Player%1").arg(k, 2, 10, QChar('0')), "A",
                                   {{"AmountPaid", 20.0}});
         App.CurrentTeamNo = 1;
-        dlgMoney w;
+        MoneyDialog w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QString("Fee Management"));
@@ -209,7 +209,7 @@ private slots:
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 25.5}});
         test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 25.5}});
         App.CurrentTeamNo = 1;
-        dlgMoney w;
+        MoneyDialog w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.lblTotal->text(), QString("$51.00"));
@@ -231,7 +231,7 @@ private slots:
         test::Fixture::player(1, 1, "Ames", "Al");
         test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 25.5}});
         App.CurrentTeamNo = 1;
-        dlgMoney w;
+        MoneyDialog w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.MoneyList->item(0, 1)->text(), QString::fromUtf8("0,00\u00a0€"));
@@ -252,7 +252,7 @@ private slots:
         ScopedScriptedPrompts p;
         test::Fixture::team(1, "Empty", {{"TeamAmount", 80.0}});
         App.CurrentTeamNo = 1;
-        dlgMoney w;
+        MoneyDialog w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.MoneyList->rowCount(), 1);

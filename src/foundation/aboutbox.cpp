@@ -191,7 +191,7 @@ void AboutBox::StartSysInfo() {
         if (program.isEmpty()) {
             prompts().message(QLatin1String(version::Title),
                               QStringLiteral("System Information Is Unavailable At This Time"),
-                              MsgIcon::None, MsgButtons::Ok);
+                              MsgIcon::None, MsgButtons::Ok, this);
             return;
         }
         if (!QProcess::startDetached(program, {}))

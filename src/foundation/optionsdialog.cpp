@@ -196,7 +196,7 @@ void OptionsDialog::PickGifBtn_Click() {
     Traced("PickGifBtn_Click", QString(), [&] {
         const QString file = prompts().openFile(
             QString(), QString(),
-            QStringLiteral("GIF Files (*.gif);;jpeg Files (*.jpg);; All Files (*)"));
+            QStringLiteral("GIF Files (*.gif);;jpeg Files (*.jpg);; All Files (*)"), this);
         if (file.isEmpty()) return;  // cancelled: nothing changes
         showLogo(file);
         logoPath_ = file;
@@ -208,7 +208,7 @@ bool OptionsDialog::OKButton_Click() {
         if (txtEmailPassword->text() != txtRePassword->text()) {
             prompts().message(QStringLiteral("Wrong Password"),
                               QStringLiteral("The passwords to not match. Please re-enter them"),
-                              MsgIcon::Critical, MsgButtons::Ok);
+                              MsgIcon::Critical, MsgButtons::Ok, this);
             txtEmailPassword->clear();
             txtRePassword->clear();
             return false;
@@ -221,7 +221,7 @@ bool OptionsDialog::OKButton_Click() {
                               QStringLiteral("\"%1\" is not a Corvane database file.\rPlease enter "
                                              "the path of an existing database.")
                                   .arg(dataFile),
-                              MsgIcon::Warning, MsgButtons::Ok);
+                              MsgIcon::Warning, MsgButtons::Ok, this);
             TxtDataFile->setFocus();
             return false;
         }

@@ -174,7 +174,7 @@ bool NewTeamWizard::CheckCritical() {
         const TeamRecord r = pages->record();
         if (const auto problem = WizardPageProblem(WizPage, r)) {
             prompts().message(QStringLiteral("Missing Data"), *problem, MsgIcon::Critical,
-                              MsgButtons::Ok);
+                              MsgButtons::Ok, this);
             return false;
         }
         return true;
@@ -186,13 +186,13 @@ void NewTeamWizard::NextBtn_Click() {
         if (!CheckCritical()) {
             prompts().message(QStringLiteral("Missing Data"),
                               WizardPageIncompleteText(WizPageTitle.value(WizPage)),
-                              MsgIcon::Critical, MsgButtons::Ok);
+                              MsgIcon::Critical, MsgButtons::Ok, this);
         } else if (WizPage == TeamPagesWidget::Season &&
                    GameDataProblem(TeamForm::Wizard, pages->record())) {
             // The line-up can show at most 4 periods and 11 players on the field.
             prompts().message(QStringLiteral("Invalid Data"),
                               *GameDataProblem(TeamForm::Wizard, pages->record()),
-                              MsgIcon::Critical, MsgButtons::Ok);
+                              MsgIcon::Critical, MsgButtons::Ok, this);
         } else {
             ++WizPage;
             showWizPage();
@@ -229,7 +229,7 @@ void NewTeamWizard::OKButton_Click() {
         TeamRecord r = pages->record();
         if (const auto problem = GameDataProblem(TeamForm::Wizard, r)) {
             prompts().message(QStringLiteral("Invalid Data"), *problem, MsgIcon::Critical,
-                              MsgButtons::Ok);
+                              MsgButtons::Ok, this);
             return;
         }
         r.teamNo = lblTeamNo->text();
@@ -251,7 +251,7 @@ void NewTeamWizard::CloseBtn_Click() {
             QStringLiteral("If you cancel now, Corvane will not start and at the next startup, "
                            "you will have to re-enter all information.\r"
                            "Are you sure you want to cancel?"),
-            MsgIcon::None, MsgButtons::YesNo);
+            MsgIcon::None, MsgButtons::YesNo, this);
         if (a != MsgAnswer::Yes) return;
         closing_ = true;
         done(QDialog::Rejected);

@@ -178,7 +178,7 @@ bool TeamInfoDialog::CheckCritical() {
         const auto missing = EditorMissingField(pages->record());
         if (!missing) return true;
         prompts().message(QStringLiteral("Missing Data"), EditorMissingText(*missing),
-                          MsgIcon::Critical, MsgButtons::Ok);
+                          MsgIcon::Critical, MsgButtons::Ok, this);
         return false;
     });
 }
@@ -190,7 +190,7 @@ void TeamInfoDialog::OKButton_Click() {
         // The line-up can show at most 4 periods and 11 players on the field.
         if (const auto problem = GameDataProblem(TeamForm::Editor, r)) {
             prompts().message(QStringLiteral("Invalid Data"), *problem, MsgIcon::Critical,
-                              MsgButtons::Ok);
+                              MsgButtons::Ok, this);
             return;
         }
         r.teamNo = lblTeamNo->text();
@@ -216,7 +216,7 @@ void TeamInfoDialog::TeamCopy_Click() {
         if (prompts().message(QStringLiteral("Copy Team"),
                               QStringLiteral("Are you sure you want to make a copy of ") + caption +
                                   QStringLiteral("?"),
-                              MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes)
+                              MsgIcon::None, MsgButtons::YesNo, this) != MsgAnswer::Yes)
             return;
         const qint16 newTeamNo = GenTeamNo();
         if (newTeamNo <= 0) return;
@@ -226,7 +226,7 @@ void TeamInfoDialog::TeamCopy_Click() {
         prompts().message(QStringLiteral("Team Copied"),
                           caption + QStringLiteral(" has been copied.\rThe team shown is the new "
                                                    "team. Make changes as needed."),
-                          MsgIcon::None, MsgButtons::Ok);
+                          MsgIcon::None, MsgButtons::Ok, this);
     });
 }
 

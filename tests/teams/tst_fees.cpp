@@ -225,6 +225,27 @@ private slots:
         QCOMPARE(paid(1, 2), 25.5f);
     }
 
+    // The window keeps to the team it was opened on after the coach clicks
+    // another team in the tree.
+    void savesTheTeamItWasOpenedOn() {
+        test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
+        test::Fixture::team(2, "Owls", {{"TeamAmount", 60.0}});
+        test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
+        test::Fixture::player(2, 1, "Cole", "Cy", {{"AmountPaid", 10.0}});
+        App.CurrentTeamNo = 1;
+        MoneyDialog w(CurrentSelection());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        App.CurrentTeamNo = 2;
+        QLineEdit* box = editCell(w, 0);
+        box->selectAll();
+        QTest::keyClicks(box, "40");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::mouseClick(w.CancelButton, Qt::LeftButton);
+        QCOMPARE(paid(1, 1), 40.0f);
+        QCOMPARE(paid(2, 1), 10.0f);
+    }
+
     void germanWindow() {
         QLocale::setDefault(germany);
         test::Fixture::team(1, "Falken", {{"TeamAmount", 100.0}});

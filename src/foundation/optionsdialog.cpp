@@ -13,11 +13,12 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/databasefile.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
-#include "foundation/mainview.h"
+#include "foundation/treekeys.h"
 
 namespace corvane {
 
@@ -247,7 +248,7 @@ bool OptionsDialog::OKButton_Click() {
             main->SetTeamTabs();
             // The rebuild leaves nothing selected; show the current team again
             // so its commands keep working.
-            const QString teamKey = QStringLiteral("Team") + QString::number(App.CurrentTeamNo);
+            const QString teamKey = TeamNodeKey(App.CurrentTeamNo);
             if (App.CurrentTeamNo != 0 && main->NodeExists(teamKey)) {
                 main->SelectNode(teamKey);
                 main->LoadTeam(App.CurrentTeamNo);

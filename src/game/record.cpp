@@ -5,11 +5,12 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/mainview.h"
 #include "foundation/trace.h"
+#include "foundation/treekeys.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "game/statfields.h"
-#include "foundation/mainview.h"
 
 namespace corvane {
 
@@ -78,7 +79,6 @@ QString GetRecord(const OpenedFor& on, qint16 lcGameNo) {
         if (lcTeamNo < 1) return;
         WriteBatch batch;  // the block's results written in one commit
         MainView* view = TheMainView();
-        const QString letter = on.TournamentNo > 0 ? QStringLiteral("R") : QStringLiteral("G");
         const QList<qint16> games = blockGames(on, lcTeamNo);
         qint16 wins = 0, losses = 0, ties = 0;
 
@@ -137,22 +137,22 @@ QString GetRecord(const OpenedFor& on, qint16 lcGameNo) {
                     result = 3;
                     image = QStringLiteral("tied");
                 }
-                const QString suffix =
-                    QString::number(g) + QLatin1Char('T') + QString::number(lcTeamNo);
                 if (DisplayText(stored) != QString::number(result))
                     PutDBData(QStringLiteral("Schedule"), {{"TeamNo", lcTeamNo}, {"GameNo", g}},
                               QStringLiteral("Result"), result);
                 // A team whose games the tree has not added yet gets its
                 // pictures when they are added: adding them scores them.
                 if (view && !view->TeamNodesDue(lcTeamNo)) {
-                    const QString scoreKey = QStringLiteral("Score") + suffix;
+                    const QString scoreKey = DetailNodeKey(QStringLiteral("Score"), g, lcTeamNo);
                     // The image follows from the score, and only scoring writes
                     // the score node: when it already shows this score (and the
                     // tree was not rebuilt since), the node needs nothing.
                     const QString score =
                         QStringLiteral("Score: %1-%2").arg(goalsFor).arg(goalsAgainst);
                     if (view->NodeText(scoreKey) != score) {
-                        view->SetNodeImage(letter + suffix, image);
+                        view->SetNodeImage(on.TournamentNo > 0 ? RoundNodeKey(g, lcTeamNo)
+                                                               : GameNodeKey(g, lcTeamNo),
+                                           image);
                         view->SetNodeText(scoreKey, score);
                     }
                 }

@@ -12,9 +12,10 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
-#include "foundation/mainview.h"
+#include "foundation/treekeys.h"
 #include "teams/money.h"
 #include "teams/newteamwizard.h"
 #include "teams/teampageswidget.h"
@@ -34,7 +35,7 @@ void RefreshMainWindowTeams() {
     MainView* main = TheMainView();
     if (!main) return;
     main->SetTeamTabs();
-    const QString key = QStringLiteral("Team") + QString::number(App.CurrentTeamNo);
+    const QString key = TeamNodeKey(App.CurrentTeamNo);
     if (main->NodeExists(key)) {
         main->SelectNode(key);
         // LoadTeam ends in SelectGame, which scores the team's games again.

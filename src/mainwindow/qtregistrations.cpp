@@ -6,6 +6,8 @@ namespace corvane {
 
 // One line per subsystem: its Register...Commands() from its gui layer.
 void RegisterAllCommands() {
+    RegisterMainWindowCommands();
+    RegisterTeamCommands();
 }
 
 }  // namespace corvane

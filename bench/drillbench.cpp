@@ -66,7 +66,7 @@ QList<DrillTiming> TimeDrillBook(int runs, const QString& baseDrillBook) {
         PrintDrill(260, PrintFrame.PageLeft, PrintFrame.PageTop);
         EndPrintJob();
     });
-    if (FieldConfig* w = FieldConfig::existing()) w->close();
+    if (PreviewWindow* w = PreviewWindow::existing()) w->close();
 
     return {{"drill book window on the base book", open, 40},
             {"switching between two drills", switching, 40},

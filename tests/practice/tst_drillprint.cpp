@@ -69,7 +69,7 @@ private slots:
         CopyDrillBook(CORVANE_BASEDB_FILE, DbConnection(), DrillCopy::Everything);
     }
     void cleanup() {
-        if (FieldConfig* w = FieldConfig::existing()) w->close();
+        if (PreviewWindow* w = PreviewWindow::existing()) w->close();
         QApplication::processEvents();
         SetPrintBackend(nullptr);
         backend.reset();
@@ -90,7 +90,7 @@ private slots:
         }
         EndPrintJob();
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
-        QCOMPARE(FieldConfig::instance().pageCount(), (ids.size() + 1) / 2);
+        QCOMPARE(PreviewWindow::instance().pageCount(), (ids.size() + 1) / 2);
     }
 
     void previewShowsTheDrill() {
@@ -99,7 +99,7 @@ private slots:
         PrintDrill(240, PrintFrame.PageMidX, PrintFrame.PageTop);
         EndPrintJob();
         QVERIFY(prompts->asked.isEmpty());
-        FieldConfig& w = FieldConfig::instance();
+        PreviewWindow& w = PreviewWindow::instance();
         w.resize(900, 1000);
         QApplication::processEvents();
         QDir().mkpath("/tmp/shots-drills");

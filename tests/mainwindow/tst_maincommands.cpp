@@ -47,12 +47,13 @@ QStringList AllCommandNames() {
 }
 
 // The commands this program can run today, whatever is chosen: the team
-// editor, fees, options, about, update check, exit, help and the two inert
+// editor, fees, the drill book, options, about, update check, exit, help and the two inert
 // ones. The standings page joins them for a team with a web address.
 const QStringList AlwaysOn{"FileCheckUpdates",
                            "FileExit",
                            "DataEditTeam",
                            "ViewFees",
+                           "DataPracticeDrills",
                            "ToolsCfg",
                            "HelpMain",
                            "HelpIndex",
@@ -241,6 +242,10 @@ private slots:
                                                << "ViewFees"
                                                << "corvane::MoneyDialog"
                                                << "Fee Management";
+        QTest::newRow("Team > Practice Drills") << "DataMnu"
+                                                << "DataPracticeDrills"
+                                                << "corvane::DrillMaintDialog"
+                                                << "Drill Maintenance";
         QTest::newRow("Tools > Configuration") << "ToolsMnu"
                                                << "ToolsCfg"
                                                << "corvane::OptionsDialog"

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "../print/samplejob.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/drillbookcopy.h"
@@ -29,16 +30,6 @@ QString PdfText(const QString& pdf) {
     p.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The first line of `lpstat -d`'s answer names the default queue, if any.
-QString DefaultQueue() {
-    QProcess p;
-    p.start(QStringLiteral("lpstat"), {"-d"});
-    if (!p.waitForFinished(10000) || p.exitCode() != 0) return {};
-    const QString out = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-    const int colon = out.indexOf(':');
-    return colon < 0 ? QString() : out.mid(colon + 1).trimmed();
 }
 
 }  // namespace
@@ -129,19 +120,30 @@ private slots:
                                        "/tmp/shots-drills/printed"});
     }
 
-    // Through the real printer queue, once, when the machine has one.
+    // Once through the real printer queue (the print tests' cups-pdf queue):
+    // the drill reaches paper with its name and headings.
     void throughThePrinterQueue() {
-        const QString queue = DefaultQueue();
-        if (queue.isEmpty()) QSKIP("no default printer queue on this machine");
-        backend->printerDialog = [&](QPrinter& printer, QWidget*) {
-            printer.setOutputFormat(QPrinter::NativeFormat);
-            printer.setPrinterName(queue);
-            return true;
+        if (printtest::PrintQueueDir().isEmpty())
+            QSKIP("no CUPS queue in this run (tests/print/printqueue.sh needs root and cups-pdf)");
+        const QString title = QString("corvane-drill-%1").arg(QCoreApplication::applicationPid());
+        QtPrintBackend real;  // the default printer
+        SetPrintBackend(&real);
+        real.printerDialog = [&](QPrinter& printer, QWidget*) {
+            printer.setDocName(title);
+            return printer.outputFormat() == QPrinter::NativeFormat;
         };
         QVERIFY(SetPrinter(1, nullptr, false));
         PrintDrill(120, PrintFrame.PageLeft, PrintFrame.PageTop);
         EndPrintJob();
+        SetPrintBackend(backend.get());
         QVERIFY(prompts->asked.isEmpty());
+        const QString out = printtest::WaitForQueuePdf(title);
+        QVERIFY2(!out.isEmpty(), "cups-pdf wrote no file");
+        const QString text = printtest::PdfPageText(out, 1);
+        for (const char* s : {"Crossing and Finishing", "Purpose:", "Description:", "Development:"})
+            QVERIFY2(text.contains(QLatin1String(s)), qPrintable(text));
+        QFile::copy(out, "/tmp/shots-drills/queue.pdf");
+        QFile::remove(out);
     }
 
     // The texts start below the lowest figure as it is drawn, and a drill

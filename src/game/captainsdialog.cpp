@@ -44,9 +44,13 @@ CaptainsDialog::CaptainsDialog(const OpenedFor& team, QWidget* parent)
 
     Form_Load();
     // 4530 x 4920 twips; wider when a season has many games.
-    resize(season_
-               ? QSize(302, 328)
-               : QSize(std::max(302, std::min(900, PlayerList->columnCount() * 17 + 110)), 328));
+    int wide = 302;
+    if (!season_) {
+        int grid = PlayerList->frameWidth() * 2 + 24;
+        for (int c = 0; c < PlayerList->columnCount(); ++c) grid += PlayerList->columnWidth(c);
+        wide = std::clamp(grid, 302, 900);
+    }
+    resize(wide, 328);
 }
 
 void CaptainsDialog::Form_Load() {
@@ -71,9 +75,12 @@ void CaptainsDialog::Form_Load() {
         PlayerList->setHorizontalHeaderLabels(heads);
         PlayerList->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         PlayerList->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-        PlayerList->setColumnWidth(0, 84);                                   // 1260 twips
-        for (int g = 1; g <= games; ++g) PlayerList->setColumnWidth(g, 17);  // 250 twips
         PlayerList->horizontalHeader()->setMinimumSectionSize(12);
+        PlayerList->verticalHeader()->setDefaultSectionSize(PlayerList->fontMetrics().height() + 6);
+        PlayerList->setColumnWidth(0, 84);  // 1260 twips
+        // 250 twips, or room for a two-digit game number
+        const int narrow = std::max(17, PlayerList->fontMetrics().horizontalAdvance("88") + 6);
+        for (int g = 1; g <= games; ++g) PlayerList->setColumnWidth(g, narrow);
         // Marks outside the season's games have no column and are left out.
         const auto marks = CaptainMarks(for_.TeamNo, qint16(games));
         for (int i = 0; i < players.size(); ++i) {

@@ -63,7 +63,7 @@ void LineupFieldWidget::paintEvent(QPaintEvent*) {
 
 void LineupFieldWidget::mouseReleaseEvent(QMouseEvent* e) {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        emit clicked(spec_.period);
+        emit clicked(spec_.period, toTwips(e->position()));
     QWidget::mouseReleaseEvent(e);
 }
 

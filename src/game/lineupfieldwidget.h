@@ -36,7 +36,8 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 signals:
-    void clicked(int period);
+    // A left click, with the point clicked in twips.
+    void clicked(int period, QPointF twips);
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -473,9 +473,10 @@ void LineupModel::save() {
         for (const auto& p : players_) {
             const LineupPlacement& r = placement(q, p.PlayerNo);
             if (r.PlaceNo <= 0) continue;
-            Exec(QStringLiteral("INSERT INTO GameSetup (TeamNo, GameNo, PlayerNo, QtrNo, PlaceNo, "
-                                "XPos, YPos) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                 {for_.TeamNo, for_.GameNo, p.PlayerNo, q, r.PlaceNo, r.XPos, r.YPos});
+            ExecCached(
+                QStringLiteral("INSERT INTO GameSetup (TeamNo, GameNo, PlayerNo, QtrNo, PlaceNo, "
+                               "XPos, YPos) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {for_.TeamNo, for_.GameNo, p.PlayerNo, q, r.PlaceNo, r.XPos, r.YPos});
         }
     }
     for (const auto& p : players_) {
@@ -483,16 +484,18 @@ void LineupModel::save() {
         const QString availText = availabilityText(p.PlayerNo);
         // The player's row of the game, whatever opponent it was stored
         // under; its opponent is brought up to date.
-        QSqlQuery u = Exec(QStringLiteral("UPDATE GameStat SET Opponent = ?, QtrPlayed = ?, "
-                                          "QtrAvailable = ? WHERE TeamNo = ? AND GameNo = ? AND "
-                                          "PlayerNo = ?"),
-                           {opponent_, played, availText, for_.TeamNo, for_.GameNo, p.PlayerNo});
+        QSqlQuery& u =
+            ExecCached(QStringLiteral("UPDATE GameStat SET Opponent = ?, QtrPlayed = ?, "
+                                      "QtrAvailable = ? WHERE TeamNo = ? AND GameNo = ? AND "
+                                      "PlayerNo = ?"),
+                       {opponent_, played, availText, for_.TeamNo, for_.GameNo, p.PlayerNo});
         if (u.numRowsAffected() > 0) continue;
-        Exec(QStringLiteral("INSERT INTO GameStat (TeamNo, GameNo, PlayerNo, Opponent, Shots, "
-                            "Goals, Blocks, Assists, ShotOnGoal, GoalsBlocked, OverShot, "
-                            "GoalsScored, QtrPlayed, QtrAvailable, Captain) "
-                            "VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, ?, ?, 0)"),
-             {for_.TeamNo, for_.GameNo, p.PlayerNo, opponent_, played, availText});
+        ExecCached(
+            QStringLiteral("INSERT INTO GameStat (TeamNo, GameNo, PlayerNo, Opponent, Shots, "
+                           "Goals, Blocks, Assists, ShotOnGoal, GoalsBlocked, OverShot, "
+                           "GoalsScored, QtrPlayed, QtrAvailable, Captain) "
+                           "VALUES (?, ?, ?, ?, 0, 0, 0, 0, 0, 0, 0, 0, ?, ?, 0)"),
+            {for_.TeamNo, for_.GameNo, p.PlayerNo, opponent_, played, availText});
     }
     tx.commit();
     dirty_ = false;

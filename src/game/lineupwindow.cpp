@@ -110,7 +110,10 @@ void LineupWindow::buildUi() {
         Qtr1Pic[q]->setModel(&model_);
         Qtr1Pic[q]->setCursor(Qt::PointingHandCursor);
         Qtr1Pic[q]->setToolTipSource([this, q](QPointF t) { return thumbTipAt(q, t); });
-        connect(Qtr1Pic[q], &LineupFieldWidget::clicked, this, [this](int p) { Qtr1Pic_Click(p); });
+        // The markers take their own clicks: a click on one chooses nothing.
+        connect(Qtr1Pic[q], &LineupFieldWidget::clicked, this, [this](int p, QPointF t) {
+            if (thumbTipAt(p, t).isEmpty()) Qtr1Pic_Click(p);
+        });
         const int r = (q - 1) / 2 * 2, c = (q - 1) % 2;
         thumbs->addWidget(lblQtr[q], r, c);
         thumbs->addWidget(Qtr1Pic[q], r + 1, c);

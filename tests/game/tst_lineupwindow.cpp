@@ -369,6 +369,13 @@ private slots:
         QVERIFY(!w->CopyFromQ[2]->isEnabled());
         QVERIFY(w->CopyFromQ[1]->isEnabled() && w->CopyFromQ[3]->isEnabled() &&
                 w->CopyFromQ[4]->isEnabled());
+        // A click on a marker of a thumbnail does not choose its period.
+        const LineupPlacement& m1 = w->model().placement(1, 1);
+        QTest::mouseClick(w->Qtr1Pic[1], Qt::LeftButton, {},
+                          w->Qtr1Pic[1]
+                              ->fromTwips({MarkerPos(m1.XPos) + 150.0, MarkerPos(m1.YPos) + 150.0})
+                              .toPoint());
+        QCOMPARE(w->model().currentPeriod(), 2);
         w->CopyFromQ[1]->trigger();
         QCOMPARE(int(w->model().placement(2, 2).XPos), int(w->model().placement(1, 2).XPos));
         QCOMPARE(int(w->model().placement(2, 2).YPos), int(w->model().placement(1, 2).YPos));

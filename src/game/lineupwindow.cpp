@@ -327,10 +327,12 @@ void LineupWindow::fillGrid() {
     for (int c = 0; c < Cols; ++c)
         if (!PlayerGrid->isColumnHidden(c)) width += PlayerGrid->columnWidth(c);
     // Up to 25 rows show at once; a longer list scrolls.
-    const int shownRows = std::min(n + 3, 25);
+    // The heading, the players, the empty row and Totals: up to 22 players
+    // show at once, a longer list scrolls.
     const int rowH = PlayerGrid->verticalHeader()->defaultSectionSize();
-    PlayerGrid->setMinimumHeight(std::min(shownRows * rowH + 4, MainField->sizeHint().height()));
-    if (n + 3 > 25) width += PlayerGrid->verticalScrollBar()->sizeHint().width();
+    PlayerGrid->setMinimumHeight(PlayerGrid->horizontalHeader()->sizeHint().height() +
+                                 rowH * (std::min(n, 22) + 2) + PlayerGrid->frameWidth() * 2);
+    if (n > 22) width += PlayerGrid->verticalScrollBar()->sizeHint().width();
     PlayerGrid->setMinimumWidth(width);
 }
 
@@ -451,6 +453,14 @@ void LineupWindow::CopyFromQ_Click(int index) {
     Traced(QStringLiteral("CopyFromQ_Click"), idx(index), [&] {
         if (model_.currentPeriod() == 0) return;
         const int refused = model_.copyPeriod(index);
+        // The last player copied becomes the current player.
+        for (int place = lineup::Icons; place >= 1; --place) {
+            if (const qint16 who = model_.playerAt(model_.currentPeriod(), place)) {
+                App.CurrentPlayerNo = who;
+                selectRow(gridRowOf(who));
+                break;
+            }
+        }
         for (const auto& p : model_.players()) refreshRow(p.PlayerNo);
         refreshTotals();
         refreshDrawings();

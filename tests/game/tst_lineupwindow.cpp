@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
@@ -238,6 +239,9 @@ private slots:
         // Let go on another icon: nothing happens.
         dragIcon(w, 4, w->MainField, twips(w, 1800 + 10, 600 + 10));
         QCOMPARE(int(w->model().placement(1, 4).XPos), 2018);
+        // A name dragged onto an icon is not dropped on the field.
+        dragFromGrid(w, 6, 1800 + 10, 600 + 10);
+        QVERIFY(!w->model().isPlaced(1, 6));
         // Let go off the field and off the grid: the icon goes back.
         dragIcon(w, 4, w->MainField, QPointF(-40, 30));
         QVERIFY(w->model().isPlaced(1, 4));
@@ -472,6 +476,20 @@ private slots:
         (*lineUp)(CommandCall{cmd, nullptr, game3()});
         QVERIFY(LineupWindow::Instance());
         QCOMPARE(LineupWindow::Instance()->model().openedFor().GameNo, qint16(3));
+    }
+
+    // A squad of 24: the grid shows 22 and scrolls, the window stays whole.
+    void bigSquad() {
+        for (int p = 7; p <= 24; ++p)
+            Fixture::player(1, p, QString("Player%1").arg(p, 2, 10, QChar('0')), "Kid");
+        LineupWindow* w = open();
+        QApplication::processEvents();
+        QVERIFY(w->PlayerGrid->verticalScrollBar()->maximum() > 0);
+        const int rows = w->PlayerGrid->rowViewportPosition(22);
+        QVERIFY2(rows > 0 && rows < w->PlayerGrid->viewport()->height(),
+                 qPrintable(QString::number(rows)));
+        const QString dir = qEnvironmentVariable("CORVANE_SHOTS", QDir::tempPath());
+        QVERIFY(w->grab().save(dir + "/lineup_bigsquad.png"));
     }
 
     // What the coach sees: players in two periods, a player out of two

@@ -128,6 +128,41 @@ private slots:
         QVERIFY(!m.dirty());
     }
 
+    // With the first-name display the list is ordered by first name.
+    void firstNameOrder() {
+        App.NameDisplayOption = 2;
+        LineupModel m = loaded(game3());
+        QStringList names;
+        for (const auto& p : m.players()) names << p.DisplayName;
+        QCOMPARE(names,
+                 QStringList({"Ada O.", "Ana G.", "John S.", "Jonas M.", "Liam O.", "Minh N."}));
+    }
+
+    // A placement in a period the team no longer plays is kept: it counts in
+    // QP and the share, and the save writes it back.
+    void placementBeyondTheTeamsPeriods() {
+        Fixture::game(2, 1, 1, QDate(2026, 9, 6));
+        Fixture::row("GameSetup", {{"TeamNo", 2},
+                                   {"GameNo", 1},
+                                   {"PlayerNo", 1},
+                                   {"QtrNo", 3},
+                                   {"PlaceNo", 1},
+                                   {"XPos", 302},
+                                   {"YPos", 145}});
+        App.CurrentTeamNo = 2;
+        App.CurrentGameNo = 1;
+        App.TeamPeriods = 2;
+        App.TeamNumberOfPlayers = 11;
+        LineupModel m = loaded(CurrentSelection());
+        QVERIFY(m.isPlaced(3, 1));
+        QCOMPARE(m.qpText(1), QString("1"));
+        QCOMPARE(m.ptText(1), QString("50%"));
+        QCOMPARE(m.total(3), 1);
+        m.save();
+        QCOMPARE(setupRows(2, 1), QStringList({"3:1#1@302,145"}));
+        QCOMPARE(statRows(2, 1), QStringList({"1:1/1;1/1", "2:0/1;1/1"}));
+    }
+
     // The line-up grid rounds halves up: 5 of 8 periods is 63%.
     void playTimeRoundsHalvesUp() {
         Exec("UPDATE GameStat SET QtrPlayed = 0, QtrAvailable = '0;0;0;0' WHERE TeamNo = 1");

@@ -113,6 +113,7 @@ private slots:
             delete w;
         }
         ClearOpeners();
+        TheLineupHooks() = LineupHooks();
         prompts.reset();
         db.reset();
     }
@@ -138,6 +139,27 @@ private slots:
         QVERIFY(!w->GamePreviewLineup->isEnabled());
         QCOMPARE(LineupWindow::Open(game3()), w);
         QVERIFY(prompts->asked.isEmpty());
+    }
+
+    // The notes and printouts switch on when their parts set a hook, and get
+    // the window's own game.
+    void hooksSwitchEntriesOn() {
+        OpenedFor notesFor;
+        bool previewed = false;
+        TheLineupHooks().gameNotes = [&](const OpenedFor& g) { notesFor = g; };
+        TheLineupHooks().lineupSheet = [&](bool preview, QWidget*, const LineupModel&) {
+            previewed = preview;
+        };
+        LineupWindow* w = open();
+        QVERIFY(w->GameGameNotes->isEnabled() && w->GamePreviewLineup->isEnabled());
+        QVERIFY(!w->GamePrintStatSheet->isEnabled());
+        App.CurrentGameNo = 2;
+        w->GameGameNotes->trigger();
+        QCOMPARE(notesFor.GameNo, qint16(3));
+        QCOMPARE(notesFor.TeamNo, qint16(1));
+        w->GamePreviewLineup->trigger();
+        QVERIFY(previewed);
+        TheLineupHooks() = LineupHooks();
     }
 
     // A two-period team shows two thumbnails and two period columns.

@@ -5,6 +5,7 @@
 #include "game/lineupwindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -90,6 +91,7 @@ LineupWindow::LineupWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 LineupWindow::~LineupWindow() {
+    if (drag_ != Drag::None) QApplication::restoreOverrideCursor();
     if (instance_ == this) instance_ = nullptr;
 }
 
@@ -636,6 +638,7 @@ bool LineupWindow::gridPress(QMouseEvent* e) {
                 case LineupModel::PressCheck::Drag:
                     drag_ = Drag::FromGrid;
                     dragPlayer_ = p;
+                    QApplication::setOverrideCursor(Qt::ClosedHandCursor);
                     break;
                 case LineupModel::PressCheck::NoPeriod:
                     PlayerGridNote->setText(QStringLiteral("No Period Selected"));
@@ -668,6 +671,7 @@ bool LineupWindow::fieldPress(QMouseEvent* e) {
                drag_ = Drag::Icon;
                dragPlayer_ = who;
                dragPlace_ = place;
+               QApplication::setOverrideCursor(Qt::ClosedHandCursor);
                MainField->setHiddenPlace(place);
                refreshDrawings();
            });
@@ -730,6 +734,7 @@ void LineupWindow::dragRelease(const QPointF& local, const QPointF& globalPos) {
 }
 
 void LineupWindow::endDrag() {
+    if (drag_ != Drag::None) QApplication::restoreOverrideCursor();
     drag_ = Drag::None;
     dragPlayer_ = 0;
     dragPlace_ = 0;

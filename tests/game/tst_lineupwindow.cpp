@@ -180,6 +180,35 @@ private slots:
             QString("1;1"));
     }
 
+    // Stored data the window cannot show: one report, the rest opens.
+    void badDataReportedOnce() {
+        Fixture::stat(1, 3, 1, {{"QtrAvailable", "1;0;1;1;1"}, {"Opponent", 2}});
+        Fixture::row("GameSetup", {{"TeamNo", 1},
+                                   {"GameNo", 3},
+                                   {"PlayerNo", 2},
+                                   {"QtrNo", 1},
+                                   {"PlaceNo", 0},
+                                   {"XPos", 302},
+                                   {"YPos", 145}});
+        Fixture::row("GameSetup", {{"TeamNo", 1},
+                                   {"GameNo", 3},
+                                   {"PlayerNo", 3},
+                                   {"QtrNo", 1},
+                                   {"PlaceNo", 4},
+                                   {"XPos", 874},
+                                   {"YPos", 145}});
+        LineupWindow* w = open();
+        QVERIFY(w);
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->lastTitle(), QString("Game Lineup"));
+        QCOMPARE(prompts->asked.last().icon, MsgIcon::Warning);
+        QVERIFY(prompts->lastText().contains("Smith, John"));
+        QVERIFY(prompts->lastText().contains("Garcia, Ana"));
+        QVERIFY(w->model().isPlaced(1, 3));
+        QCOMPARE(cell(w, w->gridRowOf(3), 1), QString("X"));
+        QCOMPARE(w->PlayerGrid->item(w->gridRowOf(1), 2)->background().color(), QColor(Qt::yellow));
+    }
+
     // Refused openings write nothing and say why.
     void refusedOpening() {
         OpenedFor g = game3();

@@ -18,6 +18,7 @@
 #include "game/lineupwindow.h"
 #include "game/qtlineupcommands.h"
 #include "gamedata.h"
+#include "injectfailure.h"
 #include "mainwindow/commandregistry.h"
 #include "testenv.h"
 
@@ -492,6 +493,36 @@ private slots:
         prompts->answer(MsgAnswer::Yes);
         QVERIFY(!w->close());
         QVERIFY(w->model().isPlaced(1, 2));
+    }
+
+    // Every kind of failure while saving: one report under the save's name,
+    // the window still edited, the old rows in place; then the save goes
+    // through.
+    void injectedFailures_data() { CORVANE_INJECTED_ROWS(); }
+    void injectedFailures() {
+        QFETCH(test::Injected, injected);
+        LineupWindow* w = open();
+        w->Qtr1Pic_Click(1);
+        dragFromGrid(w, 1, 600, 600);
+        w->SaveBtn->click();
+        QCOMPARE(setupRowCount(1, 3), 1);
+        dragFromGrid(w, 2, 1800, 600);
+        prompts->clear();
+        {
+            test::InjectedFailure failure(injected, "GameSetup", "INSERT");
+            w->SaveBtn->click();
+        }
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked.first().icon, MsgIcon::Critical);
+        QVERIFY(w->SaveBtn->isEnabled());
+        QCOMPARE(setupRowCount(1, 3), 1);
+        QCOMPARE(
+            test::value("GameStat", {{"TeamNo", 1}, {"GameNo", 3}, {"PlayerNo", 2}}, "QtrPlayed")
+                .toInt(),
+            0);
+        w->SaveBtn->click();
+        QVERIFY(!w->SaveBtn->isEnabled());
+        QCOMPARE(setupRowCount(1, 3), 2);
     }
 
     // Opened on game 3 of team 1, the coach clicks team 2: the window still

@@ -65,7 +65,7 @@ LineupWindow* LineupWindow::Open(const OpenedFor& game, QWidget* parent) {
     const bool ok = Traced(QStringLiteral("Form_Load"), QString(),
                            [&] { return w->loadGame(game, &title, &refusal); });
     if (!ok) {
-        if (!refusal.isEmpty()) MsgBox(refusal, MsgIcon::Critical, MsgButtons::Ok, title);
+        if (!refusal.isEmpty()) MsgBox(refusal, MsgIcon::Critical, MsgButtons::Ok, title, parent);
         delete w;
         return nullptr;
     }
@@ -74,7 +74,7 @@ LineupWindow* LineupWindow::Open(const OpenedFor& game, QWidget* parent) {
     if (!w->model_.problems().isEmpty()) {
         MsgBox(QStringLiteral("Some of this game's stored line-up could not be shown:\n\n") +
                    w->model_.problems().join(QStringLiteral("\n")),
-               MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Game Lineup"));
+               MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Game Lineup"), w);
     }
     // Opening saves at once: every listed player gets his statistics row.
     w->GameSave_Click();
@@ -419,9 +419,9 @@ void LineupWindow::closeEvent(QCloseEvent* e) {
     Traced(QStringLiteral("Form_QueryUnload"), TraceParams({{"Cancel", 0}, {"UnloadMode", 0}}),
            [&] {
                if (model_.dirty()) {
-                   const MsgAnswer a =
-                       MsgBox(QStringLiteral("Data has been change, do you want to save it?"),
-                              MsgIcon::Question, MsgButtons::YesNo, QLatin1String(version::Title));
+                   const MsgAnswer a = MsgBox(
+                       QStringLiteral("Data has been change, do you want to save it?"),
+                       MsgIcon::Question, MsgButtons::YesNo, QLatin1String(version::Title), this);
                    if (a == MsgAnswer::Yes) {
                        GameSave_Click();
                        // A save that failed keeps the window and what it holds.
@@ -469,7 +469,7 @@ void LineupWindow::CopyFromQ_Click(int index) {
         markEdited();
         if (refused > 0)
             MsgBox(QStringLiteral("All players have been placed."), MsgIcon::Information,
-                   MsgButtons::Ok, QStringLiteral("Player Placement"));
+                   MsgButtons::Ok, QStringLiteral("Player Placement"), this);
     });
 }
 
@@ -527,7 +527,7 @@ void LineupWindow::NAPTHistory_Click() {
         const qint16 p = currentRowPlayer();
         if (p == 0) return;
         MsgBox(model_.playTimeHistory(p), MsgIcon::None, MsgButtons::Ok,
-               QStringLiteral("Play Time History for: ") + model_.placement(1, p).PlayerName);
+               QStringLiteral("Play Time History for: ") + model_.placement(1, p).PlayerName, this);
     });
 }
 
@@ -712,7 +712,7 @@ void LineupWindow::dragRelease(const QPointF& local, const QPointF& globalPos) {
                    } else if (model_.dropFromGrid(who, t.x(), t.y()) ==
                               LineupModel::DropResult::NoFreeIcon) {
                        MsgBox(QStringLiteral("All players have been placed."), MsgIcon::Information,
-                              MsgButtons::Ok, QStringLiteral("Player Placement"));
+                              MsgButtons::Ok, QStringLiteral("Player Placement"), this);
                    }
                    refreshRow(who);
                    refreshTotals();

@@ -1,11 +1,13 @@
 // The game subsystem's commands: the line-up window and the captains window.
-#include "game/qtlineupcommands.h"
 #include "game/captainsdialog.h"
 #include "game/lineupwindow.h"
 #include "mainwindow/commandregistry.h"
+#include "mainwindow/registrations.h"
 
 namespace corvane {
 
+// The line-up window (Game > Game Lineup, the game pop-up's Game Lineup, the
+// toolbar's Line-Up) and the captains window (Team > Captains, View Captains).
 void RegisterLineupCommands() {
     RegisterOpener(Effect::LineUp, [](const CommandCall& call) {
         LineupWindow::Open(call.selection, call.parent);

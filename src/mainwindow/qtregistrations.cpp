@@ -1,12 +1,13 @@
 #include "mainwindow/registrations.h"
 
-#include "game/qtlineupcommands.h"
 #include "mainwindow/commandregistry.h"
 
 namespace corvane {
 
 // One line per subsystem: its Register...Commands() from its gui layer.
 void RegisterAllCommands() {
+    RegisterMainWindowCommands();
+    RegisterTeamCommands();
     RegisterLineupCommands();
 }
 

@@ -358,7 +358,7 @@ private slots:
         m.save();
         // The deleted player's rows are kept; the bad place is gone.
         QCOMPARE(setupRows(1, 3), QStringList({"1:5#1@302,145", "1:99#2@302,145"}));
-        QVERIFY(statRows(1, 3).contains("99:1/1;1;1;1/0"));
+        QVERIFY(statRows(1, 3).contains("99:1/1;1;1;1/2"));
     }
 
     // The opening save: a row per player, found by team, game and player

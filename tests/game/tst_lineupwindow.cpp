@@ -16,10 +16,10 @@
 #include "game/captainsdialog.h"
 #include "game/lineupfieldwidget.h"
 #include "game/lineupwindow.h"
-#include "game/qtlineupcommands.h"
 #include "gamedata.h"
 #include "injectfailure.h"
 #include "mainwindow/commandregistry.h"
+#include "mainwindow/registrations.h"
 #include "testenv.h"
 
 using namespace corvane;

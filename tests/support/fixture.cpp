@@ -1,5 +1,6 @@
 #include "fixture.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 
 #include "foundation/dataaccess.h"
@@ -112,6 +113,18 @@ void Fixture::tournament(int teamNo, int tournamentNo, const QString& name, int 
                            {"TournamentName", name},
                            {"TournamentTeams", rounds},
                            {"TournamentStartDate", start}});
+}
+
+int Fixture::practice(int teamNo, const QDate& day, const QTime& start, const QTime& end,
+                      bool teamMeeting) {
+    row("Practice", {{"TeamNo", teamNo},
+                     {"PracticeDate", day},
+                     {"StartTime", start},
+                     {"EndTime", end},
+                     {"TimeSegment", 15},
+                     {"TeamMeeting", teamMeeting}});
+    QSqlQuery q = Exec(QStringLiteral("SELECT last_insert_rowid()"));
+    return q.next() ? q.value(0).toInt() : 0;
 }
 
 void Fixture::standard() {

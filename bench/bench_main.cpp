@@ -26,6 +26,7 @@
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
+#include "schedulebench.h"
 #include "version.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct Figure {
     QList<double> samples;  // milliseconds, or megabytes for memory
     double target = 0;      // the most the median may be
     QString unit = QStringLiteral("ms");
-    double floor = 0;       // the floor's median, where there is one
+    double floor = 0;  // the floor's median, where there is one
     double targetRatio = 0;
 };
 
@@ -146,10 +147,11 @@ int main(int argc, char* argv[]) {
     const QList<double> game =
         timeRuns(runs, [&](int i) { click(QStringLiteral("G%1T17").arg(1 + i % 30)); });
     if (!silent.asked.isEmpty()) {
-        QTextStream(stderr) << "corvane_bench: a question was asked: " << silent.lastText()
-                            << "\n";
+        QTextStream(stderr) << "corvane_bench: a question was asked: " << silent.lastText() << "\n";
         return 1;
     }
+
+    const QList<corvane::bench::ScheduleRow> schedule = corvane::bench::ScheduleBenchRows(runs);
 
     const double floorMedian = median(floor);
     QList<Figure> figures{
@@ -163,6 +165,8 @@ int main(int argc, char* argv[]) {
         {"clicking a game", game, 10},
         {"peak resident memory", {peakMb}, 150, "MB"},
     };
+    for (const corvane::bench::ScheduleRow& r : schedule)
+        figures.append({r.name, r.samples, r.target});
     out << "Corvane " << corvane::version::Text << " on a club-sized database (40 teams of 18 "
         << "players, " << runs << " runs each)\n\n";
     out << QString("%1 %2 %3 %4 %5 %6\n")

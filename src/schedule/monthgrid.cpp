@@ -17,11 +17,10 @@ QDate DayOf(const QVariant& stored) {
     return QDate::fromString(stored.toString().left(10), Qt::ISODate);
 }
 
-// A time of day as the locale shows it, without a time zone.
+// A time of day as the locale shows it in short: no seconds, no time zone,
+// so that it fits its cell.
 QString ShownTime(const QTime& t) {
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
-    format.remove(QLatin1Char('t')).replace(QStringLiteral("  "), QStringLiteral(" "));
-    return t.toString(format.trimmed());
+    return QLocale::system().toString(t, QLocale::ShortFormat);
 }
 
 // A practice's start or end in the general date-and-time form: the date

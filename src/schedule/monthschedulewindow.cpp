@@ -26,10 +26,10 @@ QPointer<MonthScheduleWindow>& theCalendar() {
 const char* const DayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                 "Thursday", "Friday", "Saturday"};
 
-// 8295 x 4575 twips at 15 twips a pixel: the grid, its header row and five
-// week rows.
-constexpr int GridWidth = 553;
-constexpr int GridHeight = 305;
+// The grid, its header row and five week rows: 8295 x 4575 twips, a little
+// larger so that a day's number and the three lines of its entry fit.
+constexpr int GridWidth = 630;
+constexpr int GridHeight = 370;
 constexpr int HeaderHeight = 20;
 
 }  // namespace

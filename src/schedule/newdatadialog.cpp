@@ -89,6 +89,7 @@ NewDataDialog::NewDataDialog(qint16 teamNo, QWidget* parent) : QDialog(parent) {
     AddBtn->setDefault(true);
     AddBtn->setMinimumWidth(81);  // 1215 twips
 
+    for (QGroupBox* f : {TournyFrame, GameFrame, TournyGameFrame}) f->setMinimumWidth(280);
     auto* v = new QVBoxLayout(this);
     v->addWidget(TournyFrame);
     v->addWidget(GameFrame);

@@ -113,14 +113,15 @@ OpponentDialog::OpponentDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     setTabOrder(OpponentList, chkUs);
 
     connect(OpponentList, &QListWidget::itemClicked, this, [this] { OpponentList_Click(); });
-    connect(OpponentList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && row != chosen_) OpponentList_Click();
-    });
+    // Enter on a line chooses it as a click does. Nothing is chosen on
+    // opening: "Add/Modify" then adds a new entry.
+    connect(OpponentList, &QListWidget::itemActivated, this, [this] { OpponentList_Click(); });
     connect(chkUs, &QCheckBox::clicked, this, [this] { chkUs_Click(); });
     connect(AddMod, &QPushButton::clicked, this, [this] { AddMod_Click(); });
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CloseBtn, &QPushButton::clicked, this, [this] { CloseBtn_Click(); });
     Form_Load();
+    txtOppNo->setFocus();
 }
 
 void OpponentDialog::Form_Load() {

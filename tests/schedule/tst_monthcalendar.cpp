@@ -5,9 +5,9 @@
 // tournament game.
 #include <QComboBox>
 #include <QDateEdit>
-#include <QLineEdit>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>

@@ -112,6 +112,14 @@ private slots:
                                         "3 - Tigers  (Coach Tigers)"}));
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Nothing is chosen on opening: "Add/Modify" adds a new entry.
+        QVERIFY(w.txtOppNo->text().isEmpty());
+        QVERIFY(!w.chkUs->isChecked());
+        QVERIFY(w.txtOppNo->hasFocus());
+        shot(&w, "opponents-opened");
+        clickLine(w, 0);
+        QCOMPARE(w.txtOppName->text(), QStringLiteral("Hawks"));
+        QVERIFY(w.chkUs->isChecked());
         shot(&w, "opponents");
     }
 

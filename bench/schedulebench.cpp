@@ -52,14 +52,14 @@ QList<ScheduleRow> ScheduleBenchRows(int runs) {
             "TeamMeeting) VALUES (2, ?, '18:00:00', '19:30:00', 15, 0)",
             {first.addDays(p * 3 + 1)});
     ScopedToday today(QDate(2024, 6, 12));
-    ScheduleRow open{"month calendar opened, 10 games, 8 practices", {}, 40};
+    ScheduleRow open{"calendar opened, 10 games, 8 practices", {}, 40};
     for (int i = 0; i < runs; ++i)
         open.samples << timed([] {
             MonthScheduleWindow w(2);
             w.show();
             QApplication::processEvents();
         });
-    ScheduleRow scroll{"month calendar, one week scrolled", {}, 15};
+    ScheduleRow scroll{"calendar, one week scrolled", {}, 15};
     {
         MonthScheduleWindow w(2);
         w.show();

@@ -222,9 +222,14 @@ void ScheduleDialog::ScheduleList_Click() {
 
 void ScheduleDialog::txtOppNo_Change() {
     Traced(QStringLiteral("txtOppNo_Change"), QString(), [&] {
-        const qint16 number = OpponentNumberFromText(txtOppNo->currentText());
-        const auto opp = FindScheduleOpponent(opponents_, number);
-        if (!opp) return;  // typing on: the name and coach stay
+        // Typing on: a number not yet whole or of no opponent leaves the name
+        // and coach; "Add/Modify" reports a number it cannot use.
+        const QString text = txtOppNo->currentText().trimmed();
+        bool ok = false;
+        const int number = text.toInt(&ok);
+        if (!ok || number < -32768 || number > 32767) return;
+        const auto opp = FindScheduleOpponent(opponents_, qint16(number));
+        if (!opp) return;
         txtOppName->setText(opp->OpponentName);
         txtOppCoach->setText(opp->OpponentCoach);
     });

@@ -209,8 +209,10 @@ private slots:
         clickRow(w, 0);
         ScopedScriptedPrompts prompts;
         setOpponent(w, number);
-        prompts.clear();
+        QVERIFY(prompts.asked.isEmpty());  // typing is not interrupted
+        QCOMPARE(w.txtOppName->text(), QStringLiteral("Lions"));
         QTest::mouseClick(w.AddMod, Qt::LeftButton);
+        QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastTitle(), QStringLiteral("Error"));
         QCOMPARE(w.scheduleSlots()[0].OpponentNo, qint16(2));
     }

@@ -226,6 +226,12 @@ void DeleteSelectedGame(const OpenedFor& sel, const QString& nodeKey, const QStr
         return;
     DeleteGameRows(sel.TeamNo, gameNo);
     RebuildTeamNodes(sel);
+    // A deleted game stays no one's current game: nothing more may be
+    // written to it (a later game may take its number).
+    if (App.CurrentTeamNo == sel.TeamNo && App.CurrentGameNo == gameNo) {
+        App.CurrentGameNo = 0;
+        if (MainView* view = TheMainView()) view->LoadTeam(sel.TeamNo);
+    }
 }
 
 }  // namespace corvane

@@ -29,6 +29,7 @@ public:
     void ClearTeamNodes() override { calls << QStringLiteral("Clear%1").arg(App.CurrentTeamNo); }
     void AddSchedule(qint16 t) override { calls << QStringLiteral("Schedule%1").arg(t); }
     void AddTourney(qint16 t) override { calls << QStringLiteral("Tourney%1").arg(t); }
+    void LoadTeam(qint16 t) override { calls << QStringLiteral("Load%1").arg(t); }
 };
 
 // An asker that records what it was asked and answers from a script.
@@ -307,11 +308,25 @@ private slots:
 
     void deleteAGameInTheMiddle() {
         // The count becomes the highest regular game, not one less.
+        TreeRecorder tree;
+        App.CurrentGameNo = 1;
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
         DeleteSelectedGame(teamOne(), "G2T1", "Tigers");
         QCOMPARE(numberOfGames(1), 3);
         QCOMPARE(App.TeamNumberOfGames, qint16(3));
+        QCOMPARE(App.CurrentGameNo, qint16(1));  // another game stays chosen
+        QCOMPARE(tree.calls, QStringList({"Clear1", "Schedule1"}));
+    }
+
+    void theCurrentGameDeleted() {
+        TreeRecorder tree;
+        App.CurrentGameNo = 2;
+        ScopedScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        DeleteSelectedGame(teamOne(), "G2T1", "Tigers");
+        QCOMPARE(App.CurrentGameNo, qint16(0));
+        QCOMPARE(tree.calls, QStringList({"Clear1", "Schedule1", "Load1"}));
     }
 
     void deleteAnsweredNo() {

@@ -250,12 +250,14 @@ void MonthScheduleWindow::MonthGrid_DblClick(int week, int column) {
         // A tournament game is edited in its bracket, not in the schedule.
         if (!IsRegularGame(gameNo)) return;
         const QDate shown = content_.FirstDay;
-        {
-            ScheduleDialog editor(teamNo_, this);
-            if (!editor.chooseGame(gameNo)) return;
-            editor.ScheduleList_Click();
-            editor.exec();
+        // On the heap: closing the program while the editor is open takes the
+        // calendar, and the editor with it, away under this call.
+        QPointer<ScheduleDialog> editor = new ScheduleDialog(teamNo_, this);
+        if (editor->chooseGame(gameNo)) {
+            editor->ScheduleList_Click();
+            editor->exec();
         }
+        delete editor.data();
         if (self) SetMonthGrid(shown);
     });
 }

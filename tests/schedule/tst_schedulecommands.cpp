@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimeEdit>
 
+#include "../mainwindow/mainformtest.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/scriptedprompts.h"
@@ -166,6 +167,38 @@ private slots:
         // A tournament entry (a multiple of 100) is no single game.
         run("GameDelGame", teamOne(1000));
         QCOMPARE(prompts.asked.size(), 1);
+    }
+
+    // On the real main window: the game's node goes, a rescheduled game shows
+    // its new date, and a deleted current game is chosen no more.
+    void onTheMainWindow() {
+        MainForm* f = test::OpenMainForm(1);
+        f->SelectNode("G2T1");
+        f->TeamTree_NodeClick("G2T1");
+        QCOMPARE(App.CurrentGameNo, qint16(2));
+        test::WhenModal<NewDataDialog>([](NewDataDialog* d) {
+            d->GameDate->setDate(QDate(2026, 9, 13));
+            d->Gametime->setTime(QTime(15, 0));
+            QTest::mouseClick(d->AddBtn, Qt::LeftButton);
+        });
+        run("TreeReschedGame", CurrentSelection());
+        QVERIFY(f->NodeExists("rDate2T1"));
+        QVERIFY2(f->NodeText("rDate2T1").endsWith(" at 03:00 PM"),
+                 qPrintable(f->NodeText("rDate2T1")));
+
+        f->SelectNode("G2T1");
+        f->TeamTree_NodeClick("G2T1");
+        ScopedScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        run("TreeDelGame", CurrentSelection());
+        QCOMPARE(prompts.lastText(),
+                 QStringLiteral("Are you sure you would like to delete the game with Tigers?"));
+        QVERIFY(!f->NodeExists("G2T1"));
+        QVERIFY(f->NodeExists("G1T1"));
+        QVERIFY(f->NodeExists("G3T1"));
+        QCOMPARE(App.CurrentGameNo, qint16(0));
+        QCOMPARE(App.TeamNumberOfGames, qint16(3));
+        test::CloseMainForm();
     }
 
     void opponentsAndCalendar() {

@@ -7,7 +7,6 @@
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
-#include "foundation/schema.h"
 #include "foundation/state.h"
 #include "mainwindow/mainview.h"
 #include "mainwindow/treekeys.h"
@@ -35,10 +34,7 @@ void KeepLoadedCount(qint16 teamNo, qint16 count) {
 }
 
 void CheckWidth(const QString& column, const QString& text) {
-    const int width = TextWidth(QStringLiteral("Schedule"), column);
-    if (width > 0 && text.size() > width)
-        CV_RAISE(Err::OperationFailed,
-                 QStringLiteral("%1 may hold at most %2 characters.").arg(column).arg(width));
+    CheckFits(QStringLiteral("Schedule"), column, text);
 }
 
 }  // namespace

@@ -34,16 +34,10 @@ void SaveOpponentEntries(qint16 teamNo, const QList<OpponentEntry>& entries) {
     for (const OpponentEntry& e : entries) {
         const bool us = e.isUs();
         const QString name = us ? e.Name.mid(1) : e.Name;
-        const auto tooLong = [](const QString& what, const QString& text) {
-            if (text.size() > 255)
-                CV_RAISE(Err::OperationFailed,
-                         what + QStringLiteral(" is longer than 255 characters: ") + text.left(40) +
-                             QStringLiteral("..."));
-        };
-        tooLong(QStringLiteral("The team name"), name);
-        tooLong(QStringLiteral("The coach"), e.Coach);
-        tooLong(QStringLiteral("The coach's phone"), e.Phone);
-        tooLong(QStringLiteral("The jersey colour"), e.Color);
+        CheckFits(QStringLiteral("Opponent"), QStringLiteral("OpponentName"), name);
+        CheckFits(QStringLiteral("Opponent"), QStringLiteral("OpponentCoach"), e.Coach);
+        CheckFits(QStringLiteral("Opponent"), QStringLiteral("OpponentCoachPhone"), e.Phone);
+        CheckFits(QStringLiteral("Opponent"), QStringLiteral("OpponentColor"), e.Color);
         Exec(QStringLiteral("INSERT INTO Opponent (TeamNo, OpponentNo, OpponentName, "
                             "OpponentCoach, OpponentCoachPhone, OpponentColor, IsUs) "
                             "VALUES (?, ?, ?, ?, ?, ?, ?)"),

@@ -4,7 +4,6 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "foundation/schema.h"
 #include "schedule/gamecommands.h"
 #include "schedule/timeofday.h"
 
@@ -58,17 +57,12 @@ QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames) {
 }
 
 void SaveScheduleSlots(qint16 teamNo, const QList<ScheduleSlot>& slotList) {
-    const int fieldWidth = TextWidth(QStringLiteral("Schedule"), QStringLiteral("FieldName"));
     Transaction t;
     for (const ScheduleSlot& s : slotList) {
         if (!s.isFilled()) continue;
         if (!IsRegularGame(s.GameNo))
             CV_RAISE(Err::Overflow, QStringLiteral("Game numbers run from 1 to 999."));
-        if (s.FieldName.size() > fieldWidth)
-            CV_RAISE(Err::OperationFailed,
-                     QStringLiteral("The field of game %1 may hold at most %2 characters.")
-                         .arg(s.GameNo)
-                         .arg(fieldWidth));
+        CheckFits(QStringLiteral("Schedule"), QStringLiteral("FieldName"), s.FieldName);
         const QTime time = ParseTimeOfDay(s.GameTime);
         const QString timeText = time.isValid() ? TimeOfDayText(time) : s.GameTime;
         QSqlQuery u =

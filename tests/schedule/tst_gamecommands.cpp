@@ -12,6 +12,7 @@
 #include "foundation/errors.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/trace.h"
+#include "injectfailure.h"
 #include "quietmainview.h"
 #include "schedule/clock.h"
 #include "schedule/gamecommands.h"
@@ -441,6 +442,48 @@ private slots:
         QCOMPARE(prompts.lastTitle(), QStringLiteral("Error"));
         QVERIFY2(prompts.lastText().contains("injected failure"), qPrintable(prompts.lastText()));
         QCOMPARE(CallStack.size(), 0);
+    }
+
+    void everyKindOfFailure_data() {
+        QTest::addColumn<test::Injected>("injected");
+        QTest::addColumn<QString>("command");
+        const QList<std::pair<const char*, test::Injected>> kinds{
+            {"trigger", test::Injected::Trigger},
+            {"write lock", test::Injected::WriteLock},
+            {"exclusive lock", test::Injected::Exclusive},
+            {"reader, commit fails", test::Injected::ReaderLock}};
+        for (const char* command : {"add", "reschedule", "delete"})
+            for (const auto& [name, kind] : kinds)
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(command, name)))
+                    << kind << QString::fromLatin1(command);
+    }
+    void everyKindOfFailure() {
+        QFETCH(test::Injected, injected);
+        QFETCH(QString, command);
+        fullGame(3);
+        const QStringList before = snapshot();
+        TreeRecorder tree;
+        ScopedScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        Asker ask;
+        ask.answer = GameEntry{2, QDate(2026, 9, 26), "10:00 AM", ""};
+        {
+            const char* op = command == "add"          ? "INSERT"
+                             : command == "reschedule" ? "UPDATE"
+                                                       : "DELETE";
+            test::InjectedFailure failure(injected, "Schedule", op);
+            Traced("Command", QString(), [&] {
+                if (command == "add") ScheduleNewGame(teamOne(), ask.fn());
+                if (command == "reschedule") RescheduleSelectedGame(teamOne(), "G3T1", ask.fn());
+                if (command == "delete") DeleteSelectedGame(teamOne(), "G3T1", "Lions");
+            });
+        }
+        QCOMPARE(snapshot(), before);
+        QVERIFY(QFile::exists(GameNoteFile(1, 3)));
+        QCOMPARE(App.TeamNumberOfGames, qint16(3));
+        QVERIFY(tree.calls.isEmpty());
+        QCOMPARE(prompts.lastTitle(), QStringLiteral("Error"));
+        QCOMPARE(OpenTransactions(), 0);
     }
 
     void theThousandthGameIsRefused() {

@@ -13,6 +13,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/scriptedprompts.h"
+#include "injectfailure.h"
 #include "schedule/opponentdialog.h"
 #include "testenv.h"
 
@@ -300,6 +301,25 @@ private slots:
         Exec("DROP TRIGGER injected");
         QTest::mouseClick(w.OKButton, Qt::LeftButton);
         QCOMPARE(storedRows(1).size(), 4);
+    }
+
+    void everyKindOfFailure_data() { CORVANE_INJECTED_ROWS(); }
+    void everyKindOfFailure() {
+        QFETCH(test::Injected, injected);
+        const QStringList before = storedRows(1);
+        OpponentDialog w(1);
+        w.show();
+        addEntry(w, "5", "Bears", "Lou");
+        ScopedScriptedPrompts prompts;
+        {
+            test::InjectedFailure failure(injected, "Opponent", "INSERT");
+            QTest::mouseClick(w.OKButton, Qt::LeftButton);
+        }
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.lastTitle(), QStringLiteral("Error"));
+        QCOMPARE(storedRows(1), before);
+        QVERIFY(w.isVisible());
+        QCOMPARE(lines(w).size(), 4);
     }
 
     void boundToItsTeam() {

@@ -16,6 +16,7 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/scriptedprompts.h"
+#include "injectfailure.h"
 #include "quietmainview.h"
 #include "schedule/clock.h"
 #include "schedule/scheduledialog.h"
@@ -238,6 +239,25 @@ private slots:
         QCOMPARE(scheduleRows(1), before);  // game 1's change was rolled back too
         QVERIFY(w.isVisible());
         QCOMPARE(w.scheduleSlots()[3].GameNo, qint16(4));
+    }
+
+    void everyKindOfFailure_data() { CORVANE_INJECTED_ROWS(); }
+    void everyKindOfFailure() {
+        QFETCH(test::Injected, injected);
+        const QStringList before = scheduleRows(1);
+        ScheduleDialog w(1);
+        w.show();
+        clickRow(w, 2);
+        w.txtFieldName->setText("Changed");
+        QTest::mouseClick(w.AddMod, Qt::LeftButton);
+        ScopedScriptedPrompts prompts;
+        {
+            test::InjectedFailure failure(injected, "Schedule", "UPDATE");
+            QTest::mouseClick(w.OKButton, Qt::LeftButton);
+        }
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(scheduleRows(1), before);
+        QVERIFY(w.isVisible());
     }
 
     void boundToItsTeam() {

@@ -178,24 +178,27 @@ void MonthScheduleWindow::SetMonthGrid(const QDate& week1Date) {
 }
 
 int MonthScheduleWindow::CheckRange(const QDate& weekDayOne) {
-    return Traced(QStringLiteral("CheckRange"),
-                  QStringLiteral("WeekDayone:= ") +
-                      QLocale::system().toString(weekDayOne, QLocale::ShortFormat),
-                  [&] {
-                      const QDate saturday = weekDayOne.addDays(6);
-                      const QSignalBlocker quietYear(lstYear);
-                      const QSignalBlocker quietMonth(lstMonth);
-                      int y = lstYear->findData(saturday.year());
-                      if (y < 0) {
-                          // Only the lists can reach beyond their years; keep
-                          // the year on show there too.
-                          lstYear->addItem(QString::number(saturday.year()), saturday.year());
-                          y = lstYear->count() - 1;
-                      }
-                      lstYear->setCurrentIndex(y);
-                      lstMonth->setCurrentIndex(saturday.month() - 1);
-                      return saturday.month();
-                  });
+    return Traced(
+        QStringLiteral("CheckRange"),
+        QStringLiteral("WeekDayone:= ") +
+            QLocale::system().toString(weekDayOne, QLocale::ShortFormat),
+        [&] {
+            const QDate saturday = weekDayOne.addDays(6);
+            const QSignalBlocker quietYear(lstYear);
+            const QSignalBlocker quietMonth(lstMonth);
+            int y = lstYear->findData(saturday.year());
+            if (y < 0) {
+                // Weeks scrolled on from a chosen month can reach
+                // beyond the years listed: the year on show joins
+                // the list in its place.
+                y = 0;
+                while (y < lstYear->count() && lstYear->itemData(y).toInt() < saturday.year()) ++y;
+                lstYear->insertItem(y, QString::number(saturday.year()), saturday.year());
+            }
+            lstYear->setCurrentIndex(y);
+            lstMonth->setCurrentIndex(saturday.month() - 1);
+            return saturday.month();
+        });
 }
 
 void MonthScheduleWindow::listChosen(const char* handler) {

@@ -161,6 +161,12 @@ private slots:
         emit w.lstMonth->activated(6);
         QCOMPARE(w.content().FirstDay, QDate(2026, 6, 28));  // 1 July 2026 is a Wednesday
         QCOMPARE(w.lstMonth->currentIndex(), 6);
+        // Scrolled on past the last year listed: that year joins the list.
+        w.lstYear->setCurrentIndex(w.lstYear->findText("2027"));
+        emit w.lstYear->activated(w.lstYear->currentIndex());
+        w.WeekScroll->setValue(w.WeekScroll->value() + 30);
+        QCOMPARE(w.lstYear->currentText(), QStringLiteral("2028"));
+        QCOMPARE(w.lstYear->itemText(w.lstYear->count() - 1), QStringLiteral("2028"));
         QTest::mouseClick(w.ReturnBtn, Qt::LeftButton);
         QCOMPARE(w.content().FirstDay, QDate(2024, 2, 25));
         QCOMPARE(w.lstYear->currentText(), QStringLiteral("2024"));

@@ -6,12 +6,12 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/state.h"
-#include "mainwindow/mainview.h"
-#include "mainwindow/treekeys.h"
+#include "foundation/timeofday.h"
+#include "foundation/treekeys.h"
 #include "schedule/clock.h"
-#include "schedule/timeofday.h"
 #include "teams/teamrecord.h"
 #include "version.h"
 
@@ -48,11 +48,11 @@ std::optional<ScheduleRow> ReadScheduleRow(qint16 teamNo, int gameNo) {
     ScheduleRow r;
     r.GameNo = NullToInt(q.value(0));
     r.OpponentNo = NullToInt(q.value(1));
-    r.GameDate = QDate::fromString(q.value(2).toString().left(10), Qt::ISODate);
+    r.GameDate = ParseDateText(q.value(2).toString());
     r.GameTime = q.value(3).toString();
     r.FieldName = q.value(4).toString();
     if (!q.value(5).isNull() && !q.value(5).toString().isEmpty()) r.Result = q.value(5);
-    r.RescheduleDate = QDate::fromString(q.value(6).toString().left(10), Qt::ISODate);
+    r.RescheduleDate = ParseDateText(q.value(6).toString());
     r.RescheduleTime = q.value(7).toString();
     return r;
 }

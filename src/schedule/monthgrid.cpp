@@ -5,8 +5,8 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/prompts.h"
+#include "foundation/timeofday.h"
 #include "foundation/trace.h"
-#include "schedule/timeofday.h"
 
 namespace corvane {
 
@@ -14,7 +14,7 @@ namespace {
 
 // A stored date or date-time compared by its day alone.
 QDate DayOf(const QVariant& stored) {
-    return QDate::fromString(stored.toString().left(10), Qt::ISODate);
+    return ParseDateText(stored.toString());
 }
 
 // A time of day as the locale shows it in short: no seconds, no time zone,

@@ -13,10 +13,10 @@
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/schema.h"
+#include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "schedule/clock.h"
 #include "schedule/qtpickers.h"
-#include "schedule/timeofday.h"
 
 namespace corvane {
 

@@ -1,8 +1,7 @@
-#include "schedule/qtschedulecommands.h"
-
+#include "foundation/mainview.h"
+#include "foundation/treekeys.h"
 #include "mainwindow/commandregistry.h"
-#include "mainwindow/mainview.h"
-#include "mainwindow/treekeys.h"
+#include "mainwindow/registrations.h"
 #include "schedule/gamecommands.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/newdatadialog.h"

@@ -15,15 +15,15 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/schema.h"
+#include "foundation/timeofday.h"
 #include "foundation/trace.h"
-#include "mainwindow/mainview.h"
 #include "schedule/clock.h"
 #include "schedule/gamecommands.h"
 #include "schedule/opponentlist.h"
 #include "schedule/qtpickers.h"
-#include "schedule/timeofday.h"
 
 namespace corvane {
 

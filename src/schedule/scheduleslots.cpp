@@ -4,8 +4,8 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/timeofday.h"
 #include "schedule/gamecommands.h"
-#include "schedule/timeofday.h"
 
 namespace corvane {
 
@@ -44,7 +44,7 @@ QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames) {
         ScheduleSlot s;
         s.GameNo = NullToInt(q.value(0));
         s.OpponentNo = NullToInt(q.value(1));
-        s.GameDate = QDate::fromString(q.value(2).toString().left(10), Qt::ISODate);
+        s.GameDate = ParseDateText(q.value(2).toString());
         s.GameTime = q.value(3).toString();
         s.FieldName = q.value(4).toString();
         games << s;
@@ -63,8 +63,7 @@ void SaveScheduleSlots(qint16 teamNo, const QList<ScheduleSlot>& slotList) {
         if (!IsRegularGame(s.GameNo))
             CV_RAISE(Err::Overflow, QStringLiteral("Game numbers run from 1 to 999."));
         CheckFits(QStringLiteral("Schedule"), QStringLiteral("FieldName"), s.FieldName);
-        const QTime time = ParseTimeOfDay(s.GameTime);
-        const QString timeText = time.isValid() ? TimeOfDayText(time) : s.GameTime;
+        const QString timeText = NormalTimeOfDayText(s.GameTime);
         QSqlQuery u =
             Exec(QStringLiteral("UPDATE Schedule SET OpponentNo = ?, GameDate = ?, GameTime = ?, "
                                 "FieldName = ? WHERE rowid = (SELECT rowid FROM Schedule WHERE "

@@ -25,13 +25,16 @@ using test::Fixture;
 class TstMainForm : public QObject {
     Q_OBJECT
 
-    MainForm* f = nullptr;
+    MainWindow* f = nullptr;
     QLabel* label(const QString& name) { return f->findChild<QLabel*>(name); }
     QAction* item(const QString& name) { return f->findChild<QAction*>(name); }
     std::optional<bool> asked(EnableGroup group) { return f->Commands()->groupRequested(group); }
 
 private slots:
-    void initTestCase() { test::InitTestEnvironment(); }
+    void initTestCase() {
+        test::InitTestEnvironment();
+        RegisterAllCommands();  // as the program does at start-up
+    }
     void init() { test::ResetState(); }
     void cleanup() {
         test::CloseMainForm();
@@ -42,11 +45,11 @@ private slots:
         test::TestDatabase db;
         Fixture::standard();
         ScopedScriptedPrompts p;
-        f = MainForm::instance();
+        f = MainWindow::instance();
         QCOMPARE(f->objectName(), QString("MainForm"));
         QCOMPARE(f->windowTitle(), QString("Corvane"));
         QCOMPARE(TheMainView(), static_cast<MainView*>(f));
-        QCOMPARE(MainForm::instance(), f);  // one instance
+        QCOMPARE(MainWindow::instance(), f);  // one instance
         // The pop-up menus are kept out of the menu bar.
         QStringList bar;
         for (QAction* a : f->menuBar()->actions())
@@ -122,7 +125,7 @@ private slots:
     void statusPanels() {
         test::TestDatabase db;
         ScopedScriptedPrompts p;
-        f = MainForm::instance();
+        f = MainWindow::instance();
         QCOMPARE(f->StatusPanelCount(), 1);
         f->ConfigureMainStatus();
         QCOMPARE(f->StatusPanelCount(), 5);
@@ -341,11 +344,14 @@ private slots:
         f->EnableGameCommands(single, send);
         QCOMPARE(asked(EnableGroup::SingleGame), single);
         QCOMPARE(asked(EnableGroup::SendResults), sendAsked);
-        // Every game command opens a window that is not built yet.
+        // Rescheduling and deleting follow the game; every other game command
+        // opens a window that is not built yet.
+        for (const char* name : {"GameReschedule", "GameDelGame"})
+            QCOMPARE(item(name)->isEnabled(), single);
         for (const char* name :
-             {"DataSetupGame", "mGameNotes", "FilePreviewSheet", "FilePrintSheet", "GameReschedule",
-              "GameDelGame", "GameNotes", "GameSendResults", "mGameSendResults", "MainTB_GameStats",
-              "MainTB_GameLineUp", "MainTB_GameNotes", "MainTB_Print_GamePrintStatSheet"})
+             {"DataSetupGame", "mGameNotes", "FilePreviewSheet", "FilePrintSheet", "GameNotes",
+              "GameSendResults", "mGameSendResults", "MainTB_GameStats", "MainTB_GameLineUp",
+              "MainTB_GameNotes", "MainTB_Print_GamePrintStatSheet"})
             QVERIFY2(!item(name)->isEnabled(), name);
     }
 
@@ -425,7 +431,7 @@ private slots:
         QVERIFY(exit->isEnabled());
         exit->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!MainForm::exists());
+        QVERIFY(!MainWindow::exists());
         QCOMPARE(TheMainView(), nullptr);
         QVERIFY(other.isNull());
         QCOMPARE(stubborn->asked, 1);

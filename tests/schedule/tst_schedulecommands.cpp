@@ -172,7 +172,7 @@ private slots:
     // On the real main window: the game's node goes, a rescheduled game shows
     // its new date, and a deleted current game is chosen no more.
     void onTheMainWindow() {
-        MainForm* f = test::OpenMainForm(1);
+        MainWindow* f = test::OpenMainForm(1);
         f->SelectNode("G2T1");
         f->TeamTree_NodeClick("G2T1");
         QCOMPARE(App.CurrentGameNo, qint16(2));

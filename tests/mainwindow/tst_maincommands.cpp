@@ -22,6 +22,7 @@
 #include "foundation/printersurface.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/updatecheck.h"
+#include "game/lineupwindow.h"
 #include "mainformtest.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
@@ -64,6 +65,9 @@ const QStringList AlwaysOn{"FileCheckUpdates",
                            "MainTB_GblConfiguration",
                            "MainTB_Print"};
 const QStringList Standings{"mDataStandings", "MainTB_TeamStandings"};
+// The line-up and captains windows: always there, and for a single game.
+const QStringList LineupAlways{"mTeamCaptain", "TeamCaptains", "GameLineup"};
+const QStringList LineupForAGame{"DataSetupGame", "MainTB_GameLineUp"};
 // The opponent list, the calendar and the game commands; the last two of
 // the Game menu only while a single game is chosen.
 const QStringList ScheduleOn{"DataSetOpponents", "DataSetSchedule",     "DataSetPractice",
@@ -200,7 +204,7 @@ private slots:
         f = test::OpenMainForm(2);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QStringList expected = AlwaysOn + ScheduleOn;
+        QStringList expected = AlwaysOn + LineupAlways + ScheduleOn;
         if (!webSite.isEmpty()) expected << Standings;
         if (!fees) expected.removeOne("ViewFees");  // a hidden item cannot be chosen
         expected.sort();
@@ -216,9 +220,11 @@ private slots:
         QCOMPARE(App.CurrentGameNo, qint16(2));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::TournamentNode), false);
-        expected << ScheduleGame;
+        // Of the game's windows the line-up is built; the game can be
+        // rescheduled and deleted.
+        expected << LineupForAGame << ScheduleGame;
         expected.sort();
-        QCOMPARE(enabledCommands(), expected);  // the game's other windows are not built yet
+        QCOMPARE(enabledCommands(), expected);
 
         clickPlayer(1);
         QCOMPARE(App.CurrentPlayerNo, qint16(2));  // Garcia
@@ -261,6 +267,10 @@ private slots:
                                                   << "FileCheckUpdates"
                                                   << "corvane::UpdateCheckDialog"
                                                   << "Check For Updates";
+        QTest::newRow("Team > Captains") << "DataMnu"
+                                         << "mTeamCaptain"
+                                         << "corvane::CaptainsDialog"
+                                         << "Team Captains";
         QTest::newRow("button Team Setup") << ""
                                            << "GblTeam"
                                            << "corvane::TeamInfoDialog"
@@ -305,6 +315,28 @@ private slots:
         QVERIFY(MainWindow::exists());
     }
 
+    // Game > Game Lineup opens the line-up of the chosen game, modeless; a
+    // later click in the tree leaves it on its game.
+    void lineupOpensOnTheGame() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("G2T1");
+        chooseFromMenu("GameMnu", "DataSetupGame");
+        LineupWindow* w = LineupWindow::Instance();
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), static_cast<QWidget*>(f));
+        QCOMPARE(w->windowTitle(), QString("Lineup for Tigers"));
+        QVERIFY(!QApplication::activeModalWidget());
+        click("G3T1");
+        QCOMPARE(w->model().openedFor().GameNo, qint16(2));
+        QCOMPARE(p.asked.size(), 0);
+        delete w;
+    }
+
     void standingsFromTheToolbar() {
         test::TestDatabase db;
         Fixture::standard();
@@ -331,8 +363,9 @@ private slots:
         click("G2T1");
         clickPlayer(1);
         for (const QString& name : AllCommandNames()) {
-            if (AlwaysOn.contains(name) || Standings.contains(name) || ScheduleOn.contains(name) ||
-                ScheduleGame.contains(name))
+            if (AlwaysOn.contains(name) || Standings.contains(name) ||
+                LineupAlways.contains(name) || LineupForAGame.contains(name) ||
+                ScheduleOn.contains(name) || ScheduleGame.contains(name))
                 continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));

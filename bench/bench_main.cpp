@@ -31,6 +31,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
 #include "quietmessages.h"
+#include "schedulebench.h"
 #include "version.h"
 
 namespace {
@@ -189,6 +190,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    const QList<corvane::bench::ScheduleRow> schedule = corvane::bench::ScheduleBenchRows(runs);
+
     const double windowMedian = median(window);
     QList<Figure> figures{
         // Start-up against the main window without data: what the data,
@@ -212,6 +215,8 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "corvane_bench: the drill book asked: " << silent.lastText() << "\n";
         return 1;
     }
+    for (const corvane::bench::ScheduleRow& r : schedule)
+        figures.append({r.name, r.samples, r.target});
     out << "Corvane " << corvane::version::Text << " on a club-sized database (40 teams of 18 "
         << "players, " << runs << " runs each)\n\n";
     out << QString("%1 %2 %3 %4 %5 %6\n")

@@ -11,6 +11,7 @@ void RegisterAllCommands() {
     RegisterTeamCommands();
     RegisterLineupCommands();
     RegisterPracticeCommands();
+    RegisterScheduleCommands();
 }
 
 }  // namespace corvane

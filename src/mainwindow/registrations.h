@@ -11,5 +11,6 @@ void RegisterAllCommands();
 void RegisterMainWindowCommands();  // src/mainwindow/qtmainwindowcommands.cpp
 void RegisterTeamCommands();        // src/teams/qtteamcommands.cpp
 void RegisterLineupCommands();      // src/game/qtlineupcommands.cpp
+void RegisterScheduleCommands();    // src/schedule/qtschedulecommands.cpp
 
 }  // namespace corvane

@@ -69,6 +69,12 @@ const QStringList Standings{"mDataStandings", "MainTB_TeamStandings"};
 // The line-up and captains windows: always there, and for a single game.
 const QStringList LineupAlways{"mTeamCaptain", "TeamCaptains", "GameLineup"};
 const QStringList LineupForAGame{"DataSetupGame", "MainTB_GameLineUp"};
+// The opponent list, the calendar and the game commands; the last two of
+// the Game menu only while a single game is chosen.
+const QStringList ScheduleOn{"DataSetOpponents", "DataSetSchedule",     "DataSetPractice",
+                             "TeamSetOpponents", "TeamSetSchedule",     "TreeReschedGame",
+                             "TreeDelGame",      "MainTB_TeamOpponent", "MainTB_TeamSchedule"};
+const QStringList ScheduleGame{"GameReschedule", "GameDelGame"};
 
 // Receives the addresses handed to the browser.
 class UrlCatcher : public QObject {
@@ -199,7 +205,7 @@ private slots:
         f = test::OpenMainForm(2);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QStringList expected = AlwaysOn + LineupAlways;
+        QStringList expected = AlwaysOn + LineupAlways + ScheduleOn;
         if (!webSite.isEmpty()) expected << Standings;
         if (!fees) expected.removeOne("ViewFees");  // a hidden item cannot be chosen
         expected.sort();
@@ -215,7 +221,9 @@ private slots:
         QCOMPARE(App.CurrentGameNo, qint16(2));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::TournamentNode), false);
-        expected << LineupForAGame;  // of the game's windows only the line-up is built
+        // Of the game's windows the line-up is built; the game can be
+        // rescheduled and deleted.
+        expected << LineupForAGame << ScheduleGame;
         expected.sort();
         QCOMPARE(enabledCommands(), expected);
 
@@ -361,7 +369,8 @@ private slots:
         clickPlayer(1);
         for (const QString& name : AllCommandNames()) {
             if (AlwaysOn.contains(name) || Standings.contains(name) ||
-                LineupAlways.contains(name) || LineupForAGame.contains(name))
+                LineupAlways.contains(name) || LineupForAGame.contains(name) ||
+                ScheduleOn.contains(name) || ScheduleGame.contains(name))
                 continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));

@@ -344,14 +344,14 @@ private slots:
         f->EnableGameCommands(single, send);
         QCOMPARE(asked(EnableGroup::SingleGame), single);
         QCOMPARE(asked(EnableGroup::SendResults), sendAsked);
-        // The line-up follows the single game; every other game command opens
-        // a window that is not built yet.
-        for (const char* name : {"DataSetupGame", "MainTB_GameLineUp"})
-            QVERIFY2(item(name)->isEnabled() == single, name);
+        // The line-up, rescheduling and deleting follow the single game; every
+        // other game command opens a window that is not built yet.
         for (const char* name :
-             {"mGameNotes", "FilePreviewSheet", "FilePrintSheet", "GameReschedule", "GameDelGame",
-              "GameNotes", "GameSendResults", "mGameSendResults", "MainTB_GameStats",
-              "MainTB_GameNotes", "MainTB_Print_GamePrintStatSheet"})
+             {"DataSetupGame", "MainTB_GameLineUp", "GameReschedule", "GameDelGame"})
+            QVERIFY2(item(name)->isEnabled() == single, name);
+        for (const char* name : {"mGameNotes", "FilePreviewSheet", "FilePrintSheet", "GameNotes",
+                                 "GameSendResults", "mGameSendResults", "MainTB_GameStats",
+                                 "MainTB_GameNotes", "MainTB_Print_GamePrintStatSheet"})
             QVERIFY2(!item(name)->isEnabled(), name);
     }
 

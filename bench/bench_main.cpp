@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "clubdatabase.h"
+#include "playerbench.h"
 #include "foundation/dataaccess.h"
 #include "foundation/printersurface.h"
 #include "foundation/scriptedprompts.h"
@@ -145,6 +146,7 @@ int main(int argc, char* argv[]) {
     click("Team17");
     const QList<double> game =
         timeRuns(runs, [&](int i) { click(QStringLiteral("G%1T17").arg(1 + i % 30)); });
+    const QList<corvane::bench::PlayerTiming> players = corvane::bench::PlayerTimings(runs, 17);
     if (!silent.asked.isEmpty()) {
         QTextStream(stderr) << "corvane_bench: a question was asked: " << silent.lastText()
                             << "\n";
@@ -163,6 +165,8 @@ int main(int argc, char* argv[]) {
         {"clicking a game", game, 10},
         {"peak resident memory", {peakMb}, 150, "MB"},
     };
+    for (const corvane::bench::PlayerTiming& t : players)
+        figures.append({t.name, t.samples, t.target});
     out << "Corvane " << corvane::version::Text << " on a club-sized database (40 teams of 18 "
         << "players, " << runs << " runs each)\n\n";
     out << QString("%1 %2 %3 %4 %5 %6\n")

@@ -2,6 +2,8 @@
 // from the main window's command, printed to PDF and read back, in preview,
 // with page breaks, with nothing to print, and once through a real printer
 // queue (CUPS with cups-pdf).
+#include <signal.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -19,6 +21,8 @@
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
 #include "foundation/scriptedprompts.h"
+#include "mainwindow/commandregistry.h"
+#include "mainwindow/registrations.h"
 #include "players/playernotesprint.h"
 #include "testenv.h"
 
@@ -126,6 +130,33 @@ private slots:
                     .isEmpty());
     }
 
+    // The main window's Player > Print > Player Notes, through the opener
+    // the players register, on the team the command was chosen for.
+    void throughTheCommand() {
+        ClearOpeners();
+        QVERIFY(!FindOpener(Effect::PrintPlayerNotes));
+        RegisterAllCommands();
+        QVERIFY(FindOpener(Effect::PlayerEditor));
+        QVERIFY(FindOpener(Effect::Roster));
+        const Opener* print = FindOpener(Effect::PrintPlayerNotes);
+        QVERIFY(print);
+        note(2, 1, 1, "throw-ins", 0);
+        note(1, 1, 1, "not this team", 0);
+        App.CurrentTeamNo = 2;
+        Command command;
+        command.effect = Effect::PrintPlayerNotes;
+        command.preview = false;
+        const OpenedFor selection = CurrentSelection();
+        App.CurrentTeamNo = 1;  // the coach clicked elsewhere meanwhile
+        (*print)(CommandCall{command, nullptr, selection});
+        QCOMPARE(dialogs, 1);
+        const QString text = pdfText(pdf);
+        QVERIFY(text.contains("Mia Rossi"));
+        QVERIFY(text.contains("throw-ins"));
+        QVERIFY(!text.contains("not this team"));
+        ClearOpeners();
+    }
+
     void nothingToPrintOpensNothing() {
         PrintPlayerNotes(job(), 2, false);
         PrintPlayerNotes(job(), 2, true);
@@ -200,10 +231,30 @@ private slots:
         int rc = 0;
         run("lpstat", {"-r"}, &rc);
         QProcess cupsd;
+        qint64 cupsdPid = 0;
         const bool ownScheduler = rc != 0;
+        const QString queue = "CorvaneNotesTest";
+        auto stop = qScopeGuard([&] {
+            run("lpadmin", {"-x", queue});
+            if (ownScheduler && cupsdPid > 0) {
+                ::kill(static_cast<pid_t>(cupsdPid), SIGTERM);
+                for (int i = 0; i < 50 && ::kill(static_cast<pid_t>(cupsdPid), 0) == 0; ++i)
+                    QTest::qWait(100);
+            }
+        });
         if (ownScheduler) {
-            cupsd.start("cupsd", {"-f"});
-            QVERIFY(cupsd.waitForStarted());
+            // The scheduler runs as a system service would, not in the
+            // test's private home.
+            QProcessEnvironment env;
+            env.insert("PATH", qEnvironmentVariable("PATH"));
+            env.insert("HOME", "/root");
+            cupsd.setProcessEnvironment(env);
+            cupsd.setProgram("cupsd");
+            cupsd.setArguments({"-f"});
+            cupsd.setStandardInputFile(QProcess::nullDevice());
+            cupsd.setStandardOutputFile(QProcess::nullDevice());
+            cupsd.setStandardErrorFile(QProcess::nullDevice());
+            QVERIFY(cupsd.startDetached(&cupsdPid));
             QElapsedTimer t;
             t.start();
             while (t.elapsed() < 15000) {
@@ -213,7 +264,6 @@ private slots:
             }
             QCOMPARE(rc, 0);
         }
-        const QString queue = "CorvaneNotesTest";
         QString said;
         for (int attempt = 0; attempt < 20; ++attempt) {
             said = run("lpadmin",
@@ -223,13 +273,6 @@ private slots:
             if (rc == 0) break;
             QTest::qWait(500);  // the scheduler may still be starting
         }
-        auto stop = qScopeGuard([&] {
-            run("lpadmin", {"-x", queue});
-            if (ownScheduler) {
-                cupsd.terminate();
-                cupsd.waitForFinished(10000);
-            }
-        });
         QVERIFY2(rc == 0, qPrintable(said));
         const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
 

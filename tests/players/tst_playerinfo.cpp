@@ -352,6 +352,29 @@ private slots:
         QCOMPARE(main->loads, QList<qint16>{1});
     }
 
+    void addPlayerWithNoNumberLeft() {
+        Fixture::player(1, 32767, "Last", "Number");
+        auto w = open();
+        w->PlayerAdd->trigger();
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->lastTitle(), QString("Invalid Data"));
+        QCOMPARE(asked->lastText(), QString("This team has no free player number left: the "
+                                            "highest, 32767, is taken. No player was added."));
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 1"), 7);
+    }
+
+    void listChoosesByNumber() {
+        auto w = open();
+        w->GenPlayerList(3);
+        QCOMPARE(w->CPlayer->currentText(), QString("O'Brien, Liam"));
+        QCOMPARE(w->txtPlayerLastName->text(), QString("O'Brien"));
+        w->GenPlayerList(99);  // no such number: the first entry
+        QCOMPARE(w->CPlayer->currentText(), QString("Garcia, Ana"));
+        w->GenPlayerList(0);  // nothing chosen, the boxes keep what they show
+        QCOMPARE(w->CPlayer->currentIndex(), -1);
+        QCOMPARE(w->txtPlayerLastName->text(), QString("Garcia"));
+    }
+
     void deletePlayer() {
         auto w = open();
         choose(w->CPlayer, "Nguyen, Minh");

@@ -38,9 +38,31 @@ double RowLimit() {
     return PrintFrame.PageBottom - page.TextHeight(QStringLiteral("X")) - 60;
 }
 
-// The height a block of n items takes from its start to its closing rule.
-double BlockHeight(int n) {
-    return RowHeight * (n + 2);
+constexpr double LineHeight = 250;  // each further line of a long note
+constexpr double NoteWidth = 7000 - 60;
+
+// A note's lines in the "Note" column: a long note wraps inside its row
+// rather than running over the status square.
+QStringList NoteLines(const QString& note) {
+    PrintPage& page = CurrentPrintPage();
+    page.FontSize = 8;
+    page.FontBold = false;
+    QString rest = note;
+    QStringList lines = ParseText(rest, NoteWidth);
+    while (lines.size() > 1 && lines.last().isEmpty()) lines.removeLast();
+    if (lines.isEmpty()) lines << QString();
+    return lines;
+}
+
+double NoteRowHeight(const QStringList& lines) {
+    return RowHeight + LineHeight * (lines.size() - 1);
+}
+
+// The height a player's block takes from its start to its closing rule.
+double BlockHeight(const QList<Item>& items) {
+    double h = 2 * RowHeight;
+    for (const Item& item : items) h += NoteRowHeight(NoteLines(item.note));
+    return h;
 }
 
 void PrintTitle(const NotesJob& job) {
@@ -115,8 +137,10 @@ double PrintPlayerNotesBlock(const NotesJob& job, qint16 lcPlayerNo, double lcYp
     double rowTop = y + 2 * RowHeight;
     const double limit = RowLimit();
     for (const Item& item : items) {
+        const QStringList lines = NoteLines(item.note);
+        const double height = NoteRowHeight(lines);
         // A block longer than the page goes on under its name on the next.
-        if (rowTop + RowHeight > limit && rowTop > BlockTop + 2 * RowHeight) {
+        if (rowTop + height > limit && rowTop > BlockTop + 2 * RowHeight) {
             DrawTableLines(true, 0, rowTop, 3, 0);
             PrintFooter(job);
             f.FirstNotesPage = false;
@@ -124,11 +148,12 @@ double PrintPlayerNotesBlock(const NotesJob& job, qint16 lcPlayerNo, double lcYp
             PrintNameAndHeading(name, y);
             rowTop = y + 2 * RowHeight;
         }
-        const double bottom = rowTop + RowHeight;
+        const double bottom = rowTop + RowHeight;  // of the row's first line
         DrawTableLines(true, 0, rowTop, 3, 0);
-        DrawTableLines(false, 0, rowTop, 3, static_cast<qint16>(RowHeight));
+        DrawTableLines(false, 0, rowTop, 3, static_cast<qint16>(height));
         PrintInColumn(NullToText(item.priority), 0, 1, bottom);
-        PrintInColumn(item.note, 1, 0, bottom);
+        for (int k = 0; k < lines.size(); ++k)
+            PrintInColumn(lines[k], 1, 0, bottom + LineHeight * k);
         // The status square stands where an "X" would, ticked when done.
         PrintPage& page = CurrentPrintPage();
         const double xw = page.TextWidth(QStringLiteral("X"));
@@ -137,7 +162,7 @@ double PrintPlayerNotesBlock(const NotesJob& job, qint16 lcPlayerNo, double lcYp
         const double sy = bottom - 10 - xh;
         page.Box(sx, sy, sx + 130, sy + 130);
         if (item.checked) PrintInColumn(QStringLiteral("X"), 2, 1, bottom);
-        rowTop = bottom;
+        rowTop += height;
     }
     DrawTableLines(true, 0, rowTop, 3, 0);
     PrintFooter(job);
@@ -158,33 +183,25 @@ void PrintPlayerNotes(const NotesJob& job, qint16 lcPlayerNo, bool lcIsPreview) 
 
 void FilePrintNotesSub(const NotesJob& job, bool lcIsPreview) {
     Traced(QStringLiteral("FilePrintNotesSub"), TraceParams({{"lcIsPreview", lcIsPreview}}), [&] {
-        // The players with items, in last-name order, and how many each has.
-        QList<std::pair<qint16, int>> players;
+        // The players with items, in last-name order.
+        QList<qint16> players;
         QSqlQuery q =
-            Exec(QStringLiteral("SELECT p.[PlayerNo], (SELECT count(*) FROM "
+            Exec(QStringLiteral("SELECT p.[PlayerNo] FROM [Player] p WHERE "
+                                "p.[TeamNo] = ? AND EXISTS (SELECT 1 FROM "
                                 "[PlayerNotes] n WHERE n.[TeamNo] = p.[TeamNo] AND "
-                                "n.[PlayerNo] = p.[PlayerNo]) FROM [Player] p "
-                                "WHERE p.[TeamNo] = ? ORDER BY ") +
+                                "n.[PlayerNo] = p.[PlayerNo]) ORDER BY ") +
                      NameOrder(QStringLiteral("p.[PlayerLastName]")) + QStringLiteral(", p.rowid"),
                  {job.teamNo});
-        while (q.next())
-            if (q.value(1).toLongLong() > 0)
-                players.append({ToInt16(q.value(0).toDouble()), q.value(1).toInt()});
+        while (q.next()) players.append(ToInt16(q.value(0).toDouble()));
         // Nothing to print opens no job.
         if (players.isEmpty()) return;
         if (!SetPrinter(1, job.owner, lcIsPreview)) return;
         PrintFrame.FirstNotesPage = true;
         double y = 0;
-        for (const auto& [playerNo, n] : players) {
+        for (const qint16 playerNo : players) {
             // The block goes on a new page when it would run into the footer
             // where it would start.
-            if (y > 0) {
-                PrintPage& page = CurrentPrintPage();
-                page.FontSize = 8;
-                const double limit =
-                    PrintFrame.PageBottom - page.TextHeight(QStringLiteral("X")) - 60;
-                if (y + BlockHeight(n) > limit) y = 0;
-            }
+            if (y > 0 && y + BlockHeight(ReadItems(job.teamNo, playerNo)) > RowLimit()) y = 0;
             y = PrintPlayerNotesBlock(job, playerNo, y);
         }
         EndPrintJob();

@@ -157,6 +157,27 @@ private slots:
         ClearOpeners();
     }
 
+    // A note as long as its column holds wraps inside its row: every word is
+    // printed and none runs over the status column.
+    void longNoteWraps() {
+        QStringList words;
+        for (int i = 1; words.join(' ').size() < 240; ++i) words << QString("word%1").arg(i);
+        const QString longNote = words.join(' ');
+        note(1, 2, 1, longNote, 0, true);
+        note(1, 2, 2, "short one", 1);
+        PrintPlayerNotes(job(), 2, false);
+        const QString text = pdfText(pdf);
+        QString plain = text;
+        plain.replace(QRegularExpression("\\s+"), " ");
+        for (const QString& w : words) QVERIFY2(plain.contains(w + ' '), qPrintable(w));
+        // Each printed line ends well before the page's right part, except
+        // the heading and footer; the X stays alone in its column.
+        QVERIFY(text.contains(QRegularExpression("0\\s+word1 .*\\s+X\\n")));
+        QVERIFY(text.indexOf(words.last()) < text.indexOf("short one"));
+        run("pdftoppm",
+            {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, "/tmp/shots-players/notes-long"});
+    }
+
     void nothingToPrintOpensNothing() {
         PrintPlayerNotes(job(), 2, false);
         PrintPlayerNotes(job(), 2, true);

@@ -665,6 +665,14 @@ void PlayerInfo::CancelButton_Click() {
 void PlayerInfo::PlayerAdd_Click() {
     Traced("PlayerAdd_Click", QString(), [&] {
         PlayerAdded = true;
+        // Without a team the new player would belong to none and never show.
+        if (openedFor_.TeamNo <= 0) {
+            prompts().message(QLatin1String(InvalidDataTitle),
+                              QStringLiteral("No team is chosen. Choose a team in the main "
+                                             "window before you add players."),
+                              MsgIcon::Critical, MsgButtons::Ok);
+            return;
+        }
         const std::optional<qint16> number = NewPlayerNumber(openedFor_.TeamNo);
         if (!number) {
             prompts().message(QLatin1String(InvalidDataTitle),

@@ -363,6 +363,16 @@ private slots:
         QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 1"), 7);
     }
 
+    void addPlayerWithoutTeam() {
+        auto w = open(0);
+        QCOMPARE(w->CPlayer->count(), 0);
+        w->PlayerAdd->trigger();
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->lastText(), QString("No team is chosen. Choose a team in the main window "
+                                            "before you add players."));
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 0"), 0);
+    }
+
     void listChoosesByNumber() {
         auto w = open();
         w->GenPlayerList(3);

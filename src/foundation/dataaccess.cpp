@@ -1,13 +1,20 @@
 #include "foundation/dataaccess.h"
 
+#include <sqlite3.h>
+
+#include <QCollator>
 #include <QDateTime>
 #include <QFile>
 #include <QHash>
 #include <QLocale>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QUrl>
+#include <charconv>
 #include <cmath>
+#include <memory>
+#include <unordered_map>
 
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
@@ -73,32 +80,103 @@ void checkType(const QString& table, const QString& column, const QVariant& v) {
     }
 }
 
-// Statements prepared once per connection, for ExecCached.
-QHash<QString, QHash<QString, QSqlQuery>>& preparedStatements() {
-    static QHash<QString, QHash<QString, QSqlQuery>> cache;
+// Statements prepared once per connection, for ExecCached. Each statement
+// lives on the heap and stays where it is however many join the cache: a
+// caller may hold one while it runs others.
+using StatementCache = std::unordered_map<QString, std::unique_ptr<QSqlQuery>>;
+std::unordered_map<QString, StatementCache>& preparedStatements() {
+    static std::unordered_map<QString, StatementCache> cache;
     return cache;
+}
+
+// Open transactions and savepoints per connection: the outermost one is a
+// transaction, every one inside it a savepoint.
+struct TransactionLevel {
+    int depth = 0;
+    int savepoints = 0;  // savepoint names handed out, for unique names
+};
+QHash<QString, TransactionLevel>& transactionLevels() {
+    static QHash<QString, TransactionLevel> levels;
+    return levels;
+}
+
+void execControl(QSqlDatabase& db, const QString& sql) {
+    QSqlQuery q(db);
+    if (!q.exec(sql)) raiseSql(q.lastError());
+}
+
+// Names compared as people sort them: in the user's language, capitals and
+// small letters alike, accents after the plain letter.
+int compareNames(void*, int lenA, const void* a, int lenB, const void* b) {
+    // Made again when the program's locale changes.
+    thread_local QLocale madeFor;
+    thread_local std::optional<QCollator> collator;
+    const QLocale current;
+    if (!collator || madeFor != current) {
+        // Without a language set ("C"), the common order of the letters.
+        const QLocale locale =
+            current.language() == QLocale::C ? QLocale(QLocale::English) : current;
+        collator.emplace(locale);
+        collator->setCaseSensitivity(Qt::CaseInsensitive);
+        collator->setNumericMode(false);
+        collator->setIgnorePunctuation(false);
+        madeFor = current;
+    }
+    const QStringView x(static_cast<const char16_t*>(a), lenA / 2);
+    const QStringView y(static_cast<const char16_t*>(b), lenB / 2);
+    const int r = collator->compare(x, y);
+    if (r != 0) return r < 0 ? -1 : 1;
+    // Equal to the collator: a fixed order still, so a sort is repeatable.
+    return x.compare(y, Qt::CaseSensitive) < 0 ? -1 : (x == y ? 0 : 1);
+}
+
+void registerCollation(QSqlDatabase& db) {
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        CV_RAISE(Err::DatabaseError, QStringLiteral("The database driver is not SQLite."));
+    sqlite3* h = *static_cast<sqlite3* const*>(handle.constData());
+    if (!h || sqlite3_create_collation_v2(h, NameCollation, SQLITE_UTF16_ALIGNED, nullptr,
+                                          compareNames, nullptr) != SQLITE_OK)
+        CV_RAISE(Err::DatabaseError, QStringLiteral("The name order could not be set up."));
+}
+
+// A single-precision number as the column holds it: the shortest decimal
+// that reads back as the same float (25.1, not 25.100000381469727).
+QVariant singleValue(const QVariant& stored) {
+    bool ok = false;
+    const double d = stored.toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return stored;
+    const float f = static_cast<float>(d);
+    char buf[32];
+    const auto res = std::to_chars(buf, buf + sizeof buf, f);
+    if (res.ec != std::errc()) return stored;
+    return QString::fromLatin1(buf, res.ptr - buf).toDouble();
 }
 
 }  // namespace
 
 QSqlQuery& ExecCached(const QString& sql, const QVariantList& binds, QSqlDatabase db) {
     if (!db.isOpen()) CV_RAISE(Err::DatabaseError, QStringLiteral("The database is not open."));
-    auto& perConnection = preparedStatements()[db.connectionName()];
+    StatementCache& perConnection = preparedStatements()[db.connectionName()];
     auto it = perConnection.find(sql);
     if (it == perConnection.end()) {
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
-        if (!q.prepare(sql)) raiseSql(q.lastError());
-        it = perConnection.insert(sql, q);
+        auto q = std::make_unique<QSqlQuery>(db);
+        q->setForwardOnly(true);
+        if (!q->prepare(sql)) raiseSql(q->lastError());
+        it = perConnection.emplace(sql, std::move(q)).first;
     }
-    QSqlQuery& q = *it;
+    QSqlQuery& q = *it->second;
     for (int i = 0; i < binds.size(); ++i) q.bindValue(i, ToDb(binds[i]));
     if (!q.exec()) {
         const QSqlError e = q.lastError();
-        perConnection.erase(it);
+        q.finish();
         raiseSql(e);
     }
     return q;
+}
+
+int OpenTransactions(QSqlDatabase db) {
+    return transactionLevels().value(db.connectionName()).depth;
 }
 
 QString WhereText(const Where& where) {
@@ -107,7 +185,11 @@ QString WhereText(const Where& where) {
     return parts.join(QStringLiteral(" AND "));
 }
 
-QSqlDatabase OpenDatabase(const QString& path, const QString& name) {
+namespace {
+
+// Opens the file as the connection with the program's name order; no schema
+// changes.
+QSqlDatabase openConnection(const QString& path, const QString& name) {
     if (path.isEmpty() || !QFile::exists(path))
         CV_RAISE(Err::FileNotFound, QStringLiteral("Database file not found: ") + path);
     if (QSqlDatabase::contains(name)) CloseDatabase(name);
@@ -134,7 +216,28 @@ QSqlDatabase OpenDatabase(const QString& path, const QString& name) {
         raiseSql(e);
     }
     q = QSqlQuery();
-    EnsureIndexes(db);
+    try {
+        registerCollation(db);
+    } catch (...) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        throw;
+    }
+    return db;
+}
+
+}  // namespace
+
+QSqlDatabase OpenDatabase(const QString& path, const QString& name) {
+    QSqlDatabase db = openConnection(path, name);
+    try {
+        UpgradeSchema(db);
+    } catch (...) {
+        db = QSqlDatabase();
+        CloseDatabase(name);
+        throw;
+    }
     return db;
 }
 
@@ -147,7 +250,7 @@ QSqlDatabase CreateDatabase(const QString& path, const QString& name) {
             CV_RAISE(Err::PathNotFound, QStringLiteral("Cannot create file: ") + path);
     }
     try {
-        QSqlDatabase db = OpenDatabase(path, name);
+        QSqlDatabase db = openConnection(path, name);
         CreateSchema(db);
         return db;
     } catch (...) {
@@ -158,7 +261,8 @@ QSqlDatabase CreateDatabase(const QString& path, const QString& name) {
 }
 
 void CloseDatabase(const QString& name) {
-    preparedStatements().remove(name);
+    preparedStatements().erase(name);
+    transactionLevels().remove(name);
     if (!QSqlDatabase::contains(name)) return;
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -205,6 +309,7 @@ QVariant FromDb(const QString& table, const QString& column, const QVariant& sto
     // yes/no column always did.
     if (c && c->type == ColType::Boolean) return !stored.isNull() && stored.toLongLong() != 0;
     if (stored.isNull() || !c) return stored;
+    if (c->type == ColType::Single) return singleValue(stored);
     if (c->type == ColType::DateTime) {
         const QString s = stored.toString();
         if (s.isEmpty()) return QVariant(QMetaType(QMetaType::QDate));
@@ -223,28 +328,97 @@ QVariant FromDb(const QString& table, const QString& column, const QVariant& sto
 }
 
 Transaction::Transaction(QSqlDatabase db) : db_(db) {
-    if (!db_.transaction()) raiseSql(db_.lastError());
+    if (!db_.isOpen()) CV_RAISE(Err::DatabaseError, QStringLiteral("The database is not open."));
+    TransactionLevel& level = transactionLevels()[db_.connectionName()];
+    if (level.depth == 0) {
+        execControl(db_, QStringLiteral("BEGIN"));
+    } else {
+        savepoint_ = QStringLiteral("cv_save_%1").arg(++level.savepoints);
+        execControl(db_, QStringLiteral("SAVEPOINT ") + savepoint_);
+    }
+    ++level.depth;
+    ++OpenTransactionCount;
     open_ = true;
 }
 
 Transaction::~Transaction() {
-    if (open_) db_.rollback();
+    if (open_) rollback();
+}
+
+void Transaction::close() {
+    open_ = false;
+    --OpenTransactionCount;
+    TransactionLevel& level = transactionLevels()[db_.connectionName()];
+    if (--level.depth == 0) level.savepoints = 0;
+}
+
+void Transaction::rollback() {
+    if (!open_) return;
+    QSqlQuery q(db_);
+    if (savepoint_.isEmpty()) {
+        q.exec(QStringLiteral("ROLLBACK"));
+    } else {
+        q.exec(QStringLiteral("ROLLBACK TO ") + savepoint_);
+        q.exec(QStringLiteral("RELEASE ") + savepoint_);
+    }
+    close();
 }
 
 void Transaction::commit() {
-    if (!db_.commit()) {
-        const QSqlError e = db_.lastError();
-        db_.rollback();
-        open_ = false;
+    if (!open_) CV_RAISE(Err::DatabaseError, QStringLiteral("The transaction is not open."));
+    QSqlQuery q(db_);
+    if (!q.exec(savepoint_.isEmpty() ? QStringLiteral("COMMIT")
+                                     : QStringLiteral("RELEASE ") + savepoint_)) {
+        // Nothing of the save stays: a commit that did not happen is undone
+        // and reported.
+        const QSqlError e = q.lastError();
+        q = QSqlQuery();
+        rollback();
         raiseSql(e);
     }
-    open_ = false;
+    close();
 }
 
-WriteBatch::WriteBatch(QSqlDatabase db) : db_(db) { owns_ = db_.isOpen() && db_.transaction(); }
+WriteBatch::WriteBatch(QSqlDatabase db) : db_(db) {
+    if (!db_.isOpen()) return;
+    TransactionLevel& level = transactionLevels()[db_.connectionName()];
+    if (level.depth > 0) return;  // joins the open transaction
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("BEGIN"))) return;  // every write then stands alone
+    ++level.depth;
+    owns_ = true;
+}
+
+void WriteBatch::release() {
+    owns_ = false;
+    TransactionLevel& level = transactionLevels()[db_.connectionName()];
+    if (--level.depth == 0) level.savepoints = 0;
+}
+
+void WriteBatch::commit() {
+    if (!owns_) return;
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("COMMIT"))) {
+        const QSqlError e = q.lastError();
+        q.exec(QStringLiteral("ROLLBACK"));
+        q = QSqlQuery();
+        release();
+        raiseSql(e);
+    }
+    release();
+}
 
 WriteBatch::~WriteBatch() {
-    if (owns_ && !db_.commit()) db_.rollback();
+    if (!owns_) return;
+    // Left without commit(): the writes are kept all the same. A commit that
+    // fails here is reported on its own, unless an error on its way out will
+    // be reported anyway.
+    const bool unwinding = std::uncaught_exceptions() > 0;
+    try {
+        commit();
+    } catch (...) {
+        if (!unwinding) ReportException(QStringLiteral("WriteBatch"), std::current_exception());
+    }
 }
 
 QVariant GetDBValue(const QString& tableName, const Where& where, const QString& fieldName,
@@ -258,6 +432,25 @@ QVariant GetDBValue(const QString& tableName, const Where& where, const QString&
     const QVariant value = q.next() ? FromDb(table, field, q.value(0)) : QVariant();
     q.finish();
     return value;
+}
+
+std::optional<QVariantMap> ReadRow(const QString& tableName, const Where& where,
+                                   QSqlDatabase conStr) {
+    const QString table = CheckedTable(tableName);
+    QVariantList binds;
+    const QString sql = QStringLiteral("SELECT * FROM [%1]").arg(table) +
+                        whereSql(table, where, binds) + QStringLiteral(" ORDER BY rowid LIMIT 1");
+    QSqlQuery q = Exec(sql, binds, conStr);
+    if (!q.next()) return std::nullopt;
+    const QSqlRecord rec = q.record();
+    QVariantMap row;
+    for (int i = 0; i < rec.count(); ++i) {
+        const ColumnDef* c = FindColumn(table, rec.fieldName(i));
+        if (!c) continue;  // a column the program does not know
+        const QString name = QLatin1String(c->name);
+        row.insert(name, FromDb(table, name, q.value(i)));
+    }
+    return row;
 }
 
 QString GetDBData(const QString& tableName, const Where& where, const QString& fieldName,
@@ -282,6 +475,7 @@ void PutDBData(const QString& tableName, const Where& where, const QString& fiel
                const QString table = CheckedTable(tableName);
                const QString field = CheckedColumn(table, fieldName);
                checkType(table, field, strValue);
+               CheckFits(table, field, strValue);
                QVariantList binds{strValue};
                const QString sql = QStringLiteral(
                                        "UPDATE [%1] SET [%2] = ? WHERE rowid = "
@@ -380,7 +574,24 @@ QString DisplayText(const QVariant& v) {
 }
 
 QString NameOrder(const QString& column) {
-    return column + QStringLiteral(" COLLATE NOCASE");
+    return column + QStringLiteral(" COLLATE ") + QLatin1String(NameCollation);
+}
+
+void CheckFits(const QString& table, const QString& column, const QVariant& value) {
+    const int width = TextWidth(table, column);
+    if (width <= 0 || !value.isValid() || value.isNull()) return;
+    const qsizetype length = value.toString().size();
+    if (length <= width) return;
+    CV_RAISE(Err::FieldTooSmall,
+             QStringLiteral("%1 holds at most %2 characters; the text given has %3.")
+                 .arg(column)
+                 .arg(width)
+                 .arg(length));
+}
+
+qint16 CheckedInt16(qint64 n) {
+    if (n < -32768 || n > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
+    return static_cast<qint16>(n);
 }
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 #include "foundation/state.h"
@@ -43,16 +44,24 @@ QSqlQuery Exec(const QString& sql, const QVariantList& binds = {},
 // The same, with the statement prepared once per connection and reused: for
 // a statement that is read to its end (or finished) before the same
 // statement runs again, as in a loop over rows that runs no other copy of it.
+// The query handed out stays valid while other statements are cached; a
+// failed run throws and leaves the statement finished.
 QSqlQuery& ExecCached(const QString& sql, const QVariantList& binds = {},
                       QSqlDatabase db = DbConnection());
 
 // A value as the database stores it: dates and times as ISO text, flags as 0/1.
 QVariant ToDb(const QVariant& v);
 // A stored value as its column's type: flags as bool (an unset flag false), date-time columns as
-// QDate (no time part), QTime (no date part) or QDateTime.
+// QDate (no time part), QTime (no date part) or QDateTime, single-precision
+// numbers as the column holds them (25.1, not 25.100000381469727).
 QVariant FromDb(const QString& table, const QString& column, const QVariant& stored);
 
-// Rolls back on destruction unless committed.
+// All-or-nothing: rolls back on destruction unless committed. The outermost
+// one on a connection is a transaction; one opened inside another (or inside
+// a WriteBatch) is a savepoint of it, so a save can call other saves. While
+// one is open, traced procedures let their errors through (see Traced), so
+// the failure reaches the save, which rolls back and is reported once.
+// commit() throws CvError when the commit fails, after undoing the save.
 class Transaction {
 public:
     explicit Transaction(QSqlDatabase db = DbConnection());
@@ -62,21 +71,32 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
 private:
+    void rollback();
+    void close();
     QSqlDatabase db_;
+    QString savepoint_;  // empty for the outermost
     bool open_ = false;
 };
 
+// Transactions and savepoints open on the connection, with a WriteBatch that
+// began its own transaction.
+int OpenTransactions(QSqlDatabase db = DbConnection());
+
 // Groups the writes of one procedure into one commit, where no transaction is
 // open yet; inside one it simply joins it. Every write stands on its own, so
-// the batch is committed however the procedure ends.
+// the batch is committed however the procedure ends. commit() commits now and
+// throws CvError when that fails (the batch's writes are then undone); a batch
+// left without commit() commits on destruction and reports a failure there.
 class WriteBatch {
 public:
     explicit WriteBatch(QSqlDatabase db = DbConnection());
     ~WriteBatch();
+    void commit();
     WriteBatch(const WriteBatch&) = delete;
     WriteBatch& operator=(const WriteBatch&) = delete;
 
 private:
+    void release();
     QSqlDatabase db_;
     bool owns_ = false;
 };
@@ -89,8 +109,13 @@ QString GetDBData(const QString& tableName, const Where& where, const QString& f
 // Not traced: errors reach the caller.
 QVariant GetDBValue(const QString& tableName, const Where& where, const QString& fieldName,
                     QSqlDatabase conStr = DbConnection());
+// The first matching row (the lowest rowid), every column with its column's
+// type (FromDb), keyed by the schema's spelling; nullopt when none matches.
+std::optional<QVariantMap> ReadRow(const QString& tableName, const Where& where,
+                                   QSqlDatabase conStr = DbConnection());
 // Writes one field of the first matching row; with no match shows
-// "Failed Update". Traced.
+// "Failed Update". A text longer than its column is refused (CheckFits).
+// Traced.
 void PutDBData(const QString& tableName, const Where& where, const QString& fieldName,
                const QVariant& strValue, QSqlDatabase conStr = DbConnection());
 // The greater of the highest key and startValue, plus one. Not traced;
@@ -108,10 +133,23 @@ qint16 BoolToCheck(bool flag);
 qint16 ToInt16(double v);
 qint32 ToInt32(double v);
 
+// The collation every connection of the program knows: names as people sort
+// them (capitals and small letters alike, accents after the plain letter, in
+// the user's locale).
+inline constexpr const char* NameCollation = "CVNAME";
+
 // An ORDER BY term that sorts a name column as people sort names
-// (case- and accent-insensitive, in the user's locale), never in byte order:
-// "ORDER BY " + NameOrder("PlayerLastName") + ", " + NameOrder("PlayerFirstName").
+// (case-insensitive and accent-aware, in the user's locale), never in byte
+// order: "ORDER BY " + NameOrder("PlayerLastName") + ", " + NameOrder("PlayerFirstName").
 QString NameOrder(const QString& column);
+
+// Throws CvError(Err::FieldTooSmall) naming the column and its width when a
+// text is longer than its column holds. Every save of a text calls it (or
+// PutDBData, which does).
+void CheckFits(const QString& table, const QString& column, const QVariant& value);
+
+// A whole number in the 16-bit range, or CvError(Err::Overflow).
+qint16 CheckedInt16(qint64 n);
 
 // A value as display text: flags as True/False, dates in the system's short
 // format, date-times in its general format.

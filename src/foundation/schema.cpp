@@ -291,6 +291,66 @@ QStringList IndexStatements() {
     return out;
 }
 
+namespace {
+
+// The steps that bring a file up to date, in order: step N turns a file of
+// version N-1 into version N. A file made before the program kept a version
+// is version 0. To change the database, add a step at the end.
+const std::vector<SchemaStep>& steps() {
+    static const std::vector<SchemaStep> all{
+        {"indexes on the columns rows are found by", IndexStatements()},
+    };
+    return all;
+}
+
+int userVersion(QSqlDatabase db) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        CV_RAISE(Err::DatabaseError, q.lastError().text());
+    return q.value(0).toInt();
+}
+
+// Runs statements in one transaction, ending with the new version.
+void runInTransaction(QSqlDatabase db, const QStringList& statements, int version,
+                      const QString& what) {
+    QSqlQuery q(db);
+    auto fail = [&](const QString& why) {
+        q.exec(QStringLiteral("ROLLBACK"));
+        CV_RAISE(Err::DatabaseError, what + QStringLiteral(": ") + why);
+    };
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        CV_RAISE(Err::DatabaseError, what + QStringLiteral(": ") + q.lastError().text());
+    for (const QString& stmt : statements)
+        if (!q.exec(stmt)) fail(q.lastError().text());
+    if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)))
+        fail(q.lastError().text());
+    if (!q.exec(QStringLiteral("COMMIT"))) fail(q.lastError().text());
+}
+
+}  // namespace
+
+const std::vector<SchemaStep>& SchemaSteps() {
+    return steps();
+}
+
+int SchemaVersion() {
+    return static_cast<int>(steps().size());
+}
+
+int FileSchemaVersion(QSqlDatabase db) {
+    return userVersion(db);
+}
+
+void UpgradeSchema(QSqlDatabase db) {
+    const int from = userVersion(db);
+    for (int v = from + 1; v <= SchemaVersion(); ++v) {
+        const SchemaStep& step = steps()[v - 1];
+        runInTransaction(db, step.statements, v,
+                         QStringLiteral("The database could not be brought up to date (%1)")
+                             .arg(QLatin1String(step.what)));
+    }
+}
+
 void EnsureIndexes(QSqlDatabase db) {
     QSqlQuery q(db);
     for (const QString& stmt : IndexStatements())
@@ -298,20 +358,9 @@ void EnsureIndexes(QSqlDatabase db) {
 }
 
 void CreateSchema(QSqlDatabase db) {
-    if (!db.transaction()) CV_RAISE(Err::DatabaseError, db.lastError().text());
-    QSqlQuery q(db);
-    for (const QString& stmt : SchemaStatements() + IndexStatements()) {
-        if (!q.exec(stmt)) {
-            const QString why = q.lastError().text();
-            db.rollback();
-            CV_RAISE(Err::DatabaseError, why);
-        }
-    }
-    if (!db.commit()) {
-        const QString why = db.lastError().text();
-        db.rollback();
-        CV_RAISE(Err::DatabaseError, why);
-    }
+    QStringList all = SchemaStatements();
+    for (const SchemaStep& step : steps()) all += step.statements;
+    runInTransaction(db, all, SchemaVersion(), QStringLiteral("The database could not be made"));
 }
 
 }  // namespace corvane

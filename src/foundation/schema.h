@@ -43,8 +43,24 @@ QStringList IndexStatements();
 // Adds any index that a database of the program's lacks (an older file).
 // Quietly does nothing on a file it cannot change.
 void EnsureIndexes(QSqlDatabase db);
-// Creates every table in one transaction: either all sixteen exist afterwards
-// or none does. Throws CvError on failure.
+// Creates every table in one transaction, as the newest version: either all
+// sixteen exist afterwards or none does. Throws CvError on failure.
 void CreateSchema(QSqlDatabase db);
+
+// The database's version is kept in PRAGMA user_version. A file made before
+// the program kept one is version 0; step N brings version N-1 to N.
+struct SchemaStep {
+    const char* what;  // for the message when it fails
+    QStringList statements;
+};
+const std::vector<SchemaStep>& SchemaSteps();
+// The newest version: the number of steps.
+int SchemaVersion();
+// The version of an open file.
+int FileSchemaVersion(QSqlDatabase db);
+// Runs the steps a file lacks, each in its own transaction with its version;
+// throws CvError naming the step when one fails (the file stays at the
+// version before it).
+void UpgradeSchema(QSqlDatabase db);
 
 }  // namespace corvane

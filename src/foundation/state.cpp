@@ -6,6 +6,7 @@ namespace corvane {
 
 ProgramState App;
 QList<CallRecord> CallStack;
+int OpenTransactionCount = 0;
 
 QSqlDatabase DbConnection() {
     return QSqlDatabase::database(DbConnectionName, false);

@@ -8,13 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "foundation/traceparams.h"
+
 namespace corvane {
 
 // One procedure that has started and not yet ended.
 struct CallRecord {
     QString ProcName;
     qint32 ErrNumber = 0;
-    QString Params;
+    TraceParamText Params;
     qint16 LineNo = 0;
 };
 
@@ -62,6 +64,9 @@ struct ProgramState {
 
 extern ProgramState App;
 extern QList<CallRecord> CallStack;
+// Transactions open on any connection: while there is one, traced procedures
+// let errors through to the save that opened it.
+extern int OpenTransactionCount;
 
 // The shared connection opened at start-up (tests open their own file under
 // the same name).

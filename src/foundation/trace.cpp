@@ -56,9 +56,14 @@ QString stamp() {
 
 }  // namespace
 
-QString TraceParams(std::initializer_list<TraceArg> args) {
+TraceParamText TraceParams(std::initializer_list<TraceArg> args) {
+    return TraceParamText(args);
+}
+
+QString TraceParamText::text() const {
+    if (!args_) return text_;
     QStringList items;
-    for (const TraceArg& a : args) {
+    for (const TraceArg& a : *args_) {
         if (a.output)
             items << QStringLiteral(" Returning: ") + a.name;
         else if (isSecretName(a.name))
@@ -69,12 +74,16 @@ QString TraceParams(std::initializer_list<TraceArg> args) {
     return items.join(QStringLiteral(" ;"));
 }
 
-void TraceEnter(const QString& procName, const QString& params) {
+void TraceEnter(const QString& procName, const TraceParamText& params) {
     CallStack.append(CallRecord{procName, 0, params, 0});
 }
 
+void TraceEnter(const QString& procName, const QString& params) {
+    TraceEnter(procName, TraceParamText(params));
+}
+
 void TraceLeave(const QString& procName) {
-    for (qsizetype i = 0; i < CallStack.size(); ++i) {
+    for (qsizetype i = CallStack.size() - 1; i >= 0; --i) {
         if (CallStack[i].ProcName == procName) {
             CallStack.removeAt(i);
             return;
@@ -98,19 +107,20 @@ void ReportError(const QString& procName, qint32 errNumber, qint16 lineNo,
     }
     QStringList lines{kSeparator, stamp()};
     for (const CallRecord& r : CallStack) {
-        lines << r.ProcName + QStringLiteral(" Params(") + r.Params +
+        lines << r.ProcName + QStringLiteral(" Params(") + r.Params.text() +
                      QStringLiteral(") Error Number: ") + QString::number(r.ErrNumber) +
                      QStringLiteral(" Line No: ") + QString::number(r.LineNo);
     }
     lines << QStringLiteral("Description: ") + description << kSeparator;
     appendToLog(lines);
 
-    const CallRecord newest =
-        CallStack.isEmpty() ? CallRecord{procName, errNumber, {}, lineNo} : CallStack.last();
+    const CallRecord newest = CallStack.isEmpty()
+                                  ? CallRecord{procName, errNumber, TraceParamText(), lineNo}
+                                  : CallStack.last();
     const QString text = QStringLiteral("Error No. ") + QString::number(newest.ErrNumber) +
                          QStringLiteral(" has occurred in ") + newest.ProcName +
                          QStringLiteral("\rat line number: ") + QString::number(newest.LineNo) +
-                         QStringLiteral("\rwith the following parameters:") + newest.Params +
+                         QStringLiteral("\rwith the following parameters:") + newest.Params.text() +
                          QStringLiteral("\r\rThe error has the following meaning:\r") + description;
     prompts().message(QStringLiteral("Error"), text, MsgIcon::Critical, MsgButtons::Ok);
 }

@@ -20,16 +20,14 @@
 
 namespace corvane {
 
-// One traced argument: its name and value. Values of arguments whose name
-// speaks of a password are written as "*****", so no secret reaches the log.
-struct TraceArg {
-    QString name;
-    QVariant value;
-    bool output = false;  // an output parameter: " Returning: " and its name
-};
-QString TraceParams(std::initializer_list<TraceArg> args);
+// The arguments of a traced call, kept as given: they become text only when an
+// error is reported. (Converts to QString where text is wanted now.)
+TraceParamText TraceParams(std::initializer_list<TraceArg> args);
 
+void TraceEnter(const QString& procName, const TraceParamText& params);
 void TraceEnter(const QString& procName, const QString& params);
+// Removes the newest record of that name: a procedure that calls itself
+// leaves its own record, not its caller's.
 void TraceLeave(const QString& procName);
 // Stamps every record named procName, appends the stack to the error log and
 // shows the error box.
@@ -46,7 +44,7 @@ void ReportException(const QString& procName, std::exception_ptr error);
 // Leaves the trace when the scope ends, whatever way it ends.
 class TraceGuard {
 public:
-    TraceGuard(QString procName, const QString& params) : name_(std::move(procName)) {
+    TraceGuard(QString procName, const TraceParamText& params) : name_(std::move(procName)) {
         TraceEnter(name_, params);
     }
     ~TraceGuard() { TraceLeave(name_); }
@@ -58,17 +56,26 @@ private:
     QString name_;
 };
 
+// Inside an open Transaction an error is not reported here but passed on:
+// the save that opened the transaction rolls back and reports it once.
 template <class F>
-auto Traced(const QString& procName, const QString& params, F&& body) -> std::invoke_result_t<F> {
+auto Traced(const QString& procName, const TraceParamText& params, F&& body)
+    -> std::invoke_result_t<F> {
     using R = std::invoke_result_t<F>;
     TraceGuard guard(procName, params);
     if (App.DebugMode) return body();
     try {
         return body();
     } catch (...) {
+        if (OpenTransactionCount > 0) throw;
         ReportException(procName, std::current_exception());
     }
     if constexpr (!std::is_void_v<R>) return R{};
+}
+
+template <class F>
+auto Traced(const QString& procName, const QString& params, F&& body) -> std::invoke_result_t<F> {
+    return Traced(procName, TraceParamText(params), std::forward<F>(body));
 }
 
 }  // namespace corvane

@@ -61,7 +61,9 @@ QHash<qint16, GameRow> gameRows(qint16 teamNo, qint16 gameNo) {
 
 void SelectGame() {
     Traced(QStringLiteral("SelectGame"), QString(), [&] {
-        WriteBatch batch;  // results and shares written in one commit
+        // Results and play-time shares are written all or nothing: a failure
+        // undoes them and is reported once, here.
+        Transaction save;
         MainView* view = TheMainView();
         const qint16 teamNo = App.CurrentTeamNo;
         const qint16 gameNo = App.CurrentGameNo;
@@ -94,7 +96,10 @@ void SelectGame() {
         App.CurrentOpponentNo = NullToInt(GetDBData(QStringLiteral("Schedule"),
                                                     {{"TeamNo", teamNo}, {"GameNo", gameNo}},
                                                     QStringLiteral("OpponentNo")));
-        if (!view) return;
+        if (!view) {
+            save.commit();
+            return;
+        }
 
         std::array<qint16, 8> teamTotals{};
         QHash<qint16, GameRow> rows;
@@ -139,6 +144,7 @@ void SelectGame() {
             }
         }
         for (int k = 0; k < 8; ++k) view->SetTeamTotal(k, QString::number(teamTotals[k]));
+        save.commit();
     });
 }
 

@@ -47,17 +47,17 @@ qint16 CountQtrs(const QString& QtrStr) {
 
 qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals) {
     qint16 share = 0;
-    const QString params = TraceParams({{"lcPlyrNo", lcPlyrNo},
-                                        {"lcShots", {}, true},
-                                        {"lcGoals", {}, true},
-                                        {"lcBlocks", {}, true},
-                                        {"lcAssists", {}, true},
-                                        {"lcShotOnGoal", {}, true},
-                                        {"lcGoalsScored", {}, true},
-                                        {"lcGoalsBlocked", {}, true},
-                                        {"lcOverShot", {}, true},
-                                        {"lcQtrPlayed", {}, true},
-                                        {"lcQtrAvailable", {}, true}});
+    const TraceParamText params = TraceParams({{"lcPlyrNo", lcPlyrNo},
+                                               {"lcShots", {}, true},
+                                               {"lcGoals", {}, true},
+                                               {"lcBlocks", {}, true},
+                                               {"lcAssists", {}, true},
+                                               {"lcShotOnGoal", {}, true},
+                                               {"lcGoalsScored", {}, true},
+                                               {"lcGoalsBlocked", {}, true},
+                                               {"lcOverShot", {}, true},
+                                               {"lcQtrPlayed", {}, true},
+                                               {"lcQtrAvailable", {}, true}});
     Traced(QStringLiteral("CalculatePlayTime"), params, [&] {
         const qint64 t = App.CurrentTournamentNo;
         const qint64 current = App.CurrentGameNo;
@@ -79,8 +79,17 @@ qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals) {
 
         // Columns read by position, in the order the statement names them.
         enum {
-            GameNo, Shots, Goals, Blocks, Assists, ShotOnGoal, GoalsScored, GoalsBlocked,
-            OverShot, QtrPlayed, QtrAvailable
+            GameNo,
+            Shots,
+            Goals,
+            Blocks,
+            Assists,
+            ShotOnGoal,
+            GoalsScored,
+            GoalsBlocked,
+            OverShot,
+            QtrPlayed,
+            QtrAvailable
         };
         auto field = [&q](int column, const char* name) {
             return game::IntValue(q.value(column), name);

@@ -15,7 +15,7 @@ namespace corvane {
 
 namespace {
 
-QString statusParams(qint16 lcTeamNo, qint16 lcGameNo) {
+TraceParamText statusParams(qint16 lcTeamNo, qint16 lcGameNo) {
     return TraceParams({{"lcTeamNo", lcTeamNo}, {"lcGameNo", lcGameNo}});
 }
 
@@ -69,7 +69,9 @@ QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
     QString text;
     Traced(QStringLiteral("GetRecord"), statusParams(lcTeamNo, lcGameNo), [&] {
         if (lcTeamNo < 1) return;
-        WriteBatch batch;  // the block's results written in one commit
+        // The block's results are written all or nothing: a failure undoes
+        // them and is reported once, here or by the save around this one.
+        Transaction save;
         MainView* view = TheMainView();
         const QString letter =
             App.CurrentTournamentNo > 0 ? QStringLiteral("R") : QStringLiteral("G");
@@ -158,6 +160,7 @@ QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
                               qint64(App.LossPoints) * losses;
         qint16 total = 0;
         game::AddTo(total, points);
+        save.commit();
         if (view) {
             view->UpdateStatusBar(
                 3, QStringLiteral("Record: %1 - %2 - %3").arg(wins).arg(losses).arg(ties));

@@ -36,8 +36,7 @@ QString TextField(const QSqlQuery& q, const char* field) {
 
 void AddTo(qint16& total, qint64 value) {
     const qint64 sum = qint64(total) + value;
-    if (sum < -32768 || sum > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
-    total = static_cast<qint16>(sum);
+    total = CheckedInt16(sum);
 }
 
 QString BlankZero(qint64 value) {
@@ -45,8 +44,7 @@ QString BlankZero(qint64 value) {
 }
 
 qint16 GameNumber16(qint64 value) {
-    if (value < -32768 || value > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
-    return static_cast<qint16>(value);
+    return CheckedInt16(value);
 }
 
 }  // namespace corvane::game

@@ -1,5 +1,6 @@
 #include "mainwindow/formlayout.h"
 
+#include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 
 namespace corvane {
@@ -52,8 +53,7 @@ constexpr int MinGridWidth = 2500;
 
 qint16 Sum16(int a, int b) {
     const int s = a + b;
-    if (s < -32768 || s > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
-    return static_cast<qint16>(s);
+    return CheckedInt16(s);
 }
 }  // namespace
 

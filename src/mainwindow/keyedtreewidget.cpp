@@ -1,6 +1,7 @@
 #include "mainwindow/keyedtreewidget.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
 
@@ -32,15 +33,19 @@ public:
     QVariant data(int column, int role) const override {
         if (column == 0) {
             switch (role) {
-            case KeyRole: return key_;
-            case TagRole: return tag_;
-            case ImageRole: return image_;
-            case SelectedImageRole: return selectedImage_;
-            case Qt::DecorationRole:
-                return FolderImages().value(selected_ && !selectedImage_.isEmpty()
-                                                ? selectedImage_
-                                                : image_);
-            default: break;
+                case KeyRole:
+                    return key_;
+                case TagRole:
+                    return tag_;
+                case ImageRole:
+                    return image_;
+                case SelectedImageRole:
+                    return selectedImage_;
+                case Qt::DecorationRole:
+                    return FolderImages().value(
+                        selected_ && !selectedImage_.isEmpty() ? selectedImage_ : image_);
+                default:
+                    break;
             }
         }
         return QTreeWidgetItem::data(column, role);
@@ -48,11 +53,22 @@ public:
     void setData(int column, int role, const QVariant& value) override {
         if (column == 0) {
             switch (role) {
-            case KeyRole: key_ = value.toString(); return;
-            case TagRole: tag_ = value; return;
-            case ImageRole: image_ = value.toString(); emitDataChanged(); return;
-            case SelectedImageRole: selectedImage_ = value.toString(); emitDataChanged(); return;
-            default: break;
+                case KeyRole:
+                    key_ = value.toString();
+                    return;
+                case TagRole:
+                    tag_ = value;
+                    return;
+                case ImageRole:
+                    image_ = value.toString();
+                    emitDataChanged();
+                    return;
+                case SelectedImageRole:
+                    selectedImage_ = value.toString();
+                    emitDataChanged();
+                    return;
+                default:
+                    break;
             }
         }
         QTreeWidgetItem::setData(column, role, value);
@@ -75,8 +91,13 @@ public:
     explicit LabelEditDelegate(KeyedTreeWidget* tree) : QStyledItemDelegate(tree), tree_(tree) {}
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        emit tree_->beforeLabelEdit(index.data(KeyRole).toString());
-        return QStyledItemDelegate::createEditor(parent, option, index);
+        const QString key = index.data(KeyRole).toString();
+        emit tree_->beforeLabelEdit(key);
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        const int width = tree_->LabelWidth(key);
+        if (auto* line = qobject_cast<QLineEdit*>(editor); line && width > 0)
+            line->setMaxLength(width);
+        return editor;
     }
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
@@ -128,6 +149,10 @@ KeyedTreeWidget::KeyedTreeWidget(QWidget* parent) : QTreeWidget(parent) {
                 if (before) ShowIcon(before, false);
                 if (now) ShowIcon(now, true);
             });
+}
+
+void KeyedTreeWidget::SetLabelWidth(std::function<int(const QString&)> width) {
+    labelWidth_ = std::move(width);
 }
 
 QString KeyedTreeWidget::KeyOf(const QTreeWidgetItem* item) {

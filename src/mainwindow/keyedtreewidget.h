@@ -37,6 +37,9 @@ public:
     // Names the node whose deferred children would hold a key the tree does
     // not hold yet (for the tree of teams: the key's team node).
     void SetKeyOwner(std::function<QString(const QString&)> owner);
+    // The most characters an in-place edit of the node may hold (0: no limit).
+    void SetLabelWidth(std::function<int(const QString& key)> width);
+    int LabelWidth(const QString& key) const { return labelWidth_ ? labelWidth_(key) : 0; }
     // Whether the node's children are still to be built.
     bool Deferred(const QString& key) const { return deferred_.contains(key); }
     // Every key in tree order, top to bottom, deferred children included.
@@ -65,6 +68,7 @@ private:
     QHash<QString, QTreeWidgetItem*> nodes_;
     QHash<QString, std::function<void()>> deferred_;
     std::function<QString(const QString&)> owner_;
+    std::function<int(const QString&)> labelWidth_;
 };
 
 // VB-style mouse button set and shift state from a Qt event.

@@ -112,6 +112,7 @@ void MainForm::BuildControls() {
     TeamTree_ = new KeyedTreeWidget(client);
     TeamTree_->setObjectName(QStringLiteral("TeamTree"));
     TeamTree_->SetKeyOwner(OwningTeamKey);
+    TeamTree_->SetLabelWidth(TreeLabelWidth);
     connect(TeamTree_, &KeyedTreeWidget::nodeClicked, this, &MainForm::TeamTree_NodeClick);
     connect(TeamTree_, &KeyedTreeWidget::mouseDown, this, &MainForm::TeamTree_MouseDown);
     connect(TeamTree_, &KeyedTreeWidget::beforeLabelEdit, this,

@@ -38,8 +38,7 @@ qint16 TournamentRounds(qint16 teamNo, qint16 tournamentNo) {
 
 qint16 TournamentGameNo(qint16 tournamentNo) {
     const int g = tournamentNo * 1000;
-    if (g < -32768 || g > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
-    return static_cast<qint16>(g);
+    return CheckedInt16(g);
 }
 
 }  // namespace
@@ -145,9 +144,14 @@ void MainForm::TeamTree_AfterLabelEdit(const QString& key, const QString& newTex
     if (newText == OldNodeText) return;
     if (NodeKindOf(key) != NodeKind::Tournament) return;
     // The edited node names its own team and tournament.
-    PutDBData(QStringLiteral("TournamentInfo"),
-              {{"TeamNo", KeyLeadNumber(key)}, {"TournamentNo", KeyTailNumber(key)}},
-              QStringLiteral("TournamentName"), newText);
+    const Where tournament{{"TeamNo", KeyLeadNumber(key)}, {"TournamentNo", KeyTailNumber(key)}};
+    PutDBData(QStringLiteral("TournamentInfo"), tournament, QStringLiteral("TournamentName"),
+              newText);
+    // A name that was refused leaves the node as the database has it.
+    if (NullToText(GetDBValue(QStringLiteral("TournamentInfo"), tournament,
+                              QStringLiteral("TournamentName"))) != newText &&
+        TeamTree_->Exists(key))
+        TeamTree_->SetText(key, OldNodeText);
 }
 
 void MainForm::MainGrid_Click() {

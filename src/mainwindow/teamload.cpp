@@ -16,8 +16,8 @@ QVariant Field(const QSqlQuery& q, const QString& table, const QString& column) 
     return FromDb(table, column, q.value(column));
 }
 
-QVariant Required(const QSqlQuery& q, const QString& column) {
-    QVariant v = Field(q, QStringLiteral("Teams"), column);
+QVariant Required(const QVariantMap& row, const QString& column) {
+    QVariant v = row.value(column);
     if (v.isNull()) CV_RAISE(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
     return v;
 }
@@ -51,8 +51,9 @@ std::array<qint16, 3> PointValueParts(const QString& pointValue) {
 }
 
 std::optional<TeamSettings> ReadTeamSettings(qint16 teamNo) {
-    QSqlQuery q = Exec(QStringLiteral("SELECT * FROM Teams WHERE TeamNo = ?"), {teamNo});
-    if (!q.next()) return std::nullopt;
+    const std::optional<QVariantMap> row = ReadRow(QStringLiteral("Teams"), {{"TeamNo", teamNo}});
+    if (!row) return std::nullopt;
+    const QVariantMap& q = *row;
     TeamSettings s;
     s.NumberOfGames = Int16(Required(q, QStringLiteral("NumberOfGames")));
     s.StartDate = DateOf(Required(q, QStringLiteral("StartDate")));
@@ -85,7 +86,9 @@ void ApplyTeamSettings(const TeamSettings& s) {
 
 QList<PlayerGridRow> ReadPlayerRows(qint16 teamNo, const QDate& cutOff, bool manageFees) {
     QSqlQuery q =
-        Exec(QStringLiteral("SELECT * FROM Player WHERE TeamNo = ? ORDER BY PlayerLastName ASC"),
+        Exec(QStringLiteral("SELECT * FROM Player WHERE TeamNo = ? ORDER BY %1 ASC, %2 ASC")
+                 .arg(NameOrder(QStringLiteral("PlayerLastName")),
+                      NameOrder(QStringLiteral("PlayerFirstName"))),
              {teamNo});
     QList<PlayerGridRow> rows;
     const QString table = QStringLiteral("Player");

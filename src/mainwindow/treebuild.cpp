@@ -47,8 +47,7 @@ QHash<int, OpponentInfo> TeamOpponents(qint16 teamNo) {
 }
 
 qint16 GameNumber(int n) {
-    if (n < -32768 || n > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
-    return static_cast<qint16>(n);
+    return CheckedInt16(n);
 }
 
 }  // namespace
@@ -69,6 +68,8 @@ void AddTeamBranch(TreeNodes& tree, qint16 teamNo, qint16 numberOfGames, bool to
         App.TeamNumberOfGames = numberOfGames;
         AddSchedule(tree, teamNo);
         if (tournaments) AddTourney(tree, teamNo);
+        // A commit that fails undoes the results written: said, not passed over.
+        Traced("AddTeamBranch", TraceParams({{"lcTeamNo", teamNo}}), [&] { batch.commit(); });
     }
     App.TeamNumberOfGames = keptGames;
     App.CurrentTournamentNo = keptTournament;
@@ -89,10 +90,11 @@ void SetTeamTabs(TreeNodes& tree) {
             any = true;
             const qint16 teamNo = NullToInt(q.value(TeamNo));
             const QString key = TeamNodeKey(teamNo);
-            tree.AddNode(QString(), key,
-                         TeamCaption(NullToText(q.value(TeamName)), NullToText(q.value(AgeDivision)),
-                                     NullToText(q.value(Sex)), NullToText(q.value(Season))),
-                         TreeImage::Folder, TreeImage::OpenFolder);
+            tree.AddNode(
+                QString(), key,
+                TeamCaption(NullToText(q.value(TeamName)), NullToText(q.value(AgeDivision)),
+                            NullToText(q.value(Sex)), NullToText(q.value(Season))),
+                TreeImage::Folder, TreeImage::OpenFolder);
             tree.SetTag(key, teamNo);
             // A club keeps many teams: each team's games are added, and its
             // results checked, when the coach first opens or asks for it.

@@ -1,6 +1,8 @@
 #include "mainwindow/treekeys.h"
 
+#include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/schema.h"
 
 namespace corvane {
 
@@ -10,8 +12,7 @@ qint16 KeyNumber(const QString& text) {
     bool ok = false;
     const qlonglong n = text.toLongLong(&ok);
     if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
-    if (n < -32768 || n > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
-    return static_cast<qint16>(n);
+    return CheckedInt16(n);
 }
 
 int Separator(const QString& key) {
@@ -93,6 +94,12 @@ QList<int> BracketPath(int firstRoundGame, int rounds) {
         path << game;
     }
     return path;
+}
+
+int TreeLabelWidth(const QString& key) {
+    return NodeKindOf(key) == NodeKind::Tournament
+               ? TextWidth(QStringLiteral("TournamentInfo"), QStringLiteral("TournamentName"))
+               : 0;
 }
 
 }  // namespace corvane

@@ -38,6 +38,9 @@ qint16 KeyTailNumber(const QString& key);
 // The key of the team node a node belongs to ("Team5" for "G12T5",
 // "E5T2" and "Team5" itself); empty for a key of no team.
 QString OwningTeamKey(const QString& key);
+// The most characters a node's in-place edit may hold: a tournament's name
+// fits its column; 0 (no limit) for the others, which are not renamed.
+int TreeLabelWidth(const QString& key);
 
 // The team's display text: name, " (", age division, sex, "-", season, ")".
 QString TeamCaption(const QString& name, const QString& ageDivision, const QString& sex,

@@ -11,8 +11,10 @@ QList<FeeRow> LoadFeeRows(qint16 teamNo) {
     QList<FeeRow> rows;
     QSqlQuery q =
         Exec(QStringLiteral("SELECT [PlayerNo], [PlayerLastName], [PlayerFirstName], [AmountPaid] "
-                            "FROM [Player] WHERE [TeamNo] = ? ORDER BY [PlayerLastName] ASC, "
-                            "[PlayerNo] ASC"),
+                            "FROM [Player] WHERE [TeamNo] = ? ORDER BY %1 ASC, %2 ASC, "
+                            "[PlayerNo] ASC")
+                 .arg(NameOrder(QStringLiteral("[PlayerLastName]")),
+                      NameOrder(QStringLiteral("[PlayerFirstName]"))),
              {teamNo});
     while (q.next()) {
         const float paid = q.value(3).isNull() ? 0.0f : q.value(3).toFloat();

@@ -32,7 +32,8 @@ QLineEdit* textBox(QWidget* parent, const QString& name, const char* column) {
     return e;
 }
 
-QComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& entries) {
+QComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& entries,
+                    const char* column = nullptr) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setEditable(true);
@@ -40,7 +41,8 @@ QComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& ent
     c->addItems(entries);
     c->setCurrentIndex(-1);
     c->setEditText(QString());
-    c->lineEdit()->setMaxLength(255);
+    const int width = column ? TextWidth(QStringLiteral("Teams"), QLatin1String(column)) : 0;
+    c->lineEdit()->setMaxLength(width > 0 ? width : 255);
     return c;
 }
 
@@ -185,7 +187,7 @@ void TeamPagesWidget::buildSeason() {
     auto* division = new QGroupBox(QStringLiteral("Division"), p);
     division->setObjectName("frmDivision");
     auto* dg = new QGridLayout(division);
-    txtAge = comboBox(division, "txtAge", AgeDivisionList());
+    txtAge = comboBox(division, "txtAge", AgeDivisionList(), "AgeDivision");
     dg->addWidget(label(division, form_, "txtAge"), 0, 0);
     dg->addWidget(txtAge, 0, 1);
     frmSex = new QGroupBox(form_ == TeamForm::Wizard ? QStringLiteral("Sex") : QString(), division);

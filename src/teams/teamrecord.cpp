@@ -28,8 +28,7 @@ qint16 teamNumber(const QString& labelText) {
     bool ok = false;
     const int n = labelText.trimmed().toInt(&ok);
     if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
-    if (n < -32768 || n > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
-    return static_cast<qint16>(n);
+    return CheckedInt16(n);
 }
 
 // A number box's text as the database would convert it; an empty box or a
@@ -53,17 +52,12 @@ QString indexText(const QVariant& v) {
 }  // namespace
 
 TeamRecord LoadTeamRecord(qint16 teamNo) {
-    QSqlQuery q =
-        Exec(QStringLiteral("SELECT * FROM [Teams] WHERE [TeamNo] = ? ORDER BY rowid LIMIT 1"),
-             {teamNo});
-    if (!q.next())
+    const std::optional<QVariantMap> row = ReadRow(kTeams, {{"TeamNo", teamNo}});
+    if (!row)
         CV_RAISE(
             Err::DatabaseError,
             QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    const QSqlRecord rec = q.record();
-    auto value = [&](const QString& field) {
-        return FromDb(kTeams, field, rec.value(rec.indexOf(CheckedColumn(kTeams, field))));
-    };
+    auto value = [&](const QString& field) { return row->value(CheckedColumn(kTeams, field)); };
     auto text = [&](const QString& field) { return NullToText(value(field)); };
     auto flag = [&](const QString& field) { return value(field).toBool(); };
     auto date = [&](const QString& field) {
@@ -162,12 +156,7 @@ void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
         v["TeamAmount"] = 0.0;
         v["SeasonCaptains"] = QString();
     }
-    for (auto it = v.cbegin(); it != v.cend(); ++it) {
-        const int width = TextWidth(kTeams, it.key());
-        if (width > 0 && it.value().toString().size() > width)
-            CV_RAISE(3163, QStringLiteral("The field is too small to accept the amount of data you "
-                                          "attempted to add. Try inserting or pasting less data."));
-    }
+    for (auto it = v.cbegin(); it != v.cend(); ++it) CheckFits(kTeams, it.key(), it.value());
 
     QSqlQuery found =
         Exec(QStringLiteral("SELECT count(*) FROM [Teams] WHERE [TeamNo] = ?"), {teamNo});
@@ -206,7 +195,8 @@ QList<TeamListEntry> TeamListEntries() {
     QList<TeamListEntry> out;
     QSqlQuery q = Exec(
         QStringLiteral("SELECT [TeamNo], [TeamName], [AgeDivision], [Sex], [Season] FROM [Teams] "
-                       "ORDER BY [TeamName] ASC, [TeamNo] ASC"));
+                       "ORDER BY %1 ASC, [TeamNo] ASC")
+            .arg(NameOrder(QStringLiteral("[TeamName]"))));
     while (q.next())
         out.append({TeamCaption(q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                                 q.value(4).toString()),

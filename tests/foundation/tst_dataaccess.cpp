@@ -7,6 +7,8 @@
 #include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
 #include "foundation/scriptedprompts.h"
+#include "foundation/trace.h"
+#include "injectfailure.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -164,6 +166,193 @@ private slots:
             QVERIFY(b.next());
             QCOMPARE(b.value(0).toInt(), 5);
         }
+    }
+
+    // A query held open while other statements join the cache keeps working:
+    // the cache never moves a statement it has handed out.
+    void cachedStatementOutlivesCacheGrowth() {
+        for (int g = 1; g <= 3; ++g) addGame(1, g, g);
+        QSqlQuery& held =
+            ExecCached("SELECT GameNo FROM Schedule WHERE TeamNo = ? ORDER BY GameNo", {1});
+        QVERIFY(held.next());
+        QCOMPARE(held.value(0).toInt(), 1);
+        for (int i = 0; i < 60; ++i) {
+            QSqlQuery& other = ExecCached(QString("SELECT %1 + GameNo FROM Schedule").arg(i));
+            QVERIFY(other.next());
+            other.finish();
+        }
+        QVERIFY(held.next());
+        QCOMPARE(held.value(0).toInt(), 2);
+        QVERIFY(held.next());
+        QCOMPARE(held.value(0).toInt(), 3);
+        QVERIFY(!held.next());
+    }
+
+    // A Transaction opens inside a WriteBatch and inside another Transaction
+    // as a savepoint: the inner one rolls back alone, the outer keeps its own.
+    void transactionsNest() {
+        ScopedScriptedPrompts p;
+        addGame(1, 1, 1);
+        {
+            WriteBatch batch;
+            PutDBData("Schedule", {{"TeamNo", 1}}, "Result", 2);
+            {
+                Transaction outer;
+                PutDBData("Schedule", {{"TeamNo", 1}}, "OpponentNo", 5);
+                {
+                    Transaction inner;
+                    QCOMPARE(OpenTransactions(), 3);  // the batch, outer and inner
+                    PutDBData("Schedule", {{"TeamNo", 1}}, "FieldName", "North");
+                }  // rolled back
+                {
+                    Transaction kept;
+                    PutDBData("Schedule", {{"TeamNo", 1}}, "GameNo", 4);
+                    kept.commit();
+                }
+                outer.commit();
+            }
+            batch.commit();
+        }
+        QCOMPARE(OpenTransactions(), 0);
+        QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}}, "Result"), QString("2"));
+        QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}}, "OpponentNo"), QString("5"));
+        QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}}, "FieldName"), QString());
+        QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}}, "GameNo"), QString("4"));
+        QVERIFY(p.asked.isEmpty());
+    }
+
+    // Inside a transaction a traced helper's failure reaches the save, which
+    // rolls back and reports it once, under its own name; outside one the
+    // helper reports it and returns, as always.
+    void helperFailureReachesTheSave() {
+        ScopedScriptedPrompts p;
+        addGame(1, 1, 1);
+        Traced("SaveSomething", QString(), [&] {
+            Transaction t;
+            PutDBData("Schedule", {{"TeamNo", 1}}, "Result", 2);
+            PutDBData("Schedule", {{"TeamNo", 1}}, "Nope", 3);  // no such column
+            PutDBData("Schedule", {{"TeamNo", 1}}, "Result", 4);
+            t.commit();
+        });
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(p.asked[0].text.contains("has occurred in SaveSomething"));
+        QVERIFY(p.asked[0].text.contains("Nope"));
+        QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}}, "Result"), QString("1"));
+        QVERIFY(CallStack.isEmpty());
+        QCOMPARE(OpenTransactions(), 0);
+        PutDBData("Schedule", {{"TeamNo", 1}}, "Nope", 3);
+        QCOMPARE(p.asked.size(), 2);
+        QVERIFY(p.asked[1].text.contains("has occurred in PutDBData"));
+    }
+
+    // A commit that fails (another connection is reading the file) undoes the
+    // save and throws; a batch's failed commit is reported, not passed over.
+    void failedCommitIsReported() {
+        ScopedScriptedPrompts p;
+        addGame(1, 1, 1);
+        {
+            test::InjectedFailure reader(test::Injected::ReaderLock, "Schedule", "UPDATE");
+            bool thrown = false;
+            try {
+                Transaction t;
+                PutDBData("Schedule", {{"TeamNo", 1}}, "Result", 2);
+                t.commit();
+            } catch (const CvError&) {
+                thrown = true;
+            }
+            QVERIFY(thrown);
+            QCOMPARE(OpenTransactions(), 0);
+            {
+                WriteBatch batch;
+                PutDBData("Schedule", {{"TeamNo", 1}}, "Result", 3);
+                QVERIFY_THROWS_EXCEPTION(CvError, batch.commit());
+            }
+            {
+                WriteBatch batch;  // left to commit on its way out
+                PutDBData("Schedule", {{"TeamNo", 1}}, "Result", 4);
+            }
+            QCOMPARE(p.asked.size(), 1);
+            QVERIFY(p.asked[0].text.contains("has occurred in WriteBatch"));
+        }
+        QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}}, "Result"), QString("1"));
+        QVERIFY(DbConnection().transaction());  // nothing left open
+        DbConnection().rollback();
+    }
+
+    // Names sort as people expect: capitals and small letters alike, a
+    // particle in its place, accents after the plain letter.
+    void namesSortAsPeopleExpect_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("names");
+        for (const char* locale : {"en_US", "de_DE"}) {
+            const QByteArray l(locale);
+            const QString name = QString::fromLatin1(locale);
+            QTest::newRow(l + " particle") << name << QStringList{"Adams", "de Vries", "Zimmer"};
+            QTest::newRow(l + " accent") << name << QStringList{"Mills", "Müller", "Murphy"};
+            QTest::newRow(l + " case") << name << QStringList{"alpha", "Beta", "charlie"};
+        }
+        // in Swedish ü is a y
+        QTest::newRow("sv_SE accent")
+            << QString("sv_SE") << QStringList{"Mills", "Murphy", "Müller"};
+    }
+    void namesSortAsPeopleExpect() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, names);
+        const QLocale before;
+        QLocale::setDefault(QLocale(locale));
+        struct Restore {
+            QLocale l;
+            ~Restore() { QLocale::setDefault(l); }
+        } restore{before};
+        for (int i = names.size() - 1; i >= 0; --i)
+            Exec("INSERT INTO Player (TeamNo, PlayerNo, PlayerLastName) VALUES (1, ?, ?)",
+                 {i, names[i]});
+        QSqlQuery q =
+            Exec("SELECT PlayerLastName FROM Player ORDER BY " + NameOrder("PlayerLastName"));
+        QStringList got;
+        while (q.next()) got << q.value(0).toString();
+        QCOMPARE(got, names);
+    }
+
+    // A text longer than its column is refused with a message naming the
+    // field and its width; nothing is stored.
+    void overWideTextRefused() {
+        ScopedScriptedPrompts p;
+        Exec(
+            "INSERT INTO TournamentInfo (TeamNo, TournamentNo, TournamentName) "
+            "VALUES (1, 1, 'Cup')");
+        PutDBData("TournamentInfo", {{"TeamNo", 1}, {"TournamentNo", 1}}, "TournamentName",
+                  QString(60, 'x'));
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY2(p.asked[0].text.contains("TournamentName holds at most 50 characters; the text "
+                                          "given has 60."),
+                 qPrintable(p.asked[0].text));
+        QCOMPARE(GetDBData("TournamentInfo", {{"TeamNo", 1}}, "TournamentName"), QString("Cup"));
+        PutDBData("TournamentInfo", {{"TeamNo", 1}, {"TournamentNo", 1}}, "TournamentName",
+                  QString(50, 'y'));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(GetDBData("TournamentInfo", {{"TeamNo", 1}}, "TournamentName"), QString(50, 'y'));
+        QVERIFY_THROWS_EXCEPTION(CvError, CheckFits("Teams", "Sex", QString(51, 'a')));
+        CheckFits("Teams", "NumberOfGames", 123456);  // numbers have no width
+    }
+
+    // A single-precision column reads back as it holds the value.
+    void singleReadsAsStored_data() {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("25.1") << double(25.1f) << "25.1";
+        QTest::newRow("0.1") << double(0.1f) << "0.1";
+        QTest::newRow("whole") << 40.0 << "40";
+        QTest::newRow("cents") << double(12.35f) << "12.35";
+    }
+    void singleReadsAsStored() {
+        QFETCH(double, stored);
+        QFETCH(QString, text);
+        Exec("INSERT INTO Player (TeamNo, PlayerNo, AmountPaid) VALUES (1, 1, ?)", {stored});
+        QCOMPARE(GetDBData("Player", {{"TeamNo", 1}}, "AmountPaid"), text);
+        QCOMPARE(GetDBValue("Player", {{"TeamNo", 1}}, "AmountPaid").toDouble(), text.toDouble());
+        QCOMPARE(ReadRow("Player", {{"TeamNo", 1}})->value("AmountPaid").toDouble(),
+                 text.toDouble());
     }
 
     void nextNumber_data() {

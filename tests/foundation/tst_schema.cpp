@@ -162,9 +162,76 @@ private slots:
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toString(), QString("table"));
         QCOMPARE(q.value(1).toInt(), 16);
+        QCOMPARE(FileSchemaVersion(db), SchemaVersion());
         q = QSqlQuery();
         db = QSqlDatabase();
         CloseDatabase("older");
+    }
+
+    // A new file is made at the newest version; a file made before versions
+    // were kept (version 0, as the program made it until now: tables and
+    // indexes) is brought up step by step and keeps its rows.
+    void versionSetOnCreateAndUpgradedOnOpen() {
+        QVERIFY(SchemaVersion() >= 1);
+        QCOMPARE(FileSchemaVersion(DbConnection()), SchemaVersion());
+        const QString path = test::TestDir() + "/version0.db";
+        QFile::remove(path);
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "raw0");
+            raw.setDatabaseName(path);
+            QVERIFY(raw.open());
+            QSqlQuery q(raw);
+            for (const QString& stmt : SchemaStatements() + IndexStatements())
+                QVERIFY(q.exec(stmt));
+            QVERIFY(q.exec("INSERT INTO Teams (TeamNo, TeamName) VALUES (4, 'Owls')"));
+            QVERIFY(q.exec("PRAGMA user_version"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+        }
+        QSqlDatabase::removeDatabase("raw0");
+        QSqlDatabase db = OpenDatabase(path, "v0");
+        QCOMPARE(FileSchemaVersion(db), SchemaVersion());
+        QCOMPARE(GetDBValue("Teams", {{"TeamNo", 4}}, "TeamName", db).toString(), QString("Owls"));
+        db = QSqlDatabase();
+        CloseDatabase("v0");
+        // opened again: nothing left to do
+        db = OpenDatabase(path, "v0");
+        QCOMPARE(FileSchemaVersion(db), SchemaVersion());
+        db = QSqlDatabase();
+        CloseDatabase("v0");
+    }
+
+    // A step that fails leaves the file at the version before it and the
+    // file is not opened.
+    void failedUpgradeIsRefused() {
+        const QString path = test::TestDir() + "/broken.db";
+        QFile::remove(path);
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "rawb");
+            raw.setDatabaseName(path);
+            QVERIFY(raw.open());
+            QSqlQuery q(raw);
+            QVERIFY(q.exec("CREATE TABLE Unrelated (x)"));  // none of the program's tables
+        }
+        QSqlDatabase::removeDatabase("rawb");
+        try {
+            OpenDatabase(path, "broken");
+            QFAIL("opened");
+        } catch (const CvError& e) {
+            QVERIFY2(e.description().startsWith("The database could not be brought up to date"),
+                     qPrintable(e.description()));
+        }
+        QVERIFY(!QSqlDatabase::contains("broken"));
+        {
+            QSqlDatabase raw = QSqlDatabase::addDatabase("QSQLITE", "rawb");
+            raw.setDatabaseName(path);
+            QVERIFY(raw.open());
+            QSqlQuery q(raw);
+            QVERIFY(q.exec("PRAGMA user_version"));
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 0);
+        }
+        QSqlDatabase::removeDatabase("rawb");
     }
 
     void fixtureBuilds() {

@@ -7,6 +7,14 @@
 
 using namespace corvane;
 
+namespace {
+// A parameter value that counts how often it is turned into text.
+int conversions = 0;
+struct Counted {
+    int n = 0;
+};
+}  // namespace
+
 class TstTrace : public QObject {
     Q_OBJECT
 
@@ -29,15 +37,19 @@ private slots:
     void traceParams_data() {
         QTest::addColumn<QString>("got");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("items joined") << TraceParams({{"TableName", "Teams"}, {"lcTeamNo", 5}})
-                                      << "TableName:= Teams ;lcTeamNo:= 5";
-        QTest::newRow("no parameters") << TraceParams({}) << "";
-        QTest::newRow("output parameter") << TraceParams({{"lcPath", "x"}, {"Value", {}, true}})
-                                          << "lcPath:= x ; Returning: Value";
+        QTest::newRow("items joined")
+            << TraceParams({{"TableName", "Teams"}, {"lcTeamNo", 5}}).text()
+            << "TableName:= Teams ;lcTeamNo:= 5";
+        QTest::newRow("no parameters") << TraceParams({}).text() << "";
+        QTest::newRow("output parameter")
+            << TraceParams({{"lcPath", "x"}, {"Value", {}, true}}).text()
+            << "lcPath:= x ; Returning: Value";
         QTest::newRow("password hidden")
             << TraceParams({{"lcUser", "coach"}, {"lcPassword", "hunter2"}, {"MailPwd", "x"}})
+                   .text()
             << "lcUser:= coach ;lcPassword:= ***** ;MailPwd:= *****";
-        QTest::newRow("flag") << TraceParams({{"lcIsPreview", true}}) << "lcIsPreview:= True";
+        QTest::newRow("flag") << TraceParams({{"lcIsPreview", true}}).text()
+                              << "lcIsPreview:= True";
     }
     void traceParams() {
         QFETCH(QString, got);
@@ -45,17 +57,59 @@ private slots:
         QCOMPARE(got, expected);
     }
 
-    void leaveRemovesOldestOfThatName() {
+    // A procedure that calls itself (or is re-entered) removes its own,
+    // newest record when it leaves; its caller's record stays.
+    void leaveRemovesNewestOfThatName() {
         TraceEnter("Form_Load", "first");
         TraceEnter("LoadTeam", "lcTeamNo:= 1");
         TraceEnter("Form_Load", "second");
         TraceLeave("Form_Load");
         QCOMPARE(CallStack.size(), 2);
-        QCOMPARE(CallStack[0].ProcName, QString("LoadTeam"));
-        QCOMPARE(CallStack[1].Params, QString("second"));
+        QCOMPARE(CallStack[0].ProcName, QString("Form_Load"));
+        QCOMPARE(CallStack[0].Params.text(), QString("first"));
+        QCOMPARE(CallStack[1].ProcName, QString("LoadTeam"));
         TraceLeave("NotThere");
         TraceLeave("form_load");  // names compare with case
         QCOMPARE(CallStack.size(), 2);
+    }
+
+    // A nested traced call of the same procedure that fails is reported with
+    // the outer call still on the stack.
+    void nestedSameNameReportsBothRecords() {
+        ScopedScriptedPrompts p;
+        Traced("Walk", TraceParams({{"lcDepth", 1}}), [&] {
+            Traced("Walk", TraceParams({{"lcDepth", 2}}), [] {});
+            QCOMPARE(CallStack.size(), 1);
+            QCOMPARE(CallStack[0].Params.text(), QString("lcDepth:= 1"));
+            Traced("Walk", TraceParams({{"lcDepth", 2}}),
+                   []() { CV_RAISE(Err::Overflow, "Overflow"); });
+        });
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(p.asked[0].text.contains("with the following parameters:lcDepth:= 2\r"));
+        const QStringList lines = logLines();
+        QVERIFY(lines[2].startsWith("Walk Params(lcDepth:= 1) Error Number: 6"));
+        QVERIFY(lines[3].startsWith("Walk Params(lcDepth:= 2) Error Number: 6"));
+        QVERIFY(CallStack.isEmpty());
+    }
+
+    // Parameters become text only when an error is reported: a value whose
+    // conversion to text is counted shows it.
+    void paramsFormattedOnlyOnError() {
+        ScopedScriptedPrompts p;
+        if (!QMetaType::hasRegisteredConverterFunction<Counted, QString>())
+            QMetaType::registerConverter<Counted, QString>([](const Counted& c) {
+                ++conversions;
+                return QString::number(c.n);
+            });
+        conversions = 0;
+        for (int i = 0; i < 100; ++i)
+            Traced("Quiet", TraceParams({{"lcValue", QVariant::fromValue(Counted{i})}}), [] {});
+        QCOMPARE(conversions, 0);
+        Traced("Loud", TraceParams({{"lcValue", QVariant::fromValue(Counted{7})}}),
+               []() { CV_RAISE(Err::Overflow, "Overflow"); });
+        QVERIFY(conversions >= 1);
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(p.asked[0].text.contains("with the following parameters:lcValue:= 7\r"));
     }
 
     void reportErrorWritesLogAndBox() {

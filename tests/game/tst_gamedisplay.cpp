@@ -1,12 +1,14 @@
 // The game view of the main window: grid, team totals, status panels,
 // command states and the current opponent for each kind of selection.
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <QTest>
 
 #include "fakemainview.h"
 #include "foundation/scriptedprompts.h"
 #include "game/gamefuncs.h"
 #include "gamedata.h"
+#include "injectfailure.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -226,13 +228,39 @@ private slots:
         Exec("UPDATE GameStat SET Assists = NULL WHERE GameNo = 1 AND PlayerNo = 3");
         chooseGame(1, "G1T1");
         SelectGame();
-        // the share reports the row first, then the view stops at it
-        QCOMPARE(prompts->asked.size(), 2);
-        QVERIFY(prompts->asked[0].text.contains("CalculatePlayTime"));
-        QVERIFY(prompts->asked[1].text.contains("SelectGame"));
+        // the view stops at the row; the refresh, whose writes are undone,
+        // reports it once
+        QCOMPARE(prompts->asked.size(), 1);
+        QVERIFY(prompts->asked[0].text.contains("has occurred in SelectGame"));
         QCOMPARE(view->cell(2, Qtrs), QString("3"));  // rows before it are shown
         QCOMPARE(view->cell(4, Qtrs), QString());     // rows after it are not
         QCOMPARE(view->totals, QStringList(8));
+    }
+
+    // The shares written back when a game is shown are all or nothing: a
+    // failure leaves every stored share as it was and is reported once.
+    void playTimeWrittenAllOrNothing_data() { CORVANE_INJECTED_ROWS(); }
+    void playTimeWrittenAllOrNothing() {
+        QFETCH(test::Injected, injected);
+        Exec("UPDATE Player SET PlayTime = 7 WHERE TeamNo = 1");
+        chooseGame(1, "G1T1");
+        {
+            test::InjectedFailure failure(injected, "Player", "UPDATE");
+            SelectGame();
+        }
+        QCOMPARE(prompts->asked.size(), 1);
+        QVERIFY2(prompts->asked[0].text.contains("has occurred in SelectGame"),
+                 qPrintable(prompts->asked[0].text));
+        QSqlQuery q = Exec("SELECT count(*) FROM Player WHERE TeamNo = 1 AND PlayTime = 7");
+        q.next();
+        QCOMPARE(q.value(0).toInt(), 6);
+        QVERIFY(CallStack.isEmpty());
+        QCOMPARE(OpenTransactions(), 0);
+        SelectGame();  // the failure gone: every share is written
+        QCOMPARE(prompts->asked.size(), 1);
+        q = Exec("SELECT count(*) FROM Player WHERE TeamNo = 1 AND PlayTime = 7");
+        q.next();
+        QCOMPARE(q.value(0).toInt(), 0);
     }
 
     void teamWithoutPlayers() {

@@ -6,6 +6,10 @@
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "gamedata.h"
+#include "injectfailure.h"
+#include "mainwindow/keyedtreewidget.h"
+#include "mainwindow/treebuild.h"
+#include "mainwindow/treekeys.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -277,8 +281,10 @@ private slots:
         QCOMPARE(view.panels.value(3), QString("Record: 7 - 7 - 7"));
     }
 
-    // A fault stops the scoring: the games after it are not visited, the panels
-    // keep their texts, the text built so far comes back, and the error is shown.
+    // A fault stops the scoring: the games after it are not visited, the
+    // results written before it are undone (the block's results are all or
+    // nothing), the panels keep their texts, the text built so far comes back,
+    // and the error is shown once.
     void faultStopsTheScoring_data() {
         QTest::addColumn<QString>("fault");
         QTest::newRow("game node missing") << "node";
@@ -299,7 +305,7 @@ private slots:
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(prompts->asked[0].title, QString("Error"));
         QVERIFY(prompts->asked[0].text.contains("GetRecord"));
-        QCOMPARE(storedResult(1), QString("1"));
+        QCOMPARE(storedResult(1), QString("99"));
         QCOMPARE(storedResult(3), QString("99"));
         QCOMPARE(view.image("G3T1"), QString("nyp"));
         QCOMPARE(view.panels.value(3), QString("Record: 9 - 9 - 9"));
@@ -337,6 +343,55 @@ private slots:
         QCOMPARE(prompts->asked.size(), 0);
         QVERIFY(!CheckGameStatus(1, 1));
         QCOMPARE(prompts->asked.size(), 1);
+    }
+
+    // The results written back are all or nothing, both when the record is
+    // shown and when the tree adds a team's games: a failure leaves every
+    // stored result as it was and is reported once.
+    void resultsWrittenAllOrNothing_data() {
+        QTest::addColumn<test::Injected>("injected");
+        QTest::addColumn<bool>("fromTree");
+        QTest::addColumn<QString>("reportedIn");
+        QTest::newRow("record, trigger") << test::Injected::Trigger << false << "GetRecord";
+        QTest::newRow("record, write lock") << test::Injected::WriteLock << false << "GetRecord";
+        QTest::newRow("record, exclusive") << test::Injected::Exclusive << false << "GetRecord";
+        QTest::newRow("record, reader") << test::Injected::ReaderLock << false << "GetRecord";
+        // The tree writes a team's results in one commit, which the reader
+        // makes fail: the whole branch's writes are undone.
+        QTest::newRow("tree, trigger") << test::Injected::Trigger << true << "GetRecord";
+        QTest::newRow("tree, write lock") << test::Injected::WriteLock << true << "GetRecord";
+        QTest::newRow("tree, reader") << test::Injected::ReaderLock << true << "AddTeamBranch";
+    }
+    void resultsWrittenAllOrNothing() {
+        QFETCH(test::Injected, injected);
+        QFETCH(bool, fromTree);
+        QFETCH(QString, reportedIn);
+        test::Fixture::standard();
+        // stored results that the goals contradict: both are rewritten
+        Exec("UPDATE Schedule SET Result = 3 WHERE TeamNo = 1 AND GameNo IN (1, 2)");
+        App.CurrentTeamNo = 1;
+        App.WinPoints = 3;
+        KeyedTreeWidget tree;
+        tree.SetKeyOwner(OwningTeamKey);
+        if (fromTree) SetTeamTabs(tree);
+        {
+            test::InjectedFailure failure(injected, "Schedule", "UPDATE");
+            if (fromTree)
+                QVERIFY(tree.Exists(GameNodeKey(1, 1)));  // builds the team's games
+            else
+                GetRecord(1, 0);
+        }
+        QCOMPARE(prompts->asked.size(), 1);
+        QVERIFY2(prompts->asked[0].text.contains("has occurred in " + reportedIn + "\r"),
+                 qPrintable(prompts->asked[0].text));
+        QCOMPARE(storedResult(1), QString("3"));
+        QCOMPARE(storedResult(2), QString("3"));
+        QVERIFY(CallStack.isEmpty());
+        QCOMPARE(OpenTransactions(), 0);
+        GetRecord(1, 0);  // the failure gone: both are written
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(storedResult(1), QString("1"));
+        QCOMPARE(storedResult(2), QString("2"));
     }
 };
 

@@ -478,6 +478,9 @@ private slots:
                                    << "Fall Cup" << true << "Fall Cup";
         QTest::newRow("a game is not stored") << "G1T1"
                                               << "Autumn Cup" << true << "Fall Cup";
+        // the editor holds no more than the column: 50 characters
+        QTest::newRow("over-wide name cut to the column")
+            << "E1T2" << QString(60, 'W') << true << QString(50, 'W');
     }
     void renameTournament() {
         QFETCH(QString, key);
@@ -495,6 +498,7 @@ private slots:
         QTest::keyClick(f->TeamTree(), Qt::Key_F2);
         auto* editor = f->TeamTree()->findChild<QLineEdit*>();
         QVERIFY(editor);
+        const int room = editor->maxLength();
         editor->selectAll();
         QTest::keyClicks(editor, typed);
         QTest::keyClick(editor, confirm ? Qt::Key_Return : Qt::Key_Escape);
@@ -502,7 +506,8 @@ private slots:
         QCOMPARE(
             GetDBData("TournamentInfo", {{"TeamNo", 1}, {"TournamentNo", 2}}, "TournamentName"),
             stored);
-        QCOMPARE(f->NodeText(key), confirm ? typed : old);
+        QCOMPARE(f->NodeText(key), confirm ? typed.left(room) : old);
+        if (key.startsWith('E')) QCOMPARE(room, 50);
         QCOMPARE(p.asked.size(), 0);
     }
 

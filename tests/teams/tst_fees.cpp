@@ -14,6 +14,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/scriptedprompts.h"
+#include "injectfailure.h"
 #include "teams/fees.h"
 #include "teams/money.h"
 #include "teams/moneydialog.h"
@@ -202,6 +203,48 @@ private slots:
         QCOMPARE(paid(1, 3), 45.0f);
         QCOMPARE(paid(1, 4), 5.0f);
         QCOMPARE(paid(1, 1), 20.0f);
+    }
+
+    // A save that fails part-way stores nothing, is reported once and leaves
+    // the window open with the amounts typed.
+    void failedSaveKeepsEverything_data() { CORVANE_INJECTED_ROWS(); }
+    void failedSaveKeepsEverything() {
+        QFETCH(test::Injected, injected);
+        ScopedScriptedPrompts p;
+        test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}, {"ManageFees", true}});
+        test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
+        test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 20.0}});
+        App.CurrentTeamNo = 1;
+        dlgMoney w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (int row : {0, 1}) {
+            QLineEdit* box = editCell(w, row);
+            box->selectAll();
+            QTest::keyClicks(box, row == 0 ? "11" : "22");
+            QTest::keyClick(box, Qt::Key_Return);
+        }
+        {
+            test::InjectedFailure failure(injected, "Player", "UPDATE");
+            QTest::mouseClick(w.CancelButton, Qt::LeftButton);
+        }
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Error"));
+        QVERIFY2(p.asked[0].text.contains("has occurred in CancelButton_Click"),
+                 qPrintable(p.asked[0].text));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.MoneyList->item(0, 1)->text(), QString("$11.00"));
+        QCOMPARE(w.MoneyList->item(1, 1)->text(), QString("$22.00"));
+        if (injected == test::Injected::Trigger) shot(&w, "fees-after-failed-save");
+        QCOMPARE(paid(1, 1), 10.0f);
+        QCOMPARE(paid(1, 2), 20.0f);
+        QVERIFY(CallStack.isEmpty());
+        QCOMPARE(OpenTransactions(), 0);
+        // the same click with the failure gone stores both
+        QTest::mouseClick(w.CancelButton, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(paid(1, 1), 11.0f);
+        QCOMPARE(paid(1, 2), 22.0f);
     }
 
     void twoPlayersOfTwentyFiveFifty() {

@@ -23,6 +23,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/schema.h"
 #include "foundation/scriptedprompts.h"
+#include "injectfailure.h"
 #include "teams/newteamwizard.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
@@ -491,24 +492,33 @@ private slots:
         QVERIFY(p.asked.isEmpty());
     }
 
+    // A delete that fails part-way (the team row is deleted first, the
+    // statistics last) keeps every row of the team, is reported once and
+    // leaves the editor on the team.
+    void deleteThatFailsKeepsTheTeam_data() { CORVANE_INJECTED_ROWS(); }
     void deleteThatFailsKeepsTheTeam() {
+        QFETCH(test::Injected, injected);
         ScopedScriptedPrompts p;
         standardTeams();
-        Exec(
-            "CREATE TRIGGER refuse BEFORE DELETE ON GameStat "
-            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
         auto w = open(1);
-        w->TeamDelete->trigger();
+        {
+            test::InjectedFailure failure(injected, "GameStat", "DELETE");
+            w->TeamDelete->trigger();
+        }
+        QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.lastTitle(), QString("Error"));
-        QVERIFY(p.lastText().contains("TeamDelete_Click"));
+        QVERIFY(p.lastText().contains("has occurred in TeamDelete_Click"));
         QCOMPARE(teamRows(1), 1);
         for (const char* table : {"Player", "Opponent", "Schedule", "GameStat"}) {
             QSqlQuery q = Exec(QString("SELECT count(*) FROM %1 WHERE TeamNo = 1").arg(table));
             q.next();
             QVERIFY2(q.value(0).toInt() > 0, table);
         }
+        QVERIFY(w->isVisible());
         QCOMPARE(w->CTeam->count(), 2);
         QCOMPARE(w->lblTeamNo->text(), QString("1"));
+        QVERIFY(CallStack.isEmpty());
+        QCOMPARE(OpenTransactions(), 0);
     }
 
     void cancelledAddAndCloseChangeNothing() {

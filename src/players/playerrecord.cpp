@@ -27,16 +27,9 @@ const QStringList& NumberTables() {
     return tables;
 }
 
-[[noreturn]] void RaiseTooLong() {
-    CV_RAISE(3163, QStringLiteral("The field is too small to accept the amount of data you "
-                                  "attempted to add. Try inserting or pasting less data."));
-}
-
 void CheckWidths(const QString& table, const QVariantMap& values) {
-    for (auto it = values.cbegin(); it != values.cend(); ++it) {
-        const int width = TextWidth(table, it.key());
-        if (width > 0 && it.value().toString().size() > width) RaiseTooLong();
-    }
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        CheckFits(table, it.key(), it.value());
 }
 
 // "Last, First"; a missing part is empty text.
@@ -54,7 +47,7 @@ std::optional<qint16> PlayerNumberOf(const QString& text) {
 }
 
 qint16 NumberFromRow(const QVariant& v) {
-    return ToInt16(v.toDouble());
+    return CheckedInt16(v.toLongLong());
 }
 
 }  // namespace
@@ -411,7 +404,7 @@ QList<NoteItem> LoadNoteItems(qint16 teamNo, qint16 playerNo) {
 }
 
 qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& note, qint32 priority) {
-    if (note.size() > TextWidth(kNotes, QStringLiteral("Note"))) RaiseTooLong();
+    CheckFits(kNotes, QStringLiteral("Note"), note);
     QSqlQuery q = Exec(QStringLiteral("SELECT MAX([NoteID]) FROM [PlayerNotes] WHERE "
                                       "[TeamNo] = ? AND [PlayerNo] = ?"),
                        {teamNo, playerNo});
@@ -430,8 +423,7 @@ void RemoveNoteItem(qint16 teamNo, qint16 playerNo, qint32 noteId) {
 }
 
 void UpdateNoteItems(qint16 teamNo, qint16 playerNo, const QList<NoteItem>& items) {
-    for (const NoteItem& item : items)
-        if (item.note.size() > TextWidth(kNotes, QStringLiteral("Note"))) RaiseTooLong();
+    for (const NoteItem& item : items) CheckFits(kNotes, QStringLiteral("Note"), item.note);
     Transaction t;
     Exec(QStringLiteral("DELETE FROM [PlayerNotes] WHERE [TeamNo] = ? AND [PlayerNo] = ?"),
          {teamNo, playerNo});

@@ -24,6 +24,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/openedfor.h"
 #include "foundation/scriptedprompts.h"
+#include "injectfailure.h"
 #include "players/playerinfodialog.h"
 #include "players/playerlistdialog.h"
 #include "players/rosterdialog.h"
@@ -484,6 +485,44 @@ private slots:
         w->NoteList->setCurrentRow(0);
         click(w->RemoveBtn);
         QCOMPARE(count("SELECT count(*) FROM PlayerNotes WHERE TeamNo = 1 AND PlayerNo = 2"), 2);
+    }
+
+    // A failed Update is reported once; the old items stay and the window
+    // keeps the new order, still marked, for another try.
+    void failedUpdate() {
+        Fixture::row("PlayerNotes", {{"TeamNo", 1},
+                                     {"PlayerNo", 2},
+                                     {"NoteID", 1},
+                                     {"Note", "first touch"},
+                                     {"Priority", 0},
+                                     {"Checked", 0}});
+        Fixture::row("PlayerNotes", {{"TeamNo", 1},
+                                     {"PlayerNo", 2},
+                                     {"NoteID", 2},
+                                     {"Note", "weak foot"},
+                                     {"Priority", 1},
+                                     {"Checked", 0}});
+        auto w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        click(w->OpenBtn);
+        w->NoteList->setCurrentRow(1);
+        click(w->UpBtn);
+        {
+            test::InjectedFailure failure(test::Injected::Trigger, "PlayerNotes", "INSERT");
+            click(w->UpdateBtn);
+        }
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->lastTitle(), QString("Error"));
+        QSqlQuery q = Exec(
+            "SELECT Note FROM PlayerNotes WHERE TeamNo = 1 AND PlayerNo = 2 "
+            "ORDER BY Priority");
+        QStringList stored;
+        while (q.next()) stored << q.value(0).toString();
+        QCOMPARE(stored, QStringList({"first touch", "weak foot"}));
+        QCOMPARE(w->NoteList->item(0)->text(), QString("weak foot"));
+        QCOMPARE(w->windowTitle(), QString("Player Information (Dirty)"));
+        click(w->UpdateBtn);  // the next try writes it
+        QCOMPARE(w->windowTitle(), QString("Player Information"));
     }
 
     void copyToAnotherTeam() {

@@ -8,6 +8,7 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "injectfailure.h"
 #include "players/playerrecord.h"
 #include "players/roster.h"
 #include "testenv.h"
@@ -398,36 +399,56 @@ private slots:
         QCOMPARE(count("SELECT count(*) FROM GameStat WHERE TeamNo = 1 AND PlayerNo = 3"), 2);
     }
 
-    // A failure inside a delete, an item update or a copy leaves the old rows.
+    // A failure inside a save of the player, an item update, a delete or a
+    // copy leaves the old rows: a trigger that refuses the write, and another
+    // program holding the file (locked for writing, or reading so that the
+    // commit fails).
     void failuresLeaveOldRows_data() {
-        QTest::addColumn<QString>("trigger");
         QTest::addColumn<QString>("operation");
-        QTest::newRow("items' insert") << "BEFORE INSERT ON PlayerNotes"
-                                       << "update";
-        QTest::newRow("delete of the items") << "BEFORE DELETE ON PlayerNotes"
-                                             << "delete";
-        QTest::newRow("copy") << "BEFORE INSERT ON Player"
-                              << "copy";
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<test::Injected>("injected");
+        const std::tuple<const char*, const char*, const char*> ops[] = {
+            {"save", "Player", "UPDATE"},
+            {"items", "PlayerNotes", "INSERT"},
+            {"delete", "PlayerNotes", "DELETE"},
+            {"copy", "Player", "INSERT"}};
+        const std::pair<const char*, test::Injected> kinds[] = {
+            {"trigger", test::Injected::Trigger},
+            {"write lock", test::Injected::WriteLock},
+            {"exclusive lock", test::Injected::Exclusive},
+            {"reader, commit fails", test::Injected::ReaderLock}};
+        for (const auto& [operation, table, op] : ops)
+            for (const auto& [kind, injected] : kinds)
+                QTest::newRow(qPrintable(QString("%1, %2").arg(operation, kind)))
+                    << QString(operation) << QString(table) << QString(op) << injected;
     }
     void failuresLeaveOldRows() {
-        QFETCH(QString, trigger);
         QFETCH(QString, operation);
+        QFETCH(QString, table);
+        QFETCH(QString, op);
+        QFETCH(test::Injected, injected);
         note(1, 3, 1, "first touch", 0, true);
         note(1, 3, 2, "heading", 1);
-        Exec("CREATE TRIGGER refuse " + trigger + " BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        PlayerRecord changed = *LoadPlayerRecord(1, 3);
+        changed.lastName = "Changed";
         const QList<NoteItem> reordered{{2, "heading", true}, {1, "first touch", false}};
-        try {
-            if (operation == "update") UpdateNoteItems(1, 3, reordered);
-            if (operation == "delete") DeletePlayer(1, 3);
-            if (operation == "copy") CopyPlayer(3, 1, 2);
-            QFAIL("no failure");
-        } catch (const CvError& e) {
-            QVERIFY2(e.description().contains("disk full"), qPrintable(e.description()));
+        {
+            test::InjectedFailure failure(injected, table, op);
+            QVERIFY_THROWS_EXCEPTION(CvError, [&] {
+                if (operation == "save") SavePlayerRecord(1, changed, reordered);
+                if (operation == "items") UpdateNoteItems(1, 3, reordered);
+                if (operation == "delete") DeletePlayer(1, 3);
+                if (operation == "copy") CopyPlayer(3, 1, 2);
+            }());
         }
+        QCOMPARE(OpenTransactions(), 0);
         const QList<NoteItem> items = LoadNoteItems(1, 3);
         QCOMPARE(items.size(), 2);
         QCOMPARE(items[0].note, QString("first touch"));
         QVERIFY(items[0].checked);
+        QVERIFY(!items[1].checked);
+        QCOMPARE(field(1, 3, "PlayerLastName").toString(), QString("O'Brien"));
         QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 1 AND PlayerNo = 3"), 1);
         QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 2"), 2);
     }

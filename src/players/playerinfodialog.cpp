@@ -220,7 +220,12 @@ QWidget* PlayerInfo::buildPlayerPage() {
     ctlBirthDate = new QDateEdit(page);
     ctlBirthDate->setObjectName("ctlBirthDate");
     ctlBirthDate->setCalendarPopup(true);
-    ctlBirthDate->setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    // The coach's short date form, with the year in full: a two-digit year
+    // would be read into the wrong century.
+    QString dateForm = QLocale::system().dateFormat(QLocale::ShortFormat);
+    if (!dateForm.contains(QLatin1String("yyyy")))
+        dateForm.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    ctlBirthDate->setDisplayFormat(dateForm);
     lblAge = new QLabel(page);
     lblAge->setObjectName("lblAge");
     lblAge->setMinimumWidth(px(495));

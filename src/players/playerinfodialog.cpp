@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/dirtywindow.h"
+#include "foundation/previewwindow.h"
 #include "foundation/prompts.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
@@ -859,7 +860,19 @@ void PlayerInfo::PrintNotesBtn_Click() {
 }
 
 void PlayerInfo::PreviewBtn_Click() {
-    Traced("PreviewBtn_Click", QString(), [&] { printNotes(true); });
+    Traced("PreviewBtn_Click", QString(), [&] {
+        printNotes(true);
+        // The editor is modal: the preview goes over it as a modal window of
+        // its own, or the coach could not page through it before closing
+        // the editor.
+        FieldConfig* preview = FieldConfig::existing();
+        if (preview && preview->isVisible() && isModal() &&
+            preview->windowModality() == Qt::NonModal) {
+            preview->hide();
+            preview->setWindowModality(Qt::ApplicationModal);
+            preview->show();
+        }
+    });
 }
 
 void ShowPlayerInfo(QWidget* parent, const OpenedFor& openedFor) {

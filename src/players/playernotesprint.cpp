@@ -132,7 +132,9 @@ double PrintPlayerNotesBlock(const NotesJob& job, qint16 lcPlayerNo, double lcYp
     double y = lcYpos > 0 ? lcYpos : StartBlockPage(job);
     const double mid = (f.PageLeft + f.PageRight) / 2;
     f.ColPos = {mid - 4600, mid - 3600, mid + 3400, mid + 4400, 0};
-    CurrentPrintPage().DrawWidth = 4;
+    // Four printer dots; on the screen that would be a heavy bar, so the
+    // preview draws its rules one pixel wide, as thin as the paper shows them.
+    CurrentPrintPage().DrawWidth = f.PrintToPrinter ? 4 : 1;
     PrintNameAndHeading(name, y);
     double rowTop = y + 2 * RowHeight;
     const double limit = RowLimit();

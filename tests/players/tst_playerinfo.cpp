@@ -23,6 +23,8 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/openedfor.h"
+#include "foundation/previewwindow.h"
+#include "foundation/printersurface.h"
 #include "foundation/scriptedprompts.h"
 #include "injectfailure.h"
 #include "players/playerinfodialog.h"
@@ -523,6 +525,36 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Player Information (Dirty)"));
         click(w->UpdateBtn);  // the next try writes it
         QCOMPARE(w->windowTitle(), QString("Player Information"));
+    }
+
+    // Print Preview from the modal editor: the preview comes up over it and
+    // takes the input, so the coach can page through it.
+    void previewOverTheEditor() {
+        Fixture::row("PlayerNotes", {{"TeamNo", 1},
+                                     {"PlayerNo", 2},
+                                     {"NoteID", 1},
+                                     {"Note", "first touch"},
+                                     {"Priority", 0},
+                                     {"Checked", 0}});
+        QtPrintBackend backend;
+        SetPrintBackend(&backend);
+        App.CurrentTeamNo = 1;
+        PlayerInfo w(CurrentSelection());
+        QTimer::singleShot(0, &w, [&] {
+            choose(w.CPlayer, "Garcia, Ana");
+            click(w.OpenBtn);
+            click(w.PreviewBtn);
+            FieldConfig* preview = FieldConfig::existing();
+            QVERIFY(preview && preview->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), preview);
+            shot(preview, "notes-preview-over-editor");
+            preview->close();
+            w.close();
+        });
+        w.exec();
+        QApplication::processEvents();
+        SetPrintBackend(nullptr);
+        QVERIFY(asked->asked.isEmpty());
     }
 
     void copyToAnotherTeam() {

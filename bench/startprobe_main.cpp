@@ -17,9 +17,11 @@
 #include "foundation/state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
+#include "quietmessages.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {
+    corvane::bench::SilencePlatformNotes();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QLatin1String(corvane::version::Maker));
     QApplication::setApplicationName(QLatin1String(corvane::version::Title));

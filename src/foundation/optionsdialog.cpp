@@ -226,21 +226,30 @@ bool cfgDialog::OKButton_Click() {
             return false;
         }
         const QString key = keyPath();
+        // The password first: when it cannot be protected nothing is saved
+        // and the dialog stays open with what was typed.
+        if (!SetRegSettingProtected(key, QStringLiteral("EmailPassword"),
+                                    txtEmailPassword->text())) {
+            prompts().message(QStringLiteral("Email Password"),
+                              QStringLiteral("The e-mail password could not be protected, so the "
+                                             "settings were not saved.\rThe key file \"%1\" is "
+                                             "damaged. Remove it and click OK again to make a new "
+                                             "key.")
+                                  .arg(ProtectionKeyFilePath()),
+                              MsgIcon::Critical, MsgButtons::Ok);
+            txtEmailPassword->setFocus();
+            return false;
+        }
         SetRegSetting(key, QStringLiteral("mdbFile"), dataFile);
         SetRegSetting(key, QStringLiteral("NameOpt"), QString::number(nameIndex_));
         SetRegSetting(key, QStringLiteral("EmailServer"), txtServer->text());
         SetRegSetting(key, QStringLiteral("EmailUser"), txtUser->text());
-        SetRegSettingProtected(key, QStringLiteral("EmailPassword"), txtEmailPassword->text());
         SetRegSetting(key, QStringLiteral("EmailDebug"),
                       chkDebug->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 
         App.NameDisplayOption =
             static_cast<qint16>(GetRegSetting(key, QStringLiteral("NameOpt")).toInt());
-        App.MailServer = GetRegSetting(key, QStringLiteral("EmailServer"));
-        App.MailUser = GetRegSetting(key, QStringLiteral("EmailUser"));
-        App.MailPassword =
-            GetRegSettingProtected(key, QStringLiteral("EmailPassword"), QStringLiteral("0"));
-        App.MailDebug = GetRegSetting(key, QStringLiteral("EmailDebug")).toInt() != 0;
+        LoadMailSettings(key);
 
         MainView* main = TheMainView();
         if (main) {

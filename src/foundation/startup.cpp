@@ -65,12 +65,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
     QString dbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
     App.NameDisplayOption =
         settingNumber(QStringLiteral("NameOpt"), GetRegSetting(key, QStringLiteral("NameOpt")));
-    App.MailServer = GetRegSetting(key, QStringLiteral("EmailServer"));
-    App.MailUser = GetRegSetting(key, QStringLiteral("EmailUser"));
-    App.MailPassword =
-        GetRegSettingProtected(key, QStringLiteral("EmailPassword"), QStringLiteral("0"));
-    App.MailDebug = settingNumber(QStringLiteral("EmailDebug"),
-                                  GetRegSetting(key, QStringLiteral("EmailDebug"))) != 0;
+    LoadMailSettings(key);
 
     // The database this run made, and the only file a cancelled wizard removes.
     QString newDbPath;

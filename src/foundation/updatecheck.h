@@ -10,6 +10,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 #include "foundation/ftptransfer.h"
 
@@ -59,7 +60,9 @@ public:
 
     void StepUpdate(int step);
     bool CVer();
-    qint32 UpdateDrills();
+    // The number of drills the new book adds; nullopt when the drills could
+    // not be updated (no book downloaded, or a failure already reported).
+    std::optional<qint32> UpdateDrills();
     bool LaunchCvUpdate();
 
     FtpTransfer& FtpFiles() { return ftp_; }

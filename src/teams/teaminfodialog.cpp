@@ -221,7 +221,8 @@ void TeamInfo::TeamCopy_Click() {
         const qint16 newTeamNo = GenTeamNo();
         if (newTeamNo <= 0) return;
         const qint16 source = static_cast<qint16>(CTeam->currentData().toInt());
-        CopyTeam(source, newTeamNo);
+        // A failed copy has been reported; the team shown stays as it was.
+        if (!CopyTeam(source, newTeamNo)) return;
         GenTeamList(newTeamNo);
         prompts().message(QStringLiteral("Team Copied"),
                           caption + QStringLiteral(" has been copied.\rThe team shown is the new "
@@ -245,10 +246,19 @@ void TeamInfo::TeamDelete_Click() {
         const int teamNo = lblTeamNo->text().trimmed().toInt(&ok);
         if (!ok || teamNo < -32768 || teamNo > 32767)
             throw CvError(Err::TypeMismatch, QStringLiteral("Type mismatch"));
-        DeleteTeamRows(static_cast<qint16>(teamNo));
+        const QStringList left = DeleteTeamRows(static_cast<qint16>(teamNo));
         GenTeamList(showNext);
         if (showNext == 0) ClearTeamData();
         if (MainView* main = TheMainView()) main->SetTeamTabs();
+        // The team is gone; a note file left behind would pass to the next
+        // team given its number, so the coach is told which.
+        if (!left.isEmpty())
+            prompts().message(QStringLiteral("Delete Team"),
+                              QStringLiteral("The team was deleted, but these game note files "
+                                             "could not be removed:\r") +
+                                  left.join(QLatin1Char('\r')) +
+                                  QStringLiteral("\rPlease delete them yourself."),
+                              MsgIcon::Warning, MsgButtons::Ok);
     });
 }
 

@@ -1,3 +1,4 @@
+#include <functional>
 // The real main window's commands: which items the selection leaves
 // enabled, the windows its menus and toolbar open, the standings page, and
 // "Exit" with other windows open.
@@ -360,10 +361,12 @@ private slots:
     }
 
     // The window with a team, a game and a player chosen and the "Print"
-    // list open. CORVANE_SHOTS_DIR names the folder for the pictures.
+    // list open. The pictures go to CORVANE_SHOTS_DIR, or to a folder in the
+    // temporary folder. The picture shows the chosen game highlighted in the
+    // tree, the toolbar's buttons drawn and the open list over the window.
     void screenshotWithPrintListOpen() {
-        const QString dir = qEnvironmentVariable("CORVANE_SHOTS_DIR");
-        if (dir.isEmpty()) QSKIP("CORVANE_SHOTS_DIR not set");
+        QString dir = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+        if (dir.isEmpty()) dir = QDir::tempPath() + "/shots-mainwindow";
         test::TestDatabase db;
         Fixture::standard();
         Exec(
@@ -377,16 +380,52 @@ private slots:
         click("G1T1");
         clickPlayer(1);
         QDir().mkpath(dir);
-        QVERIFY(f->grab().save(dir + "/mainform-commands.png"));
-
+        const QImage shot = f->grab().toImage();
+        QVERIFY(shot.save(dir + "/mainform-commands.png"));
+        const qreal dpr = shot.devicePixelRatio();
+        auto region = [&](QWidget* w, const QRect& r) {
+            return QRect(w->mapTo(f, r.topLeft()), r.size());
+        };
+        auto share = [&](const QRect& r, const std::function<bool(const QColor&)>& counts) {
+            int hits = 0, all = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x, ++all)
+                    if (counts(shot.pixelColor(QPoint(x, y) * dpr))) ++hits;
+            return all ? double(hits) / all : 0.0;
+        };
+        // The game's row in the tree carries the selection colour.
+        KeyedTreeWidget* tree = f->TeamTree();
+        const QRect gameRow = region(tree->viewport(), tree->visualItemRect(tree->Item("G1T1")));
+        const QColor active = tree->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor inactive = tree->palette().color(QPalette::Inactive, QPalette::Highlight);
+        QVERIFY2(
+            share(gameRow, [&](const QColor& c) { return c == active || c == inactive; }) > 0.3,
+            "the chosen game is not highlighted");
+        // Another game's row is not.
+        const QRect teamRow = region(tree->viewport(), tree->visualItemRect(tree->Item("G2T1")));
+        QVERIFY(share(teamRow, [&](const QColor& c) { return c == active || c == inactive; }) <
+                0.05);
         QToolButton* print = f->Commands()->printButton();
+        const QColor window = f->palette().color(QPalette::Window);
+        QVERIFY2(share(region(print, print->rect()), [&](const QColor& c) { return c != window; }) >
+                     0.05,
+                 "the Print button is not drawn");
+
         QMenu* list = print->menu();
         bool shown = false;
         QTimer::singleShot(300, this, [&] {
-            shown = list->isVisible();
+            shown = list->isVisible() && !list->actions().isEmpty();
             QPixmap whole = f->grab();
             QPainter painter(&whole);
-            painter.drawPixmap(f->mapFromGlobal(list->pos()), list->grab());
+            const QImage listShot = list->grab().toImage();
+            // The list carries its entries' text: not a blank rectangle.
+            const QColor first = listShot.pixelColor(0, 0);
+            int differing = 0;
+            for (int y = 0; y < listShot.height(); y += 2)
+                for (int x = 0; x < listShot.width(); x += 2)
+                    if (listShot.pixelColor(x, y) != first) ++differing;
+            shown = shown && differing > 20;
+            painter.drawImage(f->mapFromGlobal(list->pos()), listShot);
             painter.end();
             whole.save(dir + "/mainform-print-list.png");
             if (QGuiApplication::platformName() == QLatin1String("xcb"))

@@ -31,7 +31,7 @@ void TreeFixture() {
     Fixture::team(3, "Ghosts", {{"Visible", false}});
     Fixture::opponent(1, 4, "Bears");
     Fixture::game(1, 4, 3, QDate(2026, 9, 26),
-                  {{"RescheduleDate", QDate(2026, 10, 10)}, {"RescheduleTime", "11:00 AM"}});
+                  {{"RescheduleDate", QDate(2026, 10, 10)}, {"RescheduleTime", "11:00:00 AM UTC"}});
     Fixture::game(1, 5, 99, QDate(2026, 9, 27));  // no such opponent
     Fixture::game(1, 2001, 2, QDate(2026, 10, 3));
     Fixture::tournament(1, 2, "Fall Cup", 4, QDate(2026, 10, 3));
@@ -109,12 +109,14 @@ private slots:
     void cleanup() {
         test::CloseMainForm();
         f = nullptr;
+        QLocale::setDefault(QLocale::system());
     }
 
     void builtTree() {
         test::TestDatabase db;
         TreeFixture();
         ScopedScriptedPrompts p;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         App.TeamNumberOfGames = 42;
         f = MainForm::instance();
         f->ConfigureMainStatus();  // as the start-up does before the tree is filled
@@ -139,18 +141,16 @@ private slots:
         QVERIFY(!t->Exists("G5T1"));
         QVERIFY(!t->Exists("G2001T1"));
 
-        const QLocale loc = QLocale::system();
-        QCOMPARE(f->NodeText("Team1"), QString("Hawks (U10Boys-Fall 2026)"));
+        QCOMPARE(f->NodeText("Team1"), QString("Hawks (U10B-Fall 2026)"));
         QCOMPARE(t->Tag("Team1").toInt(), 1);
         QCOMPARE(t->Image("Team1"), QString("1"));
         QCOMPARE(f->NodeText("G2T1"), QString("Tigers"));
         QCOMPARE(t->Tag("G2T1").toInt(), 2);
         QCOMPARE(t->Image("G3T1"), QString("nyp"));  // not played: no scoring touches it
-        QCOMPARE(f->NodeText("Date1T1"),
-                 "Date:" + loc.toString(QDate(2026, 9, 5), QLocale::LongFormat) + " at 10:00 AM");
+        QCOMPARE(f->NodeText("Date1T1"), QString("Date:Saturday, September 5, 2026 at 10:00 AM"));
+        // An older time form with Qt's zone shows in the stored form.
         QCOMPARE(f->NodeText("rDate4T1"),
-                 "Rescheduled Date:" + loc.toString(QDate(2026, 10, 10), QLocale::LongFormat) +
-                     " at 11:00 AM");
+                 QString("Rescheduled Date:Saturday, October 10, 2026 at 11:00 AM"));
         QCOMPARE(f->NodeText("Field1T1"), QString("Field: Field 1"));
         QCOMPARE(f->NodeText("OppCoach1T1"), QString("Coach: Coach Lions"));
         QCOMPARE(f->NodeText("OppCoachNo1T1"), QString("Phone: 555-0100"));

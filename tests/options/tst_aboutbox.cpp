@@ -119,12 +119,34 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
     }
 
+    // The picture shows the ball, the web picture and every caption whole:
+    // each region carries ink, and no caption is cut short.
     void screenshot() {
         frmAbout box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage shot = box.grab().toImage();
         QDir().mkpath(QDir::tempPath() + "/shots-options");
-        QVERIFY(box.grab().save(QDir::tempPath() + "/shots-options/aboutbox.png"));
+        QVERIFY(shot.save(QDir::tempPath() + "/shots-options/aboutbox.png"));
+        const QColor background = box.palette().color(QPalette::Window);
+        const qreal dpr = shot.devicePixelRatio();
+        // The share of a widget's pixels that differ from the window's colour.
+        auto ink = [&](QWidget* w) {
+            const QRect r(w->mapTo(&box, QPoint(0, 0)), w->size());
+            int inked = 0, all = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x, ++all)
+                    if (shot.pixelColor(QPoint(x, y) * dpr) != background) ++inked;
+            return all ? double(inked) / all : 0.0;
+        };
+        QVERIFY2(ink(box.AboutGif) > 0.2, "the ball is not drawn");
+        QVERIFY2(ink(box.WebImage) > 0.2, "the web picture is not drawn");
+        for (QLabel* caption : {box.lblTitle, box.lblVersion, box.lblCompanyName, box.Label1}) {
+            QVERIFY2(ink(caption) > 0.01, qPrintable(caption->objectName()));
+            QVERIFY2(caption->width() >= caption->sizeHint().width(),
+                     qPrintable(caption->objectName()));
+        }
+        QVERIFY(box.cmdOK->isVisible() && box.cmdOK->width() >= box.cmdOK->sizeHint().width());
     }
 };
 

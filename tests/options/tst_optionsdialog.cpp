@@ -298,13 +298,77 @@ private slots:
         QCOMPARE(GetRegSettingProtected(key, "EmailPassword", ""), QString("s3cret"));
     }
 
+    // A damaged key file: the password cannot be protected. The coach is
+    // told, nothing is saved, and the dialog stays open with what was typed.
+    void unprotectablePasswordKeepsTheDialogOpen() {
+        storeAll();
+        {
+            QFile keyFile(ProtectionKeyFilePath());
+            QVERIFY(keyFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            keyFile.write("damaged");
+        }
+        const QVariant sealedBefore = raw("EmailPassword");
+        test::FakeMainView main;
+        ScopedScriptedPrompts p;
+        cfgDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        typeInto(dlg.txtServer, "mail.club.org");
+        typeInto(dlg.txtEmailPassword, "Kick0ff");
+        typeInto(dlg.txtRePassword, "Kick0ff");
+        clickOk(dlg);
+
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Email Password"));
+        QCOMPARE(p.asked[0].text,
+                 "The e-mail password could not be protected, so the settings were not "
+                 "saved.\rThe key file \"" +
+                     ProtectionKeyFilePath() +
+                     "\" is damaged. Remove it and click OK again to make a new key.");
+        QCOMPARE(p.asked[0].icon, MsgIcon::Critical);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(dlg.txtServer->text(), QString("mail.club.org"));
+        QCOMPARE(dlg.txtEmailPassword->text(), QString("Kick0ff"));
+        QCOMPARE(dlg.txtRePassword->text(), QString("Kick0ff"));
+        QCOMPARE(GetRegSetting(key, "EmailServer"), QString("smtp.example.org"));
+        QCOMPARE(raw("EmailPassword"), sealedBefore);
+        QVERIFY(main.calls.isEmpty());
+
+        // With the key file removed, OK makes a new key and saves.
+        QVERIFY(QFile::remove(ProtectionKeyFilePath()));
+        clickOk(dlg);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(GetRegSettingProtected(key, "EmailPassword", ""), QString("Kick0ff"));
+        QCOMPARE(App.MailPassword, QString("Kick0ff"));
+        QCOMPARE(App.MailServer, QString("mail.club.org"));
+    }
+
+    // The picture shows the stored logo inside its own label.
     void screenshot() {
         storeAll();
         cfgDialog dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTest::qWait(50);
+        const QImage shot = dlg.grab().toImage();
         QDir().mkpath(QDir::tempPath() + "/shots-options");
-        QVERIFY(dlg.grab().save(QDir::tempPath() + "/shots-options/optionsdialog.png"));
+        QVERIFY(shot.save(QDir::tempPath() + "/shots-options/optionsdialog.png"));
+        const QRect gif(dlg.ConfigGif->mapTo(&dlg, QPoint(0, 0)), dlg.ConfigGif->size());
+        const qreal dpr = shot.devicePixelRatio();
+        int red = 0;
+        for (int y = gif.top(); y <= gif.bottom(); y += 2)
+            for (int x = gif.left(); x <= gif.right(); x += 2) {
+                const QColor c = shot.pixelColor(QPointF(x, y).toPoint() * dpr);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red;
+            }
+        QVERIFY2(red > 20, qPrintable(QString::number(red)));
+        // Nothing of the red logo outside its label: the logo is not drawn
+        // over the other controls.
+        const QRect server(dlg.txtServer->mapTo(&dlg, QPoint(0, 0)), dlg.txtServer->size());
+        const QColor inServer = shot.pixelColor(server.center() * dpr);
+        QVERIFY(!(inServer.red() > 200 && inServer.green() < 60));
     }
 };
 

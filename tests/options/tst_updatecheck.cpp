@@ -299,6 +299,31 @@ private slots:
         QCOMPARE(p.asked.size(), 0);
     }
 
+    // A drill book that cannot be read: the coach is told, the line does not
+    // claim that drills were added, and the drills stay as they were.
+    void damagedDrillBookIsNotReportedAsAdded() {
+        if (!serverProblem.isEmpty()) QSKIP(qPrintable(serverProblem));
+        test::TestDatabase db;
+        seedDrills();
+        publish("2.1.0.6", {});
+        writeFile(updates() + "BaseDB.db", "this is no database, only text");
+        ScopedScriptedPrompts p;
+        CheckUpdates w;
+        w.show();
+        QTest::mouseClick(w.OKButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w.CancelBtn->text(), QString("Close"), 60000);
+        QCOMPARE(lines(w), QStringList({"Comparing Versions",
+                                        "Downloading New Version (Corvane is up to date)",
+                                        "Downloading Drill database (System Drills Downloaded)",
+                                        "Updating Drill database (The drills were not updated)"}));
+        QCOMPARE(ticks(w), QList<bool>({true, true, true, true}));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Error"));
+        QVERIFY2(p.asked[0].text.contains(" has occurred in UpdateDrills\r"),
+                 qPrintable(p.asked[0].text));
+        QCOMPARE(column("SELECT DrillName FROM DrillBook").size(), 9);
+    }
+
     void newerVersionStartsSignedUpdater() {
         if (!serverProblem.isEmpty()) QSKIP(qPrintable(serverProblem));
         test::TestDatabase db;

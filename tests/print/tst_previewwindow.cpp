@@ -43,6 +43,7 @@ private slots:
         test::ResetState();
         PrintFrame = PrintFrameState{};
         backend = std::make_unique<QtPrintBackend>();
+        printtest::UseLetterPaper(*backend);
         SetPrintBackend(backend.get());
     }
     void cleanup() {

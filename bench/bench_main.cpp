@@ -128,7 +128,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "corvane_bench: the start-up failed\n";
         return 1;
     }
-    corvane::MainForm* form = corvane::MainForm::instance();
+    corvane::MainWindow* form = corvane::MainWindow::instance();
     app.processEvents();
 
     // A click selects the node, then runs the click handler.

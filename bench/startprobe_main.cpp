@@ -44,7 +44,7 @@ int main(int argc, char* argv[]) {
     } else if (window) {
         corvane::InstallQtPrintBackend();
         QTimer::singleShot(0, &app, [&] {
-            corvane::MainForm* form = corvane::MainForm::instance();
+            corvane::MainWindow* form = corvane::MainWindow::instance();
             form->ConfigureMainStatus();
             form->show();
             quitWhenIdle();

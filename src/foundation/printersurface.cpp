@@ -139,7 +139,7 @@ std::unique_ptr<PrinterJob> QtPrintBackend::startPrinterJob(qint16 orientation, 
 }
 
 PreviewHost& QtPrintBackend::preview() {
-    return FieldConfig::instance();
+    return PreviewWindow::instance();
 }
 
 bool ShowPrinterDialog(QPrinter& printer, QWidget* parent) {

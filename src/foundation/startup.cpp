@@ -9,6 +9,7 @@
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
+#include "foundation/treekeys.h"
 
 namespace corvane {
 
@@ -113,7 +114,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
         settingNumber(QStringLiteral("TeamTabNo"),
                       GetRegSetting(key, QStringLiteral("TeamTabNo"), QStringLiteral("1")));
 
-    const QString teamKey = QStringLiteral("Team") + QString::number(App.CurrentTeamNo);
+    const QString teamKey = TeamNodeKey(App.CurrentTeamNo);
     if (host_.TreeHasNode(teamKey)) {
         host_.SelectNode(teamKey);
         host_.LoadTeam(App.CurrentTeamNo);

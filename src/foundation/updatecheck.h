@@ -4,7 +4,7 @@
 // server, one request after another; replaces the shipped drills; and, when
 // a newer program arrived and both it and the updater carry a valid
 // signature, starts the updater and ends the program. The window
-// (CheckUpdates) shows the progress list and forwards its buttons here.
+// (UpdateCheckDialog) shows the progress list and forwards its buttons here.
 #include <QList>
 #include <QObject>
 #include <QString>

@@ -7,4 +7,9 @@ namespace corvane {
 // builds its menus.
 void RegisterAllCommands();
 
+// Each subsystem's share, from its gui layer.
+void RegisterMainWindowCommands();  // src/mainwindow/qtmainwindowcommands.cpp
+void RegisterTeamCommands();        // src/teams/qtteamcommands.cpp
+void RegisterPlayerCommands();      // src/players/qtplayercommands.cpp
+
 }  // namespace corvane

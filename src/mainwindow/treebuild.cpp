@@ -7,8 +7,8 @@
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
-#include "mainwindow/mainview.h"
-#include "mainwindow/treekeys.h"
+#include "foundation/mainview.h"
+#include "foundation/treekeys.h"
 #include "mainwindow/treenodes.h"
 #include "schedule/gametag.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // TeamCaption, "Hawks (U10B-Fall 2003)", is the tree's own.
-#include "mainwindow/treekeys.h"
+#include "foundation/treekeys.h"
 // One team record as the coach edits it, in the team editor and in the
 // new-team wizard alike: the texts and states of the controls, the text forms
 // stored in the Teams row (practice schedule, point values, sex code), the

@@ -79,7 +79,7 @@ public slots:
 class TstMainCommands : public QObject {
     Q_OBJECT
 
-    MainForm* f = nullptr;
+    MainWindow* f = nullptr;
     UrlCatcher urls_;
 
     QAction* command(const QString& name) { return f->Commands()->action(name); }
@@ -167,7 +167,7 @@ private slots:
         QVERIFY(UpdateCheck::EndProgram);
         UpdateCheck::EndProgram();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!MainForm::exists());
+        QVERIFY(!MainWindow::exists());
         QVERIFY(!HelpBrowser::Instance());
         QCOMPARE(p.asked.size(), 0);
     }
@@ -235,31 +235,31 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("Team > Team Information") << "DataMnu"
                                                  << "DataEditTeam"
-                                                 << "corvane::TeamInfo"
+                                                 << "corvane::TeamInfoDialog"
                                                  << "Team Information";
         QTest::newRow("Team > Fee Management") << "DataMnu"
                                                << "ViewFees"
-                                               << "corvane::dlgMoney"
+                                               << "corvane::MoneyDialog"
                                                << "Fee Management";
         QTest::newRow("Tools > Configuration") << "ToolsMnu"
                                                << "ToolsCfg"
-                                               << "corvane::cfgDialog"
+                                               << "corvane::OptionsDialog"
                                                << "Configuration";
         QTest::newRow("Help > About") << "HelpMnu"
                                       << "HelpAbout"
-                                      << "corvane::frmAbout"
+                                      << "corvane::AboutBox"
                                       << "About Corvane";
         QTest::newRow("File > Check for Updates") << "FileMnu"
                                                   << "FileCheckUpdates"
-                                                  << "corvane::CheckUpdates"
+                                                  << "corvane::UpdateCheckDialog"
                                                   << "Check For Updates";
         QTest::newRow("button Team Setup") << ""
                                            << "GblTeam"
-                                           << "corvane::TeamInfo"
+                                           << "corvane::TeamInfoDialog"
                                            << "Team Information";
         QTest::newRow("button Applications Options") << ""
                                                      << "GblConfiguration"
-                                                     << "corvane::cfgDialog"
+                                                     << "corvane::OptionsDialog"
                                                      << "Configuration";
     }
     void opensItsWindow() {
@@ -294,7 +294,7 @@ private slots:
         // The selection is the window's to read, not the command's to change.
         QCOMPARE(App.CurrentTeamNo, qint16(1));
         QCOMPARE(App.CurrentGameNo, qint16(2));
-        QVERIFY(MainForm::exists());
+        QVERIFY(MainWindow::exists());
     }
 
     void standingsFromTheToolbar() {
@@ -332,7 +332,7 @@ private slots:
         }
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(p.asked.size(), 0);
-        QVERIFY(MainForm::exists());
+        QVERIFY(MainWindow::exists());
     }
 
     // "Exit" closes the main window with the help window and the preview
@@ -347,15 +347,15 @@ private slots:
         chooseFromMenu("HelpMnu", "HelpMain");
         QTRY_VERIFY(HelpBrowser::Instance() && HelpBrowser::Instance()->isVisible());
         QVERIFY(!HelpBrowser::Instance()->parent());
-        FieldConfig::instance().show();
-        QVERIFY(FieldConfig::existing()->isVisible());
+        PreviewWindow::instance().show();
+        QVERIFY(PreviewWindow::existing()->isVisible());
 
         chooseFromMenu("FileMnu", "FileExit");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!MainForm::exists());
+        QVERIFY(!MainWindow::exists());
         QCOMPARE(TheMainView(), nullptr);
         QVERIFY(!HelpBrowser::Instance());
-        QVERIFY(!FieldConfig::existing());
+        QVERIFY(!PreviewWindow::existing());
         QCOMPARE(p.asked.size(), 0);
         f = nullptr;
     }

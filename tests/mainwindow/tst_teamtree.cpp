@@ -12,7 +12,7 @@
 #include "foundation/errors.h"
 #include "foundation/scriptedprompts.h"
 #include "mainformtest.h"
-#include "mainwindow/gamehooks.h"
+#include "mainwindow/commandregistry.h"
 #include "mainwindow/qtcommands.h"
 #include "schedule/gametag.h"
 #include "testenv.h"
@@ -51,7 +51,7 @@ void TreeFixture() {
     bracket(301, "", "", "2026-10-04;10:00;Main");
 }
 
-QStringList Children(MainForm* f, const QString& key) {
+QStringList Children(MainWindow* f, const QString& key) {
     QStringList keys;
     f->TeamTree()->ChildCount(key);  // a team's games are added when first asked for
     QTreeWidgetItem* item = f->TeamTree()->Item(key);
@@ -60,8 +60,12 @@ QStringList Children(MainForm* f, const QString& key) {
 }
 
 int statDialogPlayer = -1;
-void RecordStatDialog() {
+QWidget* statDialogParent = nullptr;
+qint16 statDialogGame = 0;
+void RecordStatDialog(const CommandCall& call) {
     statDialogPlayer = App.StatDialogPlayerNo;
+    statDialogParent = call.parent;
+    statDialogGame = call.selection.GameNo;
 }
 
 }  // namespace
@@ -69,11 +73,11 @@ void RecordStatDialog() {
 class TstTeamTree : public QObject {
     Q_OBJECT
 
-    MainForm* f = nullptr;
+    MainWindow* f = nullptr;
     // The main window with its status bar, then the tree, as the start-up
     // builds them.
     KeyedTreeWidget* showTree() {
-        f = MainForm::instance();
+        f = MainWindow::instance();
         f->ConfigureMainStatus();
         f->SetTeamTabs();
         return f->TeamTree();
@@ -101,10 +105,13 @@ class TstTeamTree : public QObject {
     }
 
 private slots:
-    void initTestCase() { test::InitTestEnvironment(); }
+    void initTestCase() {
+        test::InitTestEnvironment();
+        RegisterAllCommands();  // as the program does at start-up
+    }
     void init() {
         test::ResetState();
-        SetStatDialogOpener(nullptr);
+        RegisterAllCommands();
     }
     void cleanup() {
         test::CloseMainForm();
@@ -118,7 +125,7 @@ private slots:
         ScopedScriptedPrompts p;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         App.TeamNumberOfGames = 42;
-        f = MainForm::instance();
+        f = MainWindow::instance();
         f->ConfigureMainStatus();  // as the start-up does before the tree is filled
         f->SetTeamTabs();
         QCOMPARE(App.TeamNumberOfGames, qint16(42));
@@ -208,7 +215,7 @@ private slots:
         Fixture::tournament(1, 33, "Too Far", 1, QDate(2026, 11, 1));
         Fixture::tournament(1, 34, "Further", 1, QDate(2026, 11, 2));
         ScopedScriptedPrompts p;
-        f = MainForm::instance();
+        f = MainWindow::instance();
         f->ConfigureMainStatus();  // as the start-up does before the tree is filled
         f->SetTeamTabs();
         QVERIFY(f->NodeExists("R33001T1"));
@@ -413,8 +420,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
 
         // Sending results is not part of the program yet: its items stay
-        // disabled, but a game with a result still switches them on first
-        // (and they turn themselves off again).
+        // disabled. A game with a result asks for them, so they come on as
+        // soon as the window is registered.
         click("G1T1");  // won
         QSignalSpy sendSwitched(item("GameSendResults"), &QAction::enabledChanged);
         QSignalSpy menuSendSwitched(item("mGameSendResults"), &QAction::enabledChanged);
@@ -422,11 +429,16 @@ private slots:
         QCOMPARE(f->SelectedNodeKey(), QString("G1T1"));
         QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
         QVERIFY(!item("TreeGameTourny")->isVisible());
-        QCOMPARE(sendSwitched.size(), 2);
-        QCOMPARE(menuSendSwitched.size(), 2);
+        QCOMPARE(sendSwitched.size(), 0);
+        QCOMPARE(menuSendSwitched.size(), 0);
         QVERIFY(!item("GameSendResults")->isEnabled());
         QVERIFY(!item("mGameSendResults")->isEnabled());
         hidePopups();
+        RegisterOpener(Effect::SendResults, [](const CommandCall&) {});
+        QVERIFY(item("GameSendResults")->isEnabled());
+        QVERIFY(item("mGameSendResults")->isEnabled());
+        UnregisterOpener(Effect::SendResults);
+        QVERIFY(!item("GameSendResults")->isEnabled());
 
         click("G3T1");  // not played yet
         sendSwitched.clear();
@@ -515,7 +527,7 @@ private slots:
         test::TestDatabase db;
         TreeFixture();
         ScopedScriptedPrompts p;
-        SetStatDialogOpener(&RecordStatDialog);
+        RegisterOpener(Effect::GameStatistics, &RecordStatDialog);
         f = test::OpenMainForm(1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -524,8 +536,8 @@ private slots:
         QTest::mouseClick(grid, Qt::LeftButton, {}, cell(3));  // Nguyen, player 4
         QCOMPARE(App.CurrentPlayerNo, qint16(4));
         // The player items are asked on; "Update Player Stats" not, as no
-        // game is chosen. (Their printouts and the statistics dialog are not
-        // part of the program yet, so the items themselves stay disabled.)
+        // game is chosen. (Their printouts are not part of the program yet,
+        // so those items stay disabled.)
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), false);
         QVERIFY(!item("FilePreviewPlayer")->isEnabled());
@@ -541,15 +553,18 @@ private slots:
         QCOMPARE(p.lastTitle(), QString("No Game Selected"));
         QCOMPARE(p.lastText(), QString("Select the game in which to add statistics."));
         QCOMPARE(p.asked.last().icon, MsgIcon::Critical);
+        QCOMPARE(p.asked.last().parent, static_cast<QWidget*>(f));  // over the main window
 
         click("G1T1");
         QTest::mouseClick(grid, Qt::LeftButton, {}, cell(1));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), true);
-        QVERIFY(!item("DataUpdatePlayer")->isEnabled());
-        QVERIFY(!item("GrdUpdatePlayer")->isEnabled());
+        QVERIFY(item("DataUpdatePlayer")->isEnabled());
+        QVERIFY(item("GrdUpdatePlayer")->isEnabled());
         p.clear();
         QTest::mouseDClick(grid, Qt::LeftButton, {}, cell(1));  // Garcia, player 2
         QCOMPARE(statDialogPlayer, 2);
+        QCOMPARE(statDialogParent, static_cast<QWidget*>(f));
+        QCOMPARE(statDialogGame, App.CurrentGameNo);
         QCOMPARE(App.StatDialogPlayerNo, qint16(0));
         QCOMPARE(p.asked.size(), 0);
 

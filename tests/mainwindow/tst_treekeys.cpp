@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "foundation/errors.h"
-#include "mainwindow/treekeys.h"
+#include "foundation/treekeys.h"
 #include "schedule/gametag.h"
 
 using namespace corvane;

@@ -55,7 +55,7 @@ private slots:
         };
     }
     void cleanup() {
-        if (FieldConfig* w = FieldConfig::existing()) w->close();
+        if (PreviewWindow* w = PreviewWindow::existing()) w->close();
         QApplication::processEvents();
         SetPrintBackend(nullptr);
     }
@@ -219,7 +219,7 @@ private slots:
         EndPrintJob();
         QCOMPARE(f.CurrentPage, qint16(0));
         expectPdf(2);
-        QVERIFY(FieldConfig::existing() == nullptr);
+        QVERIFY(PreviewWindow::existing() == nullptr);
     }
 
     void cancelledDialogStartsNoJob() {
@@ -326,11 +326,11 @@ private slots:
     // A new preview job replaces the pages of the one on display.
     void newPreviewReplacesPages() {
         QVERIFY(printtest::DrawSampleJob(true, 3));
-        FieldConfig* window = FieldConfig::existing();
+        PreviewWindow* window = PreviewWindow::existing();
         QVERIFY(window);
         QCOMPARE(window->pageCount(), 3);
         QVERIFY(printtest::DrawSampleJob(true, 1, 2));
-        QCOMPARE(FieldConfig::existing(), window);  // one instance
+        QCOMPARE(PreviewWindow::existing(), window);  // one instance
         QCOMPARE(window->pageCount(), 1);
         QCOMPARE(window->lblTotalPages->text(), QString("of 1"));
         QCOMPARE(window->txtCurrentPage->text(), QString("1"));
@@ -343,7 +343,7 @@ private slots:
     // The preview's Print button prints the job on display through the dialog.
     void previewPrintButtonPrints() {
         QVERIFY(printtest::DrawSampleJob(true, 2, 2));
-        FieldConfig* window = FieldConfig::existing();
+        PreviewWindow* window = PreviewWindow::existing();
         QVERIFY(window);
         QTest::mouseClick(window->PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs, 1);
@@ -364,7 +364,7 @@ private slots:
     void previewPrintCancelledPrintsNothing() {
         QVERIFY(printtest::DrawSampleJob(true, 1));
         userCancels = true;
-        QTest::mouseClick(FieldConfig::existing()->PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(PreviewWindow::existing()->PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs, 1);
         QVERIFY(!QFile::exists(pdf));
     }

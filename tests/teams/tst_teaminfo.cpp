@@ -98,9 +98,9 @@ class TstTeamInfo : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> db;
 
-    static std::unique_ptr<TeamInfo> open(qint16 current) {
+    static std::unique_ptr<TeamInfoDialog> open(qint16 current) {
         App.CurrentTeamNo = current;
-        auto w = std::make_unique<TeamInfo>();
+        auto w = std::make_unique<TeamInfoDialog>();
         w->show();
         QApplication::setActiveWindow(w.get());
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("editor not active");
@@ -607,7 +607,7 @@ private slots:
         w->pages->txtTeamName->setText("Unsaved");
         p.answer(MsgAnswer::Yes);  // "Confirm Cancel"
         QTimer::singleShot(0, [] {
-            auto* wiz = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+            auto* wiz = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
             QVERIFY(wiz);
             QTest::mouseClick(wiz->CloseBtn, Qt::LeftButton);
         });
@@ -630,7 +630,7 @@ private slots:
         auto w = open(1);
         QString numberShown;
         QTimer::singleShot(0, [&] {
-            auto* wiz = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+            auto* wiz = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
             QVERIFY(wiz);
             numberShown = wiz->lblTeamNo->text();
             TeamRecord r = NewTeamRecord();

@@ -47,7 +47,7 @@ QList<PlayerTiming> PlayerTimings(int runs, qint16 teamNo) {
             FilePrintNotesSub(job, true);
             QApplication::processEvents();
         });
-    if (FieldConfig* preview = FieldConfig::existing()) preview->close();
+    if (PreviewWindow* preview = PreviewWindow::existing()) preview->close();
     return {opening, switching, notes};
 }
 

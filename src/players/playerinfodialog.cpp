@@ -24,7 +24,7 @@
 #include "foundation/prompts.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "players/namerules.h"
 #include "players/playerlistdialog.h"
 #include "players/playernotesprint.h"
@@ -645,12 +645,12 @@ void PlayerInfo::OKButton_Click() {
             prompts().message(QStringLiteral("Update information"),
                               QStringLiteral("Notes have been changed, but not updated. Do you "
                                              "want to update it now?"),
-                              MsgIcon::None, MsgButtons::YesNo) == MsgAnswer::Yes)
+                              MsgIcon::None, MsgButtons::YesNo, this) == MsgAnswer::Yes)
             UpdateBtn_Click();
         const PlayerRecord r = record();
         if (const auto problem = PlayerRecordProblem(r)) {
             prompts().message(QLatin1String(InvalidDataTitle), *problem, MsgIcon::Critical,
-                              MsgButtons::Ok);
+                              MsgButtons::Ok, this);
             return;
         }
         const qint16 saved = SavePlayerRecord(openedFor_.TeamNo, r, noteItems());
@@ -676,7 +676,7 @@ void PlayerInfo::PlayerAdd_Click() {
             prompts().message(QLatin1String(InvalidDataTitle),
                               QStringLiteral("No team is chosen. Choose a team in the main "
                                              "window before you add players."),
-                              MsgIcon::Critical, MsgButtons::Ok);
+                              MsgIcon::Critical, MsgButtons::Ok, this);
             return;
         }
         const std::optional<qint16> number = NewPlayerNumber(openedFor_.TeamNo);
@@ -684,7 +684,7 @@ void PlayerInfo::PlayerAdd_Click() {
             prompts().message(QLatin1String(InvalidDataTitle),
                               QStringLiteral("This team has no free player number left: the "
                                              "highest, 32767, is taken. No player was added."),
-                              MsgIcon::Critical, MsgButtons::Ok);
+                              MsgIcon::Critical, MsgButtons::Ok, this);
             return;
         }
         ClearPlayerInfo();
@@ -697,11 +697,11 @@ void PlayerInfo::PlayerAdd_Click() {
         const QString title = QStringLiteral("Player Name");
         const QString last =
             prompts()
-                .input(title, QStringLiteral("Enter the new player's LAST name."), QString())
+                .input(title, QStringLiteral("Enter the new player's LAST name."), QString(), this)
                 .value_or(QString());
         const QString first =
             prompts()
-                .input(title, QStringLiteral("Enter the new player's FIRST name."), QString())
+                .input(title, QStringLiteral("Enter the new player's FIRST name."), QString(), this)
                 .value_or(QString());
         txtPlayerLastName->setText(last.left(txtPlayerLastName->maxLength()));
         txtPlayerFirstName->setText(first.left(txtPlayerFirstName->maxLength()));
@@ -716,7 +716,7 @@ void PlayerInfo::PlayerDelete_Click() {
         if (prompts().message(QStringLiteral("Confirm Delete"),
                               QStringLiteral("Are you sure you want to delete ") +
                                   CPlayer->currentText() + QStringLiteral("?"),
-                              MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes)
+                              MsgIcon::None, MsgButtons::YesNo, this) != MsgAnswer::Yes)
             return;
         // The player shown afterwards: the next entry, or the one before the last.
         qint16 showNext = -1;
@@ -761,7 +761,7 @@ void PlayerInfo::AddBtn_Click() {
         const QString answer =
             prompts()
                 .input(QStringLiteral("Improvement Item"),
-                       QStringLiteral("Enter the item that needs improvement."), QString())
+                       QStringLiteral("Enter the item that needs improvement."), QString(), this)
                 .value_or(QString());
         if (answer.isEmpty()) return;
         const qint16 playerNo = selectedPlayerNo();
@@ -865,7 +865,7 @@ void PlayerInfo::PreviewBtn_Click() {
         // The editor is modal: the preview goes over it as a modal window of
         // its own, or the coach could not page through it before closing
         // the editor.
-        FieldConfig* preview = FieldConfig::existing();
+        PreviewWindow* preview = PreviewWindow::existing();
         if (preview && preview->isVisible() && isModal() &&
             preview->windowModality() == Qt::NonModal) {
             preview->hide();

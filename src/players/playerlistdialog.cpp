@@ -7,7 +7,7 @@
 
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "players/playerinfodialog.h"
 #include "players/playerrecord.h"
 #include "version.h"
@@ -85,7 +85,7 @@ void PlayerListDialog::OKButton_Click() {
         PlayerList->clear();
         MakeList();
         prompts().message(QLatin1String(version::Title), text + QStringLiteral(" has been added."),
-                          MsgIcon::Information, MsgButtons::Ok);
+                          MsgIcon::Information, MsgButtons::Ok, this);
     });
 }
 

@@ -12,7 +12,7 @@
 #include "foundation/errors.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
-#include "mainwindow/treekeys.h"
+#include "foundation/treekeys.h"
 
 namespace corvane {
 

@@ -544,7 +544,7 @@ private slots:
             choose(w.CPlayer, "Garcia, Ana");
             click(w.OpenBtn);
             click(w.PreviewBtn);
-            FieldConfig* preview = FieldConfig::existing();
+            PreviewWindow* preview = PreviewWindow::existing();
             QVERIFY(preview && preview->isVisible());
             QCOMPARE(QApplication::activeModalWidget(), preview);
             shot(preview, "notes-preview-over-editor");

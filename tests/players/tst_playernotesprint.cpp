@@ -98,7 +98,7 @@ private slots:
         };
     }
     void cleanup() {
-        if (FieldConfig* w = FieldConfig::existing()) w->close();
+        if (PreviewWindow* w = PreviewWindow::existing()) w->close();
         QApplication::processEvents();
         SetPrintBackend(nullptr);
         backend.reset();
@@ -184,7 +184,7 @@ private slots:
         FilePrintNotesSub(job(), false);
         FilePrintNotesSub(job(), true);
         QCOMPARE(dialogs, 0);
-        QVERIFY(!FieldConfig::existing() || !FieldConfig::existing()->isVisible());
+        QVERIFY(!PreviewWindow::existing() || !PreviewWindow::existing()->isVisible());
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(asked->asked.isEmpty());
     }
@@ -238,9 +238,9 @@ private slots:
         note(1, 2, 1, "first touch", 0);
         PrintPlayerNotes(job(), 2, true);
         QCOMPARE(dialogs, 0);
-        QVERIFY(FieldConfig::existing());
+        QVERIFY(PreviewWindow::existing());
         QCOMPARE(PrintFrame.PrintPages.size(), 3);  // page 1 between the two empty ends
-        FieldConfig::existing()->grab().save("/tmp/shots-players/notes-preview.png");
+        PreviewWindow::existing()->grab().save("/tmp/shots-players/notes-preview.png");
     }
 
     // Through a real printer queue: cupsd with the cups-pdf driver, started

@@ -27,9 +27,9 @@ QList<PlayerTiming> PlayerTimings(int runs, qint16 teamNo) {
     PlayerTiming switching{QStringLiteral("player editor, switching player"), {}, 30};
     PlayerTiming notes{QStringLiteral("player notes of a team, to preview"), {}, 300};
     for (int i = 0; i < runs; ++i) {
-        std::unique_ptr<PlayerInfo> editor;
+        std::unique_ptr<PlayerInfoDialog> editor;
         opening.samples << timed([&] {
-            editor = std::make_unique<PlayerInfo>(sel);
+            editor = std::make_unique<PlayerInfoDialog>(sel);
             editor->show();
             QApplication::processEvents();
         });

@@ -20,11 +20,11 @@
 #include <QVBoxLayout>
 
 #include "foundation/dirtywindow.h"
+#include "foundation/mainview.h"
 #include "foundation/previewwindow.h"
 #include "foundation/prompts.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
-#include "foundation/mainview.h"
 #include "players/namerules.h"
 #include "players/playerlistdialog.h"
 #include "players/playernotesprint.h"
@@ -33,7 +33,7 @@ namespace corvane {
 
 namespace {
 
-PlayerInfo* openEditor = nullptr;
+PlayerInfoDialog* openEditor = nullptr;
 
 // A twip length as pixels on a 96-dpi screen.
 constexpr int px(int twips) {
@@ -64,11 +64,11 @@ std::optional<qint16> labelNumber(const QString& text) {
 
 }  // namespace
 
-PlayerInfo* PlayerInfo::instance() {
+PlayerInfoDialog* PlayerInfoDialog::instance() {
     return openEditor;
 }
 
-PlayerInfo::PlayerInfo(const OpenedFor& openedFor, QWidget* parent)
+PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
     : QDialog(parent), openedFor_(openedFor) {
     openEditor = this;
     setObjectName("PlayerInfo");
@@ -197,11 +197,11 @@ PlayerInfo::PlayerInfo(const OpenedFor& openedFor, QWidget* parent)
     });
 }
 
-PlayerInfo::~PlayerInfo() {
+PlayerInfoDialog::~PlayerInfoDialog() {
     if (openEditor == this) openEditor = nullptr;
 }
 
-QWidget* PlayerInfo::buildPlayerPage() {
+QWidget* PlayerInfoDialog::buildPlayerPage() {
     auto* page = new QWidget;
     auto* g = new QGridLayout(page);
     g->setColumnMinimumWidth(0, px(1215));
@@ -283,7 +283,7 @@ QWidget* PlayerInfo::buildPlayerPage() {
     return page;
 }
 
-QWidget* PlayerInfo::buildParentPage(ParentControls& c, const QString& prefix) {
+QWidget* PlayerInfoDialog::buildParentPage(ParentControls& c, const QString& prefix) {
     auto* page = new QWidget;
     auto* g = new QGridLayout(page);
     g->setColumnMinimumWidth(0, px(1215));
@@ -327,7 +327,7 @@ QWidget* PlayerInfo::buildParentPage(ParentControls& c, const QString& prefix) {
     return page;
 }
 
-QWidget* PlayerInfo::buildRightPart() {
+QWidget* PlayerInfoDialog::buildRightPart() {
     auto* w = new QWidget(this);
     w->setObjectName("rightPart");
     auto* itemsCaption = new QLabel(QStringLiteral("Items to work on"), w);
@@ -409,15 +409,15 @@ QWidget* PlayerInfo::buildRightPart() {
     return w;
 }
 
-void PlayerInfo::showPage(int page) {
+void PlayerInfoDialog::showPage(int page) {
     pages->setCurrentIndex(page);
 }
 
-bool PlayerInfo::isWide() const {
+bool PlayerInfoDialog::isWide() const {
     return OpenBtn->property("tag").toString() == QLatin1String("Close");
 }
 
-void PlayerInfo::OpenBtn_Click() {
+void PlayerInfoDialog::OpenBtn_Click() {
     Traced("OpenBtn_Click", QString(), [&] {
         const int before = width();
         const bool widen = !isWide();
@@ -434,7 +434,7 @@ void PlayerInfo::OpenBtn_Click() {
 
 // --- The player list and loading -------------------------------------------
 
-void PlayerInfo::GenPlayerList(qint16 lcLoadPlyrNo) {
+void PlayerInfoDialog::GenPlayerList(qint16 lcLoadPlyrNo) {
     Traced("GenPlayerList", TraceParams({{"lcLoadPlyrNo", lcLoadPlyrNo}}), [&] {
         int position = 0;
         {
@@ -451,7 +451,7 @@ void PlayerInfo::GenPlayerList(qint16 lcLoadPlyrNo) {
     });
 }
 
-void PlayerInfo::CPlayer_Click() {
+void PlayerInfoDialog::CPlayer_Click() {
     Traced("CPlayer_Click", QString(), [&] {
         if (CPlayer->currentIndex() < 0) return;
         ClearPlayerInfo();
@@ -459,7 +459,7 @@ void PlayerInfo::CPlayer_Click() {
     });
 }
 
-void PlayerInfo::setParent(ParentControls& c, const ParentData& p) {
+void PlayerInfoDialog::setParent(ParentControls& c, const ParentData& p) {
     c.LastName->setText(p.lastName);
     c.FirstName->setText(p.firstName);
     c.SameAdd->setChecked(p.sameAdd);
@@ -473,7 +473,7 @@ void PlayerInfo::setParent(ParentControls& c, const ParentData& p) {
     c.Email->setText(p.email);
 }
 
-ParentData PlayerInfo::parent(const ParentControls& c) const {
+ParentData PlayerInfoDialog::parent(const ParentControls& c) const {
     ParentData p;
     p.lastName = c.LastName->text();
     p.firstName = c.FirstName->text();
@@ -488,7 +488,7 @@ ParentData PlayerInfo::parent(const ParentControls& c) const {
     return p;
 }
 
-void PlayerInfo::setRecord(const PlayerRecord& r) {
+void PlayerInfoDialog::setRecord(const PlayerRecord& r) {
     const bool wasLoading = LoadingPlayer;
     LoadingPlayer = true;
     lblPlayerNo->setText(r.playerNo);
@@ -510,7 +510,7 @@ void PlayerInfo::setRecord(const PlayerRecord& r) {
     LoadingPlayer = wasLoading;
 }
 
-PlayerRecord PlayerInfo::record() const {
+PlayerRecord PlayerInfoDialog::record() const {
     PlayerRecord r;
     r.playerNo = lblPlayerNo->text();
     r.jerseyNo = txtJerseyNo->text();
@@ -531,7 +531,7 @@ PlayerRecord PlayerInfo::record() const {
     return r;
 }
 
-QList<NoteItem> PlayerInfo::noteItems() const {
+QList<NoteItem> PlayerInfoDialog::noteItems() const {
     QList<NoteItem> out;
     for (int i = 0; i < NoteList->count(); ++i) {
         const QListWidgetItem* item = NoteList->item(i);
@@ -541,7 +541,7 @@ QList<NoteItem> PlayerInfo::noteItems() const {
     return out;
 }
 
-void PlayerInfo::ClearPlayerInfo() {
+void PlayerInfoDialog::ClearPlayerInfo() {
     LoadingPlayer = true;
     Traced("ClearPlayerInfo", QString(), [&] {
         setRecord(ClearedPlayerRecord());
@@ -552,7 +552,7 @@ void PlayerInfo::ClearPlayerInfo() {
     LoadingPlayer = false;
 }
 
-void PlayerInfo::FillPlayerInfo() {
+void PlayerInfoDialog::FillPlayerInfo() {
     LoadingPlayer = true;
     Traced("FillPlayerInfo", QString(), [&] {
         const qint16 playerNo = selectedPlayerNo();
@@ -574,7 +574,7 @@ void PlayerInfo::FillPlayerInfo() {
     LoadingPlayer = false;
 }
 
-void PlayerInfo::FillTeamList(qint16 lcPlayerNo) {
+void PlayerInfoDialog::FillTeamList(qint16 lcPlayerNo) {
     Traced("FillTeamList", TraceParams({{"lcPlayerNo", lcPlayerNo}}), [&] {
         TeamList->clear();
         for (const CopyTarget& t : CopyTargets(lcPlayerNo)) {
@@ -584,7 +584,7 @@ void PlayerInfo::FillTeamList(qint16 lcPlayerNo) {
     });
 }
 
-qint16 PlayerInfo::selectedPlayerNo() const {
+qint16 PlayerInfoDialog::selectedPlayerNo() const {
     if (CPlayer->currentIndex() < 0)
         CV_RAISE(Err::OperationFailed,
                  QStringLiteral("No player is chosen. Choose a player in the list first."));
@@ -593,7 +593,7 @@ qint16 PlayerInfo::selectedPlayerNo() const {
 
 // --- Focus behaviour ---------------------------------------------------------
 
-bool PlayerInfo::eventFilter(QObject* watched, QEvent* event) {
+bool PlayerInfoDialog::eventFilter(QObject* watched, QEvent* event) {
     const bool in = event->type() == QEvent::FocusIn;
     const bool out = event->type() == QEvent::FocusOut;
     if (watched == txtPlayerLastName && in) {
@@ -623,7 +623,7 @@ bool PlayerInfo::eventFilter(QObject* watched, QEvent* event) {
 
 // --- Saving ------------------------------------------------------------------
 
-void PlayerInfo::sameAdd_Click(ParentControls& c, const QString& name) {
+void PlayerInfoDialog::sameAdd_Click(ParentControls& c, const QString& name) {
     Traced(name, QString(), [&] {
         if (LoadingPlayer) return;
         const bool same = c.SameAdd->isChecked();
@@ -638,7 +638,7 @@ void PlayerInfo::sameAdd_Click(ParentControls& c, const QString& name) {
     });
 }
 
-void PlayerInfo::OKButton_Click() {
+void PlayerInfoDialog::OKButton_Click() {
     Traced("OKButton_Click", QString(), [&] {
         if (txtPlayerLastName->text().isEmpty()) return;
         if (windowTitle().contains(QStringLiteral("(Dirty)")) &&
@@ -658,7 +658,7 @@ void PlayerInfo::OKButton_Click() {
     });
 }
 
-void PlayerInfo::CancelButton_Click() {
+void PlayerInfoDialog::CancelButton_Click() {
     Traced("CancelButton_Click", QString(), [&] {
         if (PlayerAdded)
             if (MainView* main = TheMainView()) main->LoadTeam(openedFor_.TeamNo);
@@ -668,7 +668,7 @@ void PlayerInfo::CancelButton_Click() {
 
 // --- Adding, deleting, copying -------------------------------------------------
 
-void PlayerInfo::PlayerAdd_Click() {
+void PlayerInfoDialog::PlayerAdd_Click() {
     Traced("PlayerAdd_Click", QString(), [&] {
         PlayerAdded = true;
         // Without a team the new player would belong to none and never show.
@@ -709,7 +709,7 @@ void PlayerInfo::PlayerAdd_Click() {
     });
 }
 
-void PlayerInfo::PlayerDelete_Click() {
+void PlayerInfoDialog::PlayerDelete_Click() {
     Traced("PlayerDelete_Click", QString(), [&] {
         const std::optional<qint16> playerNo = labelNumber(lblPlayerNo->text());
         if (!playerNo) return;  // no player shown
@@ -736,14 +736,14 @@ void PlayerInfo::PlayerDelete_Click() {
     });
 }
 
-void PlayerInfo::PlayerImport_Click() {
+void PlayerInfoDialog::PlayerImport_Click() {
     Traced("PlayerImport_Click", QString(), [&] {
         PlayerListDialog dialog(openedFor_.TeamNo, this);
         dialog.exec();
     });
 }
 
-void PlayerInfo::CopyBtn_Click() {
+void PlayerInfoDialog::CopyBtn_Click() {
     Traced("CopyBtn_Click", QString(), [&] {
         QListWidgetItem* target = TeamList->currentItem();
         if (!target || !target->isSelected()) return;
@@ -756,7 +756,7 @@ void PlayerInfo::CopyBtn_Click() {
 
 // --- Improvement items -------------------------------------------------------
 
-void PlayerInfo::AddBtn_Click() {
+void PlayerInfoDialog::AddBtn_Click() {
     Traced("AddBtn_Click", QString(), [&] {
         const QString answer =
             prompts()
@@ -777,7 +777,7 @@ void PlayerInfo::AddBtn_Click() {
     });
 }
 
-void PlayerInfo::RemoveBtn_Click() {
+void PlayerInfoDialog::RemoveBtn_Click() {
     Traced("RemoveBtn_Click", QString(), [&] {
         QListWidgetItem* item = NoteList->currentItem();
         if (!item || !item->isSelected()) return;
@@ -793,7 +793,7 @@ void PlayerInfo::RemoveBtn_Click() {
     });
 }
 
-void PlayerInfo::swapNotes(int a, int b) {
+void PlayerInfoDialog::swapNotes(int a, int b) {
     movingNotes_ = true;
     QListWidgetItem* x = NoteList->item(a);
     QListWidgetItem* y = NoteList->item(b);
@@ -810,7 +810,7 @@ void PlayerInfo::swapNotes(int a, int b) {
     NoteList->setCurrentRow(b);
 }
 
-void PlayerInfo::UpBtn_Click() {
+void PlayerInfoDialog::UpBtn_Click() {
     Traced("UpBtn_Click", QString(), [&] {
         const int row = NoteList->currentRow();
         if (row < 0)
@@ -822,7 +822,7 @@ void PlayerInfo::UpBtn_Click() {
     });
 }
 
-void PlayerInfo::DownBtn_Click() {
+void PlayerInfoDialog::DownBtn_Click() {
     Traced("DownBtn_Click", QString(), [&] {
         const int row = NoteList->currentRow();
         if (row < 0)
@@ -833,7 +833,7 @@ void PlayerInfo::DownBtn_Click() {
     });
 }
 
-void PlayerInfo::NoteList_Click() {
+void PlayerInfoDialog::NoteList_Click() {
     Traced("NoteList_Click", QString(), [&] {
         const int row = NoteList->currentRow();
         if (row < 0) return;
@@ -842,24 +842,24 @@ void PlayerInfo::NoteList_Click() {
     });
 }
 
-void PlayerInfo::UpdateBtn_Click() {
+void PlayerInfoDialog::UpdateBtn_Click() {
     Traced("UpdateBtn_Click", QString(), [&] {
         UpdateNoteItems(openedFor_.TeamNo, selectedPlayerNo(), noteItems());
         SetDirty(this, false, UpdateBtn);
     });
 }
 
-void PlayerInfo::printNotes(bool preview) {
+void PlayerInfoDialog::printNotes(bool preview) {
     MainView* main = TheMainView();
     const NotesJob job{openedFor_.TeamNo, main ? main->SelectedNodeText() : QString(), this};
     PrintPlayerNotes(job, selectedPlayerNo(), preview);
 }
 
-void PlayerInfo::PrintNotesBtn_Click() {
+void PlayerInfoDialog::PrintNotesBtn_Click() {
     Traced("PrintNotesBtn_Click", QString(), [&] { printNotes(false); });
 }
 
-void PlayerInfo::PreviewBtn_Click() {
+void PlayerInfoDialog::PreviewBtn_Click() {
     Traced("PreviewBtn_Click", QString(), [&] {
         printNotes(true);
         // The editor is modal: the preview goes over it as a modal window of
@@ -876,7 +876,7 @@ void PlayerInfo::PreviewBtn_Click() {
 }
 
 void ShowPlayerInfo(QWidget* parent, const OpenedFor& openedFor) {
-    PlayerInfo editor(openedFor, parent);
+    PlayerInfoDialog editor(openedFor, parent);
     editor.exec();
 }
 

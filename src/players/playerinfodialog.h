@@ -36,14 +36,14 @@ struct ParentControls {
     std::array<QLineEdit*, 5> addressBoxes() const { return {Address, City, State, Zip, Phone}; }
 };
 
-class PlayerInfo : public QDialog {
+class PlayerInfoDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit PlayerInfo(const OpenedFor& openedFor, QWidget* parent = nullptr);
-    ~PlayerInfo() override;
+    explicit PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent = nullptr);
+    ~PlayerInfoDialog() override;
 
     // The editor while it is open, else nullptr.
-    static PlayerInfo* instance();
+    static PlayerInfoDialog* instance();
     const OpenedFor& openedFor() const { return openedFor_; }
 
     // Refills the player list; a number above 0 selects that player (the

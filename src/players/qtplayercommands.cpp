@@ -1,7 +1,7 @@
 // The main window's player commands: the player editor, the roster and the
 // player notes printout.
-#include "mainwindow/commandregistry.h"
 #include "foundation/mainview.h"
+#include "mainwindow/commandregistry.h"
 #include "mainwindow/registrations.h"
 #include "players/playerinfodialog.h"
 #include "players/playernotesprint.h"

@@ -64,6 +64,11 @@ const QStringList AlwaysOn{"FileCheckUpdates",
                            "MainTB_GblConfiguration",
                            "MainTB_Print"};
 const QStringList Standings{"mDataStandings", "MainTB_TeamStandings"};
+// The player editor and the roster, on whatever is chosen.
+const QStringList Players{"PlayerRoster", "mTeamRoster", "TeamRoster", "MainTB_TeamRoster"};
+// The player notes printouts, while a player is chosen.
+const QStringList PlayerNotes{"FilePreviewNotes", "FilePrintNotes",
+                              "MainTB_Print_PlayerPrintNotes"};
 
 // Receives the addresses handed to the browser.
 class UrlCatcher : public QObject {
@@ -194,7 +199,7 @@ private slots:
         f = test::OpenMainForm(2);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QStringList expected = AlwaysOn;
+        QStringList expected = AlwaysOn + Players;
         if (!webSite.isEmpty()) expected << Standings;
         if (!fees) expected.removeOne("ViewFees");  // a hidden item cannot be chosen
         expected.sort();
@@ -216,6 +221,8 @@ private slots:
         QCOMPARE(App.CurrentPlayerNo, qint16(2));  // Garcia
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), true);
+        expected << PlayerNotes;  // the player's notes can be printed
+        expected.sort();
         QCOMPARE(enabledCommands(), expected);
 
         // Another team: the game and the player are cleared again.
@@ -241,6 +248,14 @@ private slots:
                                                << "ViewFees"
                                                << "corvane::MoneyDialog"
                                                << "Fee Management";
+        QTest::newRow("Player > Roster") << "PlayerMnu"
+                                         << "PlayerRoster"
+                                         << "corvane::PlayerInfoDialog"
+                                         << "Player Information";
+        QTest::newRow("button Team Roster") << ""
+                                            << "TeamRoster"
+                                            << "corvane::PlayerInfoDialog"
+                                            << "Player Information";
         QTest::newRow("Tools > Configuration") << "ToolsMnu"
                                                << "ToolsCfg"
                                                << "corvane::OptionsDialog"
@@ -323,7 +338,9 @@ private slots:
         click("G2T1");
         clickPlayer(1);
         for (const QString& name : AllCommandNames()) {
-            if (AlwaysOn.contains(name) || Standings.contains(name)) continue;
+            if (AlwaysOn.contains(name) || Standings.contains(name) || Players.contains(name) ||
+                PlayerNotes.contains(name))
+                continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));
             a->setEnabled(true);

@@ -85,9 +85,9 @@ class TstPlayerInfo : public QObject {
     std::unique_ptr<ScopedScriptedPrompts> asked;
     std::unique_ptr<LoadCounter> main;
 
-    std::unique_ptr<PlayerInfo> open(qint16 team = 1) {
+    std::unique_ptr<PlayerInfoDialog> open(qint16 team = 1) {
         App.CurrentTeamNo = team;
-        auto w = std::make_unique<PlayerInfo>(CurrentSelection());
+        auto w = std::make_unique<PlayerInfoDialog>(CurrentSelection());
         w->show();
         QTest::qWaitForWindowExposed(w.get());
         return w;
@@ -539,7 +539,7 @@ private slots:
         QtPrintBackend backend;
         SetPrintBackend(&backend);
         App.CurrentTeamNo = 1;
-        PlayerInfo w(CurrentSelection());
+        PlayerInfoDialog w(CurrentSelection());
         QTimer::singleShot(0, &w, [&] {
             choose(w.CPlayer, "Garcia, Ana");
             click(w.OpenBtn);

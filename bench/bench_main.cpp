@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "clubdatabase.h"
+#include "playerbench.h"
 #include "drillbench.h"
 #include "foundation/dataaccess.h"
 #include "foundation/printersurface.h"
@@ -153,6 +154,7 @@ int main(int argc, char* argv[]) {
     click("Team17");
     const QList<double> game =
         timeRuns(runs, [&](int i) { click(QStringLiteral("G%1T17").arg(1 + i % 30)); });
+    const QList<corvane::bench::PlayerTiming> players = corvane::bench::PlayerTimings(runs, 17);
     // The line-up of a game late in the season: opening (with its save at
     // once), one drag step redrawn, and Save.
     click("G30T17");
@@ -209,6 +211,8 @@ int main(int argc, char* argv[]) {
         {"line-up: Save", lineupSave, 30},
         {"peak resident memory", {peakMb}, 150, "MB"},
     };
+    for (const corvane::bench::PlayerTiming& t : players)
+        figures.append({t.name, t.samples, t.target});
     for (const auto& d : corvane::bench::TimeDrillBook(runs, CORVANE_BASEDB_FILE))
         figures.append({d.name, d.samples, d.target});
     if (!silent.asked.isEmpty()) {

@@ -12,6 +12,7 @@ void RegisterAllCommands() {
     RegisterLineupCommands();
     RegisterPracticeCommands();
     RegisterScheduleCommands();
+    RegisterPlayerCommands();
 }
 
 }  // namespace corvane

@@ -12,5 +12,6 @@ void RegisterMainWindowCommands();  // src/mainwindow/qtmainwindowcommands.cpp
 void RegisterTeamCommands();        // src/teams/qtteamcommands.cpp
 void RegisterLineupCommands();      // src/game/qtlineupcommands.cpp
 void RegisterScheduleCommands();    // src/schedule/qtschedulecommands.cpp
+void RegisterPlayerCommands();      // src/players/qtplayercommands.cpp
 
 }  // namespace corvane

@@ -66,6 +66,11 @@ const QStringList AlwaysOn{"FileCheckUpdates",
                            "MainTB_GblConfiguration",
                            "MainTB_Print"};
 const QStringList Standings{"mDataStandings", "MainTB_TeamStandings"};
+// The player editor and the roster, on whatever is chosen.
+const QStringList Players{"PlayerRoster", "mTeamRoster", "TeamRoster", "MainTB_TeamRoster"};
+// The player notes printouts, while a player is chosen.
+const QStringList PlayerNotes{"FilePreviewNotes", "FilePrintNotes",
+                              "MainTB_Print_PlayerPrintNotes"};
 // The line-up and captains windows: always there, and for a single game.
 const QStringList LineupAlways{"mTeamCaptain", "TeamCaptains", "GameLineup"};
 const QStringList LineupForAGame{"DataSetupGame", "MainTB_GameLineUp"};
@@ -205,7 +210,7 @@ private slots:
         f = test::OpenMainForm(2);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QStringList expected = AlwaysOn + LineupAlways + ScheduleOn;
+        QStringList expected = AlwaysOn + LineupAlways + ScheduleOn + Players;
         if (!webSite.isEmpty()) expected << Standings;
         if (!fees) expected.removeOne("ViewFees");  // a hidden item cannot be chosen
         expected.sort();
@@ -231,6 +236,8 @@ private slots:
         QCOMPARE(App.CurrentPlayerNo, qint16(2));  // Garcia
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), true);
+        expected << PlayerNotes;  // the player's notes can be printed
+        expected.sort();
         QCOMPARE(enabledCommands(), expected);
 
         // Another team: the game and the player are cleared again.
@@ -256,6 +263,14 @@ private slots:
                                                << "ViewFees"
                                                << "corvane::MoneyDialog"
                                                << "Fee Management";
+        QTest::newRow("Player > Roster") << "PlayerMnu"
+                                         << "PlayerRoster"
+                                         << "corvane::PlayerInfoDialog"
+                                         << "Player Information";
+        QTest::newRow("button Team Roster") << ""
+                                            << "TeamRoster"
+                                            << "corvane::PlayerInfoDialog"
+                                            << "Player Information";
         QTest::newRow("Team > Practice Drills") << "DataMnu"
                                                 << "DataPracticeDrills"
                                                 << "corvane::DrillMaintDialog"
@@ -370,7 +385,8 @@ private slots:
         for (const QString& name : AllCommandNames()) {
             if (AlwaysOn.contains(name) || Standings.contains(name) ||
                 LineupAlways.contains(name) || LineupForAGame.contains(name) ||
-                ScheduleOn.contains(name) || ScheduleGame.contains(name))
+                ScheduleOn.contains(name) || ScheduleGame.contains(name) ||
+                Players.contains(name) || PlayerNotes.contains(name))
                 continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));

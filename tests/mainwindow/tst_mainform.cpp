@@ -304,25 +304,23 @@ private slots:
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
         App.CurrentGameNo = qint16(gameNo);
-        // The player items' printouts and the statistics dialog are not part
-        // of the program yet: what the window asks for is seen in the command
-        // set, the items themselves stay disabled.
-        const QStringList items{"DataUpdatePlayer",
-                                "GrdUpdatePlayer",
-                                "FilePreviewPlayer",
-                                "FilePreviewNotes",
-                                "FilePrintPlayer",
-                                "FilePrintNotes",
-                                "MainTB_Print_PlayerPrintStats",
+        // The player statistics printout and the statistics dialog are not
+        // part of the program yet: what the window asks for is seen in the
+        // command set, those items stay disabled. The notes printouts follow
+        // the chosen player.
+        const QStringList items{"DataUpdatePlayer", "GrdUpdatePlayer", "FilePreviewPlayer",
+                                "FilePrintPlayer", "MainTB_Print_PlayerPrintStats"};
+        const QStringList notes{"FilePreviewNotes", "FilePrintNotes",
                                 "MainTB_Print_PlayerPrintNotes"};
         f->EnablePlayerMenus();
         QCOMPARE(asked(EnableGroup::PlayerAndGame), update);
         QCOMPARE(asked(EnableGroup::PlayerChosen), true);
         for (const QString& n : items) QVERIFY2(!item(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : notes) QVERIFY2(item(n)->isEnabled(), qPrintable(n));
         f->DisablePlayerMenus();
         QCOMPARE(asked(EnableGroup::PlayerAndGame), false);
         QCOMPARE(asked(EnableGroup::PlayerChosen), false);
-        for (const QString& n : items) QVERIFY2(!item(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : items + notes) QVERIFY2(!item(n)->isEnabled(), qPrintable(n));
     }
 
     void gameCommands_data() {

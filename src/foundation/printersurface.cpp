@@ -1,6 +1,7 @@
 #include "foundation/printersurface.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -38,10 +39,15 @@ public:
     }
     // Drops a document that was not sent: the printer is told to abort where
     // its engine can, and the painter is ended.
+    // A PDF file of a document that was not sent is removed again: no
+    // half-printed file is left behind.
     void abandon() {
         if (!painter_.isActive()) return;
         printer_->abort();
         painter_.end();
+        if (printer_->outputFormat() == QPrinter::PdfFormat &&
+            !printer_->outputFileName().isEmpty())
+            QFile::remove(printer_->outputFileName());
     }
     double twipsPerPixel() const override { return 1440.0 / resolution_; }
     void newSheet() {

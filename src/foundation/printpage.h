@@ -23,6 +23,10 @@ public:
     // Size of the page in twips.
     double Width = 0;
     double Height = 0;
+    // Size of the printable area inside it, in twips: titles centre on it
+    // and footers stand on its lower edge.
+    double ScaleWidth = 0;
+    double ScaleHeight = 0;
     // Where the next text goes (its top left corner).
     double CurrentX = 0;
     double CurrentY = 0;

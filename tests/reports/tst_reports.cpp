@@ -624,14 +624,27 @@ private slots:
             c.run();
             const QString out = printtest::WaitForQueuePdf(title);
             QVERIFY2(!out.isEmpty(), qPrintable(c.name));
-            const QString text = AllPages(out);
-            QVERIFY2(text.contains(c.expect), qPrintable(c.name + ": " + text));
-            if (c.name == "playerstats") QCOMPARE(printtest::PdfInfo(out, "Pages"), QString("6"));
-            if (c.name == "official")
-                QVERIFY(printtest::PdfInfo(out, "Page size").startsWith("842"));
             QDir().mkpath(ShotDir);
             QFile::remove(ShotDir + "/queue-" + c.name + ".pdf");
             QFile::copy(out, ShotDir + "/queue-" + c.name + ".pdf");
+            const QString text = AllPages(out);
+            QVERIFY2(text.contains(c.expect), qPrintable(c.name + ": " + text));
+            if (c.name == "playerstats") QCOMPARE(printtest::PdfInfo(out, "Pages"), QString("6"));
+            if (c.name == "official") {
+                // Landscape on A4: a wide page, or (as cups-pdf puts it on
+                // the sheet) a tall page with the form turned a quarter.
+                const QString size = printtest::PdfInfo(out, "Page size");
+                QProcess p;
+                p.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", out, "-"});
+                p.waitForFinished(30000);
+                static const QRegularExpression re(
+                    R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">Quenmoor</word>)re");
+                const auto m = re.match(QString::fromUtf8(p.readAllStandardOutput()));
+                QVERIFY(m.hasMatch());
+                const bool turned = m.captured(4).toDouble() - m.captured(2).toDouble() >
+                                    m.captured(3).toDouble() - m.captured(1).toDouble();
+                QVERIFY2(size.startsWith("842") || turned, qPrintable(size));
+            }
             QFile::remove(out);
         }
         QCOMPARE(dialogs, 5);

@@ -82,6 +82,9 @@ public:
     // Plays the page on p (already in twips): the frame layer when withFrame,
     // then everything drawn.
     void play(QPainter& p, bool withFrame = true);
+    // The painter that records onto this page, for a page that records on
+    // behalf of another (the printer's sheet).
+    QPainter& recorder() { return rawPainter(); }
 
 protected:
     QPainter& rawPainter() override;

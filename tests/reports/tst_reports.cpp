@@ -648,6 +648,25 @@ private slots:
             QFile::remove(out);
         }
         QCOMPARE(dialogs, 5);
+
+        // A job failing half-way on the queue: nothing comes out.
+        title = QString("corvane-report-failed-%1").arg(QCoreApplication::applicationPid());
+        Exec("ALTER TABLE Teams RENAME TO TeamsGone");
+        PrintOfficialRoster(On(1), false, nullptr);
+        Exec("ALTER TABLE TeamsGone RENAME TO Teams");
+        SetPrintBackend(nullptr);
+        QTest::qWait(3000);  // what the queue would have received by now
+        for (int i = 0; i < 50; ++i) {
+            QProcess lpstat;
+            lpstat.start("lpstat", {"-o"});
+            lpstat.waitForFinished(10000);
+            if (lpstat.readAllStandardOutput().trimmed().isEmpty()) break;
+            QTest::qWait(200);
+        }
+        const passwd* pw = getpwuid(getuid());
+        const QDir outDir(QString::fromLocal8Bit(pw ? pw->pw_dir : "/root") + "/PDF");
+        QVERIFY2(outDir.entryList({title + "*"}, QDir::Files).isEmpty(),
+                 "a job that failed half-way came out of the queue");
         SetPrintBackend(backend.get());
     }
 };

@@ -9,6 +9,7 @@ namespace corvane {
 void RegisterAllCommands() {
     RegisterMainWindowCommands();
     RegisterTeamCommands();
+    RegisterReportCommands();
     RegisterLineupCommands();
     RegisterPracticeCommands();
     RegisterScheduleCommands();

@@ -246,6 +246,10 @@ private slots:
     // Through a real printer queue: cupsd with the cups-pdf driver, started
     // and stopped here, the PDF read from where the queue writes it.
     void throughCupsQueue() {
+        // Runs in the second run of this program, against the tests' private
+        // CUPS server (tests/print/printqueue.sh), never a system scheduler.
+        if (qEnvironmentVariableIsEmpty("CORVANE_TEST_PRINT_QUEUE"))
+            QSKIP("runs against the tests' print queue (tst_playernotesprint_cups)");
         if (run("id", {"-u"}).trimmed() != "0") QSKIP("cupsd needs root to start; not root here");
         if (!QFile::exists("/usr/lib/cups/backend/cups-pdf"))
             QSKIP("printer-driver-cups-pdf is not installed");

@@ -71,6 +71,16 @@ const QStringList Players{"PlayerRoster", "mTeamRoster", "TeamRoster", "MainTB_T
 // The player notes printouts, while a player is chosen.
 const QStringList PlayerNotes{"FilePreviewNotes", "FilePrintNotes",
                               "MainTB_Print_PlayerPrintNotes"};
+// The team's printouts, on whatever is chosen.
+const QStringList TeamReports{"FilePreviewTeam",         "filePreviewRosterOfficial",
+                              "filepreviewrosterhandout", "FilePreviewschedule",
+                              "FilePrintTeam",            "filePrintRosterOfficial",
+                              "fileprintrosterhandout",   "FilePrintschedule",
+                              "TeamPrintStats",           "MainTB_Print_TeamPrintStat",
+                              "MainTB_Print_TeamPrintRoster", "MainTB_Print_TeamPrintSchedule"};
+// The player statistics printouts, while a player is chosen.
+const QStringList PlayerStats{"FilePreviewPlayer", "FilePrintPlayer",
+                              "MainTB_Print_PlayerPrintStats"};
 // The line-up and captains windows: always there, and for a single game.
 const QStringList LineupAlways{"mTeamCaptain", "TeamCaptains", "GameLineup"};
 const QStringList LineupForAGame{"DataSetupGame", "MainTB_GameLineUp"};
@@ -210,7 +220,7 @@ private slots:
         f = test::OpenMainForm(2);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QStringList expected = AlwaysOn + LineupAlways + ScheduleOn + Players;
+        QStringList expected = AlwaysOn + LineupAlways + ScheduleOn + Players + TeamReports;
         if (!webSite.isEmpty()) expected << Standings;
         if (!fees) expected.removeOne("ViewFees");  // a hidden item cannot be chosen
         expected.sort();
@@ -236,7 +246,7 @@ private slots:
         QCOMPARE(App.CurrentPlayerNo, qint16(2));  // Garcia
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), true);
-        expected << PlayerNotes;  // the player's notes can be printed
+        expected << PlayerNotes << PlayerStats;  // the player's notes and statistics print
         expected.sort();
         QCOMPARE(enabledCommands(), expected);
 
@@ -386,7 +396,8 @@ private slots:
             if (AlwaysOn.contains(name) || Standings.contains(name) ||
                 LineupAlways.contains(name) || LineupForAGame.contains(name) ||
                 ScheduleOn.contains(name) || ScheduleGame.contains(name) ||
-                Players.contains(name) || PlayerNotes.contains(name))
+                Players.contains(name) || PlayerNotes.contains(name) ||
+                TeamReports.contains(name) || PlayerStats.contains(name))
                 continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));

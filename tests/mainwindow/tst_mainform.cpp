@@ -97,7 +97,7 @@ private slots:
             QVERIFY2(item(name)->isEnabled(), name);
         for (const char* name :
              {"mGameNotes", "FilePreviewSheet", "FilePrintSheet", "mGameSendResults",
-              "DataUpdatePlayer", "GrdUpdatePlayer", "FilePreviewPlayer", "GameNotes"})
+              "DataUpdatePlayer", "GrdUpdatePlayer", "GameNotes"})
             QVERIFY2(!item(name)->isEnabled(), name);
         QCOMPARE(p.asked.size(), 0);  // a never-set logo opens quietly
     }
@@ -304,14 +304,13 @@ private slots:
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
         App.CurrentGameNo = qint16(gameNo);
-        // The player statistics printout and the statistics dialog are not
-        // part of the program yet: what the window asks for is seen in the
-        // command set, those items stay disabled. The notes printouts follow
-        // the chosen player.
-        const QStringList items{"DataUpdatePlayer", "GrdUpdatePlayer", "FilePreviewPlayer",
-                                "FilePrintPlayer", "MainTB_Print_PlayerPrintStats"};
+        // The statistics dialog is not part of the program yet: what the
+        // window asks for is seen in the command set, those items stay
+        // disabled. The player printouts follow the chosen player.
+        const QStringList items{"DataUpdatePlayer", "GrdUpdatePlayer"};
         const QStringList notes{"FilePreviewNotes", "FilePrintNotes",
-                                "MainTB_Print_PlayerPrintNotes"};
+                                "MainTB_Print_PlayerPrintNotes", "FilePreviewPlayer",
+                                "FilePrintPlayer", "MainTB_Print_PlayerPrintStats"};
         f->EnablePlayerMenus();
         QCOMPARE(asked(EnableGroup::PlayerAndGame), update);
         QCOMPARE(asked(EnableGroup::PlayerChosen), true);

@@ -536,11 +536,10 @@ private slots:
         QTest::mouseClick(grid, Qt::LeftButton, {}, cell(3));  // Nguyen, player 4
         QCOMPARE(App.CurrentPlayerNo, qint16(4));
         // The player items are asked on; "Update Player Stats" not, as no
-        // game is chosen. (Their printouts are not part of the program yet,
-        // so those items stay disabled.)
+        // game is chosen.
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), false);
-        QVERIFY(!item("FilePreviewPlayer")->isEnabled());
+        QVERIFY(item("FilePreviewPlayer")->isEnabled());
 
         QTest::mouseClick(grid, Qt::RightButton, {}, cell(5));  // the menu acts on the last click
         QCOMPARE(App.CurrentPlayerNo, qint16(4));

@@ -1,11 +1,13 @@
 #include "mainwindow/registrations.h"
 
 #include "mainwindow/commandregistry.h"
+#include "messages/qtmessagecommands.h"
 
 namespace corvane {
 
 // One line per subsystem: its Register...Commands() from its gui layer.
 void RegisterAllCommands() {
+    RegisterMessageCommands();
 }
 
 }  // namespace corvane

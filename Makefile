@@ -5,7 +5,7 @@
 BUILD ?= build
 PACKAGES = cmake g++ ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite \
   qt6-image-formats-plugins libqt6svg6 libsodium-dev libcurl4-openssl-dev libsqlite3-dev \
-  fonts-liberation2 poppler-utils vsftpd openssl xvfb xauth
+  fonts-liberation2 poppler-utils vsftpd openssl xvfb xauth python3-aiosmtpd
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test bench build deps clean

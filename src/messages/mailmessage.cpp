@@ -14,8 +14,10 @@ QString OneLine(const QString& value) {
     QString out;
     out.reserve(v.size());
     for (const QChar c : v)
-        if (c.unicode() >= 0x20 && c.unicode() != 0x7f) out += c;
-        else if (c == QLatin1Char('\t')) out += QLatin1Char(' ');
+        if (c.unicode() >= 0x20 && c.unicode() != 0x7f)
+            out += c;
+        else if (c == QLatin1Char('\t'))
+            out += QLatin1Char(' ');
     return out.trimmed();
 }
 
@@ -94,7 +96,8 @@ QByteArray ComposeMessage(const MailMessage& m, const QDateTime& date) {
         return clean.join(QStringLiteral(", ")).toUtf8();
     };
     QByteArray h;
-    h += "Date: " + QLocale::c().toString(date, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")).toLatin1();
+    h += "Date: " +
+         QLocale::c().toString(date, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")).toLatin1();
     const int offset = date.offsetFromUtc() / 60;
     h += QStringLiteral("%1%2%3")
              .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
@@ -114,7 +117,9 @@ QByteArray ComposeMessage(const MailMessage& m, const QDateTime& date) {
     h += "MIME-Version: 1.0\r\n";
     h += "Content-Type: text/plain; charset=UTF-8\r\n";
     h += "Content-Transfer-Encoding: quoted-printable\r\n";
-    return h + "\r\n" + QuotedPrintable(m.body) + "\r\n";
+    QByteArray body = QuotedPrintable(m.body);
+    if (!body.endsWith("\r\n")) body += "\r\n";
+    return h + "\r\n" + body;
 }
 
 std::optional<MailServerAddress> ParseMailServer(const QString& setting) {
@@ -125,8 +130,8 @@ std::optional<MailServerAddress> ParseMailServer(const QString& setting) {
     const bool hasScheme = s.contains(QLatin1String("://"));
     QUrl url(hasScheme ? s : QStringLiteral("smtp://") + s, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() ||
-        url.hasQuery() || url.hasFragment() || (url.path() != QString() && url.path() != "/"))
+    if (!url.isValid() || url.host().isEmpty() || !url.userInfo().isEmpty() || url.hasQuery() ||
+        url.hasFragment() || (url.path() != QString() && url.path() != "/"))
         return std::nullopt;
     if (scheme != QLatin1String("smtp") && scheme != QLatin1String("smtps")) return std::nullopt;
     MailServerAddress a;

@@ -135,9 +135,8 @@ void NoteEditorWindow::showNote(const OpenedFor& openedFor, const TeamNote& note
 }
 
 void NoteEditorWindow::txtNote_Change() {
-    Traced("txtNote_Change", QString(), [&] {
-        lblCount->setText(QString::number(NoteCharCount(txtNote->toPlainText())));
-    });
+    Traced("txtNote_Change", QString(),
+           [&] { lblCount->setText(QString::number(NoteCharCount(txtNote->toPlainText()))); });
 }
 
 void NoteEditorWindow::OKButton_Click() {

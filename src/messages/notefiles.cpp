@@ -20,18 +20,18 @@ QString RequireDataFolder() {
 }
 
 QString GameNoteFile(const QString& dataFolder, qint16 teamNo, qint16 gameNo) {
-    return QDir(dataFolder).filePath(QStringLiteral("GameNotes/Team%1Game%2.txt")
-                                         .arg(teamNo)
-                                         .arg(gameNo));
+    return QDir(dataFolder)
+        .filePath(QStringLiteral("GameNotes/Team%1Game%2.txt").arg(teamNo).arg(gameNo));
 }
 
 QString PrepareGameNoteFile(qint16 teamNo, qint16 gameNo) {
     const QString data = RequireDataFolder();
     QDir dir(data);
     if (!dir.exists(QStringLiteral("GameNotes")) && !dir.mkdir(QStringLiteral("GameNotes")))
-        throw CvError(Err::PathNotFound,
-                      QStringLiteral("The folder \"%1\" could not be made.")
-                          .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("GameNotes")))));
+        throw CvError(
+            Err::PathNotFound,
+            QStringLiteral("The folder \"%1\" could not be made.")
+                .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("GameNotes")))));
     return GameNoteFile(data, teamNo, gameNo);
 }
 

@@ -165,8 +165,7 @@ void NoteListWindow::FillNoteList() {
             }
             NoteGrid->item(r, 0)->setData(Qt::UserRole, n.NoteID);
         }
-        if (keepRow >= 0 && keepRow < NoteGrid->rowCount())
-            NoteGrid->setCurrentCell(keepRow, 0);
+        if (keepRow >= 0 && keepRow < NoteGrid->rowCount()) NoteGrid->setCurrentCell(keepRow, 0);
     });
 }
 
@@ -187,7 +186,8 @@ void NoteListWindow::NoteGrid_Click() {
     Traced("NoteGrid_Click", QString(), [&] {
         const bool email = currentCell(3) == QLatin1String("True");
         SendBtn->setProperty("Tag", email ? QStringLiteral("Email") : QStringLiteral("Note"));
-        SendBtn->setText(email ? QStringLiteral("Send Selected") : QStringLiteral("Print Selected"));
+        SendBtn->setText(email ? QStringLiteral("Send Selected")
+                               : QStringLiteral("Print Selected"));
         SendBtn->setEnabled(true);
     });
 }
@@ -214,8 +214,8 @@ void NoteListWindow::OKButton_Click() {
 
 void NoteListWindow::setBusy(bool busy) {
     sending_ = busy;
-    for (QWidget* w : std::initializer_list<QWidget*>{NoteGrid, DelMsgBtn, OKButton, SendBtn,
-                                                      CancelButton})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{NoteGrid, DelMsgBtn, OKButton, SendBtn, CancelButton})
         w->setEnabled(!busy);
 }
 
@@ -256,9 +256,9 @@ void NoteListWindow::SendBtn_Click() {
 
 void NoteListWindow::DelMsgBtn_Click() {
     Traced("DelMsgBtn_Click", QString(), [&] {
-        const MsgAnswer a = MsgBox(
-            QStringLiteral("Are you sure you want to delete the message ") + currentCell(1),
-            MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Confirm Delete?"));
+        const MsgAnswer a =
+            MsgBox(QStringLiteral("Are you sure you want to delete the message ") + currentCell(1),
+                   MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Confirm Delete?"));
         if (a == MsgAnswer::Yes) DeleteTeamNote(opened_.TeamNo, currentNoteId());
         FillNoteList();
     });

@@ -83,8 +83,8 @@ TeamRecipients GetEmailAddress(qint16 teamNo) {
     const std::optional<QVariantMap> team = ReadRow(QStringLiteral("Teams"), {{"TeamNo", teamNo}});
     for (int c = 1; c <= 3; ++c) {
         const QString field = QStringLiteral("TeamCoach%1Email").arg(c);
-        const QString coach = team ? team->value(QStringLiteral("TeamCoach%1").arg(c)).toString()
-                                   : QString();
+        const QString coach =
+            team ? team->value(QStringLiteral("TeamCoach%1").arg(c)).toString() : QString();
         for (const QString& a : AddressesOf(team ? team->value(field).toString() : QString())) {
             if (UsableAddress(a))
                 entry << a;

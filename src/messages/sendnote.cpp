@@ -20,7 +20,8 @@ qint16 ProgressStep(int batches) {
 }
 
 QString SenderAddress(qint16 teamNo) {
-    for (const QString& a : AddressesOf(GetDBData("Teams", {{"TeamNo", teamNo}}, "TeamCoach1Email")))
+    for (const QString& a :
+         AddressesOf(GetDBData("Teams", {{"TeamNo", teamNo}}, "TeamCoach1Email")))
         if (UsableAddress(a)) return a;
     const QString user = CurrentMailAccount().user;
     return UsableAddress(user) ? user : QString();
@@ -98,12 +99,12 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
                     sent = true;
                 } else {
                     if (failure.isEmpty()) failure = QStringLiteral("The send was stopped.");
-                    const MsgAnswer a = MsgBox(
-                        QStringLiteral("There was an error sending the this message.\r%1\r"
-                                       "Do you want to see the log file?")
-                            .arg(failure),
-                        MsgIcon::Critical, MsgButtons::YesNo,
-                        QStringLiteral("Error in Transmission"));
+                    const MsgAnswer a =
+                        MsgBox(QStringLiteral("There was an error sending the this message.\r%1\r"
+                                              "Do you want to see the log file?")
+                                   .arg(failure),
+                               MsgIcon::Critical, MsgButtons::YesNo,
+                               QStringLiteral("Error in Transmission"));
                     if (a == MsgAnswer::Yes && hooks.showLog) hooks.showLog(logPath);
                 }
             }

@@ -115,11 +115,11 @@ bool SendResults(const OpenedFor& sel, const ResultsHooks& hooks) {
         for (const QString& a : cc)
             if (!envelope.contains(a, Qt::CaseInsensitive)) envelope << a;
         if (hooks.progress) hooks.progress(0);
-        const QList<BatchOutcome> outcomes = SendBatches(
-            CurrentMailAccount(), {{from, envelope, ComposeMessage(m)}},
-            [&](int, const BatchOutcome&) {
-                if (hooks.progress) hooks.progress(100);
-            });
+        const QList<BatchOutcome> outcomes =
+            SendBatches(CurrentMailAccount(), {{from, envelope, ComposeMessage(m)}},
+                        [&](int, const BatchOutcome&) {
+                            if (hooks.progress) hooks.progress(100);
+                        });
         sent = !outcomes.isEmpty() && outcomes.first().accepted;
         if (sent)
             MsgBox(QStringLiteral("The game results were sent to %1.").arg(to.join(", ")),

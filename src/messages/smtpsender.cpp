@@ -28,8 +28,8 @@ struct Upload {
 size_t readBody(char* buffer, size_t size, size_t count, void* user) {
     auto* u = static_cast<Upload*>(user);
     if (u->cancel->load()) return CURL_READFUNC_ABORT;
-    const qsizetype n = std::min<qsizetype>(static_cast<qsizetype>(size * count),
-                                            u->data->size() - u->offset);
+    const qsizetype n =
+        std::min<qsizetype>(static_cast<qsizetype>(size * count), u->data->size() - u->offset);
     std::memcpy(buffer, u->data->constData() + u->offset, static_cast<size_t>(n));
     u->offset += n;
     return static_cast<size_t>(n);
@@ -39,7 +39,7 @@ size_t readBody(char* buffer, size_t size, size_t count, void* user) {
 // we send (the login) is left out.
 bool harmlessCommand(const QByteArray& line) {
     static const char* const known[] = {"EHLO", "HELO", "STARTTLS", "MAIL FROM", "RCPT TO",
-                                        "DATA", "QUIT", "RSET", "NOOP"};
+                                        "DATA", "QUIT", "RSET",     "NOOP"};
     const QByteArray upper = line.toUpper();
     for (const char* k : known)
         if (upper.startsWith(k)) return true;
@@ -86,8 +86,8 @@ QString reasonFor(CURLcode code, const QByteArray& lastReply, const QString& ser
             return QStringLiteral("The mail server refused the user name or password.");
         case CURLE_USE_SSL_FAILED:
             return QStringLiteral(
-                "The mail server %1 does not offer an encrypted connection (STARTTLS); "
-                "nothing was sent over the open connection.")
+                       "The mail server %1 does not offer an encrypted connection (STARTTLS); "
+                       "nothing was sent over the open connection.")
                 .arg(server);
         case CURLE_PEER_FAILED_VERIFICATION:
             return QStringLiteral(
@@ -240,11 +240,10 @@ QList<BatchOutcome> SendBatches(const SmtpAccount& account, const QList<MailBatc
     if (batches.isEmpty()) return outcomes;
     MailSender sender;
     QEventLoop loop;
-    QObject::connect(&sender, &MailSender::batchDone, &loop,
-                     [&](int index, const BatchOutcome& o) {
-                         outcomes << o;
-                         if (afterEach) afterEach(index, o);
-                     });
+    QObject::connect(&sender, &MailSender::batchDone, &loop, [&](int index, const BatchOutcome& o) {
+        outcomes << o;
+        if (afterEach) afterEach(index, o);
+    });
     QObject::connect(&sender, &MailSender::finished, &loop, &QEventLoop::quit);
     sender.execute(account, batches);
     loop.exec();

@@ -63,8 +63,9 @@ private:
 // Sends the batches and returns when the last one is through, keeping the
 // windows alive meanwhile (a local event loop). afterEach runs on the
 // calling thread after each batch. Answers one outcome per batch tried.
-QList<BatchOutcome> SendBatches(const SmtpAccount& account, const QList<MailBatch>& batches,
-                                const std::function<void(int, const BatchOutcome&)>& afterEach = {});
+QList<BatchOutcome> SendBatches(
+    const SmtpAccount& account, const QList<MailBatch>& batches,
+    const std::function<void(int, const BatchOutcome&)>& afterEach = {});
 
 // The text with the password, and every base64 form of the login, replaced.
 QString ScrubSecrets(QString text, const QString& user, const QString& password);

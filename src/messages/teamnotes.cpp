@@ -34,8 +34,8 @@ QList<TeamNote> LoadTeamNotes(qint16 teamNo) {
 }
 
 std::optional<TeamNote> LoadTeamNote(qint16 teamNo, qint32 noteId) {
-    QSqlQuery q = Exec(kColumns + QStringLiteral("WHERE TeamNo = ? AND NoteID = ?"),
-                       {teamNo, noteId});
+    QSqlQuery q =
+        Exec(kColumns + QStringLiteral("WHERE TeamNo = ? AND NoteID = ?"), {teamNo, noteId});
     if (!q.next()) return std::nullopt;
     return noteFrom(q);
 }
@@ -57,8 +57,7 @@ qint32 SaveTeamNote(qint16 teamNo, qint32 replacedNoteId, const QString& subject
 
 void DeleteTeamNote(qint16 teamNo, qint32 noteId) {
     if (noteId < 1) return;
-    Exec(QStringLiteral("DELETE FROM TeamNotes WHERE TeamNo = ? AND NoteID = ?"),
-         {teamNo, noteId});
+    Exec(QStringLiteral("DELETE FROM TeamNotes WHERE TeamNo = ? AND NoteID = ?"), {teamNo, noteId});
 }
 
 void StampNoteSent(qint16 teamNo, qint32 noteId) {

@@ -60,9 +60,8 @@ TextEditorWindow::TextEditorWindow(const QString& path, QWidget* parent)
     resize(640, 480);
 
     if (QFile::exists(path_)) {
-        Traced("TextEditor_Load", TraceParams({{"Path", path_}}), [&] {
-            txtText->setPlainText(ReadTextFile(path_, &encoding_));
-        });
+        Traced("TextEditor_Load", TraceParams({{"Path", path_}}),
+               [&] { txtText->setPlainText(ReadTextFile(path_, &encoding_)); });
     }
     txtText->document()->setModified(false);
     connect(txtText->document(), &QTextDocument::modificationChanged, this,
@@ -100,10 +99,10 @@ bool TextEditorWindow::save() {
 
 void TextEditorWindow::closeEvent(QCloseEvent* event) {
     if (isModified()) {
-        const MsgAnswer a = MsgBox(QStringLiteral("Do you want to save the changes to %1?")
-                                       .arg(QFileInfo(path_).fileName()),
-                                   MsgIcon::Question, MsgButtons::YesNoCancel,
-                                   QStringLiteral("Text Editor"));
+        const MsgAnswer a =
+            MsgBox(QStringLiteral("Do you want to save the changes to %1?")
+                       .arg(QFileInfo(path_).fileName()),
+                   MsgIcon::Question, MsgButtons::YesNoCancel, QStringLiteral("Text Editor"));
         if (a == MsgAnswer::Cancel || (a == MsgAnswer::Yes && !save())) {
             event->ignore();
             return;

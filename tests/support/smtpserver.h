@@ -32,7 +32,7 @@ struct StoredMail {
 
 class SmtpServer {
 public:
-    static constexpr const char* User = "coach";
+    static constexpr const char* User = "coach@club.org";
     static constexpr const char* Password = "S3cret-Pa55";
 
     ~SmtpServer() { stop(); }
@@ -52,9 +52,8 @@ public:
             qEnvironmentVariable("CORVANE_SOURCE_DIR") + "/tests/support/smtpserver.py";
 #endif
         server_.setProcessChannelMode(QProcess::SeparateChannels);
-        QStringList args{script,          "--store",    store(),    "--cert", certFile(),
-                         "--key",         keyFile(),    "--user",   User,     "--password",
-                         Password};
+        QStringList args{script,    "--store", store(), "--cert",     certFile(), "--key",
+                         keyFile(), "--user",  User,    "--password", Password};
         if (!starttls) args << "--no-starttls";
         server_.start(QStringLiteral("/usr/bin/python3"), args);
         if (!server_.waitForStarted(5000)) return QStringLiteral("python3 did not start");
@@ -83,10 +82,18 @@ public:
     }
 
     // "127.0.0.1:port", as the coach types it into the server setting.
-    QString address() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
-    QString certFile() const { return dir_.filePath("cert.pem"); }
-    QString keyFile() const { return dir_.filePath("key.pem"); }
-    QString store() const { return dir_.filePath("store"); }
+    QString address() const {
+        return QStringLiteral("127.0.0.1:%1").arg(port_);
+    }
+    QString certFile() const {
+        return dir_.filePath("cert.pem");
+    }
+    QString keyFile() const {
+        return dir_.filePath("key.pem");
+    }
+    QString store() const {
+        return dir_.filePath("store");
+    }
 
     // The messages accepted so far, in order.
     QList<StoredMail> messages() const {
@@ -111,8 +118,12 @@ public:
         return out;
     }
     // How many logins were tried, and how many were refused.
-    int authAttempts() const { return authLines().size(); }
-    int authRefused() const { return authLines().count(QStringLiteral("refused")); }
+    int authAttempts() const {
+        return authLines().size();
+    }
+    int authRefused() const {
+        return authLines().count(QStringLiteral("refused"));
+    }
     void clear() {
         QDir(store()).removeRecursively();
         QDir().mkpath(store());

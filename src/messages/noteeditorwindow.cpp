@@ -47,6 +47,7 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
     lblCount = makeLabel(this, "lblCount", QStringLiteral("0"));
     lblCount->setToolTip(QStringLiteral("Number of Characters in the TextBox"));
     lblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblCount->setMinimumWidth(lblCount->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
     Label2 = makeLabel(this, "Label2", QStringLiteral("Note"));
     txtNote = new QPlainTextEdit(this);
     txtNote->setObjectName("txtNote");

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -133,13 +134,9 @@ NoteListWindow* NoteListWindow::showFor(const OpenedFor& openedFor, QWidget* par
 void NoteListWindow::Form_Load() {
     Traced("Form_Load", QString(), [&] {
         const int widths[4] = {1440, 2880, 1440, 720};
-        int total = 0;
-        for (int c = 0; c < 4; ++c) {
-            NoteGrid->setColumnWidth(c, px(widths[c]));
-            total += widths[c];
-        }
+        for (int c = 0; c < 4; ++c) NoteGrid->setColumnWidth(c, px(widths[c]));
         NoteGrid->horizontalHeader()->setStretchLastSection(true);
-        NoteGrid->setMinimumSize(px(total + 30 + 250), px(2895));
+        NoteGrid->setMinimumHeight(px(2895));
         FillNoteList();
         NoteGrid->setCurrentCell(-1, -1);
         SendBtn->setEnabled(false);
@@ -165,6 +162,17 @@ void NoteListWindow::FillNoteList() {
             }
             NoteGrid->item(r, 0)->setData(Qt::UserRole, n.NoteID);
         }
+        // The dates keep their whole text in any regional format.
+        for (const int c : {0, 2}) {
+            const int designed = px(1440);
+            NoteGrid->resizeColumnToContents(c);
+            if (NoteGrid->columnWidth(c) < designed) NoteGrid->setColumnWidth(c, designed);
+        }
+        // The grid is as wide as its columns plus a scroll bar; the window follows.
+        int total = 0;
+        for (int c = 0; c < 4; ++c) total += NoteGrid->columnWidth(c);
+        NoteGrid->setMinimumWidth(total + 2 * NoteGrid->frameWidth() +
+                                  NoteGrid->verticalScrollBar()->sizeHint().width() + 2);
         if (keepRow >= 0 && keepRow < NoteGrid->rowCount()) NoteGrid->setCurrentCell(keepRow, 0);
     });
 }

@@ -1,14 +1,20 @@
 # make run   installs what is missing, builds and starts Corvane
 # make test  installs what is missing, builds and runs every test
+#            (normal build in the default locale, en_US.UTF-8 and de_DE.UTF-8,
+#            then a build with AddressSanitizer and UndefinedBehaviorSanitizer)
 # make bench builds and runs the speed benchmark (not part of make test)
 
 BUILD ?= build
+ASAN_BUILD ?= build-asan
+SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer
+TEST_LOCALES = en_US.UTF-8 de_DE.UTF-8
 PACKAGES = cmake g++ ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite \
   qt6-image-formats-plugins libqt6svg6 libsodium-dev libcurl4-openssl-dev libsqlite3-dev \
-  fonts-liberation2 poppler-utils vsftpd openssl xvfb xauth python3-aiosmtpd
+  fonts-liberation2 poppler-utils vsftpd openssl xvfb xauth \
+  cups printer-driver-cups-pdf locales python3-aiosmtpd
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test bench build deps clean
+.PHONY: run test bench build build-asan locales deps clean
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -28,14 +34,38 @@ build: deps
 run: build
 	$(BUILD)/src/app/corvane
 
-test: build
-	@tmp=$$(mktemp -d); \
-	export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$$tmp/config XDG_DATA_HOME=$$tmp/data XDG_RUNTIME_DIR=$$tmp/run; \
-	mkdir -p $$XDG_CONFIG_HOME $$XDG_DATA_HOME $$XDG_RUNTIME_DIR; chmod 700 $$XDG_RUNTIME_DIR; \
-	cd $(BUILD) && ctest -j$$(nproc) --output-on-failure; rc=$$?; rm -rf $$tmp; exit $$rc
+# The locales the suite also runs in, generated when missing.
+locales: deps
+	@missing=""; for l in $(TEST_LOCALES); do \
+	  n=$$(echo $$l | sed 's/UTF-8/utf8/'); \
+	  locale -a 2>/dev/null | grep -qx "$$n" || missing="$$missing $$l"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Generating locales:$$missing"; \
+	  for l in $$missing; do \
+	    $(SUDO) sed -i -E "s/^# *($$l UTF-8)/\1/" /etc/locale.gen; \
+	    grep -q "^$$l UTF-8" /etc/locale.gen || echo "$$l UTF-8" | $(SUDO) tee -a /etc/locale.gen >/dev/null; \
+	  done; \
+	  $(SUDO) locale-gen >/dev/null; \
+	fi
+
+# The same program and tests built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, in a folder of its own.
+build-asan: deps
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE)" > /dev/null
+	cmake --build $(ASAN_BUILD) --parallel
+
+# Every run goes on after a failure; make test fails when any run failed.
+test: build build-asan locales
+	@rc=0; \
+	tests/runsuite.sh $(BUILD) || rc=1; \
+	for l in $(TEST_LOCALES); do tests/runsuite.sh $(BUILD) $$l || rc=1; done; \
+	tests/runsuite.sh $(ASAN_BUILD) || rc=1; \
+	exit $$rc
 
 bench: build
 	cmake --build $(BUILD) --target corvane_bench && $(BUILD)/bench/corvane_bench
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)

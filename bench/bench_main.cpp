@@ -2,10 +2,10 @@
 //
 // Writes the database, then times, each over repeated runs (median and
 // spread): the whole start-up process until the main window is shown and the
-// event loop is idle, beside an empty main window (the floor Qt itself
-// costs); the full tree rebuild; switching team; clicking a game; and the
-// peak resident memory of the program. Prints one table. It never fails on a
-// slow machine: the table says which targets were met.
+// event loop is idle, beside the main window without data (target: at most
+// 1.25 times it) and an empty main window (what Qt itself costs); the full tree rebuild; switching
+// team; clicking a game; and the peak resident memory of the program. Prints one table. It never
+// fails on a slow machine: the table says which targets were met.
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -26,6 +26,7 @@
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
+#include "quietmessages.h"
 #include "version.h"
 
 namespace {
@@ -35,7 +36,7 @@ struct Figure {
     QList<double> samples;  // milliseconds, or megabytes for memory
     double target = 0;      // the most the median may be
     QString unit = QStringLiteral("ms");
-    double floor = 0;       // the floor's median, where there is one
+    double floor = 0;  // the median it is compared with, where there is one
     double targetRatio = 0;
 };
 
@@ -85,6 +86,7 @@ int main(int argc, char* argv[]) {
     qputenv("HOME", QFile::encodeName(root + "/home"));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
 
+    corvane::bench::SilencePlatformNotes();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QLatin1String(corvane::version::Maker));
     QApplication::setApplicationName(QLatin1String(corvane::version::Title));
@@ -100,7 +102,8 @@ int main(int argc, char* argv[]) {
     corvane::SetRegSetting(key, "mdbFile", dbPath);
     corvane::SetRegSetting(key, "TeamTabNo", "1");
 
-    // The whole process, side by side with the floor.
+    // The whole process, side by side with the main window without data and
+    // an empty main window.
     const QString probe = QCoreApplication::applicationDirPath() + "/corvane_startprobe";
     const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     QList<double> floor, window, start;
@@ -124,7 +127,7 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "corvane_bench: the start-up failed\n";
         return 1;
     }
-    corvane::MainForm* form = corvane::MainForm::instance();
+    corvane::MainWindow* form = corvane::MainWindow::instance();
     app.processEvents();
 
     // A click selects the node, then runs the click handler.
@@ -146,17 +149,18 @@ int main(int argc, char* argv[]) {
     const QList<double> game =
         timeRuns(runs, [&](int i) { click(QStringLiteral("G%1T17").arg(1 + i % 30)); });
     if (!silent.asked.isEmpty()) {
-        QTextStream(stderr) << "corvane_bench: a question was asked: " << silent.lastText()
-                            << "\n";
+        QTextStream(stderr) << "corvane_bench: a question was asked: " << silent.lastText() << "\n";
         return 1;
     }
 
-    const double floorMedian = median(floor);
+    const double windowMedian = median(window);
     QList<Figure> figures{
-        {"start-up until the main window is shown", start, 1.5 * floorMedian, "ms", floorMedian,
-         1.5},
-        {"empty main window (the floor)", floor, 0, "ms"},
-        {"the main window without data", window, 0, "ms", floorMedian},
+        // Start-up against the main window without data: what the data,
+        // the database and the start-up sequence add to the window itself.
+        {"start-up until the main window is shown", start, 1.25 * windowMedian, "ms", windowMedian,
+         1.25},
+        {"the main window without data", window, 0, "ms"},
+        {"empty main window", floor, 0, "ms"},
         {"SetTeamTabs, 40 teams", tree, 50},
         {"SetTeamTabs, every team opened", wholeTree, 50},
         {"switching team", switching, 30},

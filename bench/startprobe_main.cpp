@@ -17,9 +17,11 @@
 #include "foundation/state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
+#include "quietmessages.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {
+    corvane::bench::SilencePlatformNotes();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QLatin1String(corvane::version::Maker));
     QApplication::setApplicationName(QLatin1String(corvane::version::Title));
@@ -42,7 +44,7 @@ int main(int argc, char* argv[]) {
     } else if (window) {
         corvane::InstallQtPrintBackend();
         QTimer::singleShot(0, &app, [&] {
-            corvane::MainForm* form = corvane::MainForm::instance();
+            corvane::MainWindow* form = corvane::MainWindow::instance();
             form->ConfigureMainStatus();
             form->show();
             quitWhenIdle();

@@ -9,6 +9,7 @@
 #include "foundation/state.h"
 #include "foundation/trace.h"
 #include "mainwindow/qtstartuphost.h"
+#include "mainwindow/registrations.h"
 #include "version.h"
 
 namespace {
@@ -37,6 +38,8 @@ int main(int argc, char* argv[]) {
     corvane::App.DebugMode = corvane::CommandLineHas(QStringLiteral("DEBUG"));
 
     corvane::InstallQtPrintBackend();
+    // Every command's window, before the main window builds its menus.
+    corvane::RegisterAllCommands();
 
     corvane::MainStartupHost host;
     auto* splash = new corvane::SplashWindow(host);

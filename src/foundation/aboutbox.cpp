@@ -73,7 +73,7 @@ QPixmap webPicture(int w, int h) {
 
 }  // namespace
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
@@ -157,12 +157,12 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setFixedSize(QSize(387, 274).expandedTo(sizeHint()));  // 5805 x 4110 twips
 }
 
-void frmAbout::ShowModal(QWidget* parent) {
-    frmAbout box(parent);
+void AboutBox::ShowModal(QWidget* parent) {
+    AboutBox box(parent);
     box.exec();
 }
 
-void frmAbout::Form_Load() {
+void AboutBox::Form_Load() {
     Traced("Form_Load", QString(), [&] {
         const QString title = QLatin1String(version::Title);
         setWindowTitle(QStringLiteral("About ") + title);
@@ -177,21 +177,21 @@ void frmAbout::Form_Load() {
     });
 }
 
-void frmAbout::cmdOK_Click() {
+void AboutBox::cmdOK_Click() {
     Traced("cmdOK_Click", QString(), [&] { accept(); });
 }
 
-void frmAbout::cmdSysInfo_Click() {
+void AboutBox::cmdSysInfo_Click() {
     Traced("cmdSysInfo_Click", QString(), [&] { StartSysInfo(); });
 }
 
-void frmAbout::StartSysInfo() {
+void AboutBox::StartSysInfo() {
     Traced("StartSysInfo", QString(), [&] {
         const QString program = FindSysInfoProgram();
         if (program.isEmpty()) {
             prompts().message(QLatin1String(version::Title),
                               QStringLiteral("System Information Is Unavailable At This Time"),
-                              MsgIcon::None, MsgButtons::Ok);
+                              MsgIcon::None, MsgButtons::Ok, this);
             return;
         }
         if (!QProcess::startDetached(program, {}))
@@ -199,11 +199,11 @@ void frmAbout::StartSysInfo() {
     });
 }
 
-void frmAbout::WebImage_Click() {
+void AboutBox::WebImage_Click() {
     Traced("WebImage_Click", QString(), [&] { OpenInBrowser(this, MakerWebSite()); });
 }
 
-bool frmAbout::eventFilter(QObject* watched, QEvent* event) {
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == WebImage && event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         WebImage_Click();

@@ -16,10 +16,10 @@ inline constexpr const char* FileDescription =
 inline constexpr const char* Author = "Tamber";
 }  // namespace AboutInfo
 
-class frmAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit frmAbout(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
     static void ShowModal(QWidget* parent);
 
     // Starts the system information program, or says that there is none.

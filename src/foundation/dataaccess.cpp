@@ -19,6 +19,7 @@
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/schema.h"
+#include "foundation/timeofday.h"
 #include "foundation/trace.h"
 
 namespace corvane {
@@ -558,14 +559,15 @@ qint16 BoolToCheck(bool flag) {
 
 QString DisplayText(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QString();
-    const QLocale loc = QLocale::system();
+    // The user's locale, or the one a test sets as the default.
+    const QLocale loc;
     switch (v.metaType().id()) {
         case QMetaType::Bool:
             return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
         case QMetaType::QDate:
             return loc.toString(v.toDate(), QLocale::ShortFormat);
         case QMetaType::QTime:
-            return loc.toString(v.toTime(), QLocale::LongFormat);
+            return TimeOfDayText(v.toTime());  // Qt's long form would add the zone
         case QMetaType::QDateTime:
             return loc.toString(v.toDateTime(), QLocale::ShortFormat);
         default:

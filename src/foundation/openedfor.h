@@ -24,6 +24,7 @@ struct TeamSettings {
     qint16 WinPoints = 0;
     qint16 TiePoints = 0;
     qint16 LossPoints = 0;
+    QDate CutOff;  // players born before it are over the age limit
 };
 
 struct OpenedFor {

@@ -13,11 +13,12 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/databasefile.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
-#include "mainwindow/mainview.h"
+#include "foundation/treekeys.h"
 
 namespace corvane {
 
@@ -34,7 +35,7 @@ W* named(W* w, const char* name) {
 }
 }  // namespace
 
-cfgDialog::cfgDialog(QWidget* parent) : QDialog(parent) {
+OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("cfgDialog"));
     setWindowTitle(QStringLiteral("Configuration"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -139,14 +140,14 @@ cfgDialog::cfgDialog(QWidget* parent) : QDialog(parent) {
     setFixedSize(sizeHint().expandedTo(QSize(377, 338)));  // 5655 x 5070 twips
 }
 
-cfgDialog::~cfgDialog() = default;
+OptionsDialog::~OptionsDialog() = default;
 
-void cfgDialog::ShowModal(QWidget* parent) {
-    cfgDialog dlg(parent);
+void OptionsDialog::ShowModal(QWidget* parent) {
+    OptionsDialog dlg(parent);
     dlg.exec();
 }
 
-void cfgDialog::Form_Load() {
+void OptionsDialog::Form_Load() {
     Traced("Form_Load", QString(), [&] {
         const QString key = keyPath();
         TxtDataFile->setText(GetRegSettingText(key, QStringLiteral("mdbFile")));
@@ -167,7 +168,7 @@ void cfgDialog::Form_Load() {
     });
 }
 
-void cfgDialog::showLogo(const QString& path) {
+void OptionsDialog::showLogo(const QString& path) {
     if (movie_) {
         ConfigGif->setMovie(nullptr);
         delete movie_;
@@ -187,28 +188,28 @@ void cfgDialog::showLogo(const QString& path) {
     movie_->start();
 }
 
-void cfgDialog::NameOpt_Click(int Index) {
+void OptionsDialog::NameOpt_Click(int Index) {
     Traced("NameOpt_Click", QStringLiteral("Index:= ") + QString::number(Index),
            [&] { nameIndex_ = Index; });
 }
 
-void cfgDialog::PickGifBtn_Click() {
+void OptionsDialog::PickGifBtn_Click() {
     Traced("PickGifBtn_Click", QString(), [&] {
         const QString file = prompts().openFile(
             QString(), QString(),
-            QStringLiteral("GIF Files (*.gif);;jpeg Files (*.jpg);; All Files (*)"));
+            QStringLiteral("GIF Files (*.gif);;jpeg Files (*.jpg);; All Files (*)"), this);
         if (file.isEmpty()) return;  // cancelled: nothing changes
         showLogo(file);
         logoPath_ = file;
     });
 }
 
-bool cfgDialog::OKButton_Click() {
+bool OptionsDialog::OKButton_Click() {
     return Traced("OKButton_Click", QString(), [&] {
         if (txtEmailPassword->text() != txtRePassword->text()) {
             prompts().message(QStringLiteral("Wrong Password"),
                               QStringLiteral("The passwords to not match. Please re-enter them"),
-                              MsgIcon::Critical, MsgButtons::Ok);
+                              MsgIcon::Critical, MsgButtons::Ok, this);
             txtEmailPassword->clear();
             txtRePassword->clear();
             return false;
@@ -221,33 +222,42 @@ bool cfgDialog::OKButton_Click() {
                               QStringLiteral("\"%1\" is not a Corvane database file.\rPlease enter "
                                              "the path of an existing database.")
                                   .arg(dataFile),
-                              MsgIcon::Warning, MsgButtons::Ok);
+                              MsgIcon::Warning, MsgButtons::Ok, this);
             TxtDataFile->setFocus();
             return false;
         }
         const QString key = keyPath();
+        // The password first: when it cannot be protected nothing is saved
+        // and the dialog stays open with what was typed.
+        if (!SetRegSettingProtected(key, QStringLiteral("EmailPassword"),
+                                    txtEmailPassword->text())) {
+            prompts().message(QStringLiteral("Email Password"),
+                              QStringLiteral("The e-mail password could not be protected, so the "
+                                             "settings were not saved.\rThe key file \"%1\" is "
+                                             "damaged. Remove it and click OK again to make a new "
+                                             "key.")
+                                  .arg(ProtectionKeyFilePath()),
+                              MsgIcon::Critical, MsgButtons::Ok);
+            txtEmailPassword->setFocus();
+            return false;
+        }
         SetRegSetting(key, QStringLiteral("mdbFile"), dataFile);
         SetRegSetting(key, QStringLiteral("NameOpt"), QString::number(nameIndex_));
         SetRegSetting(key, QStringLiteral("EmailServer"), txtServer->text());
         SetRegSetting(key, QStringLiteral("EmailUser"), txtUser->text());
-        SetRegSettingProtected(key, QStringLiteral("EmailPassword"), txtEmailPassword->text());
         SetRegSetting(key, QStringLiteral("EmailDebug"),
                       chkDebug->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
 
         App.NameDisplayOption =
             static_cast<qint16>(GetRegSetting(key, QStringLiteral("NameOpt")).toInt());
-        App.MailServer = GetRegSetting(key, QStringLiteral("EmailServer"));
-        App.MailUser = GetRegSetting(key, QStringLiteral("EmailUser"));
-        App.MailPassword =
-            GetRegSettingProtected(key, QStringLiteral("EmailPassword"), QStringLiteral("0"));
-        App.MailDebug = GetRegSetting(key, QStringLiteral("EmailDebug")).toInt() != 0;
+        LoadMailSettings(key);
 
         MainView* main = TheMainView();
         if (main) {
             main->SetTeamTabs();
             // The rebuild leaves nothing selected; show the current team again
             // so its commands keep working.
-            const QString teamKey = QStringLiteral("Team") + QString::number(App.CurrentTeamNo);
+            const QString teamKey = TeamNodeKey(App.CurrentTeamNo);
             if (App.CurrentTeamNo != 0 && main->NodeExists(teamKey)) {
                 main->SelectNode(teamKey);
                 main->LoadTeam(App.CurrentTeamNo);
@@ -259,7 +269,7 @@ bool cfgDialog::OKButton_Click() {
     });
 }
 
-void cfgDialog::CancelButton_Click() {
+void OptionsDialog::CancelButton_Click() {
     Traced("CancelButton_Click", QString(), [&] { reject(); });
 }
 

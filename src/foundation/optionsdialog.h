@@ -14,11 +14,11 @@ class QRadioButton;
 
 namespace corvane {
 
-class cfgDialog : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit cfgDialog(QWidget* parent = nullptr);
-    ~cfgDialog() override;
+    explicit OptionsDialog(QWidget* parent = nullptr);
+    ~OptionsDialog() override;
 
     // Shows the dialog modally over parent and destroys it when it closes.
     static void ShowModal(QWidget* parent);

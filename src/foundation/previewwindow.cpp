@@ -12,7 +12,7 @@ namespace corvane {
 
 namespace {
 
-QPointer<FieldConfig> instance_;
+QPointer<PreviewWindow> instance_;
 constexpr double Parked = -20000;
 
 // Maximum and steps of a scroll bar for a page extent in a view extent.
@@ -31,16 +31,16 @@ void SetSteps(QScrollBar* bar, double page, double view) {
 
 }  // namespace
 
-FieldConfig& FieldConfig::instance() {
-    if (!instance_) instance_ = new FieldConfig();
+PreviewWindow& PreviewWindow::instance() {
+    if (!instance_) instance_ = new PreviewWindow();
     return *instance_;
 }
 
-FieldConfig* FieldConfig::existing() {
+PreviewWindow* PreviewWindow::existing() {
     return instance_.data();
 }
 
-FieldConfig::FieldConfig() : QWidget(nullptr, Qt::Window) {
+PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("FieldConfig"));
     setWindowTitle(QStringLiteral("Print Preview"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -88,45 +88,45 @@ FieldConfig::FieldConfig() : QWidget(nullptr, Qt::Window) {
     setTabOrder(NextBtn, PrintBtn);
     resize(static_cast<int>(std::lround(8340 / tpp_)), static_cast<int>(std::lround(8760 / tpp_)));
 
-    connect(HScroll1, &QScrollBar::valueChanged, this, &FieldConfig::HScroll1_Change);
-    connect(VScroll1, &QScrollBar::valueChanged, this, &FieldConfig::VScroll1_Change);
-    connect(txtCurrentPage, &QLineEdit::textChanged, this, &FieldConfig::txtCurrentPage_Change);
-    connect(NextBtn, &QPushButton::clicked, this, &FieldConfig::NextBtn_Click);
-    connect(prevBtn, &QPushButton::clicked, this, &FieldConfig::prevBtn_Click);
-    connect(PrintBtn, &QPushButton::clicked, this, &FieldConfig::PrintBtn_Click);
+    connect(HScroll1, &QScrollBar::valueChanged, this, &PreviewWindow::HScroll1_Change);
+    connect(VScroll1, &QScrollBar::valueChanged, this, &PreviewWindow::VScroll1_Change);
+    connect(txtCurrentPage, &QLineEdit::textChanged, this, &PreviewWindow::txtCurrentPage_Change);
+    connect(NextBtn, &QPushButton::clicked, this, &PreviewWindow::NextBtn_Click);
+    connect(prevBtn, &QPushButton::clicked, this, &PreviewWindow::prevBtn_Click);
+    connect(PrintBtn, &QPushButton::clicked, this, &PreviewWindow::PrintBtn_Click);
 }
 
-FieldConfig::~FieldConfig() = default;
+PreviewWindow::~PreviewWindow() = default;
 
-void FieldConfig::place(QWidget* w, double left, double top, double width, double height) {
+void PreviewWindow::place(QWidget* w, double left, double top, double width, double height) {
     w->setGeometry(
         static_cast<int>(std::lround(left / tpp_)), static_cast<int>(std::lround(top / tpp_)),
         static_cast<int>(std::lround(width / tpp_)), static_cast<int>(std::lround(height / tpp_)));
 }
 
-void FieldConfig::placePage(PreviewPicture* page) {
+void PreviewWindow::placePage(PreviewPicture* page) {
     page->setGeometry(static_cast<int>(std::lround(page->x / tpp_)),
                       static_cast<int>(std::lround(page->y / tpp_)),
                       static_cast<int>(std::lround(page->page()->Width / tpp_)),
                       static_cast<int>(std::lround(page->page()->Height / tpp_)));
 }
 
-PreviewPicture* FieldConfig::shownPicture() const {
+PreviewPicture* PreviewWindow::shownPicture() const {
     return shown_ >= 1 && shown_ <= pictures_.size() ? pictures_[shown_ - 1] : nullptr;
 }
 
-QPointF FieldConfig::pagePosition(int n) const {
+QPointF PreviewWindow::pagePosition(int n) const {
     if (n < 1 || n > pictures_.size()) return {Parked, 0};
     return {pictures_[n - 1]->x, pictures_[n - 1]->y};
 }
 
-QList<std::shared_ptr<PreviewPage>> FieldConfig::pages() const {
+QList<std::shared_ptr<PreviewPage>> PreviewWindow::pages() const {
     QList<std::shared_ptr<PreviewPage>> list;
     for (PreviewPicture* p : pictures_) list.append(p->page());
     return list;
 }
 
-void FieldConfig::beginJob(qint16 orientation) {
+void PreviewWindow::beginJob(qint16 orientation) {
     for (PreviewPicture* p : pictures_) delete p;
     pictures_.clear();
     shown_ = 0;
@@ -135,7 +135,7 @@ void FieldConfig::beginJob(qint16 orientation) {
     VScroll1->setValue(0);
 }
 
-void FieldConfig::addPage(std::shared_ptr<PreviewPage> page) {
+void PreviewWindow::addPage(std::shared_ptr<PreviewPage> page) {
     auto* picture = new PreviewPicture(this, PicField, pictures_.size() + 1, std::move(page));
     if (pictures_.isEmpty()) {
         shown_ = 1;
@@ -148,40 +148,40 @@ void FieldConfig::addPage(std::shared_ptr<PreviewPage> page) {
     picture->show();
 }
 
-void FieldConfig::showPreview() {
+void PreviewWindow::showPreview() {
     show();
     raise();
     Form_Resize();
 }
 
-void FieldConfig::setPageBox(const QString& text) {
+void PreviewWindow::setPageBox(const QString& text) {
     txtCurrentPage->setText(text);
 }
-void FieldConfig::setPageCount(const QString& text) {
+void PreviewWindow::setPageCount(const QString& text) {
     lblTotalPages->setText(text);
 }
-void FieldConfig::setPrevEnabled(bool on) {
+void PreviewWindow::setPrevEnabled(bool on) {
     prevBtn->setEnabled(on);
 }
-void FieldConfig::setNextEnabled(bool on) {
+void PreviewWindow::setNextEnabled(bool on) {
     NextBtn->setEnabled(on);
 }
 
-void FieldConfig::refresh() {
+void PreviewWindow::refresh() {
     if (PreviewPicture* p = shownPicture()) p->update();
 }
 
-void FieldConfig::resizeEvent(QResizeEvent* event) {
+void PreviewWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
 }
 
-void FieldConfig::closeEvent(QCloseEvent* event) {
+void PreviewWindow::closeEvent(QCloseEvent* event) {
     if (instance_ == this) instance_ = nullptr;
     QWidget::closeEvent(event);
 }
 
-void FieldConfig::Form_Resize() {
+void PreviewWindow::Form_Resize() {
     Traced(QStringLiteral("Form_Resize"), TraceParams({}), [&] {
         const double H = frameGeometry().height() * tpp_;
         const double W = frameGeometry().width() * tpp_;
@@ -235,7 +235,7 @@ void FieldConfig::Form_Resize() {
     });
 }
 
-void FieldConfig::HScroll1_Change(int value) {
+void PreviewWindow::HScroll1_Change(int value) {
     Traced(QStringLiteral("HScroll1_Change"), TraceParams({}), [&] {
         if (PreviewPicture* page = shownPicture()) {
             page->x = -value;
@@ -245,7 +245,7 @@ void FieldConfig::HScroll1_Change(int value) {
     });
 }
 
-void FieldConfig::VScroll1_Change(int value) {
+void PreviewWindow::VScroll1_Change(int value) {
     Traced(QStringLiteral("VScroll1_Change"), TraceParams({}), [&] {
         if (PreviewPicture* page = shownPicture()) {
             page->y = -value;
@@ -255,7 +255,7 @@ void FieldConfig::VScroll1_Change(int value) {
     });
 }
 
-void FieldConfig::txtCurrentPage_Change(const QString& text) {
+void PreviewWindow::txtCurrentPage_Change(const QString& text) {
     Traced(QStringLiteral("txtCurrentPage_Change"), TraceParams({}), [&] {
         bool ok = false;
         const double typed = text.trimmed().toDouble(&ok);
@@ -282,7 +282,7 @@ void FieldConfig::txtCurrentPage_Change(const QString& text) {
     });
 }
 
-void FieldConfig::NextBtn_Click() {
+void PreviewWindow::NextBtn_Click() {
     Traced(QStringLiteral("NextBtn_Click"), TraceParams({}), [&] {
         bool ok = false;
         const double n = txtCurrentPage->text().trimmed().toDouble(&ok);
@@ -291,7 +291,7 @@ void FieldConfig::NextBtn_Click() {
     });
 }
 
-void FieldConfig::prevBtn_Click() {
+void PreviewWindow::prevBtn_Click() {
     Traced(QStringLiteral("prevBtn_Click"), TraceParams({}), [&] {
         bool ok = false;
         const double n = txtCurrentPage->text().trimmed().toDouble(&ok);
@@ -300,12 +300,12 @@ void FieldConfig::prevBtn_Click() {
     });
 }
 
-void FieldConfig::PrintBtn_Click() {
+void PreviewWindow::PrintBtn_Click() {
     Traced(QStringLiteral("PrintBtn_Click"), TraceParams({}),
            [&] { PrintPreviewPages(pages(), orientation_, this); });
 }
 
-void FieldConfig::PrintPreview_MouseMove(int index, Qt::MouseButtons button,
+void PreviewWindow::PrintPreview_MouseMove(int index, Qt::MouseButtons button,
                                          Qt::KeyboardModifiers shift, double x, double y) {
     Traced(QStringLiteral("PrintPreview_MouseMove"),
            TraceParams({{"Index", index},
@@ -316,7 +316,7 @@ void FieldConfig::PrintPreview_MouseMove(int index, Qt::MouseButtons button,
            [&] { lblXY->setText(QString::number(x) + QStringLiteral(", ") + QString::number(y)); });
 }
 
-PreviewPicture::PreviewPicture(FieldConfig* window, QWidget* parent, int index,
+PreviewPicture::PreviewPicture(PreviewWindow* window, QWidget* parent, int index,
                                std::shared_ptr<PreviewPage> page)
     : QWidget(parent), window_(window), index_(index), page_(std::move(page)) {
     setObjectName(QStringLiteral("PrintPreview%1").arg(index));

@@ -17,13 +17,13 @@ namespace corvane {
 
 class PreviewPicture;
 
-class FieldConfig : public QWidget, public PreviewHost {
+class PreviewWindow : public QWidget, public PreviewHost {
     Q_OBJECT
 public:
     // The one instance, made on first use.
-    static FieldConfig& instance();
+    static PreviewWindow& instance();
     // The instance when it is open, else nullptr.
-    static FieldConfig* existing();
+    static PreviewWindow* existing();
 
     // Controls, named as the window names them.
     QWidget* PicField;
@@ -65,8 +65,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    FieldConfig();
-    ~FieldConfig() override;
+    PreviewWindow();
+    ~PreviewWindow() override;
     void place(QWidget* w, double left, double top, double width, double height);
     void placePage(PreviewPicture* page);
     PreviewPicture* shownPicture() const;
@@ -90,7 +90,7 @@ private:
 class PreviewPicture : public QWidget {
     Q_OBJECT
 public:
-    PreviewPicture(FieldConfig* window, QWidget* parent, int index,
+    PreviewPicture(PreviewWindow* window, QWidget* parent, int index,
                    std::shared_ptr<PreviewPage> page);
     std::shared_ptr<PreviewPage> page() const { return page_; }
     int index() const { return index_; }
@@ -102,7 +102,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    FieldConfig* window_;
+    PreviewWindow* window_;
     int index_;
     std::shared_ptr<PreviewPage> page_;
 };

@@ -113,17 +113,20 @@ QStringList ParseText(QString& TextToParse, double lcMaxLength) {
                 QString candidate = cr >= 0 ? TextToParse.left(cr) : TextToParse;
                 const bool wholeLine = cr >= 0;
                 const int lineLength = candidate.length();
-                int n = lineLength;
-                while (!Fits(page, candidate, lcMaxLength)) {
-                    n -= 5;
-                    const int from = std::min(n, static_cast<int>(candidate.length()));
-                    const int blank = from >= 1 ? candidate.lastIndexOf(QChar(' '), from - 1) : -1;
-                    if (blank < 0) {
-                        // No blank to break at: cut the word where it stops fitting.
-                        candidate = candidate.left(FittingLength(page, candidate, lcMaxLength));
-                        break;
+                if (!Fits(page, candidate, lcMaxLength)) {
+                    // Break after the last blank up to which the line fits (the
+                    // blank stays on the line); cut inside a word only when no
+                    // blank fits.
+                    int cut = 0;
+                    for (int blank = candidate.lastIndexOf(QChar(' ')); blank >= 0;
+                         blank = blank > 0 ? candidate.lastIndexOf(QChar(' '), blank - 1) : -1) {
+                        if (Fits(page, candidate.left(blank + 1), lcMaxLength)) {
+                            cut = blank + 1;
+                            break;
+                        }
                     }
-                    candidate = candidate.left(blank + 1);
+                    if (cut == 0) cut = FittingLength(page, candidate, lcMaxLength);
+                    candidate = candidate.left(cut);
                 }
                 if (!lines.first().isEmpty()) lines.append(QString());
                 lines.last() = candidate;

@@ -1,5 +1,6 @@
 #include "foundation/printersurface.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -18,24 +19,33 @@ qint32 Twips(double points) {
 }
 
 // The sheet in the printer: a painter on the QPrinter drawing in twips from
-// the corner of the printable area.
+// the corner of the printable area. The sheet keeps its printer alive for as
+// long as its painter may draw or end: the frame, the job and the backend
+// each let go of it in their own time.
 class PrinterSheet : public PrintPage {
 public:
-    explicit PrinterSheet(QPrinter& printer) : printer_(printer) {
-        if (!painter_.begin(&printer_))
+    explicit PrinterSheet(std::shared_ptr<QPrinter> printer) : printer_(std::move(printer)) {
+        if (!painter_.begin(printer_.get()))
             CV_RAISE(Err::OperationFailed, QStringLiteral("The printer could not be opened"));
-        resolution_ = printer_.resolution();
+        resolution_ = printer_->resolution();
         painter_.scale(resolution_ / 1440.0, resolution_ / 1440.0);
-        const QRectF full = printer_.pageLayout().fullRectPoints();
+        const QRectF full = printer_->pageLayout().fullRectPoints();
         Width = Twips(full.width());
         Height = Twips(full.height());
     }
     ~PrinterSheet() override {
         if (painter_.isActive()) painter_.end();
     }
+    // Drops a document that was not sent: the printer is told to abort where
+    // its engine can, and the painter is ended.
+    void abandon() {
+        if (!painter_.isActive()) return;
+        printer_->abort();
+        painter_.end();
+    }
     double twipsPerPixel() const override { return 1440.0 / resolution_; }
     void newSheet() {
-        if (!printer_.newPage())
+        if (!printer_->newPage())
             CV_RAISE(Err::OperationFailed,
                      QStringLiteral("The printer could not start a new page"));
     }
@@ -52,31 +62,40 @@ protected:
     }
 
 private:
-    QPrinter& printer_;
+    std::shared_ptr<QPrinter> printer_;  // declared first: the painter ends before it goes
     QPainter painter_;
     int resolution_ = 1200;
 };
 
+// A job on the program's printer. It shares the printer with the backend, so
+// a job left open (a printout that failed part-way) never outlives it; a job
+// dropped before end() abandons its document.
 class QtPrinterJob : public PrinterJob {
 public:
-    explicit QtPrinterJob(QPrinter& printer)
-        : printer_(printer), sheet_(std::make_shared<PrinterSheet>(printer)) {}
-    ~QtPrinterJob() override = default;
+    explicit QtPrinterJob(std::shared_ptr<QPrinter> printer)
+        : printer_(printer), sheet_(std::make_shared<PrinterSheet>(std::move(printer))) {}
+    ~QtPrinterJob() override {
+        if (!ended_) sheet_->abandon();
+    }
     std::shared_ptr<PrintPage> sheet() override { return sheet_; }
     PaperSizes sizes() const override {
-        const QPageLayout layout = printer_.pageLayout();
+        const QPageLayout layout = printer_->pageLayout();
         const QRectF full = layout.fullRectPoints();
         const QRectF paint = layout.paintRect(QPageLayout::Point);
         return {Twips(full.width()), Twips(full.height()), Twips(paint.width()) * 1.0,
                 Twips(paint.height()) * 1.0};
     }
-    int printQuality() const override { return printer_.resolution(); }
+    int printQuality() const override { return printer_->resolution(); }
     void newSheet() override { sheet_->newSheet(); }
-    void end() override { sheet_->end(); }
+    void end() override {
+        ended_ = true;
+        sheet_->end();
+    }
 
 private:
-    QPrinter& printer_;
+    std::shared_ptr<QPrinter> printer_;
     std::shared_ptr<PrinterSheet> sheet_;
+    bool ended_ = false;
 };
 
 std::unique_ptr<QtPrintBackend> installed_;
@@ -85,7 +104,7 @@ std::unique_ptr<QtPrintBackend> installed_;
 
 QtPrintBackend::QtPrintBackend()
     : printerDialog(ShowPrinterDialog),
-      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
+      printer_(std::make_shared<QPrinter>(QPrinter::HighResolution)) {
     if (QPrinterInfo::availablePrinterNames().isEmpty() || printer_->printerName().isEmpty()) {
         // No printer installed: PDF files on US Letter with quarter-inch margins.
         printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -94,7 +113,11 @@ QtPrintBackend::QtPrintBackend()
     }
 }
 
-QtPrintBackend::~QtPrintBackend() = default;
+QtPrintBackend::~QtPrintBackend() {
+    // A job still open on this backend is abandoned while its printer and
+    // the frame are still there.
+    if (CurrentPrintBackend() == this) SetPrintBackend(nullptr);
+}
 
 PaperSizes QtPrintBackend::portraitSizes() {
     QPageLayout layout = printer_->pageLayout();
@@ -112,11 +135,11 @@ std::unique_ptr<PrinterJob> QtPrintBackend::startPrinterJob(qint16 orientation, 
     printer_->setPageOrientation(orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (!printerDialog || !printerDialog(*printer_, parent)) return nullptr;
     if (ownerWidget) ownerWidget->repaint();
-    return std::make_unique<QtPrinterJob>(*printer_);
+    return std::make_unique<QtPrinterJob>(printer_);
 }
 
 PreviewHost& QtPrintBackend::preview() {
-    return FieldConfig::instance();
+    return PreviewWindow::instance();
 }
 
 bool ShowPrinterDialog(QPrinter& printer, QWidget* parent) {
@@ -130,7 +153,14 @@ bool ShowPrinterDialog(QPrinter& printer, QWidget* parent) {
 }
 
 QtPrintBackend& InstallQtPrintBackend() {
-    if (!installed_) installed_ = std::make_unique<QtPrintBackend>();
+    if (!installed_) {
+        installed_ = std::make_unique<QtPrintBackend>();
+        // The backend goes, and with it any job left open, while the
+        // application is still whole: never from the destructors of globals.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QObject::connect(app, &QCoreApplication::aboutToQuit, [] { installed_.reset(); });
+        qAddPostRoutine([] { installed_.reset(); });
+    }
     SetPrintBackend(installed_.get());
     return *installed_;
 }

@@ -33,7 +33,7 @@ public:
     PreviewHost& preview() override;
 
 private:
-    std::unique_ptr<QPrinter> printer_;
+    std::shared_ptr<QPrinter> printer_;  // shared with the job printing on it
 };
 
 // Shows the real printer dialog (QPrintDialog).

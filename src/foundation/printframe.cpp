@@ -75,8 +75,9 @@ bool StartPrinter(qint16 lcOrientation, QObject* OwnerForm) {
     PrintFrameState& f = PrintFrame;
     f.PrintToPrinter = true;
     f.CurrentPage = 0;
+    // A job left open by a printout that failed part-way is dropped first.
+    AbandonPrintJob();
     f.PrintPages = {nullptr, nullptr};
-    printerJob_.reset();
 
     // The dialog is preset to the caller's orientation; what the user picks
     // there is what gets printed.
@@ -99,7 +100,18 @@ bool StartPrinter(qint16 lcOrientation, QObject* OwnerForm) {
 }  // namespace
 
 void SetPrintBackend(PrintBackend* backend) {
+    if (backend != backend_) AbandonPrintJob();
     backend_ = backend;
+}
+
+PrintBackend* CurrentPrintBackend() {
+    return backend_;
+}
+
+void AbandonPrintJob() {
+    PrintFrameState& f = PrintFrame;
+    if (f.PrintToPrinter && !f.PrintPages.isEmpty()) f.PrintPages[0].reset();
+    printerJob_.reset();
 }
 
 PrintBackend& printBackend() {

@@ -64,6 +64,7 @@ public:
     virtual void newSheet() = 0;
     // Ends the document, which sends it to the printer; throws CvError on failure.
     virtual void end() = 0;
+    // A job destroyed before end() abandons its document.
 };
 
 // The preview window as the frame drives it.
@@ -99,8 +100,15 @@ public:
     virtual PreviewHost& preview() = 0;
 };
 
-void SetPrintBackend(PrintBackend* backend);  // not owned; nullptr removes it
-PrintBackend& printBackend();                 // throws CvError when none is installed
+// Installs the backend (not owned; nullptr removes it). A printer job still
+// open on the backend it replaces is abandoned: a backend that goes away
+// takes its job with it. A backend removes itself before it is destroyed.
+void SetPrintBackend(PrintBackend* backend);
+PrintBackend& printBackend();         // throws CvError when none is installed
+PrintBackend* CurrentPrintBackend();  // nullptr when none is installed
+// Drops a printer job that was started and never ended (a printout that
+// failed part-way), with the frame's hold on its sheet. Nothing is sent.
+void AbandonPrintJob();
 
 // Starts a job; lcOrientation 2 is landscape, any other value portrait. True
 // when the job has started; False when the printer dialog was cancelled or

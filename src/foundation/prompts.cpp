@@ -22,9 +22,10 @@ void setPrompts(Prompts* p) {
     current = p;
 }
 
-MsgAnswer MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title) {
-    return prompts().message(title.isEmpty() ? QString(version::Title) : title, text, icon,
-                             buttons);
+MsgAnswer MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title,
+                 QWidget* parent) {
+    return prompts().message(title.isEmpty() ? QString(version::Title) : title, text, icon, buttons,
+                             parent);
 }
 
 }  // namespace corvane

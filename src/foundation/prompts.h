@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <optional>
 
+class QWidget;
+
 namespace corvane {
 
 enum class MsgIcon { None, Information, Question, Warning, Critical };
@@ -14,26 +16,30 @@ enum class MsgIcon { None, Information, Question, Warning, Critical };
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 
+// Every question takes the window it belongs to as its last argument: the
+// box opens over it and keeps it waiting. Without one, it opens over the
+// window the user is working in.
 class Prompts {
 public:
     virtual ~Prompts() = default;
     // Line breaks in text may be "\r", "\n" or "\r\n".
     virtual MsgAnswer message(const QString& title, const QString& text, MsgIcon icon,
-                              MsgButtons buttons) = 0;
+                              MsgButtons buttons, QWidget* parent = nullptr) = 0;
     // nullopt when the user cancels.
     virtual std::optional<QString> input(const QString& title, const QString& prompt,
-                                         const QString& defaultText) = 0;
+                                         const QString& defaultText, QWidget* parent = nullptr) = 0;
     // An input box whose characters are hidden as they are typed (a
     // password); nullopt when the user cancels. Prompts that cannot hide
     // what is typed ask an ordinary input box without a default answer.
-    virtual std::optional<QString> inputPassword(const QString& title, const QString& prompt) {
-        return input(title, prompt, QString());
+    virtual std::optional<QString> inputPassword(const QString& title, const QString& prompt,
+                                                 QWidget* parent = nullptr) {
+        return input(title, prompt, QString(), parent);
     }
     // Empty text when the user cancels. filter in Qt's form: "Databases (*.db)".
-    virtual QString openFile(const QString& title, const QString& startPath,
-                             const QString& filter) = 0;
-    virtual QString saveFile(const QString& title, const QString& startPath,
-                             const QString& filter) = 0;
+    virtual QString openFile(const QString& title, const QString& startPath, const QString& filter,
+                             QWidget* parent = nullptr) = 0;
+    virtual QString saveFile(const QString& title, const QString& startPath, const QString& filter,
+                             QWidget* parent = nullptr) = 0;
 };
 
 Prompts& prompts();
@@ -42,6 +48,7 @@ void setPrompts(Prompts* p);
 
 // Shorthand for the common boxes.
 MsgAnswer MsgBox(const QString& text, MsgIcon icon = MsgIcon::None,
-                 MsgButtons buttons = MsgButtons::Ok, const QString& title = QString());
+                 MsgButtons buttons = MsgButtons::Ok, const QString& title = QString(),
+                 QWidget* parent = nullptr);
 
 }  // namespace corvane

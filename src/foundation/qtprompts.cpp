@@ -9,7 +9,9 @@ namespace corvane {
 
 namespace {
 
-QWidget* parentWindow() {
+// The window named, or else the one the user is working in.
+QWidget* parentWindow(QWidget* given) {
+    if (given) return given->window();
     QWidget* w = QApplication::activeModalWidget();
     if (!w) w = QApplication::activeWindow();
     return w;
@@ -26,8 +28,8 @@ QString lines(const QString& text) {
 }  // namespace
 
 MsgAnswer QtPrompts::message(const QString& title, const QString& text, MsgIcon icon,
-                             MsgButtons buttons) {
-    QMessageBox box(parentWindow());
+                             MsgButtons buttons, QWidget* parent) {
+    QMessageBox box(parentWindow(parent));
     box.setWindowTitle(title);
     box.setText(lines(text));
     switch (icon) {
@@ -94,8 +96,9 @@ MsgAnswer QtPrompts::message(const QString& title, const QString& text, MsgIcon 
 namespace {
 // An input box wide enough to show a full path or address.
 std::optional<QString> askText(const QString& title, const QString& prompt,
-                               const QString& defaultText, QLineEdit::EchoMode echo) {
-    QInputDialog box(parentWindow());
+                               const QString& defaultText, QLineEdit::EchoMode echo,
+                               QWidget* parent) {
+    QInputDialog box(parentWindow(parent));
     box.setWindowTitle(title);
     box.setLabelText(lines(prompt));
     box.setTextEchoMode(echo);
@@ -107,20 +110,23 @@ std::optional<QString> askText(const QString& title, const QString& prompt,
 }  // namespace
 
 std::optional<QString> QtPrompts::input(const QString& title, const QString& prompt,
-                                        const QString& defaultText) {
-    return askText(title, prompt, defaultText, QLineEdit::Normal);
+                                        const QString& defaultText, QWidget* parent) {
+    return askText(title, prompt, defaultText, QLineEdit::Normal, parent);
 }
 
-std::optional<QString> QtPrompts::inputPassword(const QString& title, const QString& prompt) {
-    return askText(title, prompt, QString(), QLineEdit::Password);
+std::optional<QString> QtPrompts::inputPassword(const QString& title, const QString& prompt,
+                                                QWidget* parent) {
+    return askText(title, prompt, QString(), QLineEdit::Password, parent);
 }
 
-QString QtPrompts::openFile(const QString& title, const QString& startPath, const QString& filter) {
-    return QFileDialog::getOpenFileName(parentWindow(), title, startPath, filter);
+QString QtPrompts::openFile(const QString& title, const QString& startPath, const QString& filter,
+                            QWidget* parent) {
+    return QFileDialog::getOpenFileName(parentWindow(parent), title, startPath, filter);
 }
 
-QString QtPrompts::saveFile(const QString& title, const QString& startPath, const QString& filter) {
-    return QFileDialog::getSaveFileName(parentWindow(), title, startPath, filter);
+QString QtPrompts::saveFile(const QString& title, const QString& startPath, const QString& filter,
+                            QWidget* parent) {
+    return QFileDialog::getSaveFileName(parentWindow(parent), title, startPath, filter);
 }
 
 }  // namespace corvane

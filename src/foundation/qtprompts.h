@@ -9,15 +9,16 @@ namespace corvane {
 
 class QtPrompts : public Prompts {
 public:
-    MsgAnswer message(const QString& title, const QString& text, MsgIcon icon,
-                      MsgButtons buttons) override;
+    MsgAnswer message(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons,
+                      QWidget* parent = nullptr) override;
     std::optional<QString> input(const QString& title, const QString& prompt,
-                                 const QString& defaultText) override;
-    std::optional<QString> inputPassword(const QString& title, const QString& prompt) override;
-    QString openFile(const QString& title, const QString& startPath,
-                     const QString& filter) override;
-    QString saveFile(const QString& title, const QString& startPath,
-                     const QString& filter) override;
+                                 const QString& defaultText, QWidget* parent = nullptr) override;
+    std::optional<QString> inputPassword(const QString& title, const QString& prompt,
+                                         QWidget* parent = nullptr) override;
+    QString openFile(const QString& title, const QString& startPath, const QString& filter,
+                     QWidget* parent = nullptr) override;
+    QString saveFile(const QString& title, const QString& startPath, const QString& filter,
+                     QWidget* parent = nullptr) override;
 };
 
 }  // namespace corvane

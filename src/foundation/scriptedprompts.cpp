@@ -47,26 +47,31 @@ static MsgAnswer firstButton(MsgButtons b) {
 }
 
 MsgAnswer ScriptedPrompts::message(const QString& title, const QString& text, MsgIcon icon,
-                                   MsgButtons buttons) {
-    QVariant v = next({Kind::Message, title, text, icon, buttons});
+                                   MsgButtons buttons, QWidget* parent) {
+    QVariant v = next({Kind::Message, title, text, icon, buttons, {}, parent});
     if (v.metaType().id() == QMetaType::Int) return static_cast<MsgAnswer>(v.toInt());
     return firstButton(buttons);
 }
 
 std::optional<QString> ScriptedPrompts::input(const QString& title, const QString& prompt,
-                                              const QString& defaultText) {
-    QVariant v = next({Kind::Input, title, prompt, MsgIcon::None, MsgButtons::Ok, defaultText});
+                                              const QString& defaultText, QWidget* parent) {
+    QVariant v =
+        next({Kind::Input, title, prompt, MsgIcon::None, MsgButtons::Ok, defaultText, parent});
     if (v.metaType().id() == QMetaType::QString) return v.toString();
     return std::nullopt;
 }
 
-QString ScriptedPrompts::openFile(const QString& title, const QString& startPath, const QString&) {
-    QVariant v = next({Kind::OpenFile, title, startPath});
+QString ScriptedPrompts::openFile(const QString& title, const QString& startPath, const QString&,
+                                  QWidget* parent) {
+    QVariant v =
+        next({Kind::OpenFile, title, startPath, MsgIcon::None, MsgButtons::Ok, {}, parent});
     return v.metaType().id() == QMetaType::QString ? v.toString() : QString();
 }
 
-QString ScriptedPrompts::saveFile(const QString& title, const QString& startPath, const QString&) {
-    QVariant v = next({Kind::SaveFile, title, startPath});
+QString ScriptedPrompts::saveFile(const QString& title, const QString& startPath, const QString&,
+                                  QWidget* parent) {
+    QVariant v =
+        next({Kind::SaveFile, title, startPath, MsgIcon::None, MsgButtons::Ok, {}, parent});
     return v.metaType().id() == QMetaType::QString ? v.toString() : QString();
 }
 

@@ -20,7 +20,8 @@ public:
         QString text;  // message text, input prompt or the dialog's start path
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
-        QString defaultText = {};  // an input box's default answer
+        QString defaultText = {};   // an input box's default answer
+        QWidget* parent = nullptr;  // the window it was asked over
     };
 
     // The next answers, taken in order. A message takes a MsgAnswer, an input
@@ -34,14 +35,14 @@ public:
     // answers it (for example to drive a dialog opened by the question).
     std::function<QVariant(const Asked&)> hook;
 
-    MsgAnswer message(const QString& title, const QString& text, MsgIcon icon,
-                      MsgButtons buttons) override;
+    MsgAnswer message(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons,
+                      QWidget* parent = nullptr) override;
     std::optional<QString> input(const QString& title, const QString& prompt,
-                                 const QString& defaultText) override;
-    QString openFile(const QString& title, const QString& startPath,
-                     const QString& filter) override;
-    QString saveFile(const QString& title, const QString& startPath,
-                     const QString& filter) override;
+                                 const QString& defaultText, QWidget* parent = nullptr) override;
+    QString openFile(const QString& title, const QString& startPath, const QString& filter,
+                     QWidget* parent = nullptr) override;
+    QString saveFile(const QString& title, const QString& startPath, const QString& filter,
+                     QWidget* parent = nullptr) override;
 
     QList<Asked> asked;
     int unanswered() const { return unanswered_; }

@@ -8,6 +8,10 @@
 #include <QSettings>
 #include <optional>
 
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/state.h"
+
 namespace corvane {
 
 namespace {
@@ -153,10 +157,11 @@ std::optional<QString> UnprotectText(const QByteArray& data) {
     return QString::fromUtf8(plain);
 }
 
-void SetRegSettingProtected(const QString&, const QString& valueName, const QString& text) {
+bool SetRegSettingProtected(const QString&, const QString& valueName, const QString& text) {
     const QByteArray sealed = ProtectText(text);
-    if (sealed.isEmpty()) return;  // never fall back to the clear text
+    if (sealed.isEmpty()) return false;  // never fall back to the clear text
     writeValue(valueName, sealed);
+    return true;
 }
 
 QString GetRegSettingProtected(const QString&, const QString& valueName, const QString& ifMissing) {
@@ -168,6 +173,20 @@ QString GetRegSettingProtected(const QString&, const QString& valueName, const Q
         return UnprotectText(v.toByteArray()).value_or(ifMissing);
     if (v.metaType().id() == QMetaType::QString) return v.toString();  // an earlier plain form
     return ifMissing;
+}
+
+void LoadMailSettings(const QString& keyPath) {
+    const QString debug = GetRegSetting(keyPath, QStringLiteral("EmailDebug"));
+    bool ok = false;
+    const double debugValue = debug.trimmed().toDouble(&ok);
+    if (!ok)
+        CV_RAISE(Err::TypeMismatch,
+                 QStringLiteral("Type mismatch: setting EmailDebug holds ") + debug);
+    App.MailServer = GetRegSetting(keyPath, QStringLiteral("EmailServer"));
+    App.MailUser = GetRegSetting(keyPath, QStringLiteral("EmailUser"));
+    App.MailPassword =
+        GetRegSettingProtected(keyPath, QStringLiteral("EmailPassword"), QStringLiteral("0"));
+    App.MailDebug = ToInt16(debugValue) != 0;
 }
 
 }  // namespace corvane

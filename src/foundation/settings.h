@@ -33,9 +33,16 @@ void SetRegSetting(const QString& keyPath, const QString& valueName, const QVari
                    int valueType = RegText);
 void CreateRegKey(const QString& keyPath);
 bool RegKeyExists(const QString& keyPath);
-void SetRegSettingProtected(const QString& keyPath, const QString& valueName, const QString& text);
+// False, with nothing written, when the text cannot be protected (the key
+// file is damaged or cannot be made): the clear text is never stored.
+bool SetRegSettingProtected(const QString& keyPath, const QString& valueName, const QString& text);
 QString GetRegSettingProtected(const QString& keyPath, const QString& valueName,
                                const QString& ifMissing);
+
+// Reads the mail settings into App (MailServer, MailUser, MailPassword,
+// MailDebug): the one loader, at start-up and after the options are saved.
+// An EmailDebug that is no number raises a type mismatch.
+void LoadMailSettings(const QString& keyPath);
 
 // The settings file and the protection key file behind the store.
 QString SettingsFilePath();

@@ -9,6 +9,7 @@
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
+#include "foundation/treekeys.h"
 
 namespace corvane {
 
@@ -65,12 +66,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
     QString dbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
     App.NameDisplayOption =
         settingNumber(QStringLiteral("NameOpt"), GetRegSetting(key, QStringLiteral("NameOpt")));
-    App.MailServer = GetRegSetting(key, QStringLiteral("EmailServer"));
-    App.MailUser = GetRegSetting(key, QStringLiteral("EmailUser"));
-    App.MailPassword =
-        GetRegSettingProtected(key, QStringLiteral("EmailPassword"), QStringLiteral("0"));
-    App.MailDebug = settingNumber(QStringLiteral("EmailDebug"),
-                                  GetRegSetting(key, QStringLiteral("EmailDebug"))) != 0;
+    LoadMailSettings(key);
 
     // The database this run made, and the only file a cancelled wizard removes.
     QString newDbPath;
@@ -118,7 +114,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
         settingNumber(QStringLiteral("TeamTabNo"),
                       GetRegSetting(key, QStringLiteral("TeamTabNo"), QStringLiteral("1")));
 
-    const QString teamKey = QStringLiteral("Team") + QString::number(App.CurrentTeamNo);
+    const QString teamKey = TeamNodeKey(App.CurrentTeamNo);
     if (host_.TreeHasNode(teamKey)) {
         host_.SelectNode(teamKey);
         host_.LoadTeam(App.CurrentTeamNo);

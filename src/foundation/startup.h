@@ -12,9 +12,9 @@ namespace corvane {
 class StartupHost {
 public:
     virtual ~StartupHost() = default;
-    // Loads the main window (MainForm) without showing it; its load runs.
+    // Loads the main window (MainWindow) without showing it; its load runs.
     virtual void LoadMainForm() = 0;
-    // Loads the new-team wizard (NewTeamWiz), puts the next free team number
+    // Loads the new-team wizard (NewTeamWizard), puts the next free team number
     // (GenTeamNo) into its label lblTeamNo and shows it modally. True when
     // the coach cancelled it (WizardCancelled).
     virtual bool RunNewTeamWizard() = 0;

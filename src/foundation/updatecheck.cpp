@@ -226,9 +226,15 @@ void UpdateCheck::responseCompleted() {
             tick(2);
             setCurrent(3);
             UpdateStep = 4;
-            const qint32 added = UpdateDrills();
-            // A book with fewer drills than before adds none.
-            note(3, QStringLiteral(" (%1 drills were added)").arg(qMax(0, added)));
+            const std::optional<qint32> added = UpdateDrills();
+            // A book with fewer drills than before adds none; a failed update
+            // is never shown as one that added none.
+            if (!added)
+                note(3, QFile::exists(LocalPath(QLatin1String(UpdateFile::DrillBook)))
+                            ? QStringLiteral(" (The drills were not updated)")
+                            : QStringLiteral(" (No file to update)"));
+            else
+                note(3, QStringLiteral(" (%1 drills were added)").arg(qMax(0, *added)));
             tick(3);
             StepUpdate(4);
             break;
@@ -251,12 +257,12 @@ bool UpdateCheck::CVer() {
     });
 }
 
-qint32 UpdateCheck::UpdateDrills() {
-    return Traced("UpdateDrills", QString(), [&]() -> qint32 {
+std::optional<qint32> UpdateCheck::UpdateDrills() {
+    return Traced("UpdateDrills", QString(), [&]() -> std::optional<qint32> {
         const QString path = LocalPath(QLatin1String(UpdateFile::DrillBook));
         if (!QFile::exists(path)) {
             LogMessage(path + QStringLiteral(" was not found after download"));
-            return 0;
+            return std::nullopt;
         }
         return ReplaceShippedDrills(path);
     });

@@ -4,12 +4,13 @@
 // server, one request after another; replaces the shipped drills; and, when
 // a newer program arrived and both it and the updater carry a valid
 // signature, starts the updater and ends the program. The window
-// (CheckUpdates) shows the progress list and forwards its buttons here.
+// (UpdateCheckDialog) shows the progress list and forwards its buttons here.
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <functional>
+#include <optional>
 
 #include "foundation/ftptransfer.h"
 
@@ -59,7 +60,9 @@ public:
 
     void StepUpdate(int step);
     bool CVer();
-    qint32 UpdateDrills();
+    // The number of drills the new book adds; nullopt when the drills could
+    // not be updated (no book downloaded, or a failure already reported).
+    std::optional<qint32> UpdateDrills();
     bool LaunchCvUpdate();
 
     FtpTransfer& FtpFiles() { return ftp_; }

@@ -13,7 +13,7 @@
 
 namespace corvane {
 
-CheckUpdates::CheckUpdates(QWidget* parent) : QDialog(parent) {
+UpdateCheckDialog::UpdateCheckDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("CheckUpdates"));
     setWindowTitle(QStringLiteral("Check For Updates"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -75,8 +75,8 @@ CheckUpdates::CheckUpdates(QWidget* parent) : QDialog(parent) {
     setTabOrder(CheckList, CancelBtn);
 
     check_ = new UpdateCheck(this);
-    connect(check_, &UpdateCheck::CheckListChanged, this, &CheckUpdates::showCheckList);
-    connect(check_, &UpdateCheck::BusyChanged, this, &CheckUpdates::showBusy);
+    connect(check_, &UpdateCheck::CheckListChanged, this, &UpdateCheckDialog::showCheckList);
+    connect(check_, &UpdateCheck::BusyChanged, this, &UpdateCheckDialog::showBusy);
     connect(check_, &UpdateCheck::Finished, this,
             [this] { CancelBtn->setText(QStringLiteral("Close")); });
     connect(check_, &UpdateCheck::CloseRequested, this, &QDialog::reject);
@@ -87,14 +87,14 @@ CheckUpdates::CheckUpdates(QWidget* parent) : QDialog(parent) {
     setFixedSize(sizeHint().expandedTo(QSize(402, 179)));  // 6030 x 2685 twips
 }
 
-CheckUpdates::~CheckUpdates() = default;
+UpdateCheckDialog::~UpdateCheckDialog() = default;
 
-void CheckUpdates::ShowModal(QWidget* parent) {
-    CheckUpdates window(parent);
+void UpdateCheckDialog::ShowModal(QWidget* parent) {
+    UpdateCheckDialog window(parent);
     window.exec();
 }
 
-void CheckUpdates::showCheckList() {
+void UpdateCheckDialog::showCheckList() {
     const auto& lines = check_->CheckList();
     while (CheckList->count() < lines.size()) {
         auto* item = new QListWidgetItem(CheckList);
@@ -111,18 +111,18 @@ void CheckUpdates::showCheckList() {
 
 // The busy pointer over the window while a check runs; the Cancel button
 // keeps the arrow.
-void CheckUpdates::showBusy(bool busy) {
+void UpdateCheckDialog::showBusy(bool busy) {
     if (busy)
         setCursor(Qt::WaitCursor);
     else
         unsetCursor();
 }
 
-void CheckUpdates::OKButton_Click() {
+void UpdateCheckDialog::OKButton_Click() {
     check_->Check();
 }
 
-void CheckUpdates::CancelBtn_Click() {
+void UpdateCheckDialog::CancelBtn_Click() {
     Traced("CancelBtn_Click", QString(), [&] {
         lblCancel->setVisible(true);
         CancelBtn->setChecked(true);
@@ -133,7 +133,7 @@ void CheckUpdates::CancelBtn_Click() {
     });
 }
 
-void CheckUpdates::CheckAborttmr_Timer() {
+void UpdateCheckDialog::CheckAborttmr_Timer() {
     Traced("CheckAborttmr_Timer", QString(), [&] {
         if (!check_->StillExecuting()) reject();
     });

@@ -12,11 +12,11 @@ namespace corvane {
 
 class UpdateCheck;
 
-class CheckUpdates : public QDialog {
+class UpdateCheckDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CheckUpdates(QWidget* parent = nullptr);
-    ~CheckUpdates() override;
+    explicit UpdateCheckDialog(QWidget* parent = nullptr);
+    ~UpdateCheckDialog() override;
     static void ShowModal(QWidget* parent);
 
     UpdateCheck& Model() { return *check_; }

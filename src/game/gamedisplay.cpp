@@ -9,7 +9,7 @@
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "game/statfields.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 
 namespace corvane {
 
@@ -65,8 +65,9 @@ void SelectGame() {
         // undoes them and is reported once, here.
         Transaction save;
         MainView* view = TheMainView();
-        const qint16 teamNo = App.CurrentTeamNo;
-        const qint16 gameNo = App.CurrentGameNo;
+        const OpenedFor on = CurrentSelection();
+        const qint16 teamNo = on.TeamNo;
+        const qint16 gameNo = on.GameNo;
         const bool singleGame = gameNo % 100 != 0;
 
         // Status bar and commands
@@ -77,7 +78,7 @@ void SelectGame() {
                              QStringLiteral("No game is selected in the tree."));
                 view->UpdateStatusBar(1, QStringLiteral("Opponent: ") + view->SelectedNodeText());
             }
-            const QString score = GetRecord(teamNo, gameNo);
+            const QString score = GetRecord(on, gameNo);
             if (view) {
                 view->UpdateStatusBar(2, QStringLiteral("Score: ") + score);
                 const bool sendResults = !GetDBData(QStringLiteral("Teams"), {{"TeamNo", teamNo}},
@@ -87,7 +88,7 @@ void SelectGame() {
             }
         } else {
             if (view) view->UpdateStatusBar(1, QStringLiteral("Opponent: "));
-            const QString score = GetRecord(teamNo, gameNo);
+            const QString score = GetRecord(on, gameNo);
             if (view) {
                 view->UpdateStatusBar(2, QStringLiteral("Score: ") + score);
                 view->EnableGameCommands(false, false);
@@ -112,7 +113,7 @@ void SelectGame() {
                 const auto it = rows.constFind(p);
                 // A player who has no row in the game shows his share up to
                 // this game, like the others, and no statistics.
-                const qint16 share = CalculatePlayTime(p, &totals);
+                const qint16 share = CalculatePlayTime(on, p, &totals);
                 setCell(view, i, kPlayColumn, QString::number(share) + QLatin1Char('%'));
                 if (it == rows.constEnd()) {
                     for (int col : kTotalColumns) setCell(view, i, col, QString());
@@ -130,7 +131,7 @@ void SelectGame() {
                 const QString avail = game::TextValue(it->qtrAvailable, "QtrAvailable");
                 setCell(view, i, kAvailColumn, QString::number(CountQtrs(avail)));
             } else {
-                const qint16 share = CalculatePlayTime(p, &totals);
+                const qint16 share = CalculatePlayTime(on, p, &totals);
                 const std::array<qint16, 8> stats{
                     totals.Shots,      totals.Goals,       totals.Blocks,       totals.Assists,
                     totals.ShotOnGoal, totals.GoalsScored, totals.GoalsBlocked, totals.OverShot};

@@ -4,6 +4,8 @@
 // a main window is installed they also mark its tree and status bar.
 #include <QString>
 
+#include "foundation/openedfor.h"
+
 namespace corvane {
 
 // True when the game has a result: its stored Schedule Result is a number
@@ -31,9 +33,11 @@ struct PlayTimeTotals {
 };
 
 // The player's play-time share in percent (periods played over periods
-// available, halves to even) for the current team, game and tournament; also
-// stored as the player's PlayTime. With `totals`, the statistics of the games
-// of the selection are added into them.
+// available, halves to even) for the team, game and tournament a window was
+// opened on; also stored as the player's PlayTime. With `totals`, the
+// statistics of the games of the selection are added into them.
+qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* totals = nullptr);
+// The same for the current selection.
 qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals = nullptr);
 
 }  // namespace corvane

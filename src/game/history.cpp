@@ -8,7 +8,7 @@
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "game/statfields.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 
 namespace corvane {
 

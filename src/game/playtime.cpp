@@ -13,9 +13,9 @@ namespace {
 
 // Stores the share as the player's PlayTime, only when it changed: a game
 // click recomputes every player's share and must not rewrite them all.
-void StorePlayTime(qint16 lcPlyrNo, qint16 share) {
+void StorePlayTime(qint16 teamNo, qint16 lcPlyrNo, qint16 share) {
     if (lcPlyrNo <= 0) return;  // the empty row of a team without players
-    const Where who{{"TeamNo", App.CurrentTeamNo}, {"PlayerNo", lcPlyrNo}};
+    const Where who{{"TeamNo", teamNo}, {"PlayerNo", lcPlyrNo}};
     const QVariant stored = GetDBValue(QStringLiteral("Player"), who, QStringLiteral("PlayTime"));
     if (!stored.isNull() && stored.toString() == QString::number(share)) return;
     // A player without a row of the team gets the "Failed Update" message here.
@@ -46,6 +46,10 @@ qint16 CountQtrs(const QString& QtrStr) {
 }
 
 qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals) {
+    return CalculatePlayTime(CurrentSelection(), lcPlyrNo, totals);
+}
+
+qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* totals) {
     qint16 share = 0;
     const TraceParamText params = TraceParams({{"lcPlyrNo", lcPlyrNo},
                                                {"lcShots", {}, true},
@@ -59,8 +63,8 @@ qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals) {
                                                {"lcQtrPlayed", {}, true},
                                                {"lcQtrAvailable", {}, true}});
     Traced(QStringLiteral("CalculatePlayTime"), params, [&] {
-        const qint64 t = App.CurrentTournamentNo;
-        const qint64 current = App.CurrentGameNo;
+        const qint64 t = on.TournamentNo;
+        const qint64 current = on.GameNo;
         // The whole block (the team, or a tournament as a whole) counts every
         // row read; a single game counts the games up to it and adds its own.
         const bool wholeBlock = current == t * 1000;
@@ -69,7 +73,7 @@ qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals) {
             "SELECT GameNo, Shots, Goals, Blocks, Assists, ShotOnGoal, GoalsScored, "
             "GoalsBlocked, OverShot, QtrPlayed, QtrAvailable FROM GameStat "
             "WHERE TeamNo = ? AND PlayerNo = ?");
-        QVariantList binds{App.CurrentTeamNo, lcPlyrNo};
+        QVariantList binds{on.TeamNo, lcPlyrNo};
         if (t > 0) {
             sql += QStringLiteral(" AND GameNo BETWEEN ? AND ?");
             binds << t * 1000 << (t + 1) * 1000;
@@ -120,7 +124,7 @@ qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals) {
         }
         const qint16 result =
             anyRow && available > 0 ? ToInt16(double(played) / double(available) * 100.0) : 0;
-        StorePlayTime(lcPlyrNo, result);
+        StorePlayTime(on.TeamNo, lcPlyrNo, result);
         share = result;
     });
     return share;

@@ -5,11 +5,12 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/mainview.h"
 #include "foundation/trace.h"
+#include "foundation/treekeys.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "game/statfields.h"
-#include "mainwindow/mainview.h"
 
 namespace corvane {
 
@@ -38,11 +39,11 @@ struct GoalSums {
 // The games of the block in ascending order: the current tournament's rounds,
 // or the team's scheduled regular games. Taking the regular games from the
 // schedule keeps a game in the record after an earlier one was deleted.
-QList<qint16> blockGames(qint16 lcTeamNo) {
+QList<qint16> blockGames(const OpenedFor& on, qint16 lcTeamNo) {
     QList<qint16> games;
-    const qint16 t = App.CurrentTournamentNo;
+    const qint16 t = on.TournamentNo;
     if (t > 0) {
-        for (qint64 r = 1; r <= App.CurrentTournamentRounds; ++r)
+        for (qint64 r = 1; r <= on.TournamentRounds; ++r)
             games << game::GameNumber16(qint64(t) * 1000 + r);
         return games;
     }
@@ -66,6 +67,13 @@ bool CheckGameStatus(qint16 lcTeamNo, qint16 lcGameNo) {
 }
 
 QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
+    OpenedFor on = CurrentSelection();
+    on.TeamNo = lcTeamNo;
+    return GetRecord(on, lcGameNo);
+}
+
+QString GetRecord(const OpenedFor& on, qint16 lcGameNo) {
+    const qint16 lcTeamNo = on.TeamNo;
     QString text;
     Traced(QStringLiteral("GetRecord"), statusParams(lcTeamNo, lcGameNo), [&] {
         if (lcTeamNo < 1) return;
@@ -73,9 +81,7 @@ QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
         // them and is reported once, here or by the save around this one.
         Transaction save;
         MainView* view = TheMainView();
-        const QString letter =
-            App.CurrentTournamentNo > 0 ? QStringLiteral("R") : QStringLiteral("G");
-        const QList<qint16> games = blockGames(lcTeamNo);
+        const QList<qint16> games = blockGames(on, lcTeamNo);
         qint16 wins = 0, losses = 0, ties = 0;
 
         QHash<qint16, GoalSums> sums;
@@ -133,22 +139,22 @@ QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
                     result = 3;
                     image = QStringLiteral("tied");
                 }
-                const QString suffix =
-                    QString::number(g) + QLatin1Char('T') + QString::number(lcTeamNo);
                 if (DisplayText(stored) != QString::number(result))
                     PutDBData(QStringLiteral("Schedule"), {{"TeamNo", lcTeamNo}, {"GameNo", g}},
                               QStringLiteral("Result"), result);
                 // A team whose games the tree has not added yet gets its
                 // pictures when they are added: adding them scores them.
                 if (view && !view->TeamNodesDue(lcTeamNo)) {
-                    const QString scoreKey = QStringLiteral("Score") + suffix;
+                    const QString scoreKey = DetailNodeKey(QStringLiteral("Score"), g, lcTeamNo);
                     // The image follows from the score, and only scoring writes
                     // the score node: when it already shows this score (and the
                     // tree was not rebuilt since), the node needs nothing.
                     const QString score =
                         QStringLiteral("Score: %1-%2").arg(goalsFor).arg(goalsAgainst);
                     if (view->NodeText(scoreKey) != score) {
-                        view->SetNodeImage(letter + suffix, image);
+                        view->SetNodeImage(on.TournamentNo > 0 ? RoundNodeKey(g, lcTeamNo)
+                                                               : GameNodeKey(g, lcTeamNo),
+                                           image);
                         view->SetNodeText(scoreKey, score);
                     }
                 }
@@ -156,8 +162,8 @@ QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
             if (g == lcGameNo) text = QStringLiteral("%1-%2").arg(goalsFor).arg(goalsAgainst);
         }
 
-        const qint64 points = qint64(App.TiePoints) * ties + qint64(App.WinPoints) * wins +
-                              qint64(App.LossPoints) * losses;
+        const qint64 points = qint64(on.Team.TiePoints) * ties + qint64(on.Team.WinPoints) * wins +
+                              qint64(on.Team.LossPoints) * losses;
         qint16 total = 0;
         game::AddTo(total, points);
         save.commit();

@@ -3,7 +3,7 @@
 // the subsystems that own them. A command whose effect has no opener
 // registered stays greyed out and never runs. Each subsystem's gui layer has
 // one Register...Commands() function that the program calls at start-up
-// (src/app/registrations.cpp); tests register openers of their own.
+// (RegisterAllCommands, src/mainwindow/qtregistrations.cpp); tests register openers of their own.
 #include <functional>
 
 #include "foundation/openedfor.h"
@@ -31,5 +31,11 @@ void UnregisterOpener(Effect effect);
 void ClearOpeners();
 // nullptr when none is registered.
 const Opener* FindOpener(Effect effect);
+
+// Told after every change of the openers, so that menu items and buttons can
+// follow what is available. WatchOpeners answers an id for UnwatchOpeners.
+using OpenersWatcher = std::function<void()>;
+int WatchOpeners(OpenersWatcher watcher);
+void UnwatchOpeners(int id);
 
 }  // namespace corvane

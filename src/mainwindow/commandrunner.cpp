@@ -7,13 +7,15 @@
 #include "foundation/state.h"
 #include "foundation/trace.h"
 #include "foundation/weblinks.h"
+#include "mainwindow/commandregistry.h"
+#include "mainwindow/teamload.h"
 
 namespace corvane {
 
 namespace {
 
 // The precondition; false when the command must end here (its message shown).
-bool Passes(Check check, CommandHost& host) {
+bool Passes(Check check) {
     switch (check) {
         case Check::None:
             return true;
@@ -24,7 +26,7 @@ bool Passes(Check check, CommandHost& host) {
                        "No Game Chosen");
                 return false;
             }
-            if (check == Check::GameChosenAndPlayers && host.CountPlayers() <= 0) {
+            if (check == Check::GameChosenAndPlayers && CountPlayers() <= 0) {
                 MsgBox("There are no players to line up.", MsgIcon::Critical, MsgButtons::Ok,
                        "No Players");
                 return false;
@@ -45,96 +47,48 @@ bool Passes(Check check, CommandHost& host) {
     return false;
 }
 
-void Perform(const Command& cmd, CommandHost& host, const HelpOpener& help) {
+void Perform(const Command& cmd, QWidget* parent, const OpenedFor& selection,
+             const HelpOpener& help) {
     switch (cmd.effect) {
         case Effect::Nothing:
             return;
-        case Effect::TeamEditor:
-            return host.ShowTeamInfo();
-        case Effect::PlayerEditor:
-            return host.ShowPlayerInfo();
-        case Effect::OpponentList:
-            return host.ShowOpponents();
-        case Effect::MonthCalendar:
-            return host.ShowMonthSchedule();
-        case Effect::DrillBook:
-            return host.ShowDrillMaint();
-        case Effect::TournamentBracket:
-            return host.ShowTournament(App.CurrentTournamentRounds, App.CurrentTeamNo);
         case Effect::Standings:
             return OpenStandingsPage();
-        case Effect::LineUp:
-            return host.ShowGameSetup();
-        case Effect::GameNotes:
-            return host.OpenGameNotes();
-        case Effect::GameStatistics:
-            return host.ShowStatDialog();
-        case Effect::SendResults:
-            return host.SendResults();
-        case Effect::Captains:
-            return host.ShowCaptains();
-        case Effect::Roster:
-            return host.ShowRoster();
-        case Effect::Fees:
-            return host.ShowFees();
-        case Effect::Options:
-            return host.ShowOptions();
-        case Effect::Messages:
-            return host.ShowNoteList();
-        case Effect::About:
-            return host.ShowAbout();
-        case Effect::UpdateCheck:
-            return host.CheckUpdates();
-        case Effect::Exit:
-            return host.CloseMainWindow();
         case Effect::HelpContents:
         case Effect::HelpIndex:
         case Effect::HelpSearch:
             if (help) help(cmd.effect);
             return;
-        case Effect::ScheduleGame:
-            return host.ScheduleNewGame();
-        case Effect::AddTournament:
-            return host.AddTournament();
-        case Effect::ModifyTournament:
-            return host.ModifyTournament();
-        case Effect::DeleteTournament:
-            return host.DeleteTournament();
-        case Effect::RescheduleGame:
-            return host.RescheduleGame();
-        case Effect::DeleteGame:
-            return host.DeleteGame();
-        case Effect::PrintTeamStats:
-        case Effect::PrintOfficialRoster:
-        case Effect::PrintHandoutRoster:
-        case Effect::PrintSchedule:
-        case Effect::PrintStatSheet:
-        case Effect::PrintPlayerStats:
-        case Effect::PrintPlayerNotes:
-            return host.RunPrintout(cmd.effect, cmd.preview);
+        default:
+            break;
     }
+    // A copy: the opener may register openers itself.
+    const Opener* found = FindOpener(cmd.effect);
+    if (!found) return;
+    const Opener opener = *found;
+    opener(CommandCall{cmd, parent, selection});
 }
 
 // Enters the handlers from index i on, each inside the one before.
-void RunFrom(int i, const Command& cmd, CommandHost& host, const HelpOpener& help,
-             const QString& params) {
+void RunFrom(int i, const Command& cmd, QWidget* parent, const OpenedFor& selection,
+             const HelpOpener& help, const QString& params) {
     if (i >= cmd.traced.size()) {
-        if (Passes(cmd.check, host)) Perform(cmd, host, help);
+        if (Passes(cmd.check)) Perform(cmd, parent, selection, help);
         return;
     }
     Traced(cmd.traced[i], i == 0 ? params : QString(),
-           [&] { RunFrom(i + 1, cmd, host, help, params); });
+           [&] { RunFrom(i + 1, cmd, parent, selection, help, params); });
 }
 
 }  // namespace
 
-void RunCommand(const Command& cmd, CommandHost& host, const HelpOpener& help,
+void RunCommand(const Command& cmd, QWidget* parent, const HelpOpener& help,
                 const QString& params) {
-    if (!CommandAvailable(cmd, host)) return;
-    RunFrom(0, cmd, host, help, params);
+    if (!CommandAvailable(cmd)) return;
+    RunFrom(0, cmd, parent, CurrentSelection(), help, params);
 }
 
-bool CommandAvailable(const Command& cmd, const CommandHost& host) {
+bool CommandAvailable(const Command& cmd) {
     switch (cmd.effect) {
         case Effect::Nothing:
         case Effect::Standings:
@@ -143,7 +97,7 @@ bool CommandAvailable(const Command& cmd, const CommandHost& host) {
         case Effect::HelpSearch:
             return true;
         default:
-            return host.IsAvailable(cmd.effect);
+            return FindOpener(cmd.effect) != nullptr;
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 // Running one command of the main window: it registers its handlers with the
-// call trace, tests its precondition with its message, and opens its window
-// or runs its procedure through the CommandHost.
+// call trace, tests its precondition with its message, and runs the opener
+// registered for its effect (commandregistry.h) with the selection as it
+// stood when the command was chosen.
 #include <QString>
 #include <functional>
 
-#include "mainwindow/commandhost.h"
+class QWidget;
+
 #include "mainwindow/commandtable.h"
 
 namespace corvane {
@@ -13,14 +15,15 @@ namespace corvane {
 // Opens the help window on the page of HelpContents, HelpIndex or HelpSearch.
 using HelpOpener = std::function<void(Effect page)>;
 
-// Runs cmd. params is the argument text of the outermost handler (the two
-// toolbar handlers pass "Button:= " or "ButtonMenu:= " and the key).
-void RunCommand(const Command& cmd, CommandHost& host, const HelpOpener& help,
+// Runs cmd; parent is the window its dialogs open over. params is the
+// argument text of the outermost handler (the two toolbar handlers pass
+// "Button:= " or "ButtonMenu:= " and the key).
+void RunCommand(const Command& cmd, QWidget* parent, const HelpOpener& help,
                 const QString& params = {});
 
-// True when what the command opens or runs exists in this program. The
-// commands handled here in full (help, standings, the inert one) always do.
-bool CommandAvailable(const Command& cmd, const CommandHost& host);
+// True when an opener is registered for the command's effect. The commands
+// handled here in full (help, standings, the inert one) always are.
+bool CommandAvailable(const Command& cmd);
 
 // The current team's standings page: its WebSite opened in the default
 // browser when it is an http or https address; otherwise, or when no

@@ -19,11 +19,10 @@
 #include "foundation/updatecheck.h"
 #include "game/gamefuncs.h"
 #include "mainwindow/keyedtreewidget.h"
-#include "mainwindow/qtcommandhost.h"
 #include "mainwindow/qtcommands.h"
 #include "mainwindow/teamload.h"
 #include "mainwindow/treebuild.h"
-#include "mainwindow/treekeys.h"
+#include "foundation/treekeys.h"
 
 namespace corvane {
 
@@ -46,27 +45,26 @@ protected:
     }
 };
 
-QPointer<MainForm> MainForm::instance_;
+QPointer<MainWindow> MainWindow::instance_;
 
-MainForm* MainForm::instance() {
+MainWindow* MainWindow::instance() {
     if (!instance_) {
-        instance_ = new MainForm;
+        instance_ = new MainWindow;
         instance_->Form_Load();
     }
     return instance_;
 }
 
-bool MainForm::exists() {
+bool MainWindow::exists() {
     return !instance_.isNull();
 }
 
-MainForm::MainForm() {
+MainWindow::MainWindow() {
     setObjectName(QStringLiteral("MainForm"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Corvane"));
     BuildControls();
-    host_ = std::make_unique<MainCommandHost>(this, [this] { close(); });
-    commands_ = new CommandSet(this, host_.get());
+    commands_ = new CommandSet(this);
     // Once the updater has started, the program ends through the close
     // routine, so every window goes as on "Exit".
     UpdateCheck::EndProgram = [] {
@@ -80,25 +78,25 @@ MainForm::MainForm() {
     SetMainView(this);
 }
 
-MainForm::~MainForm() {
+MainWindow::~MainWindow() {
     if (TheMainView() == this) SetMainView(nullptr);
 }
 
-int MainForm::Px(int twips) const {
+int MainWindow::Px(int twips) const {
     const qreal dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
     return qRound(twips * dpi / 1440.0);
 }
 
-int MainForm::Tw(int pixels) const {
+int MainWindow::Tw(int pixels) const {
     const qreal dpi = screen() ? screen()->logicalDotsPerInchY() : 96.0;
     return qRound(pixels * 1440.0 / dpi);
 }
 
-int MainForm::GridRowHeight() const {
+int MainWindow::GridRowHeight() const {
     return Tw(MainGrid_->verticalHeader()->defaultSectionSize());
 }
 
-void MainForm::BuildControls() {
+void MainWindow::BuildControls() {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     setCentralWidget(client);
@@ -113,11 +111,11 @@ void MainForm::BuildControls() {
     TeamTree_->setObjectName(QStringLiteral("TeamTree"));
     TeamTree_->SetKeyOwner(OwningTeamKey);
     TeamTree_->SetLabelWidth(TreeLabelWidth);
-    connect(TeamTree_, &KeyedTreeWidget::nodeClicked, this, &MainForm::TeamTree_NodeClick);
-    connect(TeamTree_, &KeyedTreeWidget::mouseDown, this, &MainForm::TeamTree_MouseDown);
+    connect(TeamTree_, &KeyedTreeWidget::nodeClicked, this, &MainWindow::TeamTree_NodeClick);
+    connect(TeamTree_, &KeyedTreeWidget::mouseDown, this, &MainWindow::TeamTree_MouseDown);
     connect(TeamTree_, &KeyedTreeWidget::beforeLabelEdit, this,
-            &MainForm::TeamTree_BeforeLabelEdit);
-    connect(TeamTree_, &KeyedTreeWidget::afterLabelEdit, this, &MainForm::TeamTree_AfterLabelEdit);
+            &MainWindow::TeamTree_BeforeLabelEdit);
+    connect(TeamTree_, &KeyedTreeWidget::afterLabelEdit, this, &MainWindow::TeamTree_AfterLabelEdit);
 
     VerticalSep_ = new SplitterBar(Qt::SplitHCursor, client);
     VerticalSep_->setObjectName(QStringLiteral("VerticalSep"));
@@ -190,7 +188,7 @@ void MainForm::BuildControls() {
     panels_ << first;
 }
 
-void MainForm::Form_Load() {
+void MainWindow::Form_Load() {
     Traced("Form_Load", QString(), [&] {
         layout_.PlaceTotals();
         for (auto* grid : {MainGrid_, PlayerDataGrid_}) {
@@ -210,14 +208,14 @@ void MainForm::Form_Load() {
     });
 }
 
-QRect MainForm::PixelRect(const TwipRect& r) const {
+QRect MainWindow::PixelRect(const TwipRect& r) const {
     // Client-area twips are measured from the top of the toolbar; the central
     // widget starts under it.
     const int top = r.top - layout_.MainTB.height;
     return QRect(Px(r.left), Px(top), Px(r.width), Px(r.height));
 }
 
-void MainForm::ApplyLayout() {
+void MainWindow::ApplyLayout() {
     TeamTree_->setGeometry(PixelRect(layout_.TeamTree));
     VerticalSep_->setGeometry(PixelRect(layout_.VerticalSep));
     MainGrid_->setGeometry(PixelRect(layout_.MainGrid));
@@ -245,7 +243,7 @@ void MainForm::ApplyLayout() {
     if (logoMovie_) logoMovie_->setScaledSize(QSize());
 }
 
-WindowChrome MainForm::Chrome() const {
+WindowChrome MainWindow::Chrome() const {
     // The window manager's title bar and borders lie outside the window that
     // Qt sizes, and are not known before the window is first shown: the
     // designed outer size is taken as the size inside them, so a team is laid
@@ -257,7 +255,7 @@ WindowChrome MainForm::Chrome() const {
     return c;
 }
 
-void MainForm::SetFormSize(qint16 NumOfRows) {
+void MainWindow::SetFormSize(qint16 NumOfRows) {
     Traced("SetFormSize", TraceParams({{"NumOfRows", NumOfRows}}), [&] {
         // The column widths in twips as set when the window was created, so
         // the sum picks up no rounding from the pixel widths.
@@ -272,15 +270,15 @@ void MainForm::SetFormSize(qint16 NumOfRows) {
     });
 }
 
-void MainForm::HorizontalSep_MouseMove(int button, int, int, int y) {
+void MainWindow::HorizontalSep_MouseMove(int button, int, int, int y) {
     if (layout_.MoveHorizontalSep(button, Tw(y))) ApplyLayout();
 }
 
-void MainForm::VerticalSep_MouseMove(int button, int, int x, int) {
+void MainWindow::VerticalSep_MouseMove(int button, int, int x, int) {
     if (layout_.MoveVerticalSep(button, Tw(x))) ApplyLayout();
 }
 
-void MainForm::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
@@ -294,7 +292,7 @@ void MainForm::showEvent(QShowEvent* event) {
 
 // ---- status bar
 
-void MainForm::ConfigureMainStatus() {
+void MainWindow::ConfigureMainStatus() {
     Traced("ConfigureMainStatus", QString(), [&] {
         panels_[0]->setText(QStringLiteral("Opponent:"));
         panels_[0]->setFixedWidth(Px(2880));
@@ -321,7 +319,7 @@ void MainForm::ConfigureMainStatus() {
     });
 }
 
-void MainForm::UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) {
+void MainWindow::UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) {
     Traced("UpdateStatusBar", TraceParams({{"lcPanelNo", lcPanelNo}, {"lcPanelText", lcPanelText}}),
            [&] {
                if (lcPanelNo < 1 || lcPanelNo > panels_.size())
@@ -330,17 +328,17 @@ void MainForm::UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) {
            });
 }
 
-QString MainForm::StatusPanelText(int panelNo) const {
+QString MainWindow::StatusPanelText(int panelNo) const {
     return panelNo >= 1 && panelNo <= panels_.size() ? panels_[panelNo - 1]->text() : QString();
 }
 
-int MainForm::StatusPanelCount() const {
+int MainWindow::StatusPanelCount() const {
     return int(panels_.size());
 }
 
 // ---- logo
 
-void MainForm::ShowTeamLogo(const QString& path) {
+void MainWindow::ShowTeamLogo(const QString& path) {
     MainGif_->clear();
     delete logoMovie_;
     logoMovie_ = nullptr;
@@ -363,7 +361,7 @@ void MainForm::ShowTeamLogo(const QString& path) {
 
 // ---- grids
 
-void MainForm::ResetGrid(QTableWidget* grid) {
+void MainWindow::ResetGrid(QTableWidget* grid) {
     grid->setRowCount(1);
     grid->setCurrentCell(0, 0);
     for (int c = 0; c < grid->columnCount(); ++c) {
@@ -380,11 +378,11 @@ void MainForm::ResetGrid(QTableWidget* grid) {
     grid->clearSelection();  // the current row is kept, shown once clicked
 }
 
-int MainForm::MainGridRows() const {
+int MainWindow::MainGridRows() const {
     return MainGrid_->rowCount() + 1;
 }
 
-int MainForm::MainGridRowData(int row) const {
+int MainWindow::MainGridRowData(int row) const {
     if (row == 0) return 0;
     if (row < 1 || row > MainGrid_->rowCount())
         CV_RAISE(30009, QStringLiteral("Invalid Row value"));
@@ -392,7 +390,7 @@ int MainForm::MainGridRowData(int row) const {
     return item ? item->data(Qt::UserRole).toInt() : 0;
 }
 
-QString MainForm::MainGridText(int row, int col) const {
+QString MainWindow::MainGridText(int row, int col) const {
     if (row == 0) {
         QTableWidgetItem* h = MainGrid_->horizontalHeaderItem(col);
         return h ? h->text() : QString();
@@ -401,7 +399,7 @@ QString MainForm::MainGridText(int row, int col) const {
     return item ? item->text() : QString();
 }
 
-void MainForm::SetMainGridText(int row, int col, const QString& text) {
+void MainWindow::SetMainGridText(int row, int col, const QString& text) {
     if (row < 1 || row > MainGrid_->rowCount() || col < 0 || col >= MainGrid_->columnCount())
         CV_RAISE(30009, QStringLiteral("Invalid Row value"));
     QTableWidgetItem* item = MainGrid_->item(row - 1, col);
@@ -413,23 +411,23 @@ void MainForm::SetMainGridText(int row, int col, const QString& text) {
     item->setText(text);
 }
 
-QColor MainForm::MainGridCellColor(int row, int col) const {
+QColor MainWindow::MainGridCellColor(int row, int col) const {
     QTableWidgetItem* item = MainGrid_->item(row - 1, col);
     return item ? item->background().color() : QColor();
 }
 
-void MainForm::SetPlayerLabel(const QString& text) {
+void MainWindow::SetPlayerLabel(const QString& text) {
     lblPlayer_->setText(text);
 }
-QString MainForm::PlayerLabel() const {
+QString MainWindow::PlayerLabel() const {
     return lblPlayer_->text();
 }
 
-void MainForm::SetPlayerDataRows(int rows) {
+void MainWindow::SetPlayerDataRows(int rows) {
     PlayerDataGrid_->setRowCount(qMax(0, rows - 1));
 }
 
-void MainForm::SetPlayerDataText(int row, int col, const QString& text) {
+void MainWindow::SetPlayerDataText(int row, int col, const QString& text) {
     if (row == 0) {
         PlayerDataGrid_->horizontalHeaderItem(col)->setText(text);
         return;
@@ -446,35 +444,35 @@ void MainForm::SetPlayerDataText(int row, int col, const QString& text) {
     item->setText(text);
 }
 
-QString MainForm::PlayerDataText(int row, int col) const {
+QString MainWindow::PlayerDataText(int row, int col) const {
     if (row == 0) return PlayerDataGrid_->horizontalHeaderItem(col)->text();
     QTableWidgetItem* item = PlayerDataGrid_->item(row - 1, col);
     return item ? item->text() : QString();
 }
 
-void MainForm::SetPlayerDataColor(int row, int col, const QColor& color) {
+void MainWindow::SetPlayerDataColor(int row, int col, const QColor& color) {
     SetPlayerDataText(row, col, PlayerDataText(row, col));
     PlayerDataGrid_->item(row - 1, col)->setBackground(color.isValid() ? QBrush(color) : QBrush());
 }
 
-void MainForm::SetTeamTotal(int index, const QString& text) {
+void MainWindow::SetTeamTotal(int index, const QString& text) {
     if (index < 0 || index > 7)
         CV_RAISE(340, QStringLiteral("Control array element does not exist"));
     totlablevalue_[index]->setText(text);
 }
 
-QString MainForm::TeamTotal(int index) const {
+QString MainWindow::TeamTotal(int index) const {
     return totlablevalue_.at(index)->text();
 }
 
-int MainForm::CurrentGridRow() const {
+int MainWindow::CurrentGridRow() const {
     const int r = MainGrid_->currentRow();
     return r < 0 ? 0 : r + 1;
 }
 
 // ---- team loading
 
-void MainForm::LoadTeam(qint16 lcTeamNo) {
+void MainWindow::LoadTeam(qint16 lcTeamNo) {
     Traced("LoadTeam", TraceParams({{"NumberOfTeam", lcTeamNo}}), [&] {
         SetRegSetting(App.SettingsKeyPath, QStringLiteral("TeamTabNo"), App.CurrentTeamNo);
         // The team becomes current only once its settings have been read
@@ -543,48 +541,48 @@ void MainForm::LoadTeam(qint16 lcTeamNo) {
 
 // ---- tree of teams
 
-bool MainForm::NodeExists(const QString& key) const {
+bool MainWindow::NodeExists(const QString& key) const {
     return TeamTree_->Exists(key);
 }
-bool MainForm::TeamNodesDue(qint16 lcTeamNo) const {
+bool MainWindow::TeamNodesDue(qint16 lcTeamNo) const {
     return TeamTree_->Deferred(TeamNodeKey(lcTeamNo));
 }
-QString MainForm::NodeText(const QString& key) const {
+QString MainWindow::NodeText(const QString& key) const {
     return TeamTree_->Text(key);
 }
-void MainForm::SetNodeText(const QString& key, const QString& text) {
+void MainWindow::SetNodeText(const QString& key, const QString& text) {
     TeamTree_->SetText(key, text);
 }
-void MainForm::SetNodeImage(const QString& key, const QString& image) {
+void MainWindow::SetNodeImage(const QString& key, const QString& image) {
     TeamTree_->SetImage(key, image);
 }
-QString MainForm::SelectedNodeKey() const {
+QString MainWindow::SelectedNodeKey() const {
     return TeamTree_->SelectedKey();
 }
-QString MainForm::SelectedNodeText() const {
+QString MainWindow::SelectedNodeText() const {
     const QString key = TeamTree_->SelectedKey();
     return key.isEmpty() ? QString() : TeamTree_->Text(key);
 }
-void MainForm::SelectNode(const QString& key) {
+void MainWindow::SelectNode(const QString& key) {
     TeamTree_->Select(key);
 }
 
-void MainForm::SetTeamTabs() {
+void MainWindow::SetTeamTabs() {
     corvane::SetTeamTabs(*TeamTree_);
 }
-void MainForm::ClearTeamNodes() {
+void MainWindow::ClearTeamNodes() {
     corvane::ClearTeamNodes(*TeamTree_);
 }
-void MainForm::AddSchedule(qint16 lcTeamNo) {
+void MainWindow::AddSchedule(qint16 lcTeamNo) {
     corvane::AddSchedule(*TeamTree_, lcTeamNo);
 }
-void MainForm::AddTourney(qint16 lcTeamNo) {
+void MainWindow::AddTourney(qint16 lcTeamNo) {
     corvane::AddTourney(*TeamTree_, lcTeamNo);
 }
 
 // ---- closing
 
-void MainForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
+void MainWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
     Traced("Form_QueryUnload", TraceParams({{"Cancel", Cancel}, {"UnloadMode", UnloadMode}}), [&] {
         closing_ = true;
         // Every other window goes first, each through its own close handling;
@@ -599,7 +597,7 @@ void MainForm::Form_QueryUnload(int& Cancel, int UnloadMode) {
     });
 }
 
-void MainForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         int cancel = 0;
         Form_QueryUnload(cancel, 0);

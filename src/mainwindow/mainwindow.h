@@ -1,5 +1,5 @@
 #pragma once
-// MainForm: the program's main window and hub. The tree of teams on the
+// MainWindow: the program's main window and hub. The tree of teams on the
 // left, the player grid and the chosen player's game rows on the right, the
 // team totals under them, the logo under the tree, toolbar, menus and status
 // bar. One instance; it installs itself as the program's MainView.
@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "mainwindow/formlayout.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 
 class QAction;
 class QLabel;
@@ -23,16 +23,15 @@ namespace corvane {
 
 class CommandSet;
 class KeyedTreeWidget;
-class MainCommandHost;
 class SplitterBar;
 
-class MainForm : public QMainWindow, public MainView {
+class MainWindow : public QMainWindow, public MainView {
     Q_OBJECT
 public:
     // The one instance, created (and loaded) on first use; destroyed on close.
-    static MainForm* instance();
+    static MainWindow* instance();
     static bool exists();
-    ~MainForm() override;
+    ~MainWindow() override;
 
     // MainView
     void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) override;
@@ -109,7 +108,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    MainForm();
+    MainWindow();
     void Form_Load();
     void BuildControls();
     void ApplyLayout();
@@ -121,10 +120,9 @@ private:
     void NodeClickAs(const QString& key);
     QToolBar* MainTB() const;
 
-    static QPointer<MainForm> instance_;
+    static QPointer<MainWindow> instance_;
 
     MainFormLayout layout_;
-    std::unique_ptr<MainCommandHost> host_;
     CommandSet* commands_ = nullptr;
     KeyedTreeWidget* TeamTree_ = nullptr;
     SplitterBar* VerticalSep_ = nullptr;

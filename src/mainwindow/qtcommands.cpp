@@ -10,30 +10,60 @@
 
 #include "foundation/qtresources.h"
 #include "foundation/trace.h"
+#include "mainwindow/commandregistry.h"
 #include "mainwindow/commandrunner.h"
 #include "mainwindow/helpbrowser.h"
 
 namespace corvane {
 
-CommandSet::CommandSet(QMainWindow* window, CommandHost* host) : QObject(window), host_(host) {
+CommandSet::CommandSet(QMainWindow* window) : QObject(window), window_(window) {
     setObjectName(QStringLiteral("CommandSet"));
     InitProgramResources();
     buildMenus(window);
     buildToolBar(window);
+    watch_ = WatchOpeners([this] { applyAvailability(); });
+}
+
+CommandSet::~CommandSet() {
+    UnwatchOpeners(watch_);
 }
 
 QAction* CommandSet::bind(QAction* action, const Command& command, EnableGroup group,
                           const QString& params) {
-    bound_.insert(action, Bound{command, group, params});
+    bound_.insert(action, Bound{command, group, params, action->isEnabled()});
     connect(action, &QAction::triggered, this, [this, action] { run(action); });
-    if (!CommandAvailable(command, *host_)) {
-        // Its window is not part of the program yet: never enabled.
-        action->setEnabled(false);
-        connect(action, &QAction::enabledChanged, action, [action](bool on) {
-            if (on) action->setEnabled(false);
-        });
-    }
+    // Whoever switches it, it stays off while nothing is registered to run.
+    connect(action, &QAction::enabledChanged, this, [this, action](bool on) {
+        if (applying_) return;
+        const auto it = bound_.find(action);
+        if (it == bound_.end()) return;
+        it->wanted = on;
+        if (on && !CommandAvailable(it->command)) apply(action, *it);
+    });
+    apply(action, bound_.value(action));
     return action;
+}
+
+void CommandSet::apply(QAction* action, const Bound& b) {
+    const bool on = b.wanted && CommandAvailable(b.command);
+    if (action->isEnabled() == on) return;
+    applying_ = true;
+    action->setEnabled(on);
+    applying_ = false;
+}
+
+void CommandSet::want(QAction* action, bool on) {
+    const auto it = bound_.find(action);
+    if (it == bound_.end()) {
+        action->setEnabled(on);
+        return;
+    }
+    it->wanted = on;
+    apply(action, *it);
+}
+
+void CommandSet::applyAvailability() {
+    for (auto it = bound_.cbegin(); it != bound_.cend(); ++it) apply(it.key(), *it);
 }
 
 void CommandSet::buildMenus(QMainWindow* window) {
@@ -70,7 +100,7 @@ void CommandSet::buildMenus(QMainWindow* window) {
                     break;
             }
             a->setObjectName(it.name);
-            if (it.startsDisabled) a->setEnabled(false);
+            if (it.startsDisabled) want(a, false);
             actions_.insert(it.name, a);
         }
     }
@@ -148,7 +178,7 @@ void CommandSet::setGroupEnabled(EnableGroup group, bool on) {
         if (group == EnableGroup::FeesManaged)
             it.key()->setVisible(on);
         else
-            it.key()->setEnabled(on);  // an unavailable command turns itself off again
+            want(it.key(), on);
     }
 }
 
@@ -166,8 +196,8 @@ QMenu* CommandSet::prepareTreePopup(const QString& nodeKey, const QString& paren
         if (nodeKey.startsWith(QLatin1Char('G'))) {
             action("TreeGameTourny")->setVisible(parentKey.startsWith(QLatin1Char('R')));
             const bool result = gameHasResult && gameHasResult();
-            action("GameSendResults")->setEnabled(result);
-            action("mGameSendResults")->setEnabled(result);
+            want(action("GameSendResults"), result);
+            want(action("mGameSendResults"), result);
         } else {
             action("TreeGameTourny")->setVisible(true);
         }
@@ -178,7 +208,7 @@ QMenu* CommandSet::prepareTreePopup(const QString& nodeKey, const QString& paren
 void CommandSet::run(QAction* action) {
     const auto it = bound_.constFind(action);
     if (it == bound_.cend()) return;
-    RunCommand(it->command, *host_, &HelpBrowser::ShowHelp, it->params);
+    RunCommand(it->command, window_, &HelpBrowser::ShowHelp, it->params);
 }
 
 }  // namespace corvane

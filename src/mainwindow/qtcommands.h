@@ -11,7 +11,6 @@
 #include <functional>
 #include <optional>
 
-#include "mainwindow/commandhost.h"
 #include "mainwindow/commandtable.h"
 
 class QAction;
@@ -22,13 +21,13 @@ class QToolButton;
 
 namespace corvane {
 
-
 class CommandSet : public QObject {
     Q_OBJECT
 public:
-    // Builds everything on window, which owns the widgets and this object.
-    // host must outlive the window.
-    CommandSet(QMainWindow* window, CommandHost* host);
+    // Builds everything on window, which owns the widgets and this object
+    // and is the parent handed to the openers of its commands.
+    explicit CommandSet(QMainWindow* window);
+    ~CommandSet() override;
 
     // A menu item, submenu or top-level menu by objectName; nullptr if none.
     QAction* action(const QString& name) const;
@@ -40,8 +39,9 @@ public:
     QToolButton* printButton() const { return printButton_; }
 
     // Switches every item, button and entry of the group: enables or
-    // disables it, or for FeesManaged shows or hides it. A command whose
-    // window is not available stays disabled whatever is asked.
+    // disables it, or for FeesManaged shows or hides it. A command with no
+    // opener registered stays disabled whatever is asked, and is enabled as
+    // last asked once one is registered.
     void setGroupEnabled(EnableGroup group, bool on);
     // What setGroupEnabled was last asked for the group, whatever the
     // availability of its commands made of it; nothing before the first ask.
@@ -64,13 +64,21 @@ private:
         Command command;
         EnableGroup group = EnableGroup::Always;
         QString params;
+        bool wanted = true;  // enabled as last asked, whatever is available
     };
     QAction* bind(QAction* action, const Command& command, EnableGroup group,
                   const QString& params);
+    // Asks for the action enabled or not; it is, when its command is available.
+    void want(QAction* action, bool on);
+    void apply(QAction* action, const Bound& b);
+    // After the registered openers changed.
+    void applyAvailability();
     void buildMenus(QMainWindow* window);
     void buildToolBar(QMainWindow* window);
 
-    CommandHost* host_;
+    QMainWindow* window_;
+    int watch_ = 0;
+    bool applying_ = false;
     QHash<QString, QAction*> actions_;
     QHash<QString, QMenu*> menus_;
     QHash<QAction*, Bound> bound_;

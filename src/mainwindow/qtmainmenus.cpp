@@ -10,35 +10,35 @@
 
 namespace corvane {
 
-QToolBar* MainForm::MainTB() const {
+QToolBar* MainWindow::MainTB() const {
     return commands_->toolBar();
 }
 
-QAction* MainForm::ToolbarButton(const QString& key) const {
+QAction* MainWindow::ToolbarButton(const QString& key) const {
     return commands_->button(key);
 }
-QAction* MainForm::PrintEntry(const QString& key) const {
+QAction* MainWindow::PrintEntry(const QString& key) const {
     return commands_->printEntry(key);
 }
-QMenu* MainForm::PopupMenu(const QString& name) const {
+QMenu* MainWindow::PopupMenu(const QString& name) const {
     return commands_->menu(name);
 }
 
-void MainForm::EnablePlayerMenus() {
+void MainWindow::EnablePlayerMenus() {
     Traced("EnablePlayerMenus", QString(), [&] {
         commands_->setGroupEnabled(EnableGroup::PlayerAndGame, App.CurrentGameNo % 100 != 0);
         commands_->setGroupEnabled(EnableGroup::PlayerChosen, true);
     });
 }
 
-void MainForm::DisablePlayerMenus() {
+void MainWindow::DisablePlayerMenus() {
     Traced("DisablePlayerMenus", QString(), [&] {
         commands_->setGroupEnabled(EnableGroup::PlayerAndGame, false);
         commands_->setGroupEnabled(EnableGroup::PlayerChosen, false);
     });
 }
 
-void MainForm::EnableGameCommands(bool singleGame, bool sendResults) {
+void MainWindow::EnableGameCommands(bool singleGame, bool sendResults) {
     commands_->setGroupEnabled(EnableGroup::SingleGame, singleGame);
     commands_->setGroupEnabled(EnableGroup::SendResults, singleGame && sendResults);
 }

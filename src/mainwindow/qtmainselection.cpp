@@ -12,11 +12,11 @@
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
-#include "mainwindow/gamehooks.h"
+#include "mainwindow/commandregistry.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtcommands.h"
-#include "mainwindow/treekeys.h"
+#include "foundation/treekeys.h"
 
 namespace corvane {
 
@@ -43,12 +43,12 @@ qint16 TournamentGameNo(qint16 tournamentNo) {
 
 }  // namespace
 
-void MainForm::TeamTree_NodeClick(const QString& key) {
+void MainWindow::TeamTree_NodeClick(const QString& key) {
     const QString text = TeamTree_->Exists(key) ? TeamTree_->Text(key) : QString();
     Traced("TeamTree_NodeClick", TraceParams({{"Node", text}}), [&] { NodeClickAs(key); });
 }
 
-void MainForm::NodeClickAs(const QString& key) {
+void MainWindow::NodeClickAs(const QString& key) {
     // The toolbar's "Tournament Bracket" applies to tournaments and rounds only.
     auto tournamentButton = [this](bool on) {
         commands_->setGroupEnabled(EnableGroup::TournamentNode, on);
@@ -119,11 +119,11 @@ void MainForm::NodeClickAs(const QString& key) {
     }
 }
 
-void MainForm::ShowPopup(QMenu* menu) {
+void MainWindow::ShowPopup(QMenu* menu) {
     menu->popup(QCursor::pos());
 }
 
-void MainForm::TeamTree_MouseDown(int button, int shift, int x, int y) {
+void MainWindow::TeamTree_MouseDown(int button, int shift, int x, int y) {
     Traced("TeamTree_MouseDown",
            TraceParams({{"Button", button}, {"Shift", shift}, {"X", x}, {"Y", y}}), [&] {
                if (button != 2) return;
@@ -136,11 +136,11 @@ void MainForm::TeamTree_MouseDown(int button, int shift, int x, int y) {
            });
 }
 
-void MainForm::TeamTree_BeforeLabelEdit(const QString& key) {
+void MainWindow::TeamTree_BeforeLabelEdit(const QString& key) {
     OldNodeText = TeamTree_->Text(key);
 }
 
-void MainForm::TeamTree_AfterLabelEdit(const QString& key, const QString& newText) {
+void MainWindow::TeamTree_AfterLabelEdit(const QString& key, const QString& newText) {
     if (newText == OldNodeText) return;
     if (NodeKindOf(key) != NodeKind::Tournament) return;
     // The edited node names its own team and tournament.
@@ -154,7 +154,7 @@ void MainForm::TeamTree_AfterLabelEdit(const QString& key, const QString& newTex
         TeamTree_->SetText(key, OldNodeText);
 }
 
-void MainForm::MainGrid_Click() {
+void MainWindow::MainGrid_Click() {
     Traced("MainGrid_Click", QString(), [&] {
         App.CurrentPlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
         EnablePlayerMenus();
@@ -162,7 +162,7 @@ void MainForm::MainGrid_Click() {
     });
 }
 
-void MainForm::MainGrid_DblClick() {
+void MainWindow::MainGrid_DblClick() {
     Traced("MainGrid_DblClick", QString(), [&] {
         App.CurrentPlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
         if (App.CurrentGameNo % 100 != 0) {
@@ -170,16 +170,21 @@ void MainForm::MainGrid_DblClick() {
                 ~Reset() { App.StatDialogPlayerNo = 0; }
             } reset;
             App.StatDialogPlayerNo = App.CurrentPlayerNo;
-            OpenStatDialog();
+            // The statistics dialog, once its subsystem has registered it.
+            if (const Opener* found = FindOpener(Effect::GameStatistics)) {
+                const Opener open = *found;
+                const Command statistics{Effect::GameStatistics};
+                open(CommandCall{statistics, this, CurrentSelection()});
+            }
         } else {
             prompts().message(QStringLiteral("No Game Selected"),
                               QStringLiteral("Select the game in which to add statistics."),
-                              MsgIcon::Critical, MsgButtons::Ok);
+                              MsgIcon::Critical, MsgButtons::Ok, this);
         }
     });
 }
 
-void MainForm::MainGrid_MouseDown(int button, int shift, int x, int y) {
+void MainWindow::MainGrid_MouseDown(int button, int shift, int x, int y) {
     Traced("MainGrid_MouseDown",
            TraceParams({{"Button", button}, {"Shift", shift}, {"X", x}, {"Y", y}}), [&] {
                if (CurrentGridRow() > 0 && button == 2)
@@ -189,7 +194,7 @@ void MainForm::MainGrid_MouseDown(int button, int shift, int x, int y) {
            });
 }
 
-bool MainForm::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == MainGrid_->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* e = static_cast<QMouseEvent*>(event);
         if (e->button() == Qt::RightButton) {

@@ -7,6 +7,8 @@ namespace corvane {
 
 // One line per subsystem: its Register...Commands() from its gui layer.
 void RegisterAllCommands() {
+    RegisterMainWindowCommands();
+    RegisterTeamCommands();
     RegisterMessageCommands();
 }
 

@@ -8,31 +8,31 @@
 namespace corvane {
 
 void MainStartupHost::LoadMainForm() {
-    MainForm::instance();
+    MainWindow::instance();
 }
 
 bool MainStartupHost::RunNewTeamWizard() {
-    return !corvane::RunNewTeamWizard(MainForm::exists() ? MainForm::instance() : nullptr);
+    return !corvane::RunNewTeamWizard(MainWindow::exists() ? MainWindow::instance() : nullptr);
 }
 
 void MainStartupHost::ConfigureMainStatus() {
-    MainForm::instance()->ConfigureMainStatus();
+    MainWindow::instance()->ConfigureMainStatus();
 }
 
 void MainStartupHost::SetTeamTabs() {
-    MainForm::instance()->SetTeamTabs();
+    MainWindow::instance()->SetTeamTabs();
 }
 
 bool MainStartupHost::TreeHasNode(const QString& key) const {
-    return MainForm::instance()->TeamTree()->Exists(key);
+    return MainWindow::instance()->TeamTree()->Exists(key);
 }
 
 void MainStartupHost::SelectNode(const QString& key) {
-    MainForm::instance()->SelectNode(key);
+    MainWindow::instance()->SelectNode(key);
 }
 
 void MainStartupHost::LoadTeam(qint16 lcTeamNo) {
-    MainForm::instance()->LoadTeam(lcTeamNo);
+    MainWindow::instance()->LoadTeam(lcTeamNo);
 }
 
 void MainStartupHost::GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
@@ -40,11 +40,11 @@ void MainStartupHost::GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
 }
 
 void MainStartupHost::ShowMainForm() {
-    MainForm::instance()->show();
+    MainWindow::instance()->show();
 }
 
 void MainStartupHost::UnloadMainForm() {
-    if (MainForm::exists()) MainForm::instance()->close();
+    if (MainWindow::exists()) MainWindow::instance()->close();
 }
 
 }  // namespace corvane

@@ -7,4 +7,8 @@ namespace corvane {
 // builds its menus.
 void RegisterAllCommands();
 
+// Each subsystem's share, from its gui layer.
+void RegisterMainWindowCommands();  // src/mainwindow/qtmainwindowcommands.cpp
+void RegisterTeamCommands();        // src/teams/qtteamcommands.cpp
+
 }  // namespace corvane

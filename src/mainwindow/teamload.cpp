@@ -55,6 +55,7 @@ std::optional<TeamSettings> ReadTeamSettings(qint16 teamNo) {
     if (!row) return std::nullopt;
     const QVariantMap& q = *row;
     TeamSettings s;
+    s.TeamNo = teamNo;
     s.NumberOfGames = Int16(Required(q, QStringLiteral("NumberOfGames")));
     s.StartDate = DateOf(Required(q, QStringLiteral("StartDate")));
     s.TrackCaptain = Int16(Required(q, QStringLiteral("TrackCaptain")));
@@ -62,10 +63,14 @@ std::optional<TeamSettings> ReadTeamSettings(qint16 teamNo) {
     s.TournamentPlay = Required(q, QStringLiteral("TournamentPlay")).toBool();
     s.CutOff = DateOf(Required(q, QStringLiteral("CutOff")));
     s.NumberOfPlayers = Int16(Required(q, QStringLiteral("NumberOfPlayers")));
-    s.WebSite = NullToText(q.value(QStringLiteral("WebSite")));
+    s.Website = NullToText(q.value(QStringLiteral("WebSite")));
     s.HomePage = NullToText(q.value(QStringLiteral("HomePage")));
     s.ManageFees = Required(q, QStringLiteral("ManageFees")).toBool();
-    s.Points = PointValueParts(NullToText(q.value(QStringLiteral("PointValue"))));
+    const std::array<qint16, 3> points =
+        PointValueParts(NullToText(q.value(QStringLiteral("PointValue"))));
+    s.WinPoints = points[0];
+    s.TiePoints = points[1];
+    s.LossPoints = points[2];
     return s;
 }
 
@@ -76,12 +81,12 @@ void ApplyTeamSettings(const TeamSettings& s) {
     App.TeamPeriods = s.Periods;
     App.TeamTournamentPlay = s.TournamentPlay;
     App.TeamNumberOfPlayers = s.NumberOfPlayers;
-    App.TeamWebsite = s.WebSite;
+    App.TeamWebsite = s.Website;
     App.TeamHomePage = s.HomePage;
     App.TeamManageFees = s.ManageFees;
-    App.WinPoints = s.Points[0];
-    App.TiePoints = s.Points[1];
-    App.LossPoints = s.Points[2];
+    App.WinPoints = s.WinPoints;
+    App.TiePoints = s.TiePoints;
+    App.LossPoints = s.LossPoints;
 }
 
 QList<PlayerGridRow> ReadPlayerRows(qint16 teamNo, const QDate& cutOff, bool manageFees) {

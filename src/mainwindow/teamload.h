@@ -8,21 +8,9 @@
 #include <array>
 #include <optional>
 
-namespace corvane {
+#include "foundation/openedfor.h"
 
-struct TeamSettings {
-    qint16 NumberOfGames = 0;
-    QDate StartDate;
-    qint16 TrackCaptain = 0;
-    qint16 Periods = 0;
-    bool TournamentPlay = false;
-    QDate CutOff;
-    qint16 NumberOfPlayers = 0;
-    QString WebSite;
-    QString HomePage;
-    bool ManageFees = false;
-    std::array<qint16, 3> Points{};  // win, tie, loss
-};
+namespace corvane {
 
 // "3;1;0" gives 3, 1, 0; further parts are ignored. A missing part or one
 // that is not a whole number raises a type mismatch, one outside 16 bits an

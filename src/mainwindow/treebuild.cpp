@@ -4,10 +4,11 @@
 #include <QLocale>
 
 #include "foundation/dataaccess.h"
+#include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
-#include "mainwindow/mainview.h"
-#include "mainwindow/treekeys.h"
+#include "foundation/mainview.h"
+#include "foundation/treekeys.h"
 #include "mainwindow/treenodes.h"
 #include "schedule/gametag.h"
 
@@ -23,7 +24,7 @@ QString LongDate(const QVariant& stored, const char* column) {
     const QVariant v = FromDb(QStringLiteral("Schedule"), QLatin1String(column), stored);
     if (v.isNull()) return QString();
     const QDate d = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
-    return d.isValid() ? QLocale::system().toString(d, QLocale::LongFormat) : v.toString();
+    return d.isValid() ? QLocale().toString(d, QLocale::LongFormat) : v.toString();
 }
 
 // A team's opponents by number, read once for the whole team: the first row
@@ -136,12 +137,13 @@ void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
                              TreeImage::Info, TreeImage::Info);
             };
             detail("Date", QStringLiteral("Date:") + LongDate(games.value(GameDate), "GameDate") +
-                               QStringLiteral(" at ") + NullToText(games.value(GameTime)));
+                               QStringLiteral(" at ") +
+                               NormalTimeOfDayText(NullToText(games.value(GameTime))));
             if (!NullToText(games.value(RescheduleDate)).isEmpty())
                 detail("rDate", QStringLiteral("Rescheduled Date:") +
                                     LongDate(games.value(RescheduleDate), "RescheduleDate") +
                                     QStringLiteral(" at ") +
-                                    NullToText(games.value(RescheduleTime)));
+                                    NormalTimeOfDayText(NullToText(games.value(RescheduleTime))));
             detail("Field", QStringLiteral("Field: ") + NullToText(games.value(Field)));
             detail("OppCoach", QStringLiteral("Coach: ") + opp.coach);
             detail("OppCoachNo", QStringLiteral("Phone: ") + opp.phone);

@@ -1,6 +1,8 @@
 #pragma once
 // The caption of a bracket game's time tag ("date;time;field").
+#include <QDate>
 #include <QString>
+#include <QTime>
 
 namespace corvane {
 
@@ -10,5 +12,10 @@ namespace corvane {
 // date or time is copied as it stands. Traps nothing: a tag with fewer than
 // three parts raises a subscript error to the caller.
 QString GameTagCaption(const QString& tag);
+
+// The tag written for a bracket game: the ISO date, the time of day in its
+// stored form ("02:05 PM") and the field, joined by ";". An invalid date or
+// time leaves its part empty.
+QString GameTagText(const QDate& date, const QTime& time, const QString& field);
 
 }  // namespace corvane

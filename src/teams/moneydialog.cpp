@@ -24,7 +24,9 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {}) {
 
 }  // namespace
 
-dlgMoney::dlgMoney(QWidget* parent) : QDialog(parent), teamNo_(App.CurrentTeamNo) {
+MoneyDialog::MoneyDialog(QWidget* parent) : MoneyDialog(CurrentSelection(), parent) {}
+
+MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent) : QDialog(parent), teamNo_(on.TeamNo) {
     setObjectName("dlgMoney");
     setWindowTitle(QStringLiteral("Fee Management"));
     Label4 = makeLabel(this, "Label4", QStringLiteral("Player Fee:"));
@@ -72,7 +74,7 @@ dlgMoney::dlgMoney(QWidget* parent) : QDialog(parent), teamNo_(App.CurrentTeamNo
     Form_Load();
 }
 
-void dlgMoney::Form_Load() {
+void MoneyDialog::Form_Load() {
     Traced("Form_Load", QString(), [&] {
         const QList<FeeRow> rows = LoadFeeRows(teamNo_);
         MoneyList->setRowCount(rows.size());
@@ -98,7 +100,7 @@ void dlgMoney::Form_Load() {
     });
 }
 
-QStringList dlgMoney::amountTexts() const {
+QStringList MoneyDialog::amountTexts() const {
     QStringList out;
     for (int r = 0; r < MoneyList->rowCount(); ++r) {
         const QTableWidgetItem* it = MoneyList->item(r, 1);
@@ -107,7 +109,7 @@ QStringList dlgMoney::amountTexts() const {
     return out;
 }
 
-void dlgMoney::MoneyList_Click() {
+void MoneyDialog::MoneyList_Click() {
     Traced("MoneyList_Click", QString(), [&] {
         const int row = MoneyList->currentRow();
         const int col = MoneyList->currentColumn();
@@ -135,7 +137,7 @@ void dlgMoney::MoneyList_Click() {
     });
 }
 
-void dlgMoney::txtEditBox_Change() {
+void MoneyDialog::txtEditBox_Change() {
     Traced("txtEditBox_Change", QString(), [&] {
         const int row = MoneyList->currentRow();
         if (row < 0 || !txtEditBox->isVisible()) return;
@@ -149,7 +151,7 @@ void dlgMoney::txtEditBox_Change() {
     });
 }
 
-void dlgMoney::txtEditBox_LostFocus() {
+void MoneyDialog::txtEditBox_LostFocus() {
     Traced("txtEditBox_LostFocus", QString(), [&] {
         txtEditBox->setVisible(false);
         const float total = SumAmounts(amountTexts());
@@ -158,7 +160,7 @@ void dlgMoney::txtEditBox_LostFocus() {
     });
 }
 
-void dlgMoney::CancelButton_Click() {
+void MoneyDialog::CancelButton_Click() {
     Traced("CancelButton_Click", QString(), [&] {
         QList<FeeRow> rows;
         for (int r = 0; r < MoneyList->rowCount(); ++r) {
@@ -174,7 +176,7 @@ void dlgMoney::CancelButton_Click() {
     });
 }
 
-bool dlgMoney::eventFilter(QObject* watched, QEvent* event) {
+bool MoneyDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == txtEditBox) {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
@@ -189,9 +191,13 @@ bool dlgMoney::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowFeeManagement(QWidget* parent) {
-    dlgMoney window(parent);
+void ShowFeeManagement(const OpenedFor& on, QWidget* parent) {
+    MoneyDialog window(on, parent);
     window.exec();
+}
+
+void ShowFeeManagement(QWidget* parent) {
+    ShowFeeManagement(CurrentSelection(), parent);
 }
 
 }  // namespace corvane

@@ -4,6 +4,8 @@
 // player. Only "Close" stores the amounts.
 #include <QDialog>
 
+#include "foundation/openedfor.h"
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -11,10 +13,12 @@ class QTableWidget;
 
 namespace corvane {
 
-class dlgMoney : public QDialog {
+class MoneyDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit dlgMoney(QWidget* parent = nullptr);
+    // On the team the window was opened for; without one, the current team.
+    explicit MoneyDialog(const OpenedFor& on, QWidget* parent = nullptr);
+    explicit MoneyDialog(QWidget* parent = nullptr);
 
     QLabel *Label1, *Label2, *Label3, *Label4;
     QLabel *lblTotal, *lblTeamFee, *lblDiff, *lblPlayerFee;
@@ -36,7 +40,9 @@ private:
     qint16 teamNo_;
 };
 
-// Opens the fee window modally for the current team.
+// Opens the fee window modally for the team it is opened on.
+void ShowFeeManagement(const OpenedFor& on, QWidget* parent = nullptr);
+// The same for the current team.
 void ShowFeeManagement(QWidget* parent = nullptr);
 
 }  // namespace corvane

@@ -68,7 +68,7 @@ QStringList pageTexts() {
 
 }  // namespace
 
-NewTeamWiz::NewTeamWiz(QWidget* parent) : QDialog(parent) {
+NewTeamWizard::NewTeamWizard(QWidget* parent) : QDialog(parent) {
     setObjectName("NewTeamWiz");
     setWindowTitle(QStringLiteral("New Team Wizard"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -143,7 +143,7 @@ NewTeamWiz::NewTeamWiz(QWidget* parent) : QDialog(parent) {
     connect(BackBtn, &QPushButton::clicked, this, [this] { BackBtn_Click(); });
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CloseBtn, &QPushButton::clicked, this, [this] { CloseBtn_Click(); });
-    connect(pages, &TeamPagesWidget::ageChosen, this, &NewTeamWiz::txtAge_Click);
+    connect(pages, &TeamPagesWidget::ageChosen, this, &NewTeamWizard::txtAge_Click);
     // Enter or Tab at the end of a page goes on as "Next >" does, check
     // included, and then to the first field of the new page.
     pages->crossPage = [this](int page, QWidget* field) {
@@ -161,7 +161,7 @@ NewTeamWiz::NewTeamWiz(QWidget* parent) : QDialog(parent) {
     });
 }
 
-void NewTeamWiz::showWizPage() {
+void NewTeamWizard::showWizPage() {
     WizLbl->clear();
     WizText->clear();
     pages->showPage(WizPage);
@@ -169,30 +169,30 @@ void NewTeamWiz::showWizPage() {
     WizText->setPlainText(WizPageText.value(WizPage));
 }
 
-bool NewTeamWiz::CheckCritical() {
+bool NewTeamWizard::CheckCritical() {
     return Traced("CheckCritical", QString(), [&] {
         const TeamRecord r = pages->record();
         if (const auto problem = WizardPageProblem(WizPage, r)) {
             prompts().message(QStringLiteral("Missing Data"), *problem, MsgIcon::Critical,
-                              MsgButtons::Ok);
+                              MsgButtons::Ok, this);
             return false;
         }
         return true;
     });
 }
 
-void NewTeamWiz::NextBtn_Click() {
+void NewTeamWizard::NextBtn_Click() {
     Traced("NextBtn_Click", QString(), [&] {
         if (!CheckCritical()) {
             prompts().message(QStringLiteral("Missing Data"),
                               WizardPageIncompleteText(WizPageTitle.value(WizPage)),
-                              MsgIcon::Critical, MsgButtons::Ok);
+                              MsgIcon::Critical, MsgButtons::Ok, this);
         } else if (WizPage == TeamPagesWidget::Season &&
                    GameDataProblem(TeamForm::Wizard, pages->record())) {
             // The line-up can show at most 4 periods and 11 players on the field.
             prompts().message(QStringLiteral("Invalid Data"),
                               *GameDataProblem(TeamForm::Wizard, pages->record()),
-                              MsgIcon::Critical, MsgButtons::Ok);
+                              MsgIcon::Critical, MsgButtons::Ok, this);
         } else {
             ++WizPage;
             showWizPage();
@@ -207,7 +207,7 @@ void NewTeamWiz::NextBtn_Click() {
     });
 }
 
-void NewTeamWiz::BackBtn_Click() {
+void NewTeamWizard::BackBtn_Click() {
     Traced("BackBtn_Click", QString(), [&] {
         if (WizPage <= 0) return;
         --WizPage;
@@ -222,20 +222,20 @@ void NewTeamWiz::BackBtn_Click() {
     });
 }
 
-void NewTeamWiz::OKButton_Click() {
+void NewTeamWizard::OKButton_Click() {
     Traced("OKButton_Click", QString(), [&] {
         // A failed check keeps the wizard open on its page.
         if (!CheckCritical()) return;
         TeamRecord r = pages->record();
         if (const auto problem = GameDataProblem(TeamForm::Wizard, r)) {
             prompts().message(QStringLiteral("Invalid Data"), *problem, MsgIcon::Critical,
-                              MsgButtons::Ok);
+                              MsgButtons::Ok, this);
             return;
         }
         r.teamNo = lblTeamNo->text();
         SaveTeamRecord(TeamForm::Wizard, r);
         if (!App.FirstRunFlag) {
-            if (TeamInfo* editor = TeamInfo::instance())
+            if (TeamInfoDialog* editor = TeamInfoDialog::instance())
                 editor->GenTeamList(static_cast<qint16>(r.teamNo.trimmed().toInt()));
             RefreshMainWindowTeams();
         }
@@ -244,14 +244,14 @@ void NewTeamWiz::OKButton_Click() {
     });
 }
 
-void NewTeamWiz::CloseBtn_Click() {
+void NewTeamWizard::CloseBtn_Click() {
     Traced("CloseBtn_Click", QString(), [&] {
         const MsgAnswer a = prompts().message(
             QStringLiteral("Confirm Cancel"),
             QStringLiteral("If you cancel now, Corvane will not start and at the next startup, "
                            "you will have to re-enter all information.\r"
                            "Are you sure you want to cancel?"),
-            MsgIcon::None, MsgButtons::YesNo);
+            MsgIcon::None, MsgButtons::YesNo, this);
         if (a != MsgAnswer::Yes) return;
         closing_ = true;
         done(QDialog::Rejected);
@@ -259,7 +259,7 @@ void NewTeamWiz::CloseBtn_Click() {
     });
 }
 
-void NewTeamWiz::reject() {
+void NewTeamWizard::reject() {
     if (closing_) {
         QDialog::reject();
         return;
@@ -267,7 +267,7 @@ void NewTeamWiz::reject() {
     CloseBtn_Click();
 }
 
-void NewTeamWiz::closeEvent(QCloseEvent* event) {
+void NewTeamWizard::closeEvent(QCloseEvent* event) {
     if (closing_) {
         QDialog::closeEvent(event);
         return;
@@ -276,7 +276,7 @@ void NewTeamWiz::closeEvent(QCloseEvent* event) {
     CloseBtn_Click();
 }
 
-void NewTeamWiz::txtAge_Click(const QString& ageDivision) {
+void NewTeamWizard::txtAge_Click(const QString& ageDivision) {
     const auto preset = AgePresetFor(ageDivision, QDate::currentDate().year());
     if (!preset) return;
     pages->txtPeriods->setEditText(preset->periods);
@@ -288,7 +288,7 @@ void NewTeamWiz::txtAge_Click(const QString& ageDivision) {
 
 bool RunNewTeamWizard(QWidget* parent) {
     App.WizardCancelled = false;
-    NewTeamWiz wizard(parent);
+    NewTeamWizard wizard(parent);
     const qint16 next = GenTeamNo();
     wizard.lblTeamNo->setText(next > 0 ? QString::number(next) : QString());
     wizard.exec();

@@ -13,10 +13,10 @@ namespace corvane {
 
 class TeamPagesWidget;
 
-class NewTeamWiz : public QDialog {
+class NewTeamWizard : public QDialog {
     Q_OBJECT
 public:
-    explicit NewTeamWiz(QWidget* parent = nullptr);
+    explicit NewTeamWizard(QWidget* parent = nullptr);
 
     QLabel* banner;
     QMovie* bannerMovie;

@@ -12,9 +12,10 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
-#include "mainwindow/mainview.h"
+#include "foundation/treekeys.h"
 #include "teams/money.h"
 #include "teams/newteamwizard.h"
 #include "teams/teampageswidget.h"
@@ -23,10 +24,10 @@
 namespace corvane {
 
 namespace {
-TeamInfo* openEditor = nullptr;
+TeamInfoDialog* openEditor = nullptr;
 }
 
-TeamInfo* TeamInfo::instance() {
+TeamInfoDialog* TeamInfoDialog::instance() {
     return openEditor;
 }
 
@@ -34,7 +35,7 @@ void RefreshMainWindowTeams() {
     MainView* main = TheMainView();
     if (!main) return;
     main->SetTeamTabs();
-    const QString key = QStringLiteral("Team") + QString::number(App.CurrentTeamNo);
+    const QString key = TeamNodeKey(App.CurrentTeamNo);
     if (main->NodeExists(key)) {
         main->SelectNode(key);
         // LoadTeam ends in SelectGame, which scores the team's games again.
@@ -42,7 +43,7 @@ void RefreshMainWindowTeams() {
     }
 }
 
-TeamInfo::TeamInfo(QWidget* parent) : QDialog(parent) {
+TeamInfoDialog::TeamInfoDialog(QWidget* parent) : QDialog(parent) {
     openEditor = this;
     setObjectName("TeamInfo");
     setWindowTitle(QStringLiteral("Team Information"));
@@ -121,11 +122,11 @@ TeamInfo::TeamInfo(QWidget* parent) : QDialog(parent) {
     Traced("Form_Load", QString(), [&] { GenTeamList(App.CurrentTeamNo); });
 }
 
-TeamInfo::~TeamInfo() {
+TeamInfoDialog::~TeamInfoDialog() {
     if (openEditor == this) openEditor = nullptr;
 }
 
-void TeamInfo::ClearTeamData() {
+void TeamInfoDialog::ClearTeamData() {
     Traced("ClearTeamData", QString(), [&] {
         lblTeamNo->clear();
         // Every box is cleared, the fee, the start date and the points too, so
@@ -135,7 +136,7 @@ void TeamInfo::ClearTeamData() {
     });
 }
 
-void TeamInfo::LoadTeamData(qint16 lcTeamNo) {
+void TeamInfoDialog::LoadTeamData(qint16 lcTeamNo) {
     Traced("LoadTeamData", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
         lblTeamNo->setText(QString::number(lcTeamNo));
         const TeamRecord r = LoadTeamRecord(lcTeamNo);
@@ -147,7 +148,7 @@ void TeamInfo::LoadTeamData(qint16 lcTeamNo) {
     });
 }
 
-void TeamInfo::GenTeamList(qint16 lcTeamNo) {
+void TeamInfoDialog::GenTeamList(qint16 lcTeamNo) {
     Traced("GenTeamList", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
         int position = 0;
         {
@@ -165,7 +166,7 @@ void TeamInfo::GenTeamList(qint16 lcTeamNo) {
     });
 }
 
-void TeamInfo::CTeam_Click() {
+void TeamInfoDialog::CTeam_Click() {
     Traced("CTeam_Click", QString(), [&] {
         if (CTeam->currentIndex() < 0) return;
         ClearTeamData();
@@ -173,24 +174,24 @@ void TeamInfo::CTeam_Click() {
     });
 }
 
-bool TeamInfo::CheckCritical() {
+bool TeamInfoDialog::CheckCritical() {
     return Traced("CheckCritical", QString(), [&] {
         const auto missing = EditorMissingField(pages->record());
         if (!missing) return true;
         prompts().message(QStringLiteral("Missing Data"), EditorMissingText(*missing),
-                          MsgIcon::Critical, MsgButtons::Ok);
+                          MsgIcon::Critical, MsgButtons::Ok, this);
         return false;
     });
 }
 
-void TeamInfo::OKButton_Click() {
+void TeamInfoDialog::OKButton_Click() {
     Traced("OKButton_Click", QString(), [&] {
         if (!CheckCritical()) return;
         TeamRecord r = pages->record();
         // The line-up can show at most 4 periods and 11 players on the field.
         if (const auto problem = GameDataProblem(TeamForm::Editor, r)) {
             prompts().message(QStringLiteral("Invalid Data"), *problem, MsgIcon::Critical,
-                              MsgButtons::Ok);
+                              MsgButtons::Ok, this);
             return;
         }
         r.teamNo = lblTeamNo->text();
@@ -202,35 +203,36 @@ void TeamInfo::OKButton_Click() {
     });
 }
 
-void TeamInfo::TeamAdd_Click() {
+void TeamInfoDialog::TeamAdd_Click() {
     Traced("TeamAdd_Click", QString(), [&] {
         // A finished wizard refills this window's list with the new team.
         RunNewTeamWizard(this);
     });
 }
 
-void TeamInfo::TeamCopy_Click() {
+void TeamInfoDialog::TeamCopy_Click() {
     Traced("TeamCopy_Click", QString(), [&] {
         if (CTeam->currentIndex() < 0) return;
         const QString caption = CTeam->currentText();
         if (prompts().message(QStringLiteral("Copy Team"),
                               QStringLiteral("Are you sure you want to make a copy of ") + caption +
                                   QStringLiteral("?"),
-                              MsgIcon::None, MsgButtons::YesNo) != MsgAnswer::Yes)
+                              MsgIcon::None, MsgButtons::YesNo, this) != MsgAnswer::Yes)
             return;
         const qint16 newTeamNo = GenTeamNo();
         if (newTeamNo <= 0) return;
         const qint16 source = static_cast<qint16>(CTeam->currentData().toInt());
-        CopyTeam(source, newTeamNo);
+        // A failed copy has been reported; the team shown stays as it was.
+        if (!CopyTeam(source, newTeamNo)) return;
         GenTeamList(newTeamNo);
         prompts().message(QStringLiteral("Team Copied"),
                           caption + QStringLiteral(" has been copied.\rThe team shown is the new "
                                                    "team. Make changes as needed."),
-                          MsgIcon::None, MsgButtons::Ok);
+                          MsgIcon::None, MsgButtons::Ok, this);
     });
 }
 
-void TeamInfo::TeamDelete_Click() {
+void TeamInfoDialog::TeamDelete_Click() {
     Traced("TeamDelete_Click", QString(), [&] {
         const int selected = CTeam->currentIndex();
         if (selected < 0) return;
@@ -245,32 +247,41 @@ void TeamInfo::TeamDelete_Click() {
         const int teamNo = lblTeamNo->text().trimmed().toInt(&ok);
         if (!ok || teamNo < -32768 || teamNo > 32767)
             throw CvError(Err::TypeMismatch, QStringLiteral("Type mismatch"));
-        DeleteTeamRows(static_cast<qint16>(teamNo));
+        const QStringList left = DeleteTeamRows(static_cast<qint16>(teamNo));
         GenTeamList(showNext);
         if (showNext == 0) ClearTeamData();
         if (MainView* main = TheMainView()) main->SetTeamTabs();
+        // The team is gone; a note file left behind would pass to the next
+        // team given its number, so the coach is told which.
+        if (!left.isEmpty())
+            prompts().message(QStringLiteral("Delete Team"),
+                              QStringLiteral("The team was deleted, but these game note files "
+                                             "could not be removed:\r") +
+                                  left.join(QLatin1Char('\r')) +
+                                  QStringLiteral("\rPlease delete them yourself."),
+                              MsgIcon::Warning, MsgButtons::Ok);
     });
 }
 
-void TeamInfo::CloseBtn_Click() {
+void TeamInfoDialog::CloseBtn_Click() {
     Traced("CloseBtn_Click", QString(), [&] { close(); });
 }
 
-void TeamInfo::txtTeamAmount_LostFocus() {
+void TeamInfoDialog::txtTeamAmount_LostFocus() {
     Traced("txtTeamAmount_LostFocus", QString(), [&] {
         QLineEdit* box = pages->txtTeamAmount;
         if (const auto v = ParseCurrency(box->text())) box->setText(FormatCurrency(*v));
     });
 }
 
-bool TeamInfo::eventFilter(QObject* watched, QEvent* event) {
+bool TeamInfoDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == pages->txtTeamAmount && event->type() == QEvent::FocusOut)
         txtTeamAmount_LostFocus();
     return QDialog::eventFilter(watched, event);
 }
 
 void ShowTeamInfo(QWidget* parent) {
-    TeamInfo editor(parent);
+    TeamInfoDialog editor(parent);
     editor.exec();
 }
 

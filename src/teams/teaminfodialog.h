@@ -17,14 +17,14 @@ namespace corvane {
 
 class TeamPagesWidget;
 
-class TeamInfo : public QDialog {
+class TeamInfoDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit TeamInfo(QWidget* parent = nullptr);
-    ~TeamInfo() override;
+    explicit TeamInfoDialog(QWidget* parent = nullptr);
+    ~TeamInfoDialog() override;
 
     // The editor while it is open, else nullptr (the wizard refreshes its list).
-    static TeamInfo* instance();
+    static TeamInfoDialog* instance();
 
     // Fills every control from team lcTeamNo's row, after clearing them all.
     void LoadTeamData(qint16 lcTeamNo);

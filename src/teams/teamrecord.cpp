@@ -204,22 +204,24 @@ QList<TeamListEntry> TeamListEntries() {
     return out;
 }
 
-void CopyTeam(qint16 lcTeamNo, qint16 lcNewTeamNo) {
-    Traced(QStringLiteral("CopyTeam"),
-           TraceParams({{"lcTeamNo", lcTeamNo}, {"lcNewTeamNo", lcNewTeamNo}}), [&] {
-               QStringList cols, source;
-               for (const ColumnDef& c : FindTable(kTeams)->columns) {
-                   const QString name = QStringLiteral("[%1]").arg(QLatin1String(c.name));
-                   cols << name;
-                   source << (QLatin1String(c.name) == QLatin1String("TeamNo") ? QStringLiteral("?")
-                                                                               : name);
-               }
-               // One statement: either the whole copy is added or nothing.
-               Exec(QStringLiteral("INSERT INTO [Teams] (%1) SELECT %2 FROM [Teams] "
-                                   "WHERE [TeamNo] = ? ORDER BY rowid LIMIT 1")
-                        .arg(cols.join(", "), source.join(", ")),
-                    {lcNewTeamNo, lcTeamNo});
-           });
+bool CopyTeam(qint16 lcTeamNo, qint16 lcNewTeamNo) {
+    return Traced(QStringLiteral("CopyTeam"),
+                  TraceParams({{"lcTeamNo", lcTeamNo}, {"lcNewTeamNo", lcNewTeamNo}}), [&] {
+                      QStringList cols, source;
+                      for (const ColumnDef& c : FindTable(kTeams)->columns) {
+                          const QString name = QStringLiteral("[%1]").arg(QLatin1String(c.name));
+                          cols << name;
+                          source << (QLatin1String(c.name) == QLatin1String("TeamNo")
+                                         ? QStringLiteral("?")
+                                         : name);
+                      }
+                      // One statement: either the whole copy is added or nothing.
+                      Exec(QStringLiteral("INSERT INTO [Teams] (%1) SELECT %2 FROM [Teams] "
+                                          "WHERE [TeamNo] = ? ORDER BY rowid LIMIT 1")
+                               .arg(cols.join(", "), source.join(", ")),
+                           {lcNewTeamNo, lcTeamNo});
+                      return true;
+                  });
 }
 
 const QStringList& TeamOwnedTables() {
@@ -234,7 +236,7 @@ QString GameNotesFolder() {
     return QDir(App.DataFolder).filePath(QStringLiteral("GameNotes"));
 }
 
-void DeleteTeamRows(qint16 teamNo) {
+QStringList DeleteTeamRows(qint16 teamNo) {
     {
         Transaction t;
         for (const QString& table : TeamOwnedTables())
@@ -244,16 +246,21 @@ void DeleteTeamRows(qint16 teamNo) {
     }
     // The team's note files go with it, so a later team given the same number
     // does not inherit them.
-    if (App.DataFolder.isEmpty()) return;
+    QStringList left;
+    if (App.DataFolder.isEmpty()) return left;
     QDir folder(GameNotesFolder());
-    if (!folder.exists()) return;
+    if (!folder.exists()) return left;
     const QRegularExpression own(QStringLiteral("^Team%1Game\\d+\\.txt$").arg(teamNo));
-    for (const QString& name : folder.entryList(QDir::Files)) {
+    for (const QString& name : folder.entryList(QDir::Files, QDir::Name)) {
         if (!own.match(name).hasMatch()) continue;
-        if (!QFile::remove(folder.filePath(name)))
-            LogMessage(QStringLiteral("Could not delete the game note file ") +
-                       folder.filePath(name));
+        QFile file(folder.filePath(name));
+        if (!file.remove()) {
+            LogMessage(QStringLiteral("Could not delete the game note file ") + file.fileName() +
+                       QStringLiteral(": ") + file.errorString());
+            left << file.fileName();
+        }
     }
+    return left;
 }
 
 }  // namespace corvane

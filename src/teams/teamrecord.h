@@ -1,6 +1,6 @@
 #pragma once
 // TeamCaption, "Hawks (U10B-Fall 2003)", is the tree's own.
-#include "mainwindow/treekeys.h"
+#include "foundation/treekeys.h"
 // One team record as the coach edits it, in the team editor and in the
 // new-team wizard alike: the texts and states of the controls, the text forms
 // stored in the Teams row (practice schedule, point values, sex code), the
@@ -134,14 +134,16 @@ struct TeamListEntry {
 QList<TeamListEntry> TeamListEntries();
 
 // Adds a copy of team lcTeamNo's row numbered lcNewTeamNo; nothing when the
-// source has no row. Traced.
-void CopyTeam(qint16 lcTeamNo, qint16 lcNewTeamNo);
+// source has no row. Traced: false, after the error is reported, when the
+// copy failed.
+bool CopyTeam(qint16 lcTeamNo, qint16 lcNewTeamNo);
 
 // The thirteen tables that hold a team's rows, in the order they are emptied.
 const QStringList& TeamOwnedTables();
 // Removes the team's rows from all of them in one transaction (raising, with
 // nothing removed, when any statement fails), then its per-game note files.
-void DeleteTeamRows(qint16 teamNo);
+// Gives the note files that could not be removed (each also logged).
+QStringList DeleteTeamRows(qint16 teamNo);
 // The folder of the per-game note files, "GameNotes" in the data folder.
 QString GameNotesFolder();
 

@@ -19,13 +19,14 @@
 #include <QTreeWidget>
 #include <memory>
 
-#include "fakehost.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/trace.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
+#include "foundation/treekeys.h"
+#include "recordingopeners.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -51,13 +52,14 @@ class TstCommands : public QObject {
 
     std::unique_ptr<test::TestDatabase> db_;
     std::unique_ptr<QMainWindow> window_;
-    test::FakeHost host_;
+    test::RecordingOpeners openers_;
     CommandSet* commands_ = nullptr;
     UrlCatcher urls_;
 
-    void build() {
+    void build(const QSet<Effect>& missing = {}) {
+        openers_.install(missing);
         window_ = std::make_unique<QMainWindow>();
-        commands_ = new CommandSet(window_.get(), &host_);
+        commands_ = new CommandSet(window_.get());
     }
     QAction* find(const QString& name) { return window_->findChild<QAction*>(name); }
     // The items of a menu as "Name,Name,Sub[Name,Name]".
@@ -87,7 +89,8 @@ private slots:
         db_ = std::make_unique<test::TestDatabase>();
         test::Fixture::standard();
         Exec("UPDATE Teams SET WebSite = ? WHERE TeamNo = 1", {"https://league.example.org/u10"});
-        host_ = test::FakeHost{};
+        openers_.clear();
+        openers_.fail = false;
         urls_.opened.clear();
         urls_.traces.clear();
         build();
@@ -378,7 +381,7 @@ private slots:
         if (runs.startsWith("open:")) {
             QCOMPARE(urls_.opened, QStringList{runs.mid(5)});
             QCOMPARE(urls_.traces, QStringList{trace});
-            QVERIFY(host_.calls.isEmpty());
+            QVERIFY(openers_.calls.isEmpty());
         } else if (runs.startsWith("help:")) {
             HelpBrowser* help = HelpBrowser::Instance();
             QVERIFY(help && help->isVisible());
@@ -387,8 +390,8 @@ private slots:
             help->close();
             QTRY_VERIFY(!HelpBrowser::Instance());
         } else {
-            QCOMPARE(host_.calls, runs.isEmpty() ? QStringList{} : QStringList{runs});
-            QCOMPARE(host_.traces, runs.isEmpty() ? QStringList{} : QStringList{trace});
+            QCOMPARE(openers_.calls, runs.isEmpty() ? QStringList{} : QStringList{runs});
+            QCOMPARE(openers_.traces, runs.isEmpty() ? QStringList{} : QStringList{trace});
             QVERIFY(urls_.opened.isEmpty());
         }
     }
@@ -475,13 +478,13 @@ private slots:
         QFETCH(QString, text);
         App.CurrentTeamNo = teamNo;
         App.CurrentGameNo = gameNo;
-        host_.players = players;
+        if (players == 0) Exec("DELETE FROM Player WHERE TeamNo = ?", {teamNo});
         QAction* a = find(name);
         QVERIFY(a);
         a->setEnabled(true);
         ScopedScriptedPrompts prompts;
         a->trigger();
-        QCOMPARE(host_.calls, runs.isEmpty() ? QStringList{} : QStringList{runs});
+        QCOMPARE(openers_.calls, runs.isEmpty() ? QStringList{} : QStringList{runs});
         if (title.isEmpty()) {
             QCOMPARE(prompts.asked.size(), 0);
             return;
@@ -493,9 +496,11 @@ private slots:
         QCOMPARE(prompts.asked[0].buttons, MsgButtons::Ok);
     }
 
-    // A command whose window is not part of the program stays disabled,
-    // whatever switches it on, and never runs.
-    void missingWindowStaysDisabled_data() {
+    // A command with no opener registered stays disabled, whatever switches
+    // it on, and never runs; registering one enables it as last asked, and
+    // running it hands the opener the command, the window and the selection
+    // as it stood when the command was chosen.
+    void commandFollowsItsOpener_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<Effect>("effect");
         QTest::addColumn<EnableGroup>("group");
@@ -507,41 +512,92 @@ private slots:
         QTest::newRow("tournament")
             << "TeamSetTournament" << Effect::AddTournament << G::TournamentPlay;
     }
-    void missingWindowStaysDisabled() {
+    void commandFollowsItsOpener() {
         QFETCH(QString, name);
         QFETCH(Effect, effect);
         QFETCH(EnableGroup, group);
         window_.reset();
-        host_.missing = {effect};
-        build();
+        build({effect});
         QAction* a = find(name);
         QVERIFY(!a->isEnabled());
         commands_->setGroupEnabled(group, true);
         QVERIFY(!a->isEnabled());
         a->setEnabled(true);
         QVERIFY(!a->isEnabled());
+        App.CurrentTeamNo = 1;
         App.CurrentGameNo = 2;
         commands_->run(a);  // even when reached another way
-        QVERIFY(host_.calls.isEmpty());
+        a->trigger();
+        QVERIFY(openers_.calls.isEmpty());
         // The rest is untouched.
         QVERIFY(find("ToolsCfg")->isEnabled());
+
+        // Registered: enabled as its group was last switched.
+        if (group != G::Always) commands_->setGroupEnabled(group, false);
+        struct Call {
+            Effect effect;
+            QWidget* parent;
+            OpenedFor selection;
+        };
+        QList<Call> calls;
+        const auto opener = [&](const CommandCall& c) {
+            calls << Call{c.command.effect, c.parent, c.selection};
+            // The coach clicks elsewhere while the window is open.
+            App.CurrentTeamNo = 3;
+        };
+        RegisterOpener(effect, opener);
+        QCOMPARE(a->isEnabled(), group == G::Always);
+        if (group != G::Always) commands_->setGroupEnabled(group, true);
+        QVERIFY(a->isEnabled());
+        App.CurrentPlayerNo = 4;
+        a->trigger();
+        QCOMPARE(calls.size(), 1);
+        QCOMPARE(calls[0].effect, effect);
+        QCOMPARE(calls[0].parent, static_cast<QWidget*>(window_.get()));
+        QCOMPARE(calls[0].selection.TeamNo, qint16(1));
+        QCOMPARE(calls[0].selection.GameNo, qint16(2));
+        QCOMPARE(calls[0].selection.PlayerNo, qint16(4));
+        QCOMPARE(openers_.calls, QStringList{});  // the new opener replaced the recording one
+
+        // Unregistered again: greyed out and inert.
+        UnregisterOpener(effect);
+        QVERIFY(!a->isEnabled());
+        App.CurrentTeamNo = 1;
+        commands_->run(a);
+        QCOMPARE(calls.size(), 1);
+        RegisterOpener(effect, opener);
+        QVERIFY(a->isEnabled());
+    }
+
+    // Disabled while unavailable stays disabled once an opener comes, when
+    // it was switched off in between.
+    void switchedOffWhileUnavailableStaysOff() {
+        window_.reset();
+        build({Effect::SendResults});
+        QAction* item = find("GameSendResults");
+        commands_->prepareTreePopup(GameNodeKey(2, 1), TeamNodeKey(1), [] { return false; });
+        RegisterOpener(Effect::SendResults, [](const CommandCall&) {});
+        QVERIFY(!item->isEnabled());
+        commands_->prepareTreePopup(GameNodeKey(2, 1), TeamNodeKey(1), [] { return true; });
+        QVERIFY(item->isEnabled());
     }
 
     // The help and standings commands are handled here and never depend on
     // another window.
     void ownCommandsAlwaysAvailable() {
         window_.reset();
-        for (int e = int(Effect::Nothing); e <= int(Effect::PrintPlayerNotes); ++e)
-            host_.missing.insert(Effect(e));
-        build();
+        ClearOpeners();
+        window_ = std::make_unique<QMainWindow>();
+        commands_ = new CommandSet(window_.get());
         for (const char* name : {"HelpMain", "HelpIndex", "HelpSearch", "mDataStandings", "GameNYP",
                                  "MainTB_TeamStandings"})
             QVERIFY2(find(name)->isEnabled(), name);
         QVERIFY(!find("FileExit")->isEnabled());
+        QVERIFY(!find("DataEditTeam")->isEnabled());
     }
 
     void errorInsideCommandIsReportedUnderItsHandler() {
-        host_.fail = true;
+        openers_.fail = true;
         ScopedScriptedPrompts prompts;
         find("DataEditTeam")->trigger();
         QCOMPARE(prompts.asked.size(), 1);
@@ -549,9 +605,9 @@ private slots:
         QVERIFY(prompts.asked[0].text.contains("DataEditTeam_Click"));
         QVERIFY(CallStack.isEmpty());
         // The program carries on: the next command runs.
-        host_.fail = false;
+        openers_.fail = false;
         find("ToolsCfg")->trigger();
-        QCOMPARE(host_.calls.last(), QString("Options"));
+        QCOMPARE(openers_.calls.last(), QString("Options"));
     }
 
     void treePopups_data() {

@@ -14,10 +14,10 @@
 #include <QTextDocument>
 #include <memory>
 
-#include "fakehost.h"
 #include "foundation/qtresources.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
+#include "recordingopeners.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -26,7 +26,7 @@ class TstHelpBrowser : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QMainWindow> window_;
-    test::FakeHost host_;
+    test::RecordingOpeners openers_;
 
     static QStringList helpPages() {
         InitProgramResources();
@@ -51,7 +51,8 @@ private slots:
     void initTestCase() { test::InitTestEnvironment(); }
     void init() {
         window_ = std::make_unique<QMainWindow>();
-        new CommandSet(window_.get(), &host_);
+        openers_.install();
+        new CommandSet(window_.get());
     }
     void cleanup() {
         delete HelpBrowser::Instance();

@@ -8,12 +8,12 @@
 #include <QTest>
 #include <memory>
 
-#include "fakehost.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/scriptedprompts.h"
 #include "mainwindow/commandrunner.h"
 #include "mainwindow/qtcommands.h"
+#include "recordingopeners.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -31,7 +31,7 @@ class TstStandings : public QObject {
 
     std::unique_ptr<test::TestDatabase> db_;
     std::unique_ptr<QMainWindow> window_;
-    test::FakeHost host_;
+    test::RecordingOpeners openers_;
     UrlCatcher urls_;
 
     void setSite(const QVariant& site) {
@@ -46,7 +46,8 @@ private slots:
         test::Fixture::standard();
         App.CurrentTeamNo = 1;
         window_ = std::make_unique<QMainWindow>();
-        new CommandSet(window_.get(), &host_);
+        openers_.install();
+        new CommandSet(window_.get());
         urls_.opened.clear();
         QDesktopServices::setUrlHandler("http", &urls_, "open");
         QDesktopServices::setUrlHandler("https", &urls_, "open");

@@ -44,8 +44,14 @@ private slots:
         Exec("UPDATE Schedule SET GameDate = '2026-09-05' WHERE GameNo = 3");
         Exec("INSERT INTO Opponent (TeamNo, OpponentNo, IsUs) VALUES (1, 1, 1)");
         QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "Result"), QString("2"));
+        // A date as the coach's locale writes it: display text, never stored.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "GameDate"),
-                 QLocale::system().toString(QDate(2026, 9, 5), QLocale::ShortFormat));
+                 QString("9/5/26"));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "GameDate"),
+                 QString("05.09.26"));
+        QLocale::setDefault(QLocale::system());
         QCOMPARE(GetDBData("Opponent", {{"TeamNo", 1}}, "IsUs"), QString("True"));
         // a null field and no matching row both give empty text, silently
         QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}, {"GameNo", 4}}, "Result"), QString());

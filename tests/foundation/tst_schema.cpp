@@ -234,11 +234,17 @@ private slots:
         QSqlDatabase::removeDatabase("rawb");
     }
 
-    void fixtureBuilds() {
+    // A name with a quote in it is found by a condition on it, and a number
+    // column answers as its text.
+    void quotedNamesMatchAsBoundValues() {
         test::Fixture::standard();
-        QCOMPARE(GetDBData("Player", {{"TeamNo", 1}, {"PlayerNo", 3}}, "PlayerLastName"),
-                 QString("O'Brien"));
-        QCOMPARE(GetDBData("Teams", {{"TeamNo", 2}}, "PointValue"), QString("2;1;0"));
+        QCOMPARE(
+            GetDBData("Player", {{"TeamNo", 1}, {"PlayerLastName", "O'Brien"}}, "PlayerFirstName"),
+            QString("Liam"));
+        QCOMPARE(GetDBData("Player", {{"PlayerLastName", "O'Brien' OR '1'='1"}}, "PlayerNo"),
+                 QString());
+        QCOMPARE(GetDBData("Player", {{"TeamNo", 1}, {"PlayerLastName", "O'Brien"}}, "JerseyNo"),
+                 QString("3"));
     }
 
     void transactionRollsBack() {

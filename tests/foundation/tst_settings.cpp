@@ -2,7 +2,9 @@
 #include <QSettings>
 #include <QTest>
 
+#include "foundation/errors.h"
 #include "foundation/settings.h"
+#include "foundation/state.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -126,6 +128,52 @@ private slots:
         }
         QCOMPARE(GetRegSettingProtected(key, "EmailPassword", "0"), QString("0"));
         QCOMPARE(GetRegSettingProtected(key, "EmailPassword", ""), QString(""));
+    }
+
+    void mailSettingsLoadIntoTheProgram_data() {
+        QTest::addColumn<QString>("debug");
+        QTest::addColumn<bool>("on");
+        QTest::newRow("on") << "1" << true;
+        QTest::newRow("off") << "0" << false;
+        QTest::newRow("blanks") << " 2 " << true;
+        QTest::newRow("fraction rounds to 0") << "0.4" << false;
+        QTest::newRow("missing") << QString() << false;
+    }
+    void mailSettingsLoadIntoTheProgram() {
+        QFETCH(QString, debug);
+        QFETCH(bool, on);
+        CreateRegKey(key);
+        SetRegSetting(key, "EmailServer", "smtp.example.org");
+        SetRegSetting(key, "EmailUser", "coach");
+        QVERIFY(SetRegSettingProtected(key, "EmailPassword", "s3cret"));
+        if (!debug.isNull()) SetRegSetting(key, "EmailDebug", debug);
+        App.MailDebug = !on;
+        LoadMailSettings(key);
+        QCOMPARE(App.MailServer, QString("smtp.example.org"));
+        QCOMPARE(App.MailUser, QString("coach"));
+        QCOMPARE(App.MailPassword, QString("s3cret"));
+        QCOMPARE(App.MailDebug, on);
+    }
+
+    // Nothing stored: the program's "0" for each text, mail debugging off.
+    void mailSettingsMissing() {
+        App.MailDebug = true;
+        LoadMailSettings(key);
+        QCOMPARE(App.MailServer, QString("0"));
+        QCOMPARE(App.MailUser, QString("0"));
+        QCOMPARE(App.MailPassword, QString("0"));
+        QVERIFY(!App.MailDebug);
+    }
+
+    // A debug flag that is no number is an error, as at start-up, and leaves
+    // the program's mail settings as they were.
+    void mailDebugThatIsNoNumberRaises() {
+        CreateRegKey(key);
+        SetRegSetting(key, "EmailServer", "smtp.example.org");
+        SetRegSetting(key, "EmailDebug", "yes");
+        App.MailServer = "before";
+        QVERIFY_THROWS_EXCEPTION(CvError, LoadMailSettings(key));
+        QCOMPARE(App.MailServer, QString("before"));
     }
 };
 

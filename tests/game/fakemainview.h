@@ -9,7 +9,7 @@
 #include <QStringList>
 
 #include "foundation/errors.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 
 namespace corvane::test {
 

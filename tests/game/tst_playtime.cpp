@@ -209,6 +209,28 @@ private slots:
         QCOMPARE(test::updates(), 1);
     }
 
+    // A window computes on the game it was opened on, whatever the tree
+    // selects afterwards: only that team's player is written.
+    void shareOfTheGameOpenedOn() {
+        test::Fixture::team(2, "Owls");
+        test::Fixture::player(2, 1, "Jones", "Ann", {{"PlayTime", 10}});
+        row(1, 3, "1;1;1;1");
+        row(2, 1, "1;1;1;1");
+        test::Fixture::stat(2, 1, 1, {{"QtrPlayed", 4}, {"QtrAvailable", "1;1;1;1"}});
+        App.CurrentGameNo = 1;
+        const OpenedFor opened = CurrentSelection();
+        App.CurrentTeamNo = 2;  // the coach clicks another team
+        App.CurrentGameNo = 1;
+        QCOMPARE(int(CalculatePlayTime(opened, 1)), 75);  // game 1 of team 1 only
+        QCOMPARE(storedPlayTime(1), QString("75"));
+        QCOMPARE(DisplayText(test::value("Player", {{"TeamNo", 2}, {"PlayerNo", 1}}, "PlayTime")),
+                 QString("10"));
+        // The current-selection form follows the tree.
+        QCOMPARE(int(CalculatePlayTime(1)), 100);
+        QCOMPARE(storedPlayTime(1), QString("75"));
+        QCOMPARE(prompts->asked.size(), 0);
+    }
+
     void playerWithoutPlayerRowIsReported() {
         test::Fixture::stat(1, 1, 9, {{"QtrPlayed", 1}});
         QCOMPARE(int(CalculatePlayTime(9)), 25);

@@ -1,7 +1,7 @@
 #pragma once
 // Opening the main window on a fixture database the way the start-up does:
-// create it, build the status panels, fill the tree, select and load the
-// last used team.
+// register the commands' windows, create it, build the status panels, fill the tree, select and
+// load the last used team.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTreeWidgetItem>
@@ -10,14 +10,16 @@
 #include "foundation/state.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/treekeys.h"
+#include "mainwindow/registrations.h"
+#include "foundation/treekeys.h"
 
 namespace corvane::test {
 
-inline MainForm* OpenMainForm(qint16 teamNo = 1) {
+inline MainWindow* OpenMainForm(qint16 teamNo = 1) {
     App.SettingsKeyPath = QLatin1String(DefaultSettingsKeyPath);
     CreateRegKey(App.SettingsKeyPath);
-    MainForm* f = MainForm::instance();
+    RegisterAllCommands();
+    MainWindow* f = MainWindow::instance();
     f->ConfigureMainStatus();
     f->SetTeamTabs();
     App.CurrentTeamNo = teamNo;
@@ -27,13 +29,13 @@ inline MainForm* OpenMainForm(qint16 teamNo = 1) {
 }
 
 inline void CloseMainForm() {
-    if (MainForm::exists()) MainForm::instance()->close();
+    if (MainWindow::exists()) MainWindow::instance()->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Makes the node visible, so that a click can reach it, and answers a
 // point on it.
-inline QPoint NodePoint(MainForm* f, const QString& key) {
+inline QPoint NodePoint(MainWindow* f, const QString& key) {
     QTreeWidgetItem* item = f->TeamTree()->Item(key);
     for (QTreeWidgetItem* p = item->parent(); p; p = p->parent()) p->setExpanded(true);
     f->TeamTree()->scrollToItem(item);

@@ -1,3 +1,4 @@
+#include <functional>
 // The real main window's commands: which items the selection leaves
 // enabled, the windows its menus and toolbar open, the standings page, and
 // "Exit" with other windows open.
@@ -78,7 +79,7 @@ public slots:
 class TstMainCommands : public QObject {
     Q_OBJECT
 
-    MainForm* f = nullptr;
+    MainWindow* f = nullptr;
     UrlCatcher urls_;
 
     QAction* command(const QString& name) { return f->Commands()->action(name); }
@@ -166,7 +167,7 @@ private slots:
         QVERIFY(UpdateCheck::EndProgram);
         UpdateCheck::EndProgram();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!MainForm::exists());
+        QVERIFY(!MainWindow::exists());
         QVERIFY(!HelpBrowser::Instance());
         QCOMPARE(p.asked.size(), 0);
     }
@@ -234,31 +235,31 @@ private slots:
         QTest::addColumn<QString>("title");
         QTest::newRow("Team > Team Information") << "DataMnu"
                                                  << "DataEditTeam"
-                                                 << "corvane::TeamInfo"
+                                                 << "corvane::TeamInfoDialog"
                                                  << "Team Information";
         QTest::newRow("Team > Fee Management") << "DataMnu"
                                                << "ViewFees"
-                                               << "corvane::dlgMoney"
+                                               << "corvane::MoneyDialog"
                                                << "Fee Management";
         QTest::newRow("Tools > Configuration") << "ToolsMnu"
                                                << "ToolsCfg"
-                                               << "corvane::cfgDialog"
+                                               << "corvane::OptionsDialog"
                                                << "Configuration";
         QTest::newRow("Help > About") << "HelpMnu"
                                       << "HelpAbout"
-                                      << "corvane::frmAbout"
+                                      << "corvane::AboutBox"
                                       << "About Corvane";
         QTest::newRow("File > Check for Updates") << "FileMnu"
                                                   << "FileCheckUpdates"
-                                                  << "corvane::CheckUpdates"
+                                                  << "corvane::UpdateCheckDialog"
                                                   << "Check For Updates";
         QTest::newRow("button Team Setup") << ""
                                            << "GblTeam"
-                                           << "corvane::TeamInfo"
+                                           << "corvane::TeamInfoDialog"
                                            << "Team Information";
         QTest::newRow("button Applications Options") << ""
                                                      << "GblConfiguration"
-                                                     << "corvane::cfgDialog"
+                                                     << "corvane::OptionsDialog"
                                                      << "Configuration";
     }
     void opensItsWindow() {
@@ -293,7 +294,7 @@ private slots:
         // The selection is the window's to read, not the command's to change.
         QCOMPARE(App.CurrentTeamNo, qint16(1));
         QCOMPARE(App.CurrentGameNo, qint16(2));
-        QVERIFY(MainForm::exists());
+        QVERIFY(MainWindow::exists());
     }
 
     void standingsFromTheToolbar() {
@@ -331,7 +332,7 @@ private slots:
         }
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(p.asked.size(), 0);
-        QVERIFY(MainForm::exists());
+        QVERIFY(MainWindow::exists());
     }
 
     // "Exit" closes the main window with the help window and the preview
@@ -346,24 +347,26 @@ private slots:
         chooseFromMenu("HelpMnu", "HelpMain");
         QTRY_VERIFY(HelpBrowser::Instance() && HelpBrowser::Instance()->isVisible());
         QVERIFY(!HelpBrowser::Instance()->parent());
-        FieldConfig::instance().show();
-        QVERIFY(FieldConfig::existing()->isVisible());
+        PreviewWindow::instance().show();
+        QVERIFY(PreviewWindow::existing()->isVisible());
 
         chooseFromMenu("FileMnu", "FileExit");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!MainForm::exists());
+        QVERIFY(!MainWindow::exists());
         QCOMPARE(TheMainView(), nullptr);
         QVERIFY(!HelpBrowser::Instance());
-        QVERIFY(!FieldConfig::existing());
+        QVERIFY(!PreviewWindow::existing());
         QCOMPARE(p.asked.size(), 0);
         f = nullptr;
     }
 
     // The window with a team, a game and a player chosen and the "Print"
-    // list open. CORVANE_SHOTS_DIR names the folder for the pictures.
+    // list open. The pictures go to CORVANE_SHOTS_DIR, or to a folder in the
+    // temporary folder. The picture shows the chosen game highlighted in the
+    // tree, the toolbar's buttons drawn and the open list over the window.
     void screenshotWithPrintListOpen() {
-        const QString dir = qEnvironmentVariable("CORVANE_SHOTS_DIR");
-        if (dir.isEmpty()) QSKIP("CORVANE_SHOTS_DIR not set");
+        QString dir = qEnvironmentVariable("CORVANE_SHOTS_DIR");
+        if (dir.isEmpty()) dir = QDir::tempPath() + "/shots-mainwindow";
         test::TestDatabase db;
         Fixture::standard();
         Exec(
@@ -377,16 +380,52 @@ private slots:
         click("G1T1");
         clickPlayer(1);
         QDir().mkpath(dir);
-        QVERIFY(f->grab().save(dir + "/mainform-commands.png"));
-
+        const QImage shot = f->grab().toImage();
+        QVERIFY(shot.save(dir + "/mainform-commands.png"));
+        const qreal dpr = shot.devicePixelRatio();
+        auto region = [&](QWidget* w, const QRect& r) {
+            return QRect(w->mapTo(f, r.topLeft()), r.size());
+        };
+        auto share = [&](const QRect& r, const std::function<bool(const QColor&)>& counts) {
+            int hits = 0, all = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x, ++all)
+                    if (counts(shot.pixelColor(QPoint(x, y) * dpr))) ++hits;
+            return all ? double(hits) / all : 0.0;
+        };
+        // The game's row in the tree carries the selection colour.
+        KeyedTreeWidget* tree = f->TeamTree();
+        const QRect gameRow = region(tree->viewport(), tree->visualItemRect(tree->Item("G1T1")));
+        const QColor active = tree->palette().color(QPalette::Active, QPalette::Highlight);
+        const QColor inactive = tree->palette().color(QPalette::Inactive, QPalette::Highlight);
+        QVERIFY2(
+            share(gameRow, [&](const QColor& c) { return c == active || c == inactive; }) > 0.3,
+            "the chosen game is not highlighted");
+        // Another game's row is not.
+        const QRect teamRow = region(tree->viewport(), tree->visualItemRect(tree->Item("G2T1")));
+        QVERIFY(share(teamRow, [&](const QColor& c) { return c == active || c == inactive; }) <
+                0.05);
         QToolButton* print = f->Commands()->printButton();
+        const QColor window = f->palette().color(QPalette::Window);
+        QVERIFY2(share(region(print, print->rect()), [&](const QColor& c) { return c != window; }) >
+                     0.05,
+                 "the Print button is not drawn");
+
         QMenu* list = print->menu();
         bool shown = false;
         QTimer::singleShot(300, this, [&] {
-            shown = list->isVisible();
+            shown = list->isVisible() && !list->actions().isEmpty();
             QPixmap whole = f->grab();
             QPainter painter(&whole);
-            painter.drawPixmap(f->mapFromGlobal(list->pos()), list->grab());
+            const QImage listShot = list->grab().toImage();
+            // The list carries its entries' text: not a blank rectangle.
+            const QColor first = listShot.pixelColor(0, 0);
+            int differing = 0;
+            for (int y = 0; y < listShot.height(); y += 2)
+                for (int x = 0; x < listShot.width(); x += 2)
+                    if (listShot.pixelColor(x, y) != first) ++differing;
+            shown = shown && differing > 20;
+            painter.drawImage(f->mapFromGlobal(list->pos()), listShot);
             painter.end();
             whole.save(dir + "/mainform-print-list.png");
             if (QGuiApplication::platformName() == QLatin1String("xcb"))

@@ -25,13 +25,16 @@ using test::Fixture;
 class TstMainForm : public QObject {
     Q_OBJECT
 
-    MainForm* f = nullptr;
+    MainWindow* f = nullptr;
     QLabel* label(const QString& name) { return f->findChild<QLabel*>(name); }
     QAction* item(const QString& name) { return f->findChild<QAction*>(name); }
     std::optional<bool> asked(EnableGroup group) { return f->Commands()->groupRequested(group); }
 
 private slots:
-    void initTestCase() { test::InitTestEnvironment(); }
+    void initTestCase() {
+        test::InitTestEnvironment();
+        RegisterAllCommands();  // as the program does at start-up
+    }
     void init() { test::ResetState(); }
     void cleanup() {
         test::CloseMainForm();
@@ -42,11 +45,11 @@ private slots:
         test::TestDatabase db;
         Fixture::standard();
         ScopedScriptedPrompts p;
-        f = MainForm::instance();
+        f = MainWindow::instance();
         QCOMPARE(f->objectName(), QString("MainForm"));
         QCOMPARE(f->windowTitle(), QString("Corvane"));
         QCOMPARE(TheMainView(), static_cast<MainView*>(f));
-        QCOMPARE(MainForm::instance(), f);  // one instance
+        QCOMPARE(MainWindow::instance(), f);  // one instance
         // The pop-up menus are kept out of the menu bar.
         QStringList bar;
         for (QAction* a : f->menuBar()->actions())
@@ -122,7 +125,7 @@ private slots:
     void statusPanels() {
         test::TestDatabase db;
         ScopedScriptedPrompts p;
-        f = MainForm::instance();
+        f = MainWindow::instance();
         QCOMPARE(f->StatusPanelCount(), 1);
         f->ConfigureMainStatus();
         QCOMPARE(f->StatusPanelCount(), 5);
@@ -425,7 +428,7 @@ private slots:
         QVERIFY(exit->isEnabled());
         exit->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!MainForm::exists());
+        QVERIFY(!MainWindow::exists());
         QCOMPARE(TheMainView(), nullptr);
         QVERIFY(other.isNull());
         QCOMPARE(stubborn->asked, 1);

@@ -107,7 +107,7 @@ private slots:
         Fixture::team(1, "Hawks");  // no web site, no home page
         const auto s = ReadTeamSettings(1);
         QVERIFY(s);
-        QVERIFY(s->WebSite.isEmpty());
+        QVERIFY(s->Website.isEmpty());
         QVERIFY(s->HomePage.isEmpty());
     }
 

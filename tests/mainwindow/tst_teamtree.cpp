@@ -12,7 +12,7 @@
 #include "foundation/errors.h"
 #include "foundation/scriptedprompts.h"
 #include "mainformtest.h"
-#include "mainwindow/gamehooks.h"
+#include "mainwindow/commandregistry.h"
 #include "mainwindow/qtcommands.h"
 #include "schedule/gametag.h"
 #include "testenv.h"
@@ -31,7 +31,7 @@ void TreeFixture() {
     Fixture::team(3, "Ghosts", {{"Visible", false}});
     Fixture::opponent(1, 4, "Bears");
     Fixture::game(1, 4, 3, QDate(2026, 9, 26),
-                  {{"RescheduleDate", QDate(2026, 10, 10)}, {"RescheduleTime", "11:00 AM"}});
+                  {{"RescheduleDate", QDate(2026, 10, 10)}, {"RescheduleTime", "11:00:00 AM UTC"}});
     Fixture::game(1, 5, 99, QDate(2026, 9, 27));  // no such opponent
     Fixture::game(1, 2001, 2, QDate(2026, 10, 3));
     Fixture::tournament(1, 2, "Fall Cup", 4, QDate(2026, 10, 3));
@@ -51,7 +51,7 @@ void TreeFixture() {
     bracket(301, "", "", "2026-10-04;10:00;Main");
 }
 
-QStringList Children(MainForm* f, const QString& key) {
+QStringList Children(MainWindow* f, const QString& key) {
     QStringList keys;
     f->TeamTree()->ChildCount(key);  // a team's games are added when first asked for
     QTreeWidgetItem* item = f->TeamTree()->Item(key);
@@ -60,8 +60,12 @@ QStringList Children(MainForm* f, const QString& key) {
 }
 
 int statDialogPlayer = -1;
-void RecordStatDialog() {
+QWidget* statDialogParent = nullptr;
+qint16 statDialogGame = 0;
+void RecordStatDialog(const CommandCall& call) {
     statDialogPlayer = App.StatDialogPlayerNo;
+    statDialogParent = call.parent;
+    statDialogGame = call.selection.GameNo;
 }
 
 }  // namespace
@@ -69,11 +73,11 @@ void RecordStatDialog() {
 class TstTeamTree : public QObject {
     Q_OBJECT
 
-    MainForm* f = nullptr;
+    MainWindow* f = nullptr;
     // The main window with its status bar, then the tree, as the start-up
     // builds them.
     KeyedTreeWidget* showTree() {
-        f = MainForm::instance();
+        f = MainWindow::instance();
         f->ConfigureMainStatus();
         f->SetTeamTabs();
         return f->TeamTree();
@@ -101,22 +105,27 @@ class TstTeamTree : public QObject {
     }
 
 private slots:
-    void initTestCase() { test::InitTestEnvironment(); }
+    void initTestCase() {
+        test::InitTestEnvironment();
+        RegisterAllCommands();  // as the program does at start-up
+    }
     void init() {
         test::ResetState();
-        SetStatDialogOpener(nullptr);
+        RegisterAllCommands();
     }
     void cleanup() {
         test::CloseMainForm();
         f = nullptr;
+        QLocale::setDefault(QLocale::system());
     }
 
     void builtTree() {
         test::TestDatabase db;
         TreeFixture();
         ScopedScriptedPrompts p;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         App.TeamNumberOfGames = 42;
-        f = MainForm::instance();
+        f = MainWindow::instance();
         f->ConfigureMainStatus();  // as the start-up does before the tree is filled
         f->SetTeamTabs();
         QCOMPARE(App.TeamNumberOfGames, qint16(42));
@@ -139,18 +148,16 @@ private slots:
         QVERIFY(!t->Exists("G5T1"));
         QVERIFY(!t->Exists("G2001T1"));
 
-        const QLocale loc = QLocale::system();
-        QCOMPARE(f->NodeText("Team1"), QString("Hawks (U10Boys-Fall 2026)"));
+        QCOMPARE(f->NodeText("Team1"), QString("Hawks (U10B-Fall 2026)"));
         QCOMPARE(t->Tag("Team1").toInt(), 1);
         QCOMPARE(t->Image("Team1"), QString("1"));
         QCOMPARE(f->NodeText("G2T1"), QString("Tigers"));
         QCOMPARE(t->Tag("G2T1").toInt(), 2);
         QCOMPARE(t->Image("G3T1"), QString("nyp"));  // not played: no scoring touches it
-        QCOMPARE(f->NodeText("Date1T1"),
-                 "Date:" + loc.toString(QDate(2026, 9, 5), QLocale::LongFormat) + " at 10:00 AM");
+        QCOMPARE(f->NodeText("Date1T1"), QString("Date:Saturday, September 5, 2026 at 10:00 AM"));
+        // An older time form with Qt's zone shows in the stored form.
         QCOMPARE(f->NodeText("rDate4T1"),
-                 "Rescheduled Date:" + loc.toString(QDate(2026, 10, 10), QLocale::LongFormat) +
-                     " at 11:00 AM");
+                 QString("Rescheduled Date:Saturday, October 10, 2026 at 11:00 AM"));
         QCOMPARE(f->NodeText("Field1T1"), QString("Field: Field 1"));
         QCOMPARE(f->NodeText("OppCoach1T1"), QString("Coach: Coach Lions"));
         QCOMPARE(f->NodeText("OppCoachNo1T1"), QString("Phone: 555-0100"));
@@ -208,7 +215,7 @@ private slots:
         Fixture::tournament(1, 33, "Too Far", 1, QDate(2026, 11, 1));
         Fixture::tournament(1, 34, "Further", 1, QDate(2026, 11, 2));
         ScopedScriptedPrompts p;
-        f = MainForm::instance();
+        f = MainWindow::instance();
         f->ConfigureMainStatus();  // as the start-up does before the tree is filled
         f->SetTeamTabs();
         QVERIFY(f->NodeExists("R33001T1"));
@@ -413,8 +420,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
 
         // Sending results is not part of the program yet: its items stay
-        // disabled, but a game with a result still switches them on first
-        // (and they turn themselves off again).
+        // disabled. A game with a result asks for them, so they come on as
+        // soon as the window is registered.
         click("G1T1");  // won
         QSignalSpy sendSwitched(item("GameSendResults"), &QAction::enabledChanged);
         QSignalSpy menuSendSwitched(item("mGameSendResults"), &QAction::enabledChanged);
@@ -422,11 +429,16 @@ private slots:
         QCOMPARE(f->SelectedNodeKey(), QString("G1T1"));
         QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
         QVERIFY(!item("TreeGameTourny")->isVisible());
-        QCOMPARE(sendSwitched.size(), 2);
-        QCOMPARE(menuSendSwitched.size(), 2);
+        QCOMPARE(sendSwitched.size(), 0);
+        QCOMPARE(menuSendSwitched.size(), 0);
         QVERIFY(!item("GameSendResults")->isEnabled());
         QVERIFY(!item("mGameSendResults")->isEnabled());
         hidePopups();
+        RegisterOpener(Effect::SendResults, [](const CommandCall&) {});
+        QVERIFY(item("GameSendResults")->isEnabled());
+        QVERIFY(item("mGameSendResults")->isEnabled());
+        UnregisterOpener(Effect::SendResults);
+        QVERIFY(!item("GameSendResults")->isEnabled());
 
         click("G3T1");  // not played yet
         sendSwitched.clear();
@@ -515,7 +527,7 @@ private slots:
         test::TestDatabase db;
         TreeFixture();
         ScopedScriptedPrompts p;
-        SetStatDialogOpener(&RecordStatDialog);
+        RegisterOpener(Effect::GameStatistics, &RecordStatDialog);
         f = test::OpenMainForm(1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
@@ -524,8 +536,8 @@ private slots:
         QTest::mouseClick(grid, Qt::LeftButton, {}, cell(3));  // Nguyen, player 4
         QCOMPARE(App.CurrentPlayerNo, qint16(4));
         // The player items are asked on; "Update Player Stats" not, as no
-        // game is chosen. (Their printouts and the statistics dialog are not
-        // part of the program yet, so the items themselves stay disabled.)
+        // game is chosen. (Their printouts are not part of the program yet,
+        // so those items stay disabled.)
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), false);
         QVERIFY(!item("FilePreviewPlayer")->isEnabled());
@@ -541,15 +553,18 @@ private slots:
         QCOMPARE(p.lastTitle(), QString("No Game Selected"));
         QCOMPARE(p.lastText(), QString("Select the game in which to add statistics."));
         QCOMPARE(p.asked.last().icon, MsgIcon::Critical);
+        QCOMPARE(p.asked.last().parent, static_cast<QWidget*>(f));  // over the main window
 
         click("G1T1");
         QTest::mouseClick(grid, Qt::LeftButton, {}, cell(1));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), true);
-        QVERIFY(!item("DataUpdatePlayer")->isEnabled());
-        QVERIFY(!item("GrdUpdatePlayer")->isEnabled());
+        QVERIFY(item("DataUpdatePlayer")->isEnabled());
+        QVERIFY(item("GrdUpdatePlayer")->isEnabled());
         p.clear();
         QTest::mouseDClick(grid, Qt::LeftButton, {}, cell(1));  // Garcia, player 2
         QCOMPARE(statDialogPlayer, 2);
+        QCOMPARE(statDialogParent, static_cast<QWidget*>(f));
+        QCOMPARE(statDialogGame, App.CurrentGameNo);
         QCOMPARE(App.StatDialogPlayerNo, qint16(0));
         QCOMPARE(p.asked.size(), 0);
 

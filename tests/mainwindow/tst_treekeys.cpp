@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "foundation/errors.h"
-#include "mainwindow/treekeys.h"
+#include "foundation/treekeys.h"
 #include "schedule/gametag.h"
 
 using namespace corvane;
@@ -54,14 +54,22 @@ private slots:
     void owningTeamKey_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("team");
-        QTest::newRow("team") << "Team5" << "Team5";
-        QTest::newRow("game") << "G12T5" << "Team5";
-        QTest::newRow("detail") << "OppCoachNo12T5" << "Team5";
-        QTest::newRow("tournament leads with its team") << "E5T2" << "Team5";
-        QTest::newRow("round time") << "Time2001T15" << "Team15";
-        QTest::newRow("no team number") << "Date12T" << "";
-        QTest::newRow("no separator") << "Date12" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("team") << "Team5"
+                              << "Team5";
+        QTest::newRow("game") << "G12T5"
+                              << "Team5";
+        QTest::newRow("detail") << "OppCoachNo12T5"
+                                << "Team5";
+        QTest::newRow("tournament leads with its team") << "E5T2"
+                                                        << "Team5";
+        QTest::newRow("round time") << "Time2001T15"
+                                    << "Team15";
+        QTest::newRow("no team number") << "Date12T"
+                                        << "";
+        QTest::newRow("no separator") << "Date12"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void owningTeamKey() {
         QFETCH(QString, key);
@@ -126,35 +134,39 @@ private slots:
     }
 
     void gameTagCaption_data() {
-        const QLocale loc = QLocale::system();
-        const QString jul = loc.monthName(7, QLocale::ShortFormat);
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("caption");
         QTest::newRow("not set") << ";;"
                                  << "Game Time";
         QTest::newRow("already caption") << "Game Time"
                                          << "Game Time";
-        QTest::newRow("afternoon")
-            << "2026-07-05;14:30;Field 3" << jul + " 5 - 02:30" + loc.pmText() + " Field 3";
-        QTest::newRow("morning, no field")
-            << "2026-07-05;09:05;" << jul + " 5 - 09:05" + loc.amText() + " ";
-        QTest::newRow("noon") << "2026-07-05;12:00;A" << jul + " 5 - 12:00" + loc.pmText() + " A";
+        QTest::newRow("afternoon") << "2026-07-05;14:30;Field 3"
+                                   << "Jul 5 - 02:30PM Field 3";
+        QTest::newRow("morning, no field") << "2026-07-05;09:05;"
+                                           << "Jul 5 - 09:05AM ";
+        QTest::newRow("noon") << "2026-07-05;12:00;A"
+                              << "Jul 5 - 12:00PM A";
         QTest::newRow("midnight") << "2026-07-05;00:10;A"
-                                  << jul + " 5 - 12:10" + loc.amText() + " A";
-        QTest::newRow("month-first date")
-            << "7/5/2026;14:30;Field 3" << jul + " 5 - 02:30" + loc.pmText() + " Field 3";
+                                  << "Jul 5 - 12:10AM A";
+        QTest::newRow("month-first date") << "7/5/2026;14:30;Field 3"
+                                          << "Jul 5 - 02:30PM Field 3";
         QTest::newRow("no date") << ";14:30;F"
-                                 << " - 02:30" + loc.pmText() + " F";
-        QTest::newRow("no time") << "2026-07-05;;F" << jul + " 5 -  F";
+                                 << " - 02:30PM F";
+        QTest::newRow("no time") << "2026-07-05;;F"
+                                 << "Jul 5 -  F";
         QTest::newRow("not a date") << "someday;later;F"
                                     << "someday - later F";
-        QTest::newRow("extra parts ignored")
-            << "2026-07-05;14:30;F;G" << jul + " 5 - 02:30" + loc.pmText() + " F";
+        QTest::newRow("extra parts ignored") << "2026-07-05;14:30;F;G"
+                                             << "Jul 5 - 02:30PM F";
     }
+    // Under en_US; the German names are in tst_timeofday.
     void gameTagCaption() {
         QFETCH(QString, tag);
         QFETCH(QString, caption);
-        QCOMPARE(GameTagCaption(tag), caption);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString got = GameTagCaption(tag);
+        QLocale::setDefault(QLocale::system());
+        QCOMPARE(got, caption);
     }
 
     void gameTagCaptionMalformedRaises() {

@@ -50,7 +50,7 @@ private slots:
     }
 
     void showsVersionInformation() {
-        frmAbout box;
+        AboutBox box;
         QCOMPARE(box.windowTitle(), QString("About Corvane"));
         QCOMPARE(box.lblVersion->text(), QString("Version 2.1.6"));
         QCOMPARE(box.lblTitle->text(), QString("Corvane"));
@@ -66,7 +66,7 @@ private slots:
 
     void webPictureOpensMakersSite() {
         SetRegSetting(key, SettingName::MakerWebSite, "https://coach.example.net/corvane?x=1");
-        frmAbout box;
+        AboutBox box;
         box.show();
         QCOMPARE(box.WebImage->toolTip(), QString("coach.example.net"));
         QTest::mouseClick(box.WebImage, Qt::LeftButton);
@@ -80,11 +80,11 @@ private slots:
     }
 
     void okAndEscapeClose() {
-        frmAbout box;
+        AboutBox box;
         box.show();
         QTest::mouseClick(box.cmdOK, Qt::LeftButton);
         QVERIFY(!box.isVisible());
-        frmAbout again;
+        AboutBox again;
         again.show();
         QTest::keyClick(&again, Qt::Key_Escape);
         QVERIFY(!again.isVisible());
@@ -93,7 +93,7 @@ private slots:
     void sysInfoUnavailable() {
         qputenv("PATH", QFile::encodeName(test::TestDir() + "/empty-path"));
         ScopedScriptedPrompts p;
-        frmAbout box;
+        AboutBox box;
         box.show();
         QTest::mouseClick(box.cmdSysInfo, Qt::LeftButton);
         QCOMPARE(p.asked.size(), 1);
@@ -113,18 +113,40 @@ private slots:
         tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         qputenv("PATH", QFile::encodeName(bin) + ":/usr/bin:/bin");
         ScopedScriptedPrompts p;
-        frmAbout box;
+        AboutBox box;
         box.StartSysInfo();
         QCOMPARE(p.asked.size(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
     }
 
+    // The picture shows the ball, the web picture and every caption whole:
+    // each region carries ink, and no caption is cut short.
     void screenshot() {
-        frmAbout box;
+        AboutBox box;
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage shot = box.grab().toImage();
         QDir().mkpath(QDir::tempPath() + "/shots-options");
-        QVERIFY(box.grab().save(QDir::tempPath() + "/shots-options/aboutbox.png"));
+        QVERIFY(shot.save(QDir::tempPath() + "/shots-options/aboutbox.png"));
+        const QColor background = box.palette().color(QPalette::Window);
+        const qreal dpr = shot.devicePixelRatio();
+        // The share of a widget's pixels that differ from the window's colour.
+        auto ink = [&](QWidget* w) {
+            const QRect r(w->mapTo(&box, QPoint(0, 0)), w->size());
+            int inked = 0, all = 0;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x, ++all)
+                    if (shot.pixelColor(QPoint(x, y) * dpr) != background) ++inked;
+            return all ? double(inked) / all : 0.0;
+        };
+        QVERIFY2(ink(box.AboutGif) > 0.2, "the ball is not drawn");
+        QVERIFY2(ink(box.WebImage) > 0.2, "the web picture is not drawn");
+        for (QLabel* caption : {box.lblTitle, box.lblVersion, box.lblCompanyName, box.Label1}) {
+            QVERIFY2(ink(caption) > 0.01, qPrintable(caption->objectName()));
+            QVERIFY2(caption->width() >= caption->sizeHint().width(),
+                     qPrintable(caption->objectName()));
+        }
+        QVERIFY(box.cmdOK->isVisible() && box.cmdOK->width() >= box.cmdOK->sizeHint().width());
     }
 };
 

@@ -27,7 +27,7 @@ class TstOptionsDialog : public QObject {
         QSettings s(QSettings::NativeFormat, QSettings::UserScope, "Tamber", "Corvane");
         return s.value(name);
     }
-    static void clickOk(cfgDialog& dlg) { QTest::mouseClick(dlg.OKButton, Qt::LeftButton); }
+    static void clickOk(OptionsDialog& dlg) { QTest::mouseClick(dlg.OKButton, Qt::LeftButton); }
     static void typeInto(QLineEdit* box, const QString& text) {
         box->selectAll();
         QTest::keyClick(box, Qt::Key_Delete);
@@ -64,7 +64,7 @@ private slots:
     }
 
     void opensEmptyWithNothingStored() {
-        cfgDialog dlg;
+        OptionsDialog dlg;
         QCOMPARE(dlg.windowTitle(), QString("Configuration"));
         QCOMPARE(dlg.TxtDataFile->text(), QString());
         QVERIFY(dlg.NameOpt[0]->isChecked());
@@ -84,7 +84,7 @@ private slots:
     void loadsStoredSettingsAndOkWritesThemBack() {
         storeAll();
         test::FakeMainView main;
-        cfgDialog dlg;
+        OptionsDialog dlg;
         dlg.show();
         QCOMPARE(dlg.TxtDataFile->text(), QString("/data/Corvane.db"));
         QVERIFY(dlg.NameOpt[2]->isChecked());
@@ -111,7 +111,7 @@ private slots:
 
     void editsReachSettingsAndProgram() {
         test::FakeMainView main;
-        cfgDialog dlg;
+        OptionsDialog dlg;
         dlg.show();
         QTest::mouseClick(dlg.NameOpt[1], Qt::LeftButton);
         QCOMPARE(dlg.SelectedNameIndex(), 1);
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(App.MailPassword, QString("Kick0ff"));
         QVERIFY(App.MailDebug);
         // With the debug box cleared again the flag reads "0".
-        cfgDialog again;
+        OptionsDialog again;
         again.show();
         QVERIFY(again.chkDebug->isChecked());
         QTest::mouseClick(again.chkDebug, Qt::LeftButton);
@@ -158,7 +158,7 @@ private slots:
         QFETCH(QString, second);
         storeAll();
         ScopedScriptedPrompts p;
-        cfgDialog dlg;
+        OptionsDialog dlg;
         dlg.show();
         typeInto(dlg.txtServer, "changed.example.org");
         typeInto(dlg.txtEmailPassword, first);
@@ -177,7 +177,7 @@ private slots:
 
     void twoEmptyPasswordsMatch() {
         storeAll();
-        cfgDialog dlg;
+        OptionsDialog dlg;
         dlg.txtEmailPassword->clear();
         dlg.txtRePassword->clear();
         clickOk(dlg);
@@ -188,7 +188,7 @@ private slots:
 
     void plainPasswordOfEarlierInstallIsProtectedAtOk() {
         SetRegSetting(key, "EmailPassword", "oldplain");
-        cfgDialog dlg;
+        OptionsDialog dlg;
         QCOMPARE(dlg.txtEmailPassword->text(), QString("oldplain"));
         clickOk(dlg);
         QCOMPARE(raw("EmailPassword").metaType().id(), int(QMetaType::QByteArray));
@@ -200,7 +200,7 @@ private slots:
         ScopedScriptedPrompts p;
         p.answerText(picture("other.jpg", Qt::blue));
         test::FakeMainView main;
-        cfgDialog dlg;
+        OptionsDialog dlg;
         dlg.show();
         QTest::mouseClick(dlg.NameOpt[0], Qt::LeftButton);
         typeInto(dlg.txtServer, "x");
@@ -220,7 +220,7 @@ private slots:
         ScopedScriptedPrompts p;
         p.answerText(other);
         test::FakeMainView main;
-        cfgDialog dlg;
+        OptionsDialog dlg;
         QTest::mouseClick(dlg.PickGifBtn, Qt::LeftButton);
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked[0].kind, ScriptedPrompts::Kind::OpenFile);
@@ -233,7 +233,7 @@ private slots:
     void cancelledPickKeepsLogo() {
         storeAll();
         ScopedScriptedPrompts p;  // the file dialog is cancelled
-        cfgDialog dlg;
+        OptionsDialog dlg;
         QTest::mouseClick(dlg.PickGifBtn, Qt::LeftButton);
         QCOMPARE(dlg.PreviewedLogo(), logo);
         QVERIFY(dlg.ConfigGif->movie());
@@ -245,7 +245,7 @@ private slots:
         App.CurrentTeamNo = 2;
         test::FakeMainView main;
         main.nodes = {"Team1", "Team2"};
-        cfgDialog dlg;
+        OptionsDialog dlg;
         clickOk(dlg);
         QCOMPARE(main.calls,
                  QStringList({"SetTeamTabs", "SelectNode Team2", "LoadTeam 2", "ShowTeamLogo 0"}));
@@ -255,7 +255,7 @@ private slots:
     void changedDatabasePathMustNameADatabase() {
         storeAll();
         ScopedScriptedPrompts p;
-        cfgDialog dlg;
+        OptionsDialog dlg;
         dlg.show();
         const QString notThere = test::TestDir() + "/nowhere/Corvane.db";
         typeInto(dlg.TxtDataFile, notThere);
@@ -289,7 +289,7 @@ private slots:
     void nameFormatOutsideRangeKeepsOtherFields() {
         storeAll();
         SetRegSetting(key, "NameOpt", "7");
-        cfgDialog dlg;
+        OptionsDialog dlg;
         for (QRadioButton* b : dlg.NameOpt) QVERIFY(!b->isChecked());
         QCOMPARE(dlg.txtServer->text(), QString("smtp.example.org"));
         clickOk(dlg);
@@ -298,13 +298,77 @@ private slots:
         QCOMPARE(GetRegSettingProtected(key, "EmailPassword", ""), QString("s3cret"));
     }
 
-    void screenshot() {
+    // A damaged key file: the password cannot be protected. The coach is
+    // told, nothing is saved, and the dialog stays open with what was typed.
+    void unprotectablePasswordKeepsTheDialogOpen() {
         storeAll();
+        {
+            QFile keyFile(ProtectionKeyFilePath());
+            QVERIFY(keyFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            keyFile.write("damaged");
+        }
+        const QVariant sealedBefore = raw("EmailPassword");
+        test::FakeMainView main;
+        ScopedScriptedPrompts p;
         cfgDialog dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        typeInto(dlg.txtServer, "mail.club.org");
+        typeInto(dlg.txtEmailPassword, "Kick0ff");
+        typeInto(dlg.txtRePassword, "Kick0ff");
+        clickOk(dlg);
+
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Email Password"));
+        QCOMPARE(p.asked[0].text,
+                 "The e-mail password could not be protected, so the settings were not "
+                 "saved.\rThe key file \"" +
+                     ProtectionKeyFilePath() +
+                     "\" is damaged. Remove it and click OK again to make a new key.");
+        QCOMPARE(p.asked[0].icon, MsgIcon::Critical);
+        QVERIFY(dlg.isVisible());
+        QCOMPARE(dlg.result(), int(QDialog::Rejected));
+        QCOMPARE(dlg.txtServer->text(), QString("mail.club.org"));
+        QCOMPARE(dlg.txtEmailPassword->text(), QString("Kick0ff"));
+        QCOMPARE(dlg.txtRePassword->text(), QString("Kick0ff"));
+        QCOMPARE(GetRegSetting(key, "EmailServer"), QString("smtp.example.org"));
+        QCOMPARE(raw("EmailPassword"), sealedBefore);
+        QVERIFY(main.calls.isEmpty());
+
+        // With the key file removed, OK makes a new key and saves.
+        QVERIFY(QFile::remove(ProtectionKeyFilePath()));
+        clickOk(dlg);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(GetRegSettingProtected(key, "EmailPassword", ""), QString("Kick0ff"));
+        QCOMPARE(App.MailPassword, QString("Kick0ff"));
+        QCOMPARE(App.MailServer, QString("mail.club.org"));
+    }
+
+    // The picture shows the stored logo inside its own label.
+    void screenshot() {
+        storeAll();
+        OptionsDialog dlg;
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        QTest::qWait(50);
+        const QImage shot = dlg.grab().toImage();
         QDir().mkpath(QDir::tempPath() + "/shots-options");
-        QVERIFY(dlg.grab().save(QDir::tempPath() + "/shots-options/optionsdialog.png"));
+        QVERIFY(shot.save(QDir::tempPath() + "/shots-options/optionsdialog.png"));
+        const QRect gif(dlg.ConfigGif->mapTo(&dlg, QPoint(0, 0)), dlg.ConfigGif->size());
+        const qreal dpr = shot.devicePixelRatio();
+        int red = 0;
+        for (int y = gif.top(); y <= gif.bottom(); y += 2)
+            for (int x = gif.left(); x <= gif.right(); x += 2) {
+                const QColor c = shot.pixelColor(QPointF(x, y).toPoint() * dpr);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60) ++red;
+            }
+        QVERIFY2(red > 20, qPrintable(QString::number(red)));
+        // Nothing of the red logo outside its label: the logo is not drawn
+        // over the other controls.
+        const QRect server(dlg.txtServer->mapTo(&dlg, QPoint(0, 0)), dlg.txtServer->size());
+        const QColor inServer = shot.pixelColor(server.center() * dpr);
+        QVERIFY(!(inServer.red() > 200 && inServer.green() < 60));
     }
 };
 

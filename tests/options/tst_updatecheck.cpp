@@ -131,12 +131,12 @@ class TstUpdateCheck : public QObject {
         if (!drills.isEmpty()) makeBook(updates() + "BaseDB.db", drills);
     }
 
-    QStringList lines(CheckUpdates& w) {
+    QStringList lines(UpdateCheckDialog& w) {
         QStringList out;
         for (int i = 0; i < w.CheckList->count(); ++i) out << w.CheckList->item(i)->text();
         return out;
     }
-    QList<bool> ticks(CheckUpdates& w) {
+    QList<bool> ticks(UpdateCheckDialog& w) {
         QList<bool> out;
         for (int i = 0; i < w.CheckList->count(); ++i)
             out << (w.CheckList->item(i)->checkState() == Qt::Checked);
@@ -255,7 +255,7 @@ private slots:
         seedDrills();
         publish("2.1.9.6", {1, 2, 3, 4, 5, 6, 7, 8, 9});
         ScopedScriptedPrompts p;
-        CheckUpdates w;
+        UpdateCheckDialog w;
         w.show();
         QCOMPARE(w.windowTitle(), QString("Check For Updates"));
         QCOMPARE(lines(w), QStringList({"Comparing Versions", "Downloading New Version",
@@ -285,7 +285,7 @@ private slots:
         seedDrills();
         publish("2.1.0.6", {1, 2, 3, 4, 5});
         ScopedScriptedPrompts p;
-        CheckUpdates w;
+        UpdateCheckDialog w;
         w.show();
         QTest::mouseClick(w.OKButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(w.CancelBtn->text(), QString("Close"), 60000);
@@ -299,13 +299,38 @@ private slots:
         QCOMPARE(p.asked.size(), 0);
     }
 
+    // A drill book that cannot be read: the coach is told, the line does not
+    // claim that drills were added, and the drills stay as they were.
+    void damagedDrillBookIsNotReportedAsAdded() {
+        if (!serverProblem.isEmpty()) QSKIP(qPrintable(serverProblem));
+        test::TestDatabase db;
+        seedDrills();
+        publish("2.1.0.6", {});
+        writeFile(updates() + "BaseDB.db", "this is no database, only text");
+        ScopedScriptedPrompts p;
+        CheckUpdates w;
+        w.show();
+        QTest::mouseClick(w.OKButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(w.CancelBtn->text(), QString("Close"), 60000);
+        QCOMPARE(lines(w), QStringList({"Comparing Versions",
+                                        "Downloading New Version (Corvane is up to date)",
+                                        "Downloading Drill database (System Drills Downloaded)",
+                                        "Updating Drill database (The drills were not updated)"}));
+        QCOMPARE(ticks(w), QList<bool>({true, true, true, true}));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Error"));
+        QVERIFY2(p.asked[0].text.contains(" has occurred in UpdateDrills\r"),
+                 qPrintable(p.asked[0].text));
+        QCOMPARE(column("SELECT DrillName FROM DrillBook").size(), 9);
+    }
+
     void newerVersionStartsSignedUpdater() {
         if (!serverProblem.isEmpty()) QSKIP(qPrintable(serverProblem));
         test::TestDatabase db;
         seedDrills();
         publish("2.1.0.7");
         ScopedScriptedPrompts p;
-        CheckUpdates w;
+        UpdateCheckDialog w;
         w.show();
         QTest::mouseClick(w.OKButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(w.CancelBtn->text(), QString("Close"), 60000);
@@ -345,7 +370,7 @@ private slots:
         test::TestDatabase db;
         publish("3.0.0.0", {1}, badSig, noSig);
         ScopedScriptedPrompts p;
-        CheckUpdates w;
+        UpdateCheckDialog w;
         w.show();
         QTest::mouseClick(w.OKButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(w.CancelBtn->text(), QString("Close"), 60000);
@@ -387,7 +412,7 @@ private slots:
             SetRegSetting(key, SettingName::UpdateServer,
                           QString("ftp://127.0.0.1:%1/").arg(test::FtpsServer::freePort()));
         ScopedScriptedPrompts p;
-        CheckUpdates w;
+        UpdateCheckDialog w;
         w.show();
         QTest::mouseClick(w.OKButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(w.CancelBtn->text(), QString("Close"), 60000);
@@ -414,7 +439,7 @@ private slots:
         seedDrills();
         publish("2.1.0.6", {});  // no drill book published
         ScopedScriptedPrompts p;
-        CheckUpdates w;
+        UpdateCheckDialog w;
         w.show();
         QTest::mouseClick(w.OKButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(w.CancelBtn->text(), QString("Close"), 60000);
@@ -428,7 +453,7 @@ private slots:
         // the updater is not started.
         QFile::remove(updates() + "CorvaneVersion.txt");
         makeBook(updates() + "BaseDB.db", {1});
-        CheckUpdates again;
+        UpdateCheckDialog again;
         again.show();
         QTest::mouseClick(again.OKButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(again.CancelBtn->text(), QString("Close"), 60000);
@@ -446,12 +471,12 @@ private slots:
         seedDrills();
         publish("3.0.0.0");
         {
-            CheckUpdates w;  // before Check: closes at once
+            UpdateCheckDialog w;  // before Check: closes at once
             w.show();
             QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
             QVERIFY(!w.isVisible());
         }
-        CheckUpdates w;
+        UpdateCheckDialog w;
         w.show();
         QTest::mouseClick(w.OKButton, Qt::LeftButton);
         QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
@@ -463,7 +488,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         {
-            CheckUpdates closed;
+            UpdateCheckDialog closed;
             closed.show();
             QTest::mouseClick(closed.OKButton, Qt::LeftButton);
             QVERIFY(closed.Model().StillExecuting());

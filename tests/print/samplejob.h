@@ -1,12 +1,22 @@
 #pragma once
 // A three-page job drawn through the print frame, as a printout would draw it:
 // titles, a table, wrapped text. Each page names itself.
+#include <pwd.h>
+#include <unistd.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMarginsF>
 #include <QObject>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QThread>
 
 #include "foundation/printdraw.h"
+#include "foundation/printersurface.h"
 #include "foundation/printframe.h"
 
 namespace printtest {
@@ -43,6 +53,41 @@ inline bool DrawSampleJob(bool preview, int pages = 3, qint16 orientation = 1) {
     }
     EndPrintJob();
     return true;
+}
+
+// The paper the geometry tests assume, whatever the default printer has:
+// US Letter, portrait, quarter-inch (18 pt) margins.
+inline void UseLetterPaper(corvane::QtPrintBackend& backend) {
+    backend.printer().setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                                QMarginsF(18, 18, 18, 18), QPageLayout::Point));
+}
+
+// The private CUPS server of the print tests (printqueue.sh), when this run
+// has one: its folder, else empty.
+inline QString PrintQueueDir() {
+    const QString dir = qEnvironmentVariable("CORVANE_TEST_PRINT_QUEUE");
+    if (dir.isEmpty() || !QFile::exists(dir + QStringLiteral("/ready"))) return {};
+    return dir;
+}
+
+// Waits until the queue has no job left and answers the PDF file that
+// cups-pdf wrote for a job titled title (in ~/PDF of the user who printed),
+// or empty after 60 seconds.
+inline QString WaitForQueuePdf(const QString& title) {
+    const passwd* pw = getpwuid(getuid());
+    const QDir out(QString::fromLocal8Bit(pw ? pw->pw_dir : "/root") + QStringLiteral("/PDF"));
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        QProcess lpstat;
+        lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-o")});
+        lpstat.waitForFinished(10000);
+        const bool idle = lpstat.readAllStandardOutput().trimmed().isEmpty();
+        const QStringList files = out.entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
+        if (idle && !files.isEmpty()) return out.filePath(files.first());
+        QThread::msleep(200);
+    }
+    return {};
 }
 
 // pdftotext of one page of a PDF file.

@@ -17,10 +17,10 @@ class TstPreviewWindow : public QObject {
 
     std::unique_ptr<QtPrintBackend> backend;
 
-    FieldConfig* window() { return FieldConfig::existing(); }
+    PreviewWindow* window() { return PreviewWindow::existing(); }
     // Sizes the window so that the viewing area is w x h twips.
     void sizeView(double w, double h) {
-        FieldConfig* win = window();
+        PreviewWindow* win = window();
         const double tpp = win->twipsPerPixel();
         const int extraW = win->frameGeometry().width() - win->width();
         const int extraH = win->frameGeometry().height() - win->height();
@@ -28,7 +28,7 @@ class TstPreviewWindow : public QObject {
         QApplication::processEvents();
     }
     QString state() {
-        FieldConfig* w = window();
+        PreviewWindow* w = window();
         return QString("%1 %2 %3 %4")
             .arg(w->txtCurrentPage->text(), w->lblTotalPages->text(),
                  w->prevBtn->isEnabled() ? "prev" : "-", w->NextBtn->isEnabled() ? "next" : "-");
@@ -43,6 +43,7 @@ private slots:
         test::ResetState();
         PrintFrame = PrintFrameState{};
         backend = std::make_unique<QtPrintBackend>();
+        printtest::UseLetterPaper(*backend);
         SetPrintBackend(backend.get());
     }
     void cleanup() {
@@ -54,7 +55,7 @@ private slots:
 
     void windowAsNamed() {
         QVERIFY(printtest::DrawSampleJob(true, 1));
-        FieldConfig* w = window();
+        PreviewWindow* w = window();
         QVERIFY(w && w->isVisible());
         QCOMPARE(w->objectName(), QString("FieldConfig"));
         QCOMPARE(w->windowTitle(), QString("Print Preview"));
@@ -85,7 +86,7 @@ private slots:
 
     void steppingThroughPages() {
         QVERIFY(printtest::DrawSampleJob(true, 3));
-        FieldConfig* w = window();
+        PreviewWindow* w = window();
         sizeView(7175, 7620);
         w->HScroll1->setValue(500);
         QCOMPARE(w->pagePosition(1).x(), -500.0);
@@ -118,7 +119,7 @@ private slots:
     void stepWithWordInPageBoxIsReported() {
         QFETCH(QString, button);
         QVERIFY(printtest::DrawSampleJob(true, 3));
-        FieldConfig* w = window();
+        PreviewWindow* w = window();
         w->NextBtn->setEnabled(true);
         w->prevBtn->setEnabled(true);
         w->txtCurrentPage->setText("two");
@@ -132,7 +133,7 @@ private slots:
 
     void scrollBarsOfALetterPage() {
         QVERIFY(printtest::DrawSampleJob(true, 1));
-        FieldConfig* w = window();
+        PreviewWindow* w = window();
         sizeView(7175, 7620);
         QCOMPARE(w->viewSize(), QSizeF(7175, 7620));
         QVERIFY(w->HScroll1->isEnabled() && w->VScroll1->isEnabled());
@@ -149,7 +150,7 @@ private slots:
 
     void pageThatFitsDisablesScrollBars() {
         QVERIFY(printtest::DrawSampleJob(true, 1));
-        FieldConfig* w = window();
+        PreviewWindow* w = window();
         sizeView(13000, 17000);
         QVERIFY(!w->HScroll1->isEnabled() && !w->VScroll1->isEnabled());
         QCOMPARE(w->pagePosition(1), QPointF(0, 0));
@@ -157,7 +158,7 @@ private slots:
 
     void growingWhileScrolled() {
         QVERIFY(printtest::DrawSampleJob(true, 1));
-        FieldConfig* w = window();
+        PreviewWindow* w = window();
         sizeView(7175, 7620);
         w->HScroll1->setValue(5425);
         w->VScroll1->setValue(8580);
@@ -182,7 +183,7 @@ private slots:
 
     void shrinkingSnapsBackTo500() {
         QVERIFY(printtest::DrawSampleJob(true, 1));
-        FieldConfig* w = window();
+        PreviewWindow* w = window();
         const double tpp = w->twipsPerPixel();
         w->resize(20, 20);
         QApplication::processEvents();
@@ -197,7 +198,7 @@ private slots:
 
     void mousePositionInTwips() {
         QVERIFY(printtest::DrawSampleJob(true, 1));
-        FieldConfig* w = window();
+        PreviewWindow* w = window();
         QWidget* page = w->findChild<QWidget*>("PrintPreview1");
         QVERIFY(page);
         const double tpp = w->twipsPerPixel();
@@ -211,7 +212,7 @@ private slots:
     // The sample job as the preview shows it.
     void lookAtTheJob() {
         QVERIFY(printtest::DrawSampleJob(true, 3));
-        FieldConfig* w = window();
+        PreviewWindow* w = window();
         sizeView(12700, 16300);
         w->grab().save("/tmp/shots-print/preview-page1.png");
         QTest::mouseClick(w->NextBtn, Qt::LeftButton);

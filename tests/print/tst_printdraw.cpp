@@ -238,10 +238,18 @@ private slots:
         QTest::newRow("later empty line stays")
             << "one\r\n\r\ntwo" << 1000.0 << QStringList{"one", "", "two"};
         QTest::newRow("wrapped after a blank")
-            << "aaaa bbbb cccc" << 1000.0 << QStringList{"aaaa ", "bbbb cccc"};
+            << "aaaa bbbb cccc" << 1000.0 << QStringList{"aaaa bbbb ", "cccc"};
         QTest::newRow("wrapped line then its line break")
-            << "aaaa bbbb cccc\r\nd" << 1000.0 << QStringList{"aaaa ", "bbbb cccc", "d"};
+            << "aaaa bbbb cccc\r\nd" << 1000.0 << QStringList{"aaaa bbbb ", "cccc", "d"};
         // A word wider than the width is cut after its last character that fits.
+        // The break is at the last blank that fits, never inside a word that
+        // a blank break would keep whole.
+        QTest::newRow("break at the blank, not in the word")
+            << "dddd eeee" << 700.0 << QStringList{"dddd ", "eeee"};
+        QTest::newRow("last of several blanks that fit")
+            << "ab cd ef ghijkl" << 1000.0 << QStringList{"ab cd ef ", "ghijkl"};
+        QTest::newRow("no blank fits, word cut")
+            << "abcdefgh ij" << 500.0 << QStringList{"abcde", "fgh ", "ij"};
         QTest::newRow("long word cut")
             << "abcdefghij" << 400.0 << QStringList{"abcd", "efgh", "ij"};
         QTest::newRow("long word after a short one")

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTest>
 
+#include "foundation/errors.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
@@ -35,6 +36,7 @@ private slots:
         test::ResetState();
         PrintFrame = PrintFrameState{};
         backend = std::make_unique<QtPrintBackend>();
+        printtest::UseLetterPaper(*backend);
         SetPrintBackend(backend.get());
         pdf = test::TestDir() + "/job.pdf";
         QFile::remove(pdf);
@@ -53,7 +55,7 @@ private slots:
         };
     }
     void cleanup() {
-        if (FieldConfig* w = FieldConfig::existing()) w->close();
+        if (PreviewWindow* w = PreviewWindow::existing()) w->close();
         QApplication::processEvents();
         SetPrintBackend(nullptr);
     }
@@ -73,7 +75,7 @@ private slots:
         QFETCH(int, orientation);
         QFETCH(QList<double>, box);
         QFETCH(QSizeF, page);
-        // With no printer installed, the sizes are those of US Letter.
+        // US Letter with quarter-inch margins, as set for the tests.
         const PaperSizes s = backend->portraitSizes();
         QCOMPARE(s.Width, 12240);
         QCOMPARE(s.Height, 15840);
@@ -98,6 +100,88 @@ private slots:
         EndPrintJob();
         QCOMPARE(f.CurrentPage, qint16(1));
         QCOMPARE(dialogs, 0);  // a preview asks nothing
+    }
+
+    // The program's printer starts as the default printer, with its paper;
+    // with no printer at all it prints PDF files on US Letter.
+    void defaultPrinterAndPaper() {
+        QtPrintBackend fresh;
+        const PaperSizes s = fresh.portraitSizes();
+        if (printtest::PrintQueueDir().isEmpty()) {
+            QCOMPARE(fresh.printer().outputFormat(), QPrinter::PdfFormat);
+            QCOMPARE(
+                (QList<double>{double(s.Width), double(s.Height), s.ScaleWidth, s.ScaleHeight}),
+                (QList<double>{12240, 15840, 11520, 15120}));
+        } else {
+            QCOMPARE(fresh.printer().outputFormat(), QPrinter::NativeFormat);
+            QCOMPARE(fresh.printer().printerName(), QString("PDF"));
+            QCOMPARE(fresh.printer().pageLayout().pageSize().id(), QPageSize::A4);
+            // 210 x 297 mm, as the queue's driver rounds them to points
+            QVERIFY2(qAbs(s.Width - 11906) <= 10, qPrintable(QString::number(s.Width)));
+            QVERIFY2(qAbs(s.Height - 16838) <= 10, qPrintable(QString::number(s.Height)));
+            QVERIFY(s.ScaleWidth > 0 && s.ScaleWidth <= s.Width);
+            QVERIFY(s.ScaleHeight > 0 && s.ScaleHeight <= s.Height);
+        }
+    }
+
+    // A printout that fails part-way leaves its job open. The next job, a
+    // backend that goes away, and the end of the program must not touch the
+    // job's printer after it is gone.
+    void jobLeftOpenIsAbandoned_data() {
+        QTest::addColumn<QString>("then");
+        QTest::newRow("next job on the same printer") << "next job";
+        QTest::newRow("backend replaced") << "backend replaced";
+        QTest::newRow("backend removed") << "backend removed";
+    }
+    void jobLeftOpenIsAbandoned() {
+        QFETCH(QString, then);
+        QVERIFY(SetPrinter(1, nullptr));
+        PrintAt("Half a roster", 12, PrintFrame.PageLeft, PrintFrame.PageTop, 0);
+        std::weak_ptr<PrintPage> sheet = PrintFrame.PrintPages[0];
+        if (then == "backend replaced" || then == "backend removed") {
+            backend = std::make_unique<QtPrintBackend>();  // the old one is freed
+            QCOMPARE(CurrentPrintBackend(), nullptr);
+            QVERIFY(sheet.expired());  // the frame let go of the sheet
+            QVERIFY_THROWS_EXCEPTION(CvError, CurrentPrintPage());
+            QVERIFY_THROWS_EXCEPTION(CvError, EndPrintJob());
+            if (then == "backend removed") return;
+            init();  // a new backend with its dialog stub
+        }
+        QFile::remove(pdf);
+        QVERIFY(printtest::DrawSampleJob(false, 2));
+        QVERIFY(sheet.expired());
+        expectPdf(2);
+        QVERIFY(printtest::PdfPageText(pdf, 1).contains(printtest::PageTitles[0]));
+    }
+
+    // Once through the real queue: the default printer (cups-pdf) writes the
+    // job as a PDF file on A4 paper.
+    void printsThroughTheQueue() {
+        if (printtest::PrintQueueDir().isEmpty())
+            QSKIP("no CUPS queue in this run (printqueue.sh needs root and cups-pdf)");
+        const QString title = QString("corvane-test-%1").arg(QCoreApplication::applicationPid());
+        QtPrintBackend real;  // the default printer, its own paper
+        SetPrintBackend(&real);
+        real.printerDialog = [&](QPrinter& printer, QWidget*) {
+            ++dialogs;
+            printer.setDocName(title);
+            return printer.outputFormat() == QPrinter::NativeFormat;
+        };
+        QVERIFY(printtest::DrawSampleJob(false, 1));
+        QCOMPARE(dialogs, 1);
+        SetPrintBackend(nullptr);
+
+        const QString out = printtest::WaitForQueuePdf(title);
+        QVERIFY2(!out.isEmpty(), "cups-pdf wrote no file");
+        const QString text = printtest::PdfPageText(out, 1);
+        QVERIFY2(text.contains(printtest::PageTitles[0]), qPrintable(text));
+        QVERIFY(text.contains("Player 1-4"));
+        QVERIFY(text.contains("Page 1 of the sample"));
+        QCOMPARE(printtest::PdfInfo(out, "Pages"), QString("1"));
+        QVERIFY2(printtest::PdfInfo(out, "Page size").contains("A4"),
+                 qPrintable(printtest::PdfInfo(out, "Page size")));
+        QFile::copy(out, "/tmp/shots-print/queue.pdf");
+        QFile::remove(out);
     }
 
     void bitmapScale_data() {
@@ -135,7 +219,7 @@ private slots:
         EndPrintJob();
         QCOMPARE(f.CurrentPage, qint16(0));
         expectPdf(2);
-        QVERIFY(FieldConfig::existing() == nullptr);
+        QVERIFY(PreviewWindow::existing() == nullptr);
     }
 
     void cancelledDialogStartsNoJob() {
@@ -242,11 +326,11 @@ private slots:
     // A new preview job replaces the pages of the one on display.
     void newPreviewReplacesPages() {
         QVERIFY(printtest::DrawSampleJob(true, 3));
-        FieldConfig* window = FieldConfig::existing();
+        PreviewWindow* window = PreviewWindow::existing();
         QVERIFY(window);
         QCOMPARE(window->pageCount(), 3);
         QVERIFY(printtest::DrawSampleJob(true, 1, 2));
-        QCOMPARE(FieldConfig::existing(), window);  // one instance
+        QCOMPARE(PreviewWindow::existing(), window);  // one instance
         QCOMPARE(window->pageCount(), 1);
         QCOMPARE(window->lblTotalPages->text(), QString("of 1"));
         QCOMPARE(window->txtCurrentPage->text(), QString("1"));
@@ -259,7 +343,7 @@ private slots:
     // The preview's Print button prints the job on display through the dialog.
     void previewPrintButtonPrints() {
         QVERIFY(printtest::DrawSampleJob(true, 2, 2));
-        FieldConfig* window = FieldConfig::existing();
+        PreviewWindow* window = PreviewWindow::existing();
         QVERIFY(window);
         QTest::mouseClick(window->PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs, 1);
@@ -280,7 +364,7 @@ private slots:
     void previewPrintCancelledPrintsNothing() {
         QVERIFY(printtest::DrawSampleJob(true, 1));
         userCancels = true;
-        QTest::mouseClick(FieldConfig::existing()->PrintBtn, Qt::LeftButton);
+        QTest::mouseClick(PreviewWindow::existing()->PrintBtn, Qt::LeftButton);
         QCOMPARE(dialogs, 1);
         QVERIFY(!QFile::exists(pdf));
     }

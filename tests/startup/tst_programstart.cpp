@@ -30,7 +30,7 @@ using namespace corvane;
 namespace {
 
 // Fills each page of the wizard as a coach would and presses Finish.
-void completeWizard(NewTeamWiz& w) {
+void completeWizard(NewTeamWizard& w) {
     TeamPagesWidget* p = w.pages;
     p->TxtLeague->setText("County League");
     p->txtTeamName->setText("Hawks");
@@ -74,7 +74,7 @@ private slots:
             bool wizardSeen = false;
             QTimer driver;
             connect(&driver, &QTimer::timeout, [&] {
-                auto* w = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+                auto* w = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
                 if (!w || w->property("cvDriven").toBool()) return;
                 w->setProperty("cvDriven", true);
                 wizardSeen = true;
@@ -98,8 +98,8 @@ private slots:
             QVERIFY(q.next() && q.value(0).toInt() >= 20);
 
             // The main window shows the new team, loaded and selected.
-            QVERIFY(MainForm::exists());
-            MainForm* f = MainForm::instance();
+            QVERIFY(MainWindow::exists());
+            MainWindow* f = MainWindow::instance();
             QVERIFY(f->isVisible());
             QCOMPARE(f->SelectedNodeKey(), QString("Team1"));
             QCOMPARE(f->NodeText("Team1"), QString("Hawks (U10B-Fall 2026)"));
@@ -108,7 +108,7 @@ private slots:
             QCOMPARE(App.TeamNumberOfPlayers, qint16(8));
             QCOMPARE(GetRegSetting(key, "TeamTabNo"), QString("1"));
             f->close();
-            QTRY_VERIFY(!MainForm::exists());
+            QTRY_VERIFY(!MainWindow::exists());
             CloseDatabase();
         }
         // The next start opens the same database and team without a question.
@@ -120,9 +120,9 @@ private slots:
             QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Started);
             QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
             QVERIFY(!App.FirstRunFlag);
-            QCOMPARE(MainForm::instance()->SelectedNodeKey(), QString("Team1"));
-            MainForm::instance()->close();
-            QTRY_VERIFY(!MainForm::exists());
+            QCOMPARE(MainWindow::instance()->SelectedNodeKey(), QString("Team1"));
+            MainWindow::instance()->close();
+            QTRY_VERIFY(!MainWindow::exists());
             CloseDatabase();
         }
     }
@@ -139,7 +139,7 @@ private slots:
             .answer(MsgAnswer::Yes);
         QTimer driver;
         connect(&driver, &QTimer::timeout, [&] {
-            auto* w = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+            auto* w = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
             if (!w || w->property("cvDriven").toBool()) return;
             w->setProperty("cvDriven", true);
             w->close();
@@ -151,7 +151,7 @@ private slots:
         driver.stop();
         QVERIFY(App.WizardCancelled);
         QVERIFY(!QFile::exists(dataFolder + "/Corvane.db"));
-        QTRY_VERIFY(!MainForm::exists());
+        QTRY_VERIFY(!MainWindow::exists());
         QVERIFY(!DbConnection().isOpen());
     }
 };

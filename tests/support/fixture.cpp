@@ -1,11 +1,25 @@
 #include "fixture.h"
 
+#include <QSqlQuery>
 #include <QStringList>
 
 #include "foundation/dataaccess.h"
 #include "foundation/schema.h"
 
 namespace corvane::test {
+
+namespace {
+
+// The opponent of a game already in the schedule, as the line-up stores it
+// with each player's row; 0 for a game not scheduled.
+int gameOpponent(int teamNo, int gameNo) {
+    QSqlQuery q = Exec(QStringLiteral("SELECT OpponentNo FROM Schedule WHERE TeamNo = ? AND "
+                                      "GameNo = ? ORDER BY rowid LIMIT 1"),
+                       {teamNo, gameNo});
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+}  // namespace
 
 void Fixture::row(const QString& table, const QVariantMap& values) {
     const QString t = CheckedTable(table);
@@ -35,7 +49,7 @@ void Fixture::team(int teamNo, const QString& name, const QVariantMap& fields) {
                   {"Season", "Fall 2026"},
                   {"CutOff", QDate(2016, 8, 1)},
                   {"AgeDivision", "U10"},
-                  {"Sex", "Boys"},
+                  {"Sex", "B"},
                   {"JerseyColor", "Red"},
                   {"TimeTrack", 0},
                   {"TrackCaptain", 0},
@@ -89,7 +103,7 @@ void Fixture::stat(int teamNo, int gameNo, int playerNo, const QVariantMap& fiel
     QVariantMap v{{"TeamNo", teamNo},
                   {"GameNo", gameNo},
                   {"PlayerNo", playerNo},
-                  {"Opponent", 0},
+                  {"Opponent", gameOpponent(teamNo, gameNo)},
                   {"Shots", 0},
                   {"Goals", 0},
                   {"Blocks", 0},
@@ -131,7 +145,7 @@ void Fixture::standard() {
     }
     team(2, "Comets",
          {{"AgeDivision", "U12"},
-          {"Sex", "Girls"},
+          {"Sex", "G"},
           {"NumberOfPlayers", 11},
           {"Periods", 2},
           {"PointValue", "2;1;0"}});

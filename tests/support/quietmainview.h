@@ -2,7 +2,7 @@
 // A main window that does nothing, installed with SetMainView for the life of
 // the object: the base of the tests' stand-ins, which record only what their
 // windows ask of the main window.
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 
 namespace corvane::test {
 

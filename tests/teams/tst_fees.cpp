@@ -43,7 +43,7 @@ class TstFees : public QObject {
     std::unique_ptr<test::TestDatabase> db;
 
     // Clicks an amount cell and returns the edit box placed over it.
-    static QLineEdit* editCell(dlgMoney& w, int row) {
+    static QLineEdit* editCell(MoneyDialog& w, int row) {
         const QRect r = w.MoneyList->visualRect(w.MoneyList->model()->index(row, 1));
         QTest::mouseClick(w.MoneyList->viewport(), Qt::LeftButton, {}, r.center());
         return w.txtEditBox;
@@ -157,7 +157,7 @@ private slots:
             test::Fixture::player(1, k, QString("Player%1").arg(k, 2, 10, QChar('0')), "A",
                                   {{"AmountPaid", 20.0}});
         App.CurrentTeamNo = 1;
-        dlgMoney w;
+        MoneyDialog w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QString("Fee Management"));
@@ -252,7 +252,7 @@ private slots:
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 25.5}});
         test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 25.5}});
         App.CurrentTeamNo = 1;
-        dlgMoney w;
+        MoneyDialog w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.lblTotal->text(), QString("$51.00"));
@@ -268,13 +268,34 @@ private slots:
         QCOMPARE(paid(1, 2), 25.5f);
     }
 
+    // The window keeps to the team it was opened on after the coach clicks
+    // another team in the tree.
+    void savesTheTeamItWasOpenedOn() {
+        test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
+        test::Fixture::team(2, "Owls", {{"TeamAmount", 60.0}});
+        test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
+        test::Fixture::player(2, 1, "Cole", "Cy", {{"AmountPaid", 10.0}});
+        App.CurrentTeamNo = 1;
+        MoneyDialog w(CurrentSelection());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        App.CurrentTeamNo = 2;
+        QLineEdit* box = editCell(w, 0);
+        box->selectAll();
+        QTest::keyClicks(box, "40");
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::mouseClick(w.CancelButton, Qt::LeftButton);
+        QCOMPARE(paid(1, 1), 40.0f);
+        QCOMPARE(paid(2, 1), 10.0f);
+    }
+
     void germanWindow() {
         QLocale::setDefault(germany);
         test::Fixture::team(1, "Falken", {{"TeamAmount", 100.0}});
         test::Fixture::player(1, 1, "Ames", "Al");
         test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 25.5}});
         App.CurrentTeamNo = 1;
-        dlgMoney w;
+        MoneyDialog w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.MoneyList->item(0, 1)->text(), QString::fromUtf8("0,00\u00a0€"));
@@ -295,7 +316,7 @@ private slots:
         ScopedScriptedPrompts p;
         test::Fixture::team(1, "Empty", {{"TeamAmount", 80.0}});
         App.CurrentTeamNo = 1;
-        dlgMoney w;
+        MoneyDialog w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.MoneyList->rowCount(), 1);

@@ -77,7 +77,7 @@ void tick(QAbstractButton* b) {
 }
 
 // Fills the page shown with what its check needs, through the controls.
-void fillPage(NewTeamWiz& w) {
+void fillPage(NewTeamWizard& w) {
     TeamPagesWidget* p = w.pages;
     switch (w.WizPage) {
         case 0:
@@ -109,8 +109,8 @@ class TstNewTeamWizard : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> db;
 
-    static std::unique_ptr<NewTeamWiz> open(const QString& teamNo = "1") {
-        auto w = std::make_unique<NewTeamWiz>();
+    static std::unique_ptr<NewTeamWizard> open(const QString& teamNo = "1") {
+        auto w = std::make_unique<NewTeamWizard>();
         w->lblTeamNo->setText(teamNo);
         w->show();
         QApplication::setActiveWindow(w.get());
@@ -467,7 +467,7 @@ private slots:
         bool result = false;
         QString number;
         QTimer::singleShot(0, [&] {
-            auto* w = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+            auto* w = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
             QVERIFY(w);
             number = w->lblTeamNo->text();
             for (int i = 0; i < 5; ++i) {
@@ -491,7 +491,7 @@ private slots:
         App.FirstRunFlag = true;
         p.answer(MsgAnswer::Yes);
         QTimer::singleShot(0, [&] {
-            auto* w = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+            auto* w = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
             QVERIFY(w);
             QCOMPARE(w->lblTeamNo->text(), QString("1"));
             w->close();

@@ -1,3 +1,6 @@
+#include <unistd.h>
+#include <QProcess>
+#include <QScopeGuard>
 // The team editor driven through its window: pages, team list, save and its
 // checks, the keyboard path through the fields, copy, delete and add.
 #include <QAbstractButton>
@@ -27,6 +30,7 @@
 #include "teams/newteamwizard.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
+#include "teams/teamrecord.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -94,9 +98,9 @@ class TstTeamInfo : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> db;
 
-    static std::unique_ptr<TeamInfo> open(qint16 current) {
+    static std::unique_ptr<TeamInfoDialog> open(qint16 current) {
         App.CurrentTeamNo = current;
-        auto w = std::make_unique<TeamInfo>();
+        auto w = std::make_unique<TeamInfoDialog>();
         w->show();
         QApplication::setActiveWindow(w.get());
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("editor not active");
@@ -127,11 +131,12 @@ private slots:
         auto w = open(2);
         QCOMPARE(w->windowTitle(), QString("Team Information"));
         QCOMPARE(w->CTeam->count(), 2);
-        QCOMPARE(w->CTeam->currentText(), QString("Comets (U12Girls-Fall 2026)"));
+        QCOMPARE(w->CTeam->currentText(), QString("Comets (U12G-Fall 2026)"));
         QCOMPARE(w->lblTeamNo->text(), QString("2"));
         QCOMPARE(w->pages->currentIndex(), 0);
         QCOMPARE(w->pages->coachStack->currentIndex(), 0);
         QCOMPARE(w->pages->txtTeamName->text(), QString("Comets"));
+        QVERIFY(w->pages->optSex[1]->isChecked());  // "G" as the editor stores it
         QVERIFY(!w->pages->txtTeamAmount->isVisible());
         const char* names[] = {"general", "season", "tracking", "coaches", "practice", "reporting"};
         for (int i = 0; i < 6; ++i) {
@@ -418,7 +423,7 @@ private slots:
         w->CTeam->setCurrentIndex(w->CTeam->findData(2));
         w->pages->txtTeamName->setText("Comets United");
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        QCOMPARE(main.tree.value("Team2"), QString("Comets United (U12Girls-Fall 2026)"));
+        QCOMPARE(main.tree.value("Team2"), QString("Comets United (U12G-Fall 2026)"));
         QCOMPARE(main.loads, QList<qint16>{1});  // the main window's own team
         QCOMPARE(App.CurrentTeamNo, qint16(1));
         // unticking "Show Team on Main Screen" takes it out of the tree
@@ -462,6 +467,80 @@ private slots:
         q.next();
         QCOMPARE(q.value(0).toInt(), 0);
         shot(w.get(), "editor-after-copy");
+    }
+
+    // A copy that fails is reported once; no "Team Copied", and the editor
+    // still shows the team it showed, with what was typed.
+    void copyThatFailsKeepsTheEditor() {
+        ScopedScriptedPrompts p;
+        test::Fixture::team(1, "Alphas");
+        test::Fixture::team(3, "Gammas", {{"Sex", "G"}});
+        Exec(
+            "CREATE TRIGGER refuse BEFORE INSERT ON Teams "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        auto w = open(3);
+        w->pages->txtTeamName->selectAll();
+        typeText(w->pages->txtTeamName, "Gammas United");
+        p.answer(MsgAnswer::Yes);
+        w->TeamCopy->trigger();
+        QCOMPARE(p.asked.size(), 2);
+        QCOMPARE(p.asked[1].title, QString("Error"));
+        QVERIFY2(p.asked[1].text.startsWith("Error No. "), qPrintable(p.asked[1].text));
+        QVERIFY(p.asked[1].text.contains(" has occurred in CopyTeam\r"));
+        QVERIFY(p.asked[1].text.contains("disk full"));
+        QCOMPARE(teamRows(4), 0);
+        QCOMPARE(w->lblTeamNo->text(), QString("3"));
+        QCOMPARE(w->CTeam->count(), 2);
+        QCOMPARE(w->CTeam->currentData().toInt(), 3);
+        QCOMPARE(w->pages->txtTeamName->text(), QString("Gammas United"));
+        QVERIFY(w->isVisible());
+    }
+
+    // Note files that cannot be removed are named to the coach, not only
+    // written to the log.
+    void deleteTellsOfNoteFilesLeft() {
+        ScopedScriptedPrompts p;
+        App.DataFolder = test::TestDir() + "/data-notes-left";
+        QDir().mkpath(GameNotesFolder());
+        const QString kept = QDir(GameNotesFolder()).filePath("Team3Game2.txt");
+        const QString gone = QDir(GameNotesFolder()).filePath("Team3Game1.txt");
+        for (const QString& path : {kept, gone}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        // One file that cannot be removed: immutable for root, otherwise a
+        // folder the user cannot write to (then neither goes).
+        const bool root = geteuid() == 0;
+        if (root) {
+            if (QProcess::execute("chattr", {"+i", kept}) != 0)
+                QSKIP("chattr +i is not available here");
+        } else {
+            QFile::setPermissions(GameNotesFolder(),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+        auto undo = qScopeGuard([&] {
+            if (root)
+                QProcess::execute("chattr", {"-i", kept});
+            else
+                QFile::setPermissions(GameNotesFolder(), QFileDevice::ReadOwner |
+                                                             QFileDevice::WriteOwner |
+                                                             QFileDevice::ExeOwner);
+        });
+        test::Fixture::team(1, "Alphas");
+        test::Fixture::team(3, "Gammas");
+        auto w = open(3);
+        w->TeamDelete->trigger();
+        QCOMPARE(teamRows(3), 0);
+        QCOMPARE(w->lblTeamNo->text(), QString("1"));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Delete Team"));
+        const QString left = root ? kept : gone + "\r" + kept;
+        QCOMPARE(p.asked[0].text,
+                 "The team was deleted, but these game note files could not be "
+                 "removed:\r" +
+                     left + "\rPlease delete them yourself.");
+        QCOMPARE(p.asked[0].icon, MsgIcon::Warning);
+        QVERIFY(QFile::exists(kept));
     }
 
     void deleteShowsANeighbour() {
@@ -528,7 +607,7 @@ private slots:
         w->pages->txtTeamName->setText("Unsaved");
         p.answer(MsgAnswer::Yes);  // "Confirm Cancel"
         QTimer::singleShot(0, [] {
-            auto* wiz = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+            auto* wiz = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
             QVERIFY(wiz);
             QTest::mouseClick(wiz->CloseBtn, Qt::LeftButton);
         });
@@ -551,7 +630,7 @@ private slots:
         auto w = open(1);
         QString numberShown;
         QTimer::singleShot(0, [&] {
-            auto* wiz = qobject_cast<NewTeamWiz*>(QApplication::activeModalWidget());
+            auto* wiz = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
             QVERIFY(wiz);
             numberShown = wiz->lblTeamNo->text();
             TeamRecord r = NewTeamRecord();

@@ -1,4 +1,4 @@
-#include "mainwindow/treekeys.h"
+#include "foundation/treekeys.h"
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"

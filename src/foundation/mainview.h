@@ -1,0 +1,81 @@
+#pragma once
+// What the rest of the program may do to the main window. The main window
+// (MainWindow) implements it and installs itself with SetMainView(); model code
+// (scoring, the game view, team editing, options) reaches the window only
+// through it, and tests install a fake.
+#include <QColor>
+#include <QString>
+
+namespace corvane {
+
+class MainView {
+public:
+    virtual ~MainView() = default;
+
+    // Status bar MainStatus, panels 1 to 5.
+    virtual void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) = 0;
+    // A panel's text; null where the window keeps none.
+    virtual QString StatusPanelText(int lcPanelNo) const {
+        Q_UNUSED(lcPanelNo);
+        return QString();
+    }
+
+    // Tree of teams TeamTree, nodes found by key. Asking for a key that the
+    // tree does not hold raises CvError.
+    virtual bool NodeExists(const QString& key) const = 0;
+    // True while the team's games are still to be added to the tree, when
+    // the coach first opens the team.
+    virtual bool TeamNodesDue(qint16 lcTeamNo) const {
+        Q_UNUSED(lcTeamNo);
+        return false;
+    }
+    virtual QString NodeText(const QString& key) const = 0;
+    virtual void SetNodeText(const QString& key, const QString& text) = 0;
+    virtual void SetNodeImage(const QString& key, const QString& image) = 0;
+    // Empty text when no node is selected.
+    virtual QString SelectedNodeKey() const = 0;
+    virtual QString SelectedNodeText() const = 0;
+    // Makes the node the selected one without raising a click.
+    virtual void SelectNode(const QString& key) = 0;
+
+    // Player grid MainGrid: row 0 the headings, rows 1.. one player each.
+    virtual int MainGridRows() const = 0;
+    virtual int MainGridRowData(int row) const = 0;  // the row's PlayerNo
+    virtual QString MainGridText(int row, int col) const = 0;
+    virtual void SetMainGridText(int row, int col, const QString& text) = 0;
+
+    // The chosen player's game rows PlayerDataGrid (row 0 the headings) and
+    // the label lblPlayer above them.
+    virtual void SetPlayerLabel(const QString& text) = 0;
+    virtual void SetPlayerDataRows(int rows) = 0;  // rows including the heading row
+    virtual void SetPlayerDataText(int row, int col, const QString& text) = 0;
+    virtual void SetPlayerDataColor(int row, int col, const QColor& color) = 0;
+
+    // Team totals under MainGrid, totlablevalue(0..7).
+    virtual void SetTeamTotal(int index, const QString& text) = 0;
+
+    // The game commands (toolbar GameStats, GameLineUp, GameNotes and
+    // Print > GamePrintStatSheet; menus DataSetupGame, mGameNotes,
+    // FilePreviewSheet, FilePrintSheet, GameReschedule, GameDelGame; pop-up
+    // GameNotes) and the two send-results commands.
+    virtual void EnableGameCommands(bool singleGame, bool sendResults) = 0;
+
+    // Whole-window operations other windows run.
+    virtual void SetTeamTabs() = 0;                      // rebuild the tree
+    virtual void LoadTeam(qint16 lcTeamNo) = 0;          // load CurrentTeamNo
+    virtual void ShowTeamLogo(const QString& path) = 0;  // MainGif
+
+    // One team's part of the tree, for the commands that add, reschedule and
+    // delete games: empty the current team's node, then add its games and
+    // (for a team that plays tournaments) its tournaments again. A fake that
+    // has no tree may leave them empty.
+    virtual void ClearTeamNodes() {}
+    virtual void AddSchedule(qint16 lcTeamNo) { Q_UNUSED(lcTeamNo); }
+    virtual void AddTourney(qint16 lcTeamNo) { Q_UNUSED(lcTeamNo); }
+};
+
+// The installed main window, or nullptr when none is loaded.
+MainView* TheMainView();
+void SetMainView(MainView* view);
+
+}  // namespace corvane

@@ -1,0 +1,14 @@
+// The team windows behind the main window's commands.
+#include "mainwindow/commandregistry.h"
+#include "mainwindow/registrations.h"
+#include "teams/moneydialog.h"
+#include "teams/teaminfodialog.h"
+
+namespace corvane {
+
+void RegisterTeamCommands() {
+    RegisterOpener(Effect::TeamEditor, [](const CommandCall& c) { ShowTeamInfo(c.parent); });
+    RegisterOpener(Effect::Fees, [](const CommandCall& c) { ShowFeeManagement(c.parent); });
+}
+
+}  // namespace corvane

@@ -310,7 +310,7 @@ private slots:
         const QVariant sealedBefore = raw("EmailPassword");
         test::FakeMainView main;
         ScopedScriptedPrompts p;
-        cfgDialog dlg;
+        OptionsDialog dlg;
         dlg.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         typeInto(dlg.txtServer, "mail.club.org");

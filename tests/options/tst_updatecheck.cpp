@@ -308,7 +308,7 @@ private slots:
         publish("2.1.0.6", {});
         writeFile(updates() + "BaseDB.db", "this is no database, only text");
         ScopedScriptedPrompts p;
-        CheckUpdates w;
+        UpdateCheckDialog w;
         w.show();
         QTest::mouseClick(w.OKButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(w.CancelBtn->text(), QString("Close"), 60000);

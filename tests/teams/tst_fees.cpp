@@ -215,7 +215,7 @@ private slots:
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
         test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 20.0}});
         App.CurrentTeamNo = 1;
-        dlgMoney w;
+        MoneyDialog w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (int row : {0, 1}) {

@@ -21,11 +21,11 @@ bool MailIsSetUp() {
     return !unlessUnset(App.MailServer).trimmed().isEmpty();
 }
 
-void ShowMailNotSetUp() {
+void ShowMailNotSetUp(QWidget* parent) {
     MsgBox(QStringLiteral("E-mail has not been set up yet, so nothing was sent.\r"
                           "Enter your e-mail server, user name and password under Tools, "
                           "Configuration (Email Server Information)."),
-           MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Set Up"));
+           MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Set Up"), parent);
 }
 
 SmtpAccount CurrentMailAccount() {

@@ -6,6 +6,8 @@
 
 #include "messages/smtpsender.h"
 
+class QWidget;
+
 namespace corvane {
 
 namespace SettingName {
@@ -17,7 +19,7 @@ inline constexpr const char* EmailCaFile = "EmailCaFile";
 // False while no mail server was ever given (empty or "0").
 bool MailIsSetUp();
 // Tells the coach that e-mail is not set up and where to set it up.
-void ShowMailNotSetUp();
+void ShowMailNotSetUp(QWidget* parent = nullptr);
 // The account from the program's mail settings.
 SmtpAccount CurrentMailAccount();
 

@@ -240,6 +240,7 @@ void NoteListWindow::SendBtn_Click() {
         setBusy(true);
         QPointer<NoteListWindow> self(this);
         SendHooks hooks;
+        hooks.parent = this;
         hooks.progress = [self](int value) {
             if (!self) return;
             self->MsgProgBar->setValue(std::min(value, 100));
@@ -266,7 +267,7 @@ void NoteListWindow::DelMsgBtn_Click() {
     Traced("DelMsgBtn_Click", QString(), [&] {
         const MsgAnswer a =
             MsgBox(QStringLiteral("Are you sure you want to delete the message ") + currentCell(1),
-                   MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Confirm Delete?"));
+                   MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Confirm Delete?"), this);
         if (a == MsgAnswer::Yes) DeleteTeamNote(opened_.TeamNo, currentNoteId());
         FillNoteList();
     });

@@ -20,11 +20,11 @@ void OpenGameNotes(const OpenedFor& sel, QWidget* parent) {
     Traced("OpenGameNotes", QString(), [&] {
         const QString path = PrepareGameNoteFile(sel.TeamNo, sel.GameNo);
         if (!TextEditorWindow::openOn(path) && !QFile::exists(path)) {
-            const MsgAnswer a =
-                MsgBox(QStringLiteral("Cannot find the %1 file.\r\rDo you want to create a new "
-                                      "file?")
-                           .arg(QFileInfo(path).fileName()),
-                       MsgIcon::Question, MsgButtons::YesNoCancel, QStringLiteral("Game Notes"));
+            const MsgAnswer a = MsgBox(
+                QStringLiteral("Cannot find the %1 file.\r\rDo you want to create a new "
+                               "file?")
+                    .arg(QFileInfo(path).fileName()),
+                MsgIcon::Question, MsgButtons::YesNoCancel, QStringLiteral("Game Notes"), parent);
             if (a != MsgAnswer::Yes) return;
             WriteFileWhole(path, QByteArray());
         }
@@ -35,6 +35,7 @@ void OpenGameNotes(const OpenedFor& sel, QWidget* parent) {
 void RunSendResults(const OpenedFor& sel, QWidget* parent) {
     std::unique_ptr<SendProgressWindow> progress;
     ResultsHooks hooks;
+    hooks.parent = parent;
     hooks.review = [parent](const QString& path) { TextEditorWindow::editModal(path, parent); };
     hooks.progress = [&](int value) {
         if (!progress) {

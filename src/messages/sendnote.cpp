@@ -31,12 +31,13 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
     bool sent = false;
     const qint16 teamNo = openedFor.TeamNo;
     Traced("SendMessage", TraceParams({{"lcNoteID", lcNoteID}}), [&] {
-        if (!MailIsSetUp()) return ShowMailNotSetUp();
+        if (!MailIsSetUp()) return ShowMailNotSetUp(hooks.parent);
         const TeamRecipients recipients = GetEmailAddress(teamNo);
         if (!recipients.hasPlayers) {
             MsgBox(QStringLiteral("This team has no players yet, so there is nobody to send the "
                                   "message to."),
-                   MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Email not Sent"));
+                   MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Email not Sent"),
+                   hooks.parent);
             return;
         }
         const qint16 step = ProgressStep(static_cast<int>(recipients.entries.size()));
@@ -48,7 +49,8 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
         if (note && from.isEmpty()) {
             MsgBox(QStringLiteral("The message has no sender: enter the first coach's e-mail "
                                   "address in the team editor."),
-                   MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Sent"));
+                   MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Sent"),
+                   hooks.parent);
         } else if (note) {
             const QString body = QStringLiteral("\r\n") + note->Note + QStringLiteral("\r\n");
             WriteFileWhole(TeamEmailFile(dataFolder), body.toUtf8());
@@ -69,7 +71,8 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
             if (batches.isEmpty()) {
                 MsgBox(QStringLiteral("Nobody on the team has a usable e-mail address, so the "
                                       "message was not sent."),
-                       MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Sent"));
+                       MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Sent"),
+                       hooks.parent);
             } else {
                 const SmtpAccount account = CurrentMailAccount();
                 QString log;
@@ -104,7 +107,7 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
                                               "Do you want to see the log file?")
                                    .arg(failure),
                                MsgIcon::Critical, MsgButtons::YesNo,
-                               QStringLiteral("Error in Transmission"));
+                               QStringLiteral("Error in Transmission"), hooks.parent);
                     if (a == MsgAnswer::Yes && hooks.showLog) hooks.showLog(logPath);
                 }
             }
@@ -112,7 +115,8 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
         if (!recipients.notFound.isEmpty())
             MsgBox(QStringLiteral("The following people do not have E-mail addresses\r") +
                        recipients.notFound.join(QLatin1Char(',')),
-                   MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Email not Sent"));
+                   MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Email not Sent"),
+                   hooks.parent);
     });
     return sent;
 }

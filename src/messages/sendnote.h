@@ -7,9 +7,13 @@
 
 #include "foundation/openedfor.h"
 
+class QWidget;
+
 namespace corvane {
 
 struct SendHooks {
+    // The window the questions open over.
+    QWidget* parent = nullptr;
     // The progress bar's value after each batch (0..100, may pass 100 a
     // little as the step is a whole number).
     std::function<void(int)> progress;

@@ -45,7 +45,7 @@ QString ResultsBody(const ResultsReport& r) {
 bool SendResults(const OpenedFor& sel, const ResultsHooks& hooks) {
     bool sent = false;
     Traced("SendResults", QString(), [&] {
-        if (!MailIsSetUp()) return ShowMailNotSetUp();
+        if (!MailIsSetUp()) return ShowMailNotSetUp(hooks.parent);
         const std::optional<QVariantMap> team = ReadRow("Teams", {{"TeamNo", sel.TeamNo}});
         if (!team) return;
         // The score first: nothing is written for a game without one.
@@ -53,7 +53,7 @@ bool SendResults(const OpenedFor& sel, const ResultsHooks& hooks) {
         if (!score.contains(QLatin1Char('-'))) {
             MsgBox(QStringLiteral("This game has no score yet. Enter the game's statistics "
                                   "before sending its result."),
-                   MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("No Score"));
+                   MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("No Score"), hooks.parent);
             return;
         }
         QStringList to;
@@ -63,7 +63,8 @@ bool SendResults(const OpenedFor& sel, const ResultsHooks& hooks) {
             MsgBox(QStringLiteral("The team has no usable address to send the game results to. "
                                   "Enter it in the team editor as \"Email address to Send Game "
                                   "Results\"."),
-                   MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Sent"));
+                   MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Sent"),
+                   hooks.parent);
             return;
         }
         QStringList cc;
@@ -73,7 +74,8 @@ bool SendResults(const OpenedFor& sel, const ResultsHooks& hooks) {
         if (from.isEmpty()) {
             MsgBox(QStringLiteral("The results have no sender: enter the first coach's e-mail "
                                   "address in the team editor."),
-                   MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Sent"));
+                   MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Sent"),
+                   hooks.parent);
             return;
         }
 
@@ -94,13 +96,14 @@ bool SendResults(const OpenedFor& sel, const ResultsHooks& hooks) {
         const QString path = ResultsFile();
         WriteFileWhole(path, ResultsBody(r).toUtf8());
 
-        const MsgAnswer verify =
-            MsgBox(QStringLiteral("Do you want to verify the Email message before sending it?"),
-                   MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("View Message"));
+        const MsgAnswer verify = MsgBox(
+            QStringLiteral("Do you want to verify the Email message before sending it?"),
+            MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("View Message"), hooks.parent);
         if (verify == MsgAnswer::Yes) {
             if (hooks.review) hooks.review(path);
             if (MsgBox(QStringLiteral("Is the message OK to send?"), MsgIcon::Question,
-                       MsgButtons::YesNo, QStringLiteral("Confirm Send")) != MsgAnswer::Yes)
+                       MsgButtons::YesNo, QStringLiteral("Confirm Send"),
+                       hooks.parent) != MsgAnswer::Yes)
                 return;
         }
 
@@ -123,11 +126,13 @@ bool SendResults(const OpenedFor& sel, const ResultsHooks& hooks) {
         sent = !outcomes.isEmpty() && outcomes.first().accepted;
         if (sent)
             MsgBox(QStringLiteral("The game results were sent to %1.").arg(to.join(", ")),
-                   MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Results Sent"));
+                   MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Results Sent"),
+                   hooks.parent);
         else
             MsgBox(QStringLiteral("The game results were not sent.\r%1")
                        .arg(outcomes.isEmpty() ? QString() : outcomes.first().reason),
-                   MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Error in Transmission"));
+                   MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Error in Transmission"),
+                   hooks.parent);
     });
     return sent;
 }

@@ -7,6 +7,8 @@
 
 #include "foundation/openedfor.h"
 
+class QWidget;
+
 namespace corvane {
 
 struct ResultsReport {
@@ -24,6 +26,8 @@ struct ResultsReport {
 QString ResultsBody(const ResultsReport& report);
 
 struct ResultsHooks {
+    // The window the questions open over.
+    QWidget* parent = nullptr;
     // Shows the results file in the text editor and returns when the coach
     // has closed it.
     std::function<void(const QString& path)> review;

@@ -102,7 +102,7 @@ void TextEditorWindow::closeEvent(QCloseEvent* event) {
         const MsgAnswer a =
             MsgBox(QStringLiteral("Do you want to save the changes to %1?")
                        .arg(QFileInfo(path_).fileName()),
-                   MsgIcon::Question, MsgButtons::YesNoCancel, QStringLiteral("Text Editor"));
+                   MsgIcon::Question, MsgButtons::YesNoCancel, QStringLiteral("Text Editor"), this);
         if (a == MsgAnswer::Cancel || (a == MsgAnswer::Yes && !save())) {
             event->ignore();
             return;

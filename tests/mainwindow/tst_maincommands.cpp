@@ -62,7 +62,12 @@ const QStringList AlwaysOn{"FileCheckUpdates",
                            "GameNYP",
                            "MainTB_GblTeam",
                            "MainTB_GblConfiguration",
-                           "MainTB_Print"};
+                           "MainTB_Print",
+                           "MainTB_GblMessages"};
+// The game's note file, there while a single game is chosen.
+const QStringList GameNotesOn{"mGameNotes", "GameNotes", "MainTB_GameNotes"};
+// The game result e-mail, there while the game's team has a result address.
+const QStringList SendResultsItems{"mGameSendResults", "GameSendResults"};
 const QStringList Standings{"mDataStandings", "MainTB_TeamStandings"};
 
 // Receives the addresses handed to the browser.
@@ -210,7 +215,9 @@ private slots:
         QCOMPARE(App.CurrentGameNo, qint16(2));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::TournamentNode), false);
-        QCOMPARE(enabledCommands(), expected);  // the game's windows are not built yet
+        expected << GameNotesOn;  // the game's other windows are not built yet
+        expected.sort();
+        QCOMPARE(enabledCommands(), expected);
 
         clickPlayer(1);
         QCOMPARE(App.CurrentPlayerNo, qint16(2));  // Garcia
@@ -323,7 +330,9 @@ private slots:
         click("G2T1");
         clickPlayer(1);
         for (const QString& name : AllCommandNames()) {
-            if (AlwaysOn.contains(name) || Standings.contains(name)) continue;
+            if (AlwaysOn.contains(name) || Standings.contains(name) || GameNotesOn.contains(name) ||
+                SendResultsItems.contains(name))
+                continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));
             a->setEnabled(true);

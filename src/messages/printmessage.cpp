@@ -11,7 +11,46 @@ namespace {
 double lineHeight() {
     return CurrentPrintPage().TextHeight(QStringLiteral("Message"));
 }
+
+// More text than any printed line holds: a long paragraph is wrapped a window
+// of this size at a time, since the wrapping measures its whole input for
+// every line it makes.
+constexpr qsizetype kWrapWindow = 500;
+
 }  // namespace
+
+QStringList NoteLines(const QString& note, double width) {
+    QStringList lines;
+    bool started = false;  // empty paragraphs before the first line are dropped
+    for (const QString& paragraph : note.split(QStringLiteral("\r\n"))) {
+        QString rest = paragraph;
+        QStringList wrapped;
+        while (rest.size() > kWrapWindow) {
+            qsizetype cut = rest.lastIndexOf(QLatin1Char(' '), kWrapWindow - 1) + 1;
+            if (cut <= 0) cut = kWrapWindow;
+            QString window = rest.left(cut);
+            QStringList part = ParseText(window, width);
+            // Every line but the last is final: the last may go on with the
+            // text after the window.
+            const QString last = part.takeLast();
+            wrapped << part;
+            rest = last + rest.mid(cut);
+            if (part.isEmpty() && rest.size() > kWrapWindow && last.size() >= cut) {
+                // One line holds the whole window: let ParseText see it all.
+                break;
+            }
+        }
+        if (!rest.isEmpty() || wrapped.isEmpty()) wrapped << ParseText(rest, width);
+        if (paragraph.isEmpty()) {
+            if (started) lines << QString();
+            continue;
+        }
+        started = true;
+        lines << wrapped;
+    }
+    if (lines.isEmpty()) lines << QString();
+    return lines;
+}
 
 void DrawMessagePages(const QString& subject, const QString& note) {
     PrintFrameState& f = PrintFrame;
@@ -25,8 +64,7 @@ void DrawMessagePages(const QString& subject, const QString& note) {
     y += 2 * lineHeight();
     // The lines wrap at the width between the margins; a note longer than a
     // page goes on at the top of the next one.
-    QString text = note;
-    const QStringList lines = ParseText(text, f.PageRight - f.PageLeft);
+    const QStringList lines = NoteLines(note, f.PageRight - f.PageLeft);
     for (const QString& line : lines) {
         if (y + lineHeight() > f.PageBottom) {
             NextPage();

@@ -2,6 +2,7 @@
 // A team note printed to be handed out ("Message from the Coach"), then
 // stamped as sent.
 #include <QObject>
+#include <QStringList>
 
 namespace corvane {
 
@@ -11,6 +12,11 @@ namespace corvane {
 // the note does not exist or the dialog is cancelled. Errors are reported
 // under "PrintMessage". Answers true when the note was printed.
 bool PrintMessage(qint16 teamNo, qint16 lcNoteID, QObject* owner = nullptr);
+
+// The note's lines wrapped to width on the current page: what ParseText
+// gives for the whole text, worked out a window at a time so that a long
+// paragraph costs little.
+QStringList NoteLines(const QString& note, double width);
 
 // Draws the note on the current print job, from its first page on.
 void DrawMessagePages(const QString& subject, const QString& note);

@@ -39,6 +39,9 @@ TextEditorWindow::TextEditorWindow(const QString& path, QWidget* parent)
     lblFile = new QLabel(QDir::toNativeSeparators(path_), this);
     lblFile->setObjectName("lblFile");
     lblFile->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lblFile->setToolTip(lblFile->text());
+    // A long path is cut, never widening the window past the screen.
+    lblFile->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     txtText = new QPlainTextEdit(this);
     txtText->setObjectName("txtText");
     txtText->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));

@@ -1,14 +1,19 @@
 // Team notes e-mailed to the families through a real SMTP server with
 // STARTTLS and AUTH on 127.0.0.1: batches, progress, the stamp, the send log,
 // refused logins and connections, and what the families' mail looks like.
+#include <QDir>
 #include <QElapsedTimer>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSqlQuery>
+#include <QTableWidget>
 #include <QTest>
 
 #include "foundation/scriptedprompts.h"
 #include "mailtest.h"
 #include "messages/mailmessage.h"
 #include "messages/notefiles.h"
+#include "messages/notelistwindow.h"
 #include "messages/recipients.h"
 #include "messages/sendnote.h"
 
@@ -28,6 +33,11 @@ void tenPlayersThreeCoaches() {
     for (int p = 1; p <= 10; ++p)
         Fixture::player(1, p, QString("Last%1").arg(p), QString("First%1").arg(p),
                         {{"Email", QString("p%1@home.org").arg(p)}});
+}
+
+void shot(QWidget* w, const QString& name) {
+    QDir().mkpath("/tmp/shots-messages");
+    w->grab().save("/tmp/shots-messages/" + name + ".png");
 }
 
 QStringList players(int from, int to) {
@@ -365,6 +375,40 @@ private slots:
         QFETCH(QString, url);
         const auto a = ParseMailServer(setting);
         QCOMPARE(a ? a->url : QString(), url);
+    }
+
+    // The send button of the list: the bar moves batch by batch, the list
+    // shows the note sent, the bar goes after a moment.
+    void sendFromTheList() {
+        ScopedScriptedPrompts p;
+        tenPlayersThreeCoaches();
+        test::AddNote(1, "Practice moved", "Field 3.");
+        NoteListWindow* w = NoteListWindow::showFor(CurrentSelectionFor(1));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect r = w->NoteGrid->visualRect(w->NoteGrid->model()->index(0, 1));
+        QTest::mouseClick(w->NoteGrid->viewport(), Qt::LeftButton, {}, r.center());
+        QCOMPARE(w->SendBtn->text(), QString("Send Selected"));
+        QList<int> values;
+        bool busyWhileSending = false;
+        connect(w->MsgProgBar, &QProgressBar::valueChanged, this, [&](int v) {
+            values << v;
+            if (v == 50) {
+                busyWhileSending = !w->SendBtn->isEnabled() && !w->OKButton->isEnabled() &&
+                                   w->MsgProgBar->isVisible() && w->sending();
+                shot(w, "send-progress");
+            }
+        });
+        QTest::mouseClick(w->SendBtn, Qt::LeftButton);
+        QCOMPARE(values, (QList<int>{0, 50, 100}));
+        QVERIFY(busyWhileSending);
+        QCOMPARE(server.messages().size(), 2);
+        QVERIFY(!w->NoteGrid->item(0, 2)->text().isEmpty());  // refilled: sent
+        QVERIFY(w->MsgProgBar->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!w->MsgProgBar->isVisible(), 4000);
+        QVERIFY(w->SendBtn->isEnabled());
+        QCOMPARE(p.asked.size(), 0);
+        w->close();
+        delete NoteListWindow::instance();
     }
 
     void secretsAreScrubbed() {

@@ -66,6 +66,7 @@ test: build build-asan locales
 
 bench: build
 	cmake --build $(BUILD) --target corvane_bench && $(BUILD)/bench/corvane_bench
+	cmake --build $(BUILD) --target corvane_bench_messages && $(BUILD)/bench/corvane_bench_messages
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -288,6 +288,22 @@ private slots:
         QCOMPARE(this->server.messages().size(), 0);
     }
 
+    // A data folder that does not exist: reported, nothing sent or stamped.
+    void dataFolderThatDoesNotExist() {
+        ScopedScriptedPrompts p;
+        tenPlayersThreeCoaches();
+        const qint32 id = test::AddNote(1, "Practice moved", "Field 3.");
+        App.DataFolder = test::TestDir() + "/gone/folder";
+        QVERIFY(!SendMessage(CurrentSelectionFor(1), qint16(id)));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.lastTitle(), QString("Error"));
+        QVERIFY(p.lastText().contains("SendMessage"));
+        QVERIFY(p.lastText().contains("gone/folder\" does not exist"));
+        QVERIFY(test::DateSent(id).isEmpty());
+        QCOMPARE(server.messages().size(), 0);
+        QVERIFY(!QDir(App.DataFolder).exists());
+    }
+
     // What a family receives: one subject, no added recipient, the lines as
     // written, however the subject and the text were typed.
     void subjectsAndBodiesArriveIntact_data() {

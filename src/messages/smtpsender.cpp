@@ -22,7 +22,7 @@ struct Upload {
     qsizetype offset = 0;
     std::atomic<bool>* cancel = nullptr;
     QString transcript;
-    QByteArray lastReply;
+    QByteArray lastRefusal;  // the server's last 4xx or 5xx reply
 };
 
 size_t readBody(char* buffer, size_t size, size_t count, void* user) {
@@ -57,7 +57,7 @@ int onDebug(CURL*, curl_infotype type, char* data, size_t size, void* user) {
                 u->transcript += QStringLiteral("* ") + QString::fromUtf8(line) + '\n';
                 break;
             case CURLINFO_HEADER_IN:
-                u->lastReply = line;
+                if (line.startsWith('4') || line.startsWith('5')) u->lastRefusal = line;
                 u->transcript += QStringLiteral("< ") + QString::fromUtf8(line) + '\n';
                 break;
             case CURLINFO_HEADER_OUT:
@@ -80,7 +80,7 @@ int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<Upload*>(user)->cancel->load() ? 1 : 0;
 }
 
-QString reasonFor(CURLcode code, const QByteArray& lastReply, const QString& server) {
+QString reasonFor(CURLcode code, const QByteArray& lastRefusal, const QString& server) {
     switch (code) {
         case CURLE_LOGIN_DENIED:
             return QStringLiteral("The mail server refused the user name or password.");
@@ -105,9 +105,9 @@ QString reasonFor(CURLcode code, const QByteArray& lastReply, const QString& ser
         default:
             break;
     }
-    const QString reply = QString::fromUtf8(lastReply);
-    if (reply.startsWith('4') || reply.startsWith('5'))
-        return QStringLiteral("The mail server refused the message: %1").arg(reply);
+    if (!lastRefusal.isEmpty())
+        return QStringLiteral("The mail server refused the message: %1")
+            .arg(QString::fromUtf8(lastRefusal));
     return QString::fromUtf8(curl_easy_strerror(code));
 }
 
@@ -168,7 +168,7 @@ BatchOutcome sendOne(const SmtpAccount& account, const MailServerAddress& addres
     curl_easy_cleanup(curl);
     outcome.accepted = code == CURLE_OK;
     if (!outcome.accepted) {
-        outcome.reason = reasonFor(code, upload.lastReply, account.server);
+        outcome.reason = reasonFor(code, upload.lastRefusal, account.server);
         upload.transcript += QStringLiteral("Error: %1\n").arg(outcome.reason);
         if (errorBuffer[0])
             upload.transcript += QStringLiteral("* %1\n").arg(QString::fromUtf8(errorBuffer));

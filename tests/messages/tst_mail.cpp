@@ -268,6 +268,27 @@ private slots:
         QCOMPARE(shownLog, App.DataFolder + "/Blat.log");
     }
 
+    // The first batch goes, the second is refused: the note stays unsent.
+    void aLaterBatchRefused() {
+        ScopedScriptedPrompts p;
+        p.answer(MsgAnswer::No);
+        tenPlayersThreeCoaches();
+        Exec("UPDATE Player SET Email = 'refused@home.org' WHERE PlayerNo = 10");
+        const qint32 id = test::AddNote(1, "Practice moved", "Field 3.");
+        QList<int> bar;
+        SendHooks hooks;
+        hooks.progress = [&](int v) { bar << v; };
+        QVERIFY(!SendMessage(CurrentSelectionFor(1), qint16(id), hooks));
+        QCOMPARE(bar, (QList<int>{50, 100}));
+        QCOMPARE(server.messages().size(), 1);
+        QVERIFY(test::DateSent(id).isEmpty());
+        QCOMPARE(p.lastTitle(), QString("Error in Transmission"));
+        QVERIFY2(p.lastText().contains("550 5.1.1 No such mailbox here"), qPrintable(p.lastText()));
+        const QByteArray log = test::ReadAll(App.DataFolder + "/Blat.log");
+        QCOMPARE(log.count("Sent."), 1);
+        QVERIFY(log.contains("Error: "));
+    }
+
     void mailNeverSetUpSendsNothing_data() {
         QTest::addColumn<QString>("server");
         QTest::newRow("empty") << "";

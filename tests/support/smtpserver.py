@@ -1,6 +1,7 @@
 """A real SMTP server for the mail tests: aiosmtpd on 127.0.0.1 with STARTTLS
 and AUTH. Every message it accepts is stored as JSON in the store folder
 (envelope, raw message, headers, decoded body); every AUTH attempt is counted.
+A recipient whose address starts with "refused" is refused with 550.
 
 usage: smtpserver.py --store DIR --cert CERT --key KEY --user U --password P
                      [--no-starttls]
@@ -50,6 +51,14 @@ def authenticator(server, session, envelope, mechanism, auth_data):
 
 
 class Store:
+    async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
+        # An address that starts with "refused" stands for a mailbox the
+        # server does not know.
+        if address.lower().startswith("refused"):
+            return "550 5.1.1 No such mailbox here"
+        envelope.rcpt_tos.append(address)
+        return "250 OK"
+
     async def handle_DATA(self, server, session, envelope):
         raw = envelope.original_content or envelope.content
         msg = email.message_from_bytes(raw, policy=email.policy.default)

@@ -2,6 +2,7 @@
 
 #include "mainwindow/commandregistry.h"
 #include "messages/qtmessagecommands.h"
+#include "practice/qtpracticecommands.h"
 
 namespace corvane {
 
@@ -9,6 +10,9 @@ namespace corvane {
 void RegisterAllCommands() {
     RegisterMainWindowCommands();
     RegisterTeamCommands();
+    RegisterLineupCommands();
+    RegisterPracticeCommands();
+    RegisterScheduleCommands();
     RegisterMessageCommands();
 }
 

@@ -1,5 +1,6 @@
 #include "messages/qtmessagecommands.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
@@ -7,6 +8,7 @@
 #include "foundation/prompts.h"
 #include "foundation/savefile.h"
 #include "foundation/trace.h"
+#include "game/lineupwindow.h"
 #include "mainwindow/commandregistry.h"
 #include "messages/notefiles.h"
 #include "messages/notelistwindow.h"
@@ -56,6 +58,10 @@ void RegisterMessageCommands() {
                    [](const CommandCall& call) { OpenGameNotes(call.selection, call.parent); });
     RegisterOpener(Effect::SendResults,
                    [](const CommandCall& call) { RunSendResults(call.selection, call.parent); });
+    // The line-up window's "Game Notes", on the game it was opened for.
+    TheLineupHooks().gameNotes = [](const OpenedFor& game) {
+        OpenGameNotes(game, QApplication::activeWindow());
+    };
 }
 
 }  // namespace corvane

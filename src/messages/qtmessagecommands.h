@@ -12,7 +12,8 @@ void RegisterMessageCommands();
 
 // Opens the note file of the game it is handed (team and game) in the text
 // editor, modelessly, making the "GameNotes" folder and, when the coach
-// agrees, the file. The line-up window's "Game Notes" calls it too. Errors
+// agrees, the file. The line-up window's "Game Notes" calls it too (its hook
+// is set by RegisterMessageCommands). Errors
 // are reported under "OpenGameNotes".
 void OpenGameNotes(const OpenedFor& openedFor, QWidget* parent = nullptr);
 

@@ -22,6 +22,7 @@
 #include "foundation/printersurface.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/updatecheck.h"
+#include "game/lineupwindow.h"
 #include "mainformtest.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
@@ -47,28 +48,30 @@ QStringList AllCommandNames() {
 }
 
 // The commands this program can run today, whatever is chosen: the team
-// editor, fees, options, about, update check, exit, help and the two inert
+// editor, fees, the drill book, options, about, update check, exit, help and the two inert
 // ones. The standings page joins them for a team with a web address.
-const QStringList AlwaysOn{"FileCheckUpdates",
-                           "FileExit",
-                           "DataEditTeam",
-                           "ViewFees",
-                           "ToolsCfg",
-                           "HelpMain",
-                           "HelpIndex",
-                           "HelpSearch",
-                           "HelpAbout",
-                           "TeamModTeams",
-                           "GameNYP",
-                           "MainTB_GblTeam",
-                           "MainTB_GblConfiguration",
-                           "MainTB_Print",
-                           "MainTB_GblMessages"};
+const QStringList AlwaysOn{"FileCheckUpdates",   "FileExit",
+                           "DataEditTeam",       "ViewFees",
+                           "DataPracticeDrills", "ToolsCfg",
+                           "HelpMain",           "HelpIndex",
+                           "HelpSearch",         "HelpAbout",
+                           "TeamModTeams",       "GameNYP",
+                           "MainTB_GblTeam",     "MainTB_GblConfiguration",
+                           "MainTB_Print",       "MainTB_GblMessages"};
 // The game's note file, there while a single game is chosen.
 const QStringList GameNotesOn{"mGameNotes", "GameNotes", "MainTB_GameNotes"};
 // The game result e-mail, there while the game's team has a result address.
 const QStringList SendResultsItems{"mGameSendResults", "GameSendResults"};
 const QStringList Standings{"mDataStandings", "MainTB_TeamStandings"};
+// The line-up and captains windows: always there, and for a single game.
+const QStringList LineupAlways{"mTeamCaptain", "TeamCaptains", "GameLineup"};
+const QStringList LineupForAGame{"DataSetupGame", "MainTB_GameLineUp"};
+// The opponent list, the calendar and the game commands; the last two of
+// the Game menu only while a single game is chosen.
+const QStringList ScheduleOn{"DataSetOpponents", "DataSetSchedule",     "DataSetPractice",
+                             "TeamSetOpponents", "TeamSetSchedule",     "TreeReschedGame",
+                             "TreeDelGame",      "MainTB_TeamOpponent", "MainTB_TeamSchedule"};
+const QStringList ScheduleGame{"GameReschedule", "GameDelGame"};
 
 // Receives the addresses handed to the browser.
 class UrlCatcher : public QObject {
@@ -199,7 +202,7 @@ private slots:
         f = test::OpenMainForm(2);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QStringList expected = AlwaysOn;
+        QStringList expected = AlwaysOn + LineupAlways + ScheduleOn;
         if (!webSite.isEmpty()) expected << Standings;
         if (!fees) expected.removeOne("ViewFees");  // a hidden item cannot be chosen
         expected.sort();
@@ -215,7 +218,9 @@ private slots:
         QCOMPARE(App.CurrentGameNo, qint16(2));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::TournamentNode), false);
-        expected << GameNotesOn;  // the game's other windows are not built yet
+        // Of the game's windows the line-up and the game notes are built;
+        // the game can be rescheduled and deleted.
+        expected << LineupForAGame << ScheduleGame << GameNotesOn;
         expected.sort();
         QCOMPARE(enabledCommands(), expected);
 
@@ -248,6 +253,10 @@ private slots:
                                                << "ViewFees"
                                                << "corvane::MoneyDialog"
                                                << "Fee Management";
+        QTest::newRow("Team > Practice Drills") << "DataMnu"
+                                                << "DataPracticeDrills"
+                                                << "corvane::DrillMaintDialog"
+                                                << "Drill Maintenance";
         QTest::newRow("Tools > Configuration") << "ToolsMnu"
                                                << "ToolsCfg"
                                                << "corvane::OptionsDialog"
@@ -260,6 +269,10 @@ private slots:
                                                   << "FileCheckUpdates"
                                                   << "corvane::UpdateCheckDialog"
                                                   << "Check For Updates";
+        QTest::newRow("Team > Captains") << "DataMnu"
+                                         << "mTeamCaptain"
+                                         << "corvane::CaptainsDialog"
+                                         << "Team Captains";
         QTest::newRow("button Team Setup") << ""
                                            << "GblTeam"
                                            << "corvane::TeamInfoDialog"
@@ -304,6 +317,28 @@ private slots:
         QVERIFY(MainWindow::exists());
     }
 
+    // Game > Game Lineup opens the line-up of the chosen game, modeless; a
+    // later click in the tree leaves it on its game.
+    void lineupOpensOnTheGame() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("G2T1");
+        chooseFromMenu("GameMnu", "DataSetupGame");
+        LineupWindow* w = LineupWindow::Instance();
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), static_cast<QWidget*>(f));
+        QCOMPARE(w->windowTitle(), QString("Lineup for Tigers"));
+        QVERIFY(!QApplication::activeModalWidget());
+        click("G3T1");
+        QCOMPARE(w->model().openedFor().GameNo, qint16(2));
+        QCOMPARE(p.asked.size(), 0);
+        delete w;
+    }
+
     void standingsFromTheToolbar() {
         test::TestDatabase db;
         Fixture::standard();
@@ -330,8 +365,10 @@ private slots:
         click("G2T1");
         clickPlayer(1);
         for (const QString& name : AllCommandNames()) {
-            if (AlwaysOn.contains(name) || Standings.contains(name) || GameNotesOn.contains(name) ||
-                SendResultsItems.contains(name))
+            if (AlwaysOn.contains(name) || Standings.contains(name) ||
+                LineupAlways.contains(name) || LineupForAGame.contains(name) ||
+                ScheduleOn.contains(name) || ScheduleGame.contains(name) ||
+                GameNotesOn.contains(name) || SendResultsItems.contains(name))
                 continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));

@@ -97,7 +97,7 @@ private slots:
             QVERIFY2(item(name)->isEnabled(), name);
         for (const char* name :
              {"mGameNotes", "FilePreviewSheet", "FilePrintSheet", "mGameSendResults",
-              "DataUpdatePlayer", "GrdUpdatePlayer", "DataSetupGame", "FilePreviewPlayer"})
+              "DataUpdatePlayer", "GrdUpdatePlayer", "FilePreviewPlayer"})
             QVERIFY2(!item(name)->isEnabled(), name);
         QCOMPARE(p.asked.size(), 0);  // a never-set logo opens quietly
     }
@@ -344,14 +344,15 @@ private slots:
         f->EnableGameCommands(single, send);
         QCOMPARE(asked(EnableGroup::SingleGame), single);
         QCOMPARE(asked(EnableGroup::SendResults), sendAsked);
-        // The game notes and the result e-mail follow the selection; every
-        // other game command opens a window that is not built yet.
-        QCOMPARE(item("mGameNotes")->isEnabled(), single);
-        QCOMPARE(item("MainTB_GameNotes")->isEnabled(), single);
+        // The line-up, rescheduling, deleting and the game notes follow the
+        // single game, the result e-mail the result address; every other game
+        // command opens a window that is not built yet.
+        for (const char* name : {"DataSetupGame", "MainTB_GameLineUp", "GameReschedule",
+                                 "GameDelGame", "mGameNotes", "MainTB_GameNotes"})
+            QVERIFY2(item(name)->isEnabled() == single, name);
         QCOMPARE(item("mGameSendResults")->isEnabled(), sendAsked);
-        for (const char* name : {"DataSetupGame", "FilePreviewSheet", "FilePrintSheet",
-                                 "GameReschedule", "GameDelGame", "MainTB_GameStats",
-                                 "MainTB_GameLineUp", "MainTB_Print_GamePrintStatSheet"})
+        for (const char* name : {"FilePreviewSheet", "FilePrintSheet", "MainTB_GameStats",
+                                 "MainTB_Print_GamePrintStatSheet"})
             QVERIFY2(!item(name)->isEnabled(), name);
     }
 

@@ -14,6 +14,7 @@
 #include "foundation/printframe.h"
 #include "foundation/savefile.h"
 #include "foundation/scriptedprompts.h"
+#include "game/lineupwindow.h"
 #include "mailtest.h"
 #include "mainwindow/commandtable.h"
 #include "mainwindow/qtcommands.h"
@@ -258,7 +259,8 @@ private slots:
             QCOMPARE(editors().size(), 1);
             QCOMPARE(editors().first(), e);
         }
-        OpenGameNotes(CurrentSelection(), f);
+        QVERIFY(TheLineupHooks().gameNotes);
+        TheLineupHooks().gameNotes(CurrentSelection());
         QCOMPARE(editors(), QList<TextEditorWindow*>{e});
         QCOMPARE(p.asked.size(), 1);
         shot(e, "text-editor");

@@ -35,6 +35,19 @@ void Fixture::row(const QString& table, const QVariantMap& values) {
          binds);
 }
 
+void Fixture::drill(int drillId, const QString& name, int drillType, const QVariantMap& fields) {
+    QVariantMap v{{"DrillID", drillId},
+                  {"DrillName", name},
+                  {"Description", "Keep the ball moving."},
+                  {"Discipline", "Passing"},
+                  {"Explanation", "Pairs pass across the square."},
+                  {"Development", "Weight of the pass."},
+                  {"DrillType", drillType},
+                  {"Stage", "Fundamental"}};
+    for (auto it = fields.begin(); it != fields.end(); ++it) v[it.key()] = it.value();
+    row("DrillBook", v);
+}
+
 void Fixture::team(int teamNo, const QString& name, const QVariantMap& fields) {
     QVariantMap v{{"TeamNo", teamNo},
                   {"TeamName", name},
@@ -126,6 +139,18 @@ void Fixture::tournament(int teamNo, int tournamentNo, const QString& name, int 
                            {"TournamentName", name},
                            {"TournamentTeams", rounds},
                            {"TournamentStartDate", start}});
+}
+
+int Fixture::practice(int teamNo, const QDate& day, const QTime& start, const QTime& end,
+                      bool teamMeeting) {
+    row("Practice", {{"TeamNo", teamNo},
+                     {"PracticeDate", day},
+                     {"StartTime", start},
+                     {"EndTime", end},
+                     {"TimeSegment", 15},
+                     {"TeamMeeting", teamMeeting}});
+    QSqlQuery q = Exec(QStringLiteral("SELECT last_insert_rowid()"));
+    return q.next() ? q.value(0).toInt() : 0;
 }
 
 void Fixture::standard() {

@@ -1,6 +1,7 @@
 #include "mainwindow/registrations.h"
 
 #include "mainwindow/commandregistry.h"
+#include "messages/qtmessagecommands.h"
 #include "practice/qtpracticecommands.h"
 
 namespace corvane {
@@ -14,6 +15,7 @@ void RegisterAllCommands() {
     RegisterPracticeCommands();
     RegisterScheduleCommands();
     RegisterPlayerCommands();
+    RegisterMessageCommands();
 }
 
 }  // namespace corvane

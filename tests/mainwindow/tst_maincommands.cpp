@@ -50,21 +50,18 @@ QStringList AllCommandNames() {
 // The commands this program can run today, whatever is chosen: the team
 // editor, fees, the drill book, options, about, update check, exit, help and the two inert
 // ones. The standings page joins them for a team with a web address.
-const QStringList AlwaysOn{"FileCheckUpdates",
-                           "FileExit",
-                           "DataEditTeam",
-                           "ViewFees",
-                           "DataPracticeDrills",
-                           "ToolsCfg",
-                           "HelpMain",
-                           "HelpIndex",
-                           "HelpSearch",
-                           "HelpAbout",
-                           "TeamModTeams",
-                           "GameNYP",
-                           "MainTB_GblTeam",
-                           "MainTB_GblConfiguration",
-                           "MainTB_Print"};
+const QStringList AlwaysOn{"FileCheckUpdates",   "FileExit",
+                           "DataEditTeam",       "ViewFees",
+                           "DataPracticeDrills", "ToolsCfg",
+                           "HelpMain",           "HelpIndex",
+                           "HelpSearch",         "HelpAbout",
+                           "TeamModTeams",       "GameNYP",
+                           "MainTB_GblTeam",     "MainTB_GblConfiguration",
+                           "MainTB_Print",       "MainTB_GblMessages"};
+// The game's note file, there while a single game is chosen.
+const QStringList GameNotesOn{"mGameNotes", "GameNotes", "MainTB_GameNotes"};
+// The game result e-mail, there while the game's team has a result address.
+const QStringList SendResultsItems{"mGameSendResults", "GameSendResults"};
 const QStringList Standings{"mDataStandings", "MainTB_TeamStandings"};
 // The player editor and the roster, on whatever is chosen.
 const QStringList Players{"PlayerRoster", "mTeamRoster", "TeamRoster", "MainTB_TeamRoster"};
@@ -236,9 +233,9 @@ private slots:
         QCOMPARE(App.CurrentGameNo, qint16(2));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::TournamentNode), false);
-        // Of the game's windows the line-up is built; the game can be
-        // rescheduled and deleted.
-        expected << LineupForAGame << ScheduleGame;
+        // Of the game's windows the line-up and the game notes are built;
+        // the game can be rescheduled and deleted.
+        expected << LineupForAGame << ScheduleGame << GameNotesOn;
         expected.sort();
         QCOMPARE(enabledCommands(), expected);
 
@@ -397,7 +394,8 @@ private slots:
                 LineupAlways.contains(name) || LineupForAGame.contains(name) ||
                 ScheduleOn.contains(name) || ScheduleGame.contains(name) ||
                 Players.contains(name) || PlayerNotes.contains(name) ||
-                TeamReports.contains(name) || PlayerStats.contains(name))
+                TeamReports.contains(name) || PlayerStats.contains(name) ||
+                GameNotesOn.contains(name) || SendResultsItems.contains(name))
                 continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));

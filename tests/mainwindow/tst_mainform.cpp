@@ -97,7 +97,7 @@ private slots:
             QVERIFY2(item(name)->isEnabled(), name);
         for (const char* name :
              {"mGameNotes", "FilePreviewSheet", "FilePrintSheet", "mGameSendResults",
-              "DataUpdatePlayer", "GrdUpdatePlayer", "GameNotes"})
+              "DataUpdatePlayer", "GrdUpdatePlayer"})
             QVERIFY2(!item(name)->isEnabled(), name);
         QCOMPARE(p.asked.size(), 0);  // a never-set logo opens quietly
     }
@@ -341,14 +341,15 @@ private slots:
         f->EnableGameCommands(single, send);
         QCOMPARE(asked(EnableGroup::SingleGame), single);
         QCOMPARE(asked(EnableGroup::SendResults), sendAsked);
-        // The line-up, rescheduling and deleting follow the single game; every
-        // other game command opens a window that is not built yet.
-        for (const char* name :
-             {"DataSetupGame", "MainTB_GameLineUp", "GameReschedule", "GameDelGame"})
+        // The line-up, rescheduling, deleting and the game notes follow the
+        // single game, the result e-mail the result address; every other game
+        // command opens a window that is not built yet.
+        for (const char* name : {"DataSetupGame", "MainTB_GameLineUp", "GameReschedule",
+                                 "GameDelGame", "mGameNotes", "MainTB_GameNotes"})
             QVERIFY2(item(name)->isEnabled() == single, name);
-        for (const char* name : {"mGameNotes", "FilePreviewSheet", "FilePrintSheet", "GameNotes",
-                                 "GameSendResults", "mGameSendResults", "MainTB_GameStats",
-                                 "MainTB_GameNotes", "MainTB_Print_GamePrintStatSheet"})
+        QCOMPARE(item("mGameSendResults")->isEnabled(), sendAsked);
+        for (const char* name : {"FilePreviewSheet", "FilePrintSheet", "MainTB_GameStats",
+                                 "MainTB_Print_GamePrintStatSheet"})
             QVERIFY2(!item(name)->isEnabled(), name);
     }
 

@@ -419,9 +419,10 @@ private slots:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
 
-        // Sending results is not part of the program yet: its items stay
-        // disabled. A game with a result asks for them, so they come on as
-        // soon as the window is registered.
+        // Without its opener registered, sending results stays disabled. A
+        // game with a result asks for it, so it comes on as soon as the
+        // opener is registered.
+        UnregisterOpener(Effect::SendResults);
         click("G1T1");  // won
         QSignalSpy sendSwitched(item("GameSendResults"), &QAction::enabledChanged);
         QSignalSpy menuSendSwitched(item("mGameSendResults"), &QAction::enabledChanged);

@@ -480,8 +480,9 @@ private slots:
             QVERIFY(t.contains("APPROVED THROUGH LINE"));
             QVERIFY(t.contains("Sam Helper"));
             const bool last = n == pages;
-            QCOMPARE(t.contains("19."), last);
-            QVERIFY(t.contains("18."));
+            // Row numbers, not a date such as "19.01.16" under German.
+            QCOMPARE(t.contains(QRegularExpression("(^|\\s)19\\.(?!\\d)")), last);
+            QVERIFY(t.contains(QRegularExpression("(^|\\s)18\\.(?!\\d)")));
         }
         // Oldest first, numbered from 1 on every page.
         const QString first = printtest::PdfPageText(pdf, 1);

@@ -242,6 +242,27 @@ private slots:
                                         "7:00:00 PM"}));
     }
 
+    // New times lay the rows out again and lose none of them, saved or not.
+    void timeChangeKeepsTheRows() {
+        PracticeSession s = NewPracticeSession(1, Wednesday);
+        PlaceDrill(s, 1, 101);
+        PlaceDrill(s, 5, 102);
+        SplitAgendaRow(s, 5);
+        PlaceDrill(s, 6, 103);
+        ChangeSessionTimes(s, QTime(18, 0), QTime(18, 45), 15);
+        // The empty row 7 goes; rows 5 and 6 keep their drills without a time.
+        QCOMPARE(times(s), (QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM", "", "", ""}));
+        QCOMPARE(s.Rows[4].Item, QString("Give and Go"));
+        QCOMPARE(s.Rows[5].Item, QString("Small Sided"));
+        ChangeSessionTimes(s, QTime(18, 0), QTime(19, 30), 15);
+        QCOMPARE(times(s), (QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM", "6:45:00 PM",
+                                        "7:00:00 PM", "7:15:00 PM"}));
+        QCOMPARE(s.Rows[0].Item, QString("Rondo"));
+        QCOMPARE(s.Rows[5].Item, QString("Small Sided"));
+        // Not a split any more once it fell below the last time row.
+        QVERIFY(!IsSplitRow(s, 6));
+    }
+
     // ---- saving and loading ---------------------------------------------------
 
     void savesTrainingRows() {
@@ -312,7 +333,7 @@ private slots:
         const int id = Fixture::practice(1, Wednesday, QTime(18, 0), QTime(19, 0));
         storeRow(id, 2, 101);
         storeRow(id, 6, 102);
-        storeRow(id, 7, 103);
+        storeRow(id, 7, 103, true);  // under a row without a time: no split
         storeRow(id, 9, -1);
         Fixture::row("TeachingMoment", {{"RowNo", 9}, {"PracticeID", id}, {"Moment", "Water"}});
         auto s = LoadPracticeSession(1, id);
@@ -546,7 +567,10 @@ private slots:
         QCOMPARE(s.Rows[6].DrillID, 103);
         SavePracticeSession(s);
         // Until a drill is picked, the new row holds the drill of the row above.
-        QCOMPARE(LoadPracticeSession(1, s.PracticeID)->Rows[6].Item, QString("Small Sided"));
+        const auto loaded = LoadPracticeSession(1, s.PracticeID);
+        QCOMPARE(loaded->Rows[6].Item, QString("Small Sided"));
+        QVERIFY(IsSplitRow(*loaded, 7));
+        QCOMPARE(times(*loaded), times(s));
     }
 
     // ---- copies and recurrence -------------------------------------------------

@@ -13,11 +13,13 @@
 #include <QSqlRecord>
 #include <QTest>
 
+#include "../mainwindow/mainformtest.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/scriptedprompts.h"
 #include "injectfailure.h"
+#include "mainwindow/commandregistry.h"
 #include "modal.h"
 #include "quietmainview.h"
 #include "schedule/bracketstore.h"
@@ -153,7 +155,94 @@ private slots:
         App.CurrentTeamNo = 1;
         App.TeamNumberOfGames = 3;
     }
-    void cleanup() { db.reset(); }
+    void cleanup() {
+        test::CloseMainForm();
+        db.reset();
+    }
+
+    // ---- On the main window -------------------------------------------------
+
+    void commandsOnTheMainWindow() {
+        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
+        test::Fixture::opponent(1, 7, "Rovers");
+        ScopedScriptedPrompts prompts;
+        MainWindow* f = test::OpenMainForm(1);
+        f->show();
+        auto run = [f](const char* item) {
+            const MenuItem* m = FindMenuItem(item);
+            QVERIFY(m);
+            const Opener* open = FindOpener(m->command.effect);
+            QVERIFY(open);
+            (*open)(CommandCall{m->command, f, CurrentSelection()});
+        };
+        f->TeamTree()->Select("Team1");
+        f->TeamTree_NodeClick("Team1");
+        test::WhenModal<NewDataDialog>([](NewDataDialog* d) {
+            d->TournyName->setText("Spring Cup");
+            d->TournyTeams->setCurrentIndex(1);  // From 3 to 4 Teams
+            if (qEnvironmentVariableIsSet("CORVANE_SCREENSHOTS"))
+                d->grab().save(QDir::tempPath() + "/tournament_add.png");
+            d->AddBtn->click();
+        });
+        run("DataSetTournament");
+        KeyedTreeWidget* tree = f->TeamTree();
+        QVERIFY(tree->Exists("E1T1"));
+        QCOMPARE(tree->ParentKey("E1T1"), QString("Team1"));
+        QCOMPARE(tree->Text("E1T1"), QString("Spring Cup"));
+        QCOMPARE(tree->Image("E1T1"), QString("1"));
+        QCOMPARE(tree->Tag("E1T1").toInt(), 1);
+        QCOMPARE(tree->ChildCount("E1T1"), 2);
+        for (int r = 1; r <= 2; ++r) {
+            const QString round = QString("R100%1T1").arg(r);
+            QCOMPARE(tree->ParentKey(round), QString("E1T1"));
+            QCOMPARE(tree->Text(round), QString("Round%1").arg(r));
+            QCOMPARE(tree->Image(round), QString("nyp"));
+            QCOMPARE(tree->Tag(round).toInt(), -1);
+            QCOMPARE(tree->Text(QString("Score100%1T1").arg(r)), QString("Score:"));
+        }
+        QCOMPARE(tree->SelectedKey(), QString("E1T1"));
+        QCOMPARE(App.CurrentTournamentNo, qint16(1));
+        QCOMPARE(App.CurrentTournamentRounds, qint16(2));
+        QCOMPARE(App.CurrentGameNo, qint16(1000));
+
+        // The bracket window's save, after the coach has clicked the team.
+        const OpenedFor opened = CurrentSelection();
+        Bracket b(2);
+        b.SetTeam(1, "*Hawks", "1");
+        b.SetTeam(2, "Rovers", "7");
+        b.SetGameTag(1, "2026-07-05;02:30 PM;Field 3");
+        tree->Select("Team1");
+        f->TeamTree_NodeClick("Team1");
+        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QVERIFY(SaveTourney(b, opened));
+        QCOMPARE(tree->Text("R1001T1"), QString("Rovers"));
+        QCOMPARE(tree->Text("R1002T1"), QString("Round2"));
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 1 AND GameNo < 1000"), 3);
+        QCOMPARE(schedule("OpponentNo", 1, 1001).toInt(), 7);
+        if (qEnvironmentVariableIsSet("CORVANE_SCREENSHOTS")) {
+            tree->Item("R1001T1")->setExpanded(true);
+            tree->Item("E1T1")->setExpanded(true);
+            f->grab().save(QDir::tempPath() + "/tournament_tree.png");
+        }
+
+        // Delete from a round node: the tournament is named, asked, then gone.
+        tree->Select("R1001T1");
+        f->TeamTree_NodeClick("R1001T1");
+        QCOMPARE(App.CurrentGameNo, qint16(1001));
+        prompts.answer(MsgAnswer::No);
+        run("TeamDelTournament");
+        QCOMPARE(prompts.lastText(), QString("Are you sure you want to delete Spring Cup?"));
+        QVERIFY(tree->Exists("E1T1"));
+        QVERIFY(ReadTournament(1, 1));
+        prompts.answer(MsgAnswer::Yes);
+        run("TeamDelTournament");
+        QVERIFY(!tree->Exists("E1T1"));
+        QVERIFY(!ReadTournament(1, 1));
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 1 AND GameNo >= 1000"), 0);
+        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QCOMPARE(App.CurrentGameNo, qint16(0));
+        QCOMPARE(tree->SelectedKey(), QString("Team1"));
+    }
 
     // ---- Adding -------------------------------------------------------------
 

@@ -704,6 +704,19 @@ private slots:
         QCOMPARE(snapshot(), before);
     }
 
+    // A bracket laid out for no tournament (0 rounds) never wipes a stored one.
+    void bracketWithoutGamesIsRefused() {
+        springCup();
+        Bracket b = springBracket();
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        const QStringList before = snapshot();
+        ScopedScriptedPrompts prompts;
+        Bracket none(0);
+        QVERIFY(!SaveTourney(none, teamOne(2, 0)));
+        QCOMPARE(prompts.lastTitle(), QString("Error"));
+        QCOMPARE(snapshot(), before);
+    }
+
     void failedSaveKeepsTheOldRows_data() {
         QTest::addColumn<test::Injected>("injected");
         QTest::addColumn<QString>("table");

@@ -72,6 +72,11 @@ public:
     virtual void ClearTeamNodes() {}
     virtual void AddSchedule(qint16 lcTeamNo) { Q_UNUSED(lcTeamNo); }
     virtual void AddTourney(qint16 lcTeamNo) { Q_UNUSED(lcTeamNo); }
+
+    // The node-click handling for the node, as a click on it runs it (the
+    // tournament commands make their tournament the chosen one). A fake
+    // without a tree may do nothing.
+    virtual void NodeClick(const QString& key) { Q_UNUSED(key); }
 };
 
 // The installed main window, or nullptr when none is loaded.

@@ -9,8 +9,8 @@
 #include <array>
 #include <memory>
 
-#include "mainwindow/formlayout.h"
 #include "foundation/mainview.h"
+#include "mainwindow/formlayout.h"
 
 class QAction;
 class QLabel;
@@ -59,6 +59,7 @@ public:
     void ClearTeamNodes() override;
     void AddSchedule(qint16 lcTeamNo) override;
     void AddTourney(qint16 lcTeamNo) override;
+    void NodeClick(const QString& key) override { TeamTree_NodeClick(key); }
 
     // Status bar, built once by the start-up sequence.
     void ConfigureMainStatus();

@@ -16,6 +16,7 @@ void RegisterAllCommands() {
     RegisterScheduleCommands();
     RegisterPlayerCommands();
     RegisterMessageCommands();
+    RegisterTournamentCommands();
 }
 
 }  // namespace corvane

@@ -14,5 +14,6 @@ void RegisterReportCommands();      // src/reports/qtreportcommands.cpp
 void RegisterLineupCommands();      // src/game/qtlineupcommands.cpp
 void RegisterScheduleCommands();    // src/schedule/qtschedulecommands.cpp
 void RegisterPlayerCommands();      // src/players/qtplayercommands.cpp
+void RegisterTournamentCommands();  // src/schedule/qttournamentcommands.cpp
 
 }  // namespace corvane

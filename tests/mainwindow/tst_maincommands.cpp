@@ -69,12 +69,18 @@ const QStringList Players{"PlayerRoster", "mTeamRoster", "TeamRoster", "MainTB_T
 const QStringList PlayerNotes{"FilePreviewNotes", "FilePrintNotes",
                               "MainTB_Print_PlayerPrintNotes"};
 // The team's printouts, on whatever is chosen.
-const QStringList TeamReports{"FilePreviewTeam",         "filePreviewRosterOfficial",
-                              "filepreviewrosterhandout", "FilePreviewschedule",
-                              "FilePrintTeam",            "filePrintRosterOfficial",
-                              "fileprintrosterhandout",   "FilePrintschedule",
-                              "TeamPrintStats",           "MainTB_Print_TeamPrintStat",
-                              "MainTB_Print_TeamPrintRoster", "MainTB_Print_TeamPrintSchedule"};
+const QStringList TeamReports{"FilePreviewTeam",
+                              "filePreviewRosterOfficial",
+                              "filepreviewrosterhandout",
+                              "FilePreviewschedule",
+                              "FilePrintTeam",
+                              "filePrintRosterOfficial",
+                              "fileprintrosterhandout",
+                              "FilePrintschedule",
+                              "TeamPrintStats",
+                              "MainTB_Print_TeamPrintStat",
+                              "MainTB_Print_TeamPrintRoster",
+                              "MainTB_Print_TeamPrintSchedule"};
 // The player statistics printouts, while a player is chosen.
 const QStringList PlayerStats{"FilePreviewPlayer", "FilePrintPlayer",
                               "MainTB_Print_PlayerPrintStats"};
@@ -87,6 +93,11 @@ const QStringList ScheduleOn{"DataSetOpponents", "DataSetSchedule",     "DataSet
                              "TeamSetOpponents", "TeamSetSchedule",     "TreeReschedGame",
                              "TreeDelGame",      "MainTB_TeamOpponent", "MainTB_TeamSchedule"};
 const QStringList ScheduleGame{"GameReschedule", "GameDelGame"};
+// The tournament commands: modify and delete always (they tell when no
+// tournament is chosen), adding while the team plays tournaments.
+const QStringList TournamentsOn{"DataModTournament", "DataDelTournament", "TeamModTournament",
+                                "TeamDelTournament"};
+const QStringList TournamentPlayOn{"DataSetTournament", "TeamAddTourny", "TeamSetTournament"};
 
 // Receives the addresses handed to the browser.
 class UrlCatcher : public QObject {
@@ -217,8 +228,10 @@ private slots:
         f = test::OpenMainForm(2);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QStringList expected = AlwaysOn + LineupAlways + ScheduleOn + Players + TeamReports;
+        QStringList expected =
+            AlwaysOn + LineupAlways + ScheduleOn + Players + TeamReports + TournamentsOn;
         if (!webSite.isEmpty()) expected << Standings;
+        if (tournaments) expected << TournamentPlayOn;
         if (!fees) expected.removeOne("ViewFees");  // a hidden item cannot be chosen
         expected.sort();
 
@@ -395,7 +408,8 @@ private slots:
                 ScheduleOn.contains(name) || ScheduleGame.contains(name) ||
                 Players.contains(name) || PlayerNotes.contains(name) ||
                 TeamReports.contains(name) || PlayerStats.contains(name) ||
-                GameNotesOn.contains(name) || SendResultsItems.contains(name))
+                GameNotesOn.contains(name) || SendResultsItems.contains(name) ||
+                TournamentsOn.contains(name) || TournamentPlayOn.contains(name))
                 continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));

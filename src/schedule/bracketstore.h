@@ -1,0 +1,49 @@
+#pragma once
+// A tournament's bracket in the database: loading it from its Tournament
+// rows and saving it back together with the own team's games in the
+// schedule. Both work on the tournament they are handed (the bracket
+// window's own), never on the main window's current selection.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "foundation/openedfor.h"
+#include "schedule/bracket.h"
+
+namespace corvane {
+
+// The stored rows of (teamNo, tournamentNo) in stored order.
+QList<TournamentRow> ReadTournamentRows(qint16 teamNo, qint16 tournamentNo);
+
+// Puts the stored rows of on's tournament into b, a bracket of
+// on.TournamentRounds rounds. A row that cannot be placed (its Round names
+// no game of the bracket) or whose tag cannot be read is listed, one line
+// each, and the other rows load all the same. Raises CvError only when the
+// rows cannot be read at all.
+QStringList LoadBracket(Bracket& b, const OpenedFor& on);
+// FillTourney: LoadBracket, traced, with the listed rows told to the coach
+// in one message titled "Bracket Not Fully Loaded".
+void FillTourney(Bracket& b, const OpenedFor& on);
+
+// What a save did besides writing the rows: the own team's games that got
+// no schedule row because their date is not set (their game indices).
+struct BracketSaveResult {
+    QList<int> GamesWithoutDate;
+};
+
+// Writes b as on's tournament, all or nothing in one transaction: every
+// Tournament row of the tournament deleted and one written per game (save
+// order), the tournament's block of Schedule rows cleared and the own
+// team's games added (ClearSchedule, AddToSchedule). Then, once committed,
+// the slots of every bye hidden and the round nodes named (CheckTourney).
+// Refuses (CvError, nothing written) a tournament number below 1 or above
+// 32, a bracket of no rounds (or more than 4), and a text longer than its
+// column.
+BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on);
+// SaveBtn_Click: SaveBracket, traced; the own team's games without a date
+// told in one message titled "Failed Update". True when saved (the window
+// is then no longer edited); false when it failed, reported, with nothing
+// written.
+bool SaveTourney(Bracket& b, const OpenedFor& on);
+
+}  // namespace corvane

@@ -1,0 +1,17 @@
+#pragma once
+// The tournament commands' entry dialog: "New Data" in mode "Tournament".
+#include <optional>
+
+#include "schedule/tournamentrecord.h"
+
+class QWidget;
+
+namespace corvane {
+
+// Shows the dialog with the request's caption, name, bracket size (the
+// largest when the list has no such size) and start date; the answer when
+// it was accepted.
+std::optional<TournamentEntry> AskTournamentEntry(const TournamentEntryRequest& request,
+                                                  QWidget* parent);
+
+}  // namespace corvane

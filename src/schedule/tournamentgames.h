@@ -1,0 +1,50 @@
+#pragma once
+// The own team's bracket games in the schedule: tournament t's block of
+// game numbers is t * 1000 to t * 1000 + 999, its round r game t * 1000 + r
+// with Result 99. Each procedure works on the tournament it is handed and
+// refuses (CvError) a tournament number below 1 or above 32, so the
+// regular games (1 to 999) are never touched.
+#include <QDate>
+#include <QString>
+
+#include "foundation/openedfor.h"
+
+namespace corvane {
+
+inline constexpr int MaxTournamentNo = 32;
+
+// Raises CvError unless 1 <= tournamentNo <= MaxTournamentNo.
+void CheckTournamentNumber(int tournamentNo);
+// The first and last game number of tournament t's block.
+inline int TournamentBlockFirst(int t) {
+    return t * 1000;
+}
+inline int TournamentBlockLast(int t) {
+    return t * 1000 + 999;
+}
+
+// Removes the Schedule rows of on's tournament block (its games'
+// statistics, line-ups and notes stay, to come back with the game).
+void ClearSchedule(const OpenedFor& on);
+// Writes the Schedule row of game lcGN (t * 1000 + round) against lcON from
+// the tag: date, time "hh:mm AP", field, Result 99; a row that is there is
+// rewritten. Runs CheckOppNo first for lcON >= 0. Raises CvError, writing
+// nothing, when the tag has no date. Does not score the game (the save
+// scores the block once it is committed).
+void AddToSchedule(const OpenedFor& on, qint16 lcON, qint16 lcGN, const QString& tag);
+// Gives the rows of game lcGN that have OpponentNo -1 the opponent lcON.
+void CheckOppNo(const OpenedFor& on, qint16 lcON, qint16 lcGN);
+// Names the round nodes of on's tournament in the main window's tree: the
+// opponent of the own team's game of each round, or "Round" and the number.
+// Rounds whose node the tree does not show are passed over.
+void CheckTourney(const OpenedFor& on);
+// The text CheckTourney gives round `round`'s node.
+QString RoundNodeText(const OpenedFor& on, int round);
+
+// A game label's date dialog on an own-team game: writes the new date, time
+// ("02:05 PM") and field into that game's Schedule row at once. False, with
+// nothing written, when the game has no row yet (it gets one at the save).
+bool UpdateOwnGameTime(const OpenedFor& on, int gameIndex, const QDate& date, const QString& time,
+                       const QString& field);
+
+}  // namespace corvane

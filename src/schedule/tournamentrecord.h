@@ -1,0 +1,85 @@
+#pragma once
+// A team's tournaments (TournamentInfo rows) and the three tournament
+// commands of the main window: add, modify and delete. The commands ask for
+// the tournament through an asker, which the program answers with the entry
+// dialog in mode "Tournament" and tests with a script.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "foundation/openedfor.h"
+
+namespace corvane {
+
+struct TournamentInfoRow {
+    qint16 TournamentNo = 0;
+    QString Name;
+    qint16 Rounds = 0;  // TournamentTeams: 1 to 4
+    QDate StartDate;
+    bool operator==(const TournamentInfoRow&) const = default;
+};
+
+std::optional<TournamentInfoRow> ReadTournament(qint16 teamNo, qint16 tournamentNo);
+// The team's tournaments by number.
+QList<TournamentInfoRow> TeamTournaments(qint16 teamNo);
+// The highest tournament number plus one (1 for a team without any).
+qint16 NextTournamentNumber(qint16 teamNo);
+
+// Adds the row; refuses (CvError, nothing written) a number outside 1 to
+// 32, an empty name or one longer than its 50 characters, rounds outside
+// 1 to 4.
+void AddTournamentRow(qint16 teamNo, const TournamentInfoRow& row);
+// Rewrites name, rounds and start date of row.TournamentNo; the same checks.
+// False when the team has no such tournament.
+bool ModifyTournamentRow(qint16 teamNo, const TournamentInfoRow& row);
+// Removes the tournament with everything that belongs to it, all or
+// nothing: its TournamentInfo row, its bracket (Tournament rows), the
+// Schedule, GameStat, GameSetup and GameNotes rows of its block of games and
+// their note files.
+void DeleteTournament(qint16 teamNo, qint16 tournamentNo);
+
+// The tournament a node of the tree stands for: a tournament node's own, a
+// round node's (or a round's detail node's) tournament; 0 for any other
+// node or a node of another team than teamNo.
+qint16 TournamentOfNode(const QString& nodeKey, qint16 teamNo);
+
+// What the entry dialog is opened with, in its mode "Tournament".
+struct TournamentEntryRequest {
+    qint16 TeamNo = 0;
+    QString Caption;
+    QString Name;
+    qint16 Rounds = 0;  // 0, or a size the list lacks: the largest
+    QDate StartDate;    // invalid: today
+};
+struct TournamentEntry {
+    QString Name;
+    qint16 Rounds = 0;
+    QDate StartDate;
+};
+// Shows the dialog; nothing when it was not accepted.
+using TournamentEntryAsker =
+    std::function<std::optional<TournamentEntry>(const TournamentEntryRequest&)>;
+
+// The three commands. Each works on sel's team, raises its errors to the
+// caller (the command's traced handler) with nothing written, and rebuilds
+// that team's part of the tree afterwards.
+//
+// DataSetTournament_Click: proposes "Tournament" and the next number, adds
+// the row, then makes the new tournament the chosen node. Past tournament
+// 32 it tells "Too Many Tournaments" and adds nothing.
+void AddNewTournament(const OpenedFor& sel, const TournamentEntryAsker& ask);
+// DataModTournament_Click: the tournament of the chosen node (a tournament
+// node, or a round node's tournament), shown with its stored name, size and
+// start date; any other node: "No Tournament Chosen".
+void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
+                              const TournamentEntryAsker& ask);
+// DataDelTournament_Click: the tournament of a tournament node only (on a
+// round node, or any other, "No Tournament Chosen" and nothing deleted);
+// asks "Are you sure you want to delete " + the tournament's name + "?"
+// ("Confirm Delete", Yes/No) and deletes it with everything that belongs to
+// it.
+void DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey);
+
+}  // namespace corvane

@@ -8,6 +8,7 @@ namespace corvane {
 void RegisterAllCommands() {
     RegisterMainWindowCommands();
     RegisterTeamCommands();
+    RegisterStatsCommands();
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #include "foundation/printersurface.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -42,6 +43,10 @@ public:
         if (!painter_.isActive()) return;
         printer_->abort();
         painter_.end();
+        // A PDF file is written as the painter ends: a job that was dropped
+        // leaves no file with half a printout behind.
+        if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+            QFile::remove(printer_->outputFileName());
     }
     double twipsPerPixel() const override { return 1440.0 / resolution_; }
     void newSheet() {

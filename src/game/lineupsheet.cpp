@@ -307,6 +307,8 @@ void PrintLineupSheet(const LineupSheetData& sheet, bool lcIsPreview, QObject* o
             CurrentPrintPage().FontSize = 8;
             DrawPageOne(sheet);
             NextPage();
+            // A page turn that failed was reported and dropped the job.
+            if (!PrintJobOpen()) return;
             DrawPageTwo(sheet);
             EndPrintJob();
         } catch (...) {

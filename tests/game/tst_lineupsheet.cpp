@@ -201,7 +201,7 @@ private slots:
             GamePrintSetupSub(game3(), false, nullptr);
         }
         QCOMPARE(asked->asked.size(), 1);
-        QVERIFY(asked->lastText().contains("GamePrintSetupSub"));
+        QVERIFY(asked->lastText().contains("NextPage"));
         QVERIFY(asked->lastText().contains("out of paper"));
         QVERIFY2(!QFile::exists(printing.pdf) || test::PdfPages(printing.pdf) == 0,
                  "a half-printed sheet came out");

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/dirtywindow.h"
@@ -24,8 +25,15 @@ int px(int twips) {
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height,
               bool right = false) {
     auto* l = new QLabel(text, parent);
+    if (right) {
+        // Right-aligned captions keep their right edge and get room to the
+        // left, so a wider font does not cut them off.
+        const int extra = std::min(left, 240);
+        left -= extra;
+        width += extra;
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
     l->setGeometry(px(left), px(top), px(width), px(height));
-    if (right) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
 
@@ -55,6 +63,9 @@ StatDialog::StatDialog(const OpenedFor& on, qint16 presetPlayerNo, QWidget* pare
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(px(5295), px(4080));
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
 
     label(this, QStringLiteral("Player Name:"), 240, 240, 975, 255, true);
     CPName = new QComboBox(this);

@@ -19,14 +19,17 @@
 
 #include "clubdatabase.h"
 #include "foundation/dataaccess.h"
+#include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
+#include "game/lineupsheet.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
 #include "quietmessages.h"
+#include "reports/statsheet.h"
 #include "version.h"
 
 namespace {
@@ -148,6 +151,19 @@ int main(int argc, char* argv[]) {
     click("Team17");
     const QList<double> game =
         timeRuns(runs, [&](int i) { click(QStringLiteral("G%1T17").arg(1 + i % 30)); });
+    // The two sheets of a game of an 18-player team, drawn on preview pages
+    // and shown in the preview window.
+    click("G5T17");
+    const corvane::OpenedFor sheetGame = corvane::CurrentSelection();
+    const QList<double> lineupSheet = timeRuns(runs, [&](int) {
+        corvane::GamePrintSetupSub(sheetGame, true, form);
+        app.processEvents();
+    });
+    const QList<double> statSheet = timeRuns(runs, [&](int) {
+        corvane::PrintStatSheet(sheetGame, true, form);
+        app.processEvents();
+    });
+    if (corvane::PreviewWindow* w = corvane::PreviewWindow::existing()) w->close();
     if (!silent.asked.isEmpty()) {
         QTextStream(stderr) << "corvane_bench: a question was asked: " << silent.lastText() << "\n";
         return 1;
@@ -165,6 +181,8 @@ int main(int argc, char* argv[]) {
         {"SetTeamTabs, every team opened", wholeTree, 50},
         {"switching team", switching, 30},
         {"clicking a game", game, 10},
+        {"line-up sheet (2 pages) to preview", lineupSheet, 150},
+        {"statistics sheet (18 players) to preview", statSheet, 150},
         {"peak resident memory", {peakMb}, 150, "MB"},
     };
     out << "Corvane " << corvane::version::Text << " on a club-sized database (40 teams of 18 "

@@ -45,7 +45,8 @@ public:
         painter_.end();
         // A PDF file is written as the painter ends: a job that was dropped
         // leaves no file with half a printout behind.
-        if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty())
+        if (printer_->outputFormat() == QPrinter::PdfFormat &&
+            !printer_->outputFileName().isEmpty())
             QFile::remove(printer_->outputFileName());
     }
     double twipsPerPixel() const override { return 1440.0 / resolution_; }

@@ -11,6 +11,7 @@
 #include "foundation/printframe.h"
 #include "foundation/trace.h"
 #include "game/gamerules.h"
+#include "game/lineupmodel.h"
 #include "game/statentry.h"
 #include "players/namerules.h"
 
@@ -296,6 +297,46 @@ LineupSheetData ReadLineupSheet(const OpenedFor& on) {
     for (int q = 1; q <= 4; ++q) totalsRow << QString::number(totals[q]);
     totalsRow << QString() << QString();
     s.Grid.append(totalsRow);
+    return s;
+}
+
+LineupSheetData LineupSheetFromModel(const LineupModel& lineup) {
+    const OpenedFor& on = lineup.openedFor();
+    LineupSheetData s;
+    s.OpponentText = GameOpponentText(on);
+    s.GameDate =
+        GetDBValue(QStringLiteral("Schedule"), {{"TeamNo", on.TeamNo}, {"GameNo", on.GameNo}},
+                   QStringLiteral("GameDate"))
+            .toDate();
+    s.Periods = lineup.periods();
+    s.Grid.append({QStringLiteral("Player"), QStringLiteral("Prd1"), QStringLiteral("Prd2"),
+                   QStringLiteral("Prd3"), QStringLiteral("Prd4"), QStringLiteral("PT"),
+                   QStringLiteral("QP")});
+    int highest = 0;
+    for (const LineupPlayer& p : lineup.players()) highest = std::max<int>(highest, p.PlayerNo);
+    if (lineup.players().empty()) return s;
+    for (int q = 1; q <= 4; ++q) {
+        s.Placement[q] = QList<SheetPlacement>(highest + 1);
+        s.Available[q] = QList<bool>(highest + 1, false);
+    }
+    for (const LineupPlayer& p : lineup.players()) {
+        const qint16 no = p.PlayerNo;
+        if (no < 1) continue;
+        QStringList row{lineup.nameCell(no)};
+        for (int q = 1; q <= 4; ++q) {
+            const LineupPlacement& at = lineup.placement(q, no);
+            s.Placement[q][no] = {at.PlaceNo, lineup.nameCell(no), at.XPos, at.YPos};
+            s.Available[q][no] = q <= s.Periods && lineup.available(q, no);
+            row << (at.PlaceNo > 0 ? QStringLiteral("X") : QString());
+        }
+        row << lineup.ptText(no) << lineup.qpText(no);
+        s.Grid.append(row);
+    }
+    s.Grid.append(QStringList(7));
+    QStringList totals{QStringLiteral("Totals")};
+    for (int q = 1; q <= 4; ++q) totals << QString::number(lineup.total(q));
+    totals << QString() << QString();
+    s.Grid.append(totals);
     return s;
 }
 

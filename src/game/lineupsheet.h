@@ -49,6 +49,10 @@ struct LineupSheetData {
 // block up to it. The opponent and date are read as values.
 LineupSheetData ReadLineupSheet(const OpenedFor& on);
 
+class LineupModel;
+// The sheet of what the line-up window holds now, saved or not.
+LineupSheetData LineupSheetFromModel(const LineupModel& lineup);
+
 // Draws the two pages on preview pages (lcIsPreview) or on the printer chosen
 // in the printer dialog. A cancelled dialog prints nothing and says nothing.
 // Traced as GamePrintSetupSub; a failure part-way is reported and abandons

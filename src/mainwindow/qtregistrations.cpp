@@ -1,6 +1,7 @@
 #include "mainwindow/registrations.h"
 
 #include "mainwindow/commandregistry.h"
+#include "practice/qtpracticecommands.h"
 
 namespace corvane {
 
@@ -9,6 +10,8 @@ void RegisterAllCommands() {
     RegisterMainWindowCommands();
     RegisterTeamCommands();
     RegisterStatsCommands();
+    RegisterLineupCommands();
+    RegisterPracticeCommands();
 }
 
 }  // namespace corvane

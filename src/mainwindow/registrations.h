@@ -11,5 +11,6 @@ void RegisterAllCommands();
 void RegisterMainWindowCommands();  // src/mainwindow/qtmainwindowcommands.cpp
 void RegisterTeamCommands();        // src/teams/qtteamcommands.cpp
 void RegisterStatsCommands();       // src/game/qtstatscommands.cpp
+void RegisterLineupCommands();      // src/game/qtlineupcommands.cpp
 
 }  // namespace corvane

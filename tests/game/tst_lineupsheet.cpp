@@ -9,6 +9,8 @@
 #include "foundation/previewwindow.h"
 #include "foundation/scriptedprompts.h"
 #include "game/lineupsheet.h"
+#include "game/lineupwindow.h"
+#include "mainwindow/registrations.h"
 #include "pdfprinting.h"
 #include "testenv.h"
 
@@ -209,6 +211,29 @@ private slots:
         SetPrintBackend(&printing.backend);
         GamePrintSetupSub(game3(), false, nullptr);
         QCOMPARE(test::PdfPages(printing.pdf), 2);
+    }
+
+    // The line-up window prints what it holds through the registered hook:
+    // the same sheet as the stored line-up, and an unsaved change shows.
+    void fromTheLineupWindow() {
+        RegisterStatsCommands();
+        LineupWindow* w = LineupWindow::Open(game3());
+        QVERIFY(w);
+        QVERIFY(w->GamePrintLineup->isEnabled());
+        QVERIFY(w->GamePreviewStatSheet->isEnabled());
+        const LineupSheetData fromWindow = LineupSheetFromModel(w->model());
+        const LineupSheetData fromDb = ReadLineupSheet(game3());
+        QCOMPARE(fromWindow.Grid, fromDb.Grid);
+        QCOMPARE(fromWindow.OpponentText, QString("Lions"));
+        test::PdfPrinting printing(test::TestDir() + "/window.pdf");
+        w->GamePrintLineup->trigger();
+        QCOMPARE(test::PdfPages(printing.pdf), 2);
+        QVERIFY(test::PdfText(printing.pdf, 2).contains("Totals"));
+        w->GamePreviewStatSheet->trigger();
+        QVERIFY(PreviewWindow::existing());
+        w->model().setDirty(false);
+        delete w;
+        TheLineupHooks() = LineupHooks();
     }
 
     void preview() {

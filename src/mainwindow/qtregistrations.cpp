@@ -1,6 +1,7 @@
 #include "mainwindow/registrations.h"
 
 #include "mainwindow/commandregistry.h"
+#include "messages/qtmessagecommands.h"
 #include "practice/qtpracticecommands.h"
 
 namespace corvane {
@@ -10,8 +11,12 @@ void RegisterAllCommands() {
     RegisterMainWindowCommands();
     RegisterTeamCommands();
     RegisterStatsCommands();
+    RegisterReportCommands();
     RegisterLineupCommands();
     RegisterPracticeCommands();
+    RegisterScheduleCommands();
+    RegisterPlayerCommands();
+    RegisterMessageCommands();
 }
 
 }  // namespace corvane

@@ -11,6 +11,9 @@ void RegisterAllCommands();
 void RegisterMainWindowCommands();  // src/mainwindow/qtmainwindowcommands.cpp
 void RegisterTeamCommands();        // src/teams/qtteamcommands.cpp
 void RegisterStatsCommands();       // src/game/qtstatscommands.cpp
+void RegisterReportCommands();      // src/reports/qtreportcommands.cpp
 void RegisterLineupCommands();      // src/game/qtlineupcommands.cpp
+void RegisterScheduleCommands();    // src/schedule/qtschedulecommands.cpp
+void RegisterPlayerCommands();      // src/players/qtplayercommands.cpp
 
 }  // namespace corvane

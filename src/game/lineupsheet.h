@@ -2,13 +2,11 @@
 // The line-up sheet: two printed pages of one game's line-up. Page 1 shows
 // every period's field with the names where the coach placed them and the
 // available players on the bench; page 2 the play-time table of the line-up
-// grid. The sheet is drawn from a LineupSheetData: the line-up window fills
-// one from what it holds (saved or not); ReadLineupSheet fills one from the
-// database, so the sheet prints without the window.
+// grid. The sheet is drawn from a LineupSheetData that the line-up window's
+// model fills from what it holds, saved or not.
 #include <QDate>
 #include <QList>
 #include <QObject>
-#include <QPainter>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -44,9 +42,8 @@ struct LineupSheetData {
 };
 
 // The sheet of the game `on` as the line-up window would show it after
-// opening: players in name order, captain marks, each period's stored
-// placements and the availability of this game, the play-time shares of the
-// block up to it. The opponent and date are read as values.
+// opening, read through the window's own model. Throws CvError with the
+// window's refusal when it could not show the game.
 LineupSheetData ReadLineupSheet(const OpenedFor& on);
 
 class LineupModel;
@@ -61,9 +58,5 @@ void PrintLineupSheet(const LineupSheetData& sheet, bool lcIsPreview, QObject* o
 
 // Reads the sheet of `on` and prints it.
 void GamePrintSetupSub(const OpenedFor& on, bool lcIsPreview, QObject* owner);
-
-// The printable field: a whole pitch, upright, 3600 x 6240 twips with its
-// top left at (x0, y0), thin dark lines on white and grey goals.
-void DrawSheetField(QPainter& p, double x0, double y0);
 
 }  // namespace corvane

@@ -43,6 +43,7 @@ class TstLineupSheet : public QObject {
         App.CurrentTeamNo = 1;
         App.CurrentGameNo = 3;
         App.TeamPeriods = 4;
+        App.TeamNumberOfPlayers = 8;
         App.CurrentOpponentNo = 2;
         return CurrentSelection();
     }

@@ -69,18 +69,29 @@ const QStringList Players{"PlayerRoster", "mTeamRoster", "TeamRoster", "MainTB_T
 const QStringList PlayerNotes{"FilePreviewNotes", "FilePrintNotes",
                               "MainTB_Print_PlayerPrintNotes"};
 // The team's printouts, on whatever is chosen.
-const QStringList TeamReports{"FilePreviewTeam",         "filePreviewRosterOfficial",
-                              "filepreviewrosterhandout", "FilePreviewschedule",
-                              "FilePrintTeam",            "filePrintRosterOfficial",
-                              "fileprintrosterhandout",   "FilePrintschedule",
-                              "TeamPrintStats",           "MainTB_Print_TeamPrintStat",
-                              "MainTB_Print_TeamPrintRoster", "MainTB_Print_TeamPrintSchedule"};
+const QStringList TeamReports{"FilePreviewTeam",
+                              "filePreviewRosterOfficial",
+                              "filepreviewrosterhandout",
+                              "FilePreviewschedule",
+                              "FilePrintTeam",
+                              "filePrintRosterOfficial",
+                              "fileprintrosterhandout",
+                              "FilePrintschedule",
+                              "TeamPrintStats",
+                              "MainTB_Print_TeamPrintStat",
+                              "MainTB_Print_TeamPrintRoster",
+                              "MainTB_Print_TeamPrintSchedule"};
 // The player statistics printouts, while a player is chosen.
 const QStringList PlayerStats{"FilePreviewPlayer", "FilePrintPlayer",
                               "MainTB_Print_PlayerPrintStats"};
 // The line-up and captains windows: always there, and for a single game.
 const QStringList LineupAlways{"mTeamCaptain", "TeamCaptains", "GameLineup"};
 const QStringList LineupForAGame{"DataSetupGame", "MainTB_GameLineUp"};
+// The statistics dialog and the blank statistics sheet: for a single game;
+// the dialog from the Player menu and the grid's pop-up once a player is chosen.
+const QStringList StatsForAGame{"FilePreviewSheet", "FilePrintSheet", "MainTB_GameStats",
+                                "MainTB_Print_GamePrintStatSheet"};
+const QStringList StatsForAPlayer{"DataUpdatePlayer", "GrdUpdatePlayer"};
 // The opponent list, the calendar and the game commands; the last two of
 // the Game menu only while a single game is chosen.
 const QStringList ScheduleOn{"DataSetOpponents", "DataSetSchedule",     "DataSetPractice",
@@ -235,7 +246,7 @@ private slots:
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::TournamentNode), false);
         // Of the game's windows the line-up and the game notes are built;
         // the game can be rescheduled and deleted.
-        expected << LineupForAGame << ScheduleGame << GameNotesOn;
+        expected << LineupForAGame << ScheduleGame << GameNotesOn << StatsForAGame;
         expected.sort();
         QCOMPARE(enabledCommands(), expected);
 
@@ -243,7 +254,8 @@ private slots:
         QCOMPARE(App.CurrentPlayerNo, qint16(2));  // Garcia
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), true);
-        expected << PlayerNotes << PlayerStats;  // the player's notes and statistics print
+        // the player's notes and statistics print, his game statistics
+        expected << PlayerNotes << PlayerStats << StatsForAPlayer;
         expected.sort();
         QCOMPARE(enabledCommands(), expected);
 
@@ -395,7 +407,8 @@ private slots:
                 ScheduleOn.contains(name) || ScheduleGame.contains(name) ||
                 Players.contains(name) || PlayerNotes.contains(name) ||
                 TeamReports.contains(name) || PlayerStats.contains(name) ||
-                GameNotesOn.contains(name) || SendResultsItems.contains(name))
+                GameNotesOn.contains(name) || SendResultsItems.contains(name) ||
+                StatsForAGame.contains(name) || StatsForAPlayer.contains(name))
                 continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));

@@ -165,6 +165,33 @@ private slots:
         QCOMPARE(focused(), d->CPName);
     }
 
+    // Each box saves into its own column and shows it again: a distinct
+    // count in every box of a keeper, read back from the row and the dialog.
+    void boxToField() {
+        auto d = open(6);
+        const QList<std::pair<QLineEdit*, QString>> boxes{{d->txtBlocks, "Blocks"},
+                                                          {d->txtSOG, "Shots"},
+                                                          {d->txtGoals, "Goals"},
+                                                          {d->txtAssists, "Assists"},
+                                                          {d->txtOverShot, "OverShot"},
+                                                          {d->txtGoalsBlocked, "GoalsBlocked"},
+                                                          {d->txtGoalsScored, "GoalsScored"}};
+        for (int i = 0; i < boxes.size(); ++i) typeInto(boxes[i].first, QString::number(11 + i));
+        d->CPName->setFocus();
+        d->OKButton->click();
+        QCOMPARE(asked->asked.size(), 0);
+        const QVariantMap r = statRow(1, 3, 6);
+        for (int i = 0; i < boxes.size(); ++i) QCOMPARE(r.value(boxes[i].second).toInt(), 11 + i);
+        QCOMPARE(r.value("ShotOnGoal").toInt(), 15 + 16 + 17);
+        d.reset();
+        auto again = open(6);
+        const QList<QLineEdit*> shown{
+            again->txtBlocks,   again->txtSOG,          again->txtGoals,      again->txtAssists,
+            again->txtOverShot, again->txtGoalsBlocked, again->txtGoalsScored};
+        for (int i = 0; i < shown.size(); ++i) QCOMPARE(shown[i]->text(), QString::number(11 + i));
+        QCOMPARE(again->txtGSOG->text(), QString("48"));
+    }
+
     // A new row looks like one the line-up wrote: the game view reads it
     // without an error, and the result 99 is worked out at once.
     void saveWorksOutTheResult() {

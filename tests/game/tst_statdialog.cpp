@@ -193,27 +193,54 @@ private slots:
     }
 
     // A new row looks like one the line-up wrote: the game view reads it
-    // without an error, and the result 99 is worked out at once.
+    // without an error, and the result 99 is worked out at once. The keeper's
+    // goals let in are the opponent's goals.
+    void saveWorksOutTheResult_data() {
+        QTest::addColumn<QString>("goals");
+        QTest::addColumn<QString>("against");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("won 3-0") << "3"
+                                 << "0" << 1 << "won"
+                                 << "Record: 2 - 1 - 0";
+        QTest::newRow("lost 1-2") << "1"
+                                  << "2" << 2 << "lost"
+                                  << "Record: 1 - 2 - 0";
+        QTest::newRow("tied 2-2") << "2"
+                                  << "2" << 3 << "tied"
+                                  << "Record: 1 - 1 - 1";
+    }
     void saveWorksOutTheResult() {
+        QFETCH(QString, goals);
+        QFETCH(QString, against);
+        QFETCH(int, result);
+        QFETCH(QString, image);
+        QFETCH(QString, record);
         auto d = open(1);
-        typeInto(d->txtGoals, "3");
+        typeInto(d->txtGoals, goals);
         d->txtAssists->setFocus();
         d->OKButton->click();
         const QVariantMap r = statRow(1, 3, 1);
-        QCOMPARE(r.value("Goals").toInt(), 3);
+        QCOMPARE(r.value("Goals").toString(), goals);
         QCOMPARE(r.value("QtrPlayed").toInt(), 0);
+        QVERIFY(!r.value("QtrPlayed").isNull());
         QCOMPARE(r.value("QtrAvailable").toString(), QString("1;1;1;1"));
         QCOMPARE(r.value("Captain").toBool(), false);
         QCOMPARE(r.value("Opponent").toInt(), 2);
         QCOMPARE(r.value("ShotOnGoal").toInt(), 0);
-        // Won 3-0: result 1, the score node and the record follow, no error box.
-        QCOMPARE(GetDBValue("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "Result").toInt(), 1);
-        QCOMPARE(view->text("Score3T1"), QString("Score: 3-0"));
-        QCOMPARE(view->image("G3T1"), QString("won"));
-        QCOMPARE(view->panels.value(3), QString("Record: 2 - 1 - 0"));
-        QCOMPARE(view->panels.value(2), QString("Score: 3-0"));
-        QCOMPARE(asked->asked.size(), 0);
-        QCOMPARE(view->cell(1, 3), QString("3"));  // the main grid shows the goals
+        choose(*d, 6);  // the keeper, no row yet
+        typeInto(d->txtGoalsScored, against);
+        d->CPName->setFocus();
+        d->OKButton->click();
+        QCOMPARE(GetDBValue("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "Result").toInt(), result);
+        const QString score = QString("Score: %1-%2").arg(goals, against);
+        QCOMPARE(view->text("Score3T1"), score);
+        QCOMPARE(view->image("G3T1"), image);
+        QCOMPARE(view->panels.value(3), record);
+        QCOMPARE(view->panels.value(2), score);
+        QCOMPARE(asked->asked.size(), 0);   // no error box
+        QCOMPARE(view->cell(1, 3), goals);  // the main grid shows the goals
     }
 
     // Enter moves down the enabled boxes to Save; Close is never reached.

@@ -2,6 +2,7 @@
 // for, drawn on two pages, printed to PDF and previewed.
 #include <QApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "fixture.h"
@@ -215,7 +216,8 @@ private slots:
     }
 
     // The line-up window prints what it holds through the registered hook:
-    // the same sheet as the stored line-up, and an unsaved change shows.
+    // the same sheet as the stored line-up, an unsaved change shows, and the
+    // opponent and date are those of the window's game whatever is selected now.
     void fromTheLineupWindow() {
         RegisterStatsCommands();
         LineupWindow* w = LineupWindow::Open(game3());
@@ -226,12 +228,33 @@ private slots:
         const LineupSheetData fromDb = ReadLineupSheet(game3());
         QCOMPARE(fromWindow.Grid, fromDb.Grid);
         QCOMPARE(fromWindow.OpponentText, QString("Lions"));
+
+        w->model().removePlayer(1, 1);  // Smith off period 1, not saved
+        QCOMPARE(LineupSheetFromModel(w->model()).Grid[6],
+                 QStringList({"Smith, John", "", "", "X", "", "50%", "1"}));
+        App.CurrentTeamNo = 2;  // the coach has clicked elsewhere
+        App.CurrentGameNo = 0;
+        App.CurrentOpponentNo = 0;
+
         test::PdfPrinting printing(test::TestDir() + "/window.pdf");
         w->GamePrintLineup->trigger();
         QCOMPARE(test::PdfPages(printing.pdf), 2);
-        QVERIFY(test::PdfText(printing.pdf, 2).contains("Totals"));
+        const QString date = QLocale().toString(QDate(2026, 9, 19), QLocale::LongFormat);
+        const QString one = test::PdfText(printing.pdf, 1);
+        QCOMPARE(one.count("Line-up vs. Lions"), 4);
+        QVERIFY2(one.contains(date), qPrintable(one));
+        const QString two = test::PdfText(printing.pdf, 2);
+        // Period 1 now has Garcia alone.
+        QVERIFY2(two.contains(QRegularExpression("Totals\\s+1\\s+1\\s+1\\s+0")), qPrintable(two));
+
+        w->GamePrintStatSheet->trigger();
+        const QString sheet = test::PdfText(printing.pdf, 1);
+        QVERIFY2(sheet.contains("Stats for Lions"), qPrintable(sheet));
+        QVERIFY(sheet.contains(date));
+        QVERIFY(sheet.contains("John S."));
         w->GamePreviewStatSheet->trigger();
         QVERIFY(PreviewWindow::existing());
+        QCOMPARE(asked->asked.size(), 0);
         w->model().setDirty(false);
         delete w;
         TheLineupHooks() = LineupHooks();

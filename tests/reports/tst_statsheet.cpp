@@ -6,9 +6,12 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/previewwindow.h"
+#include "foundation/printersurface.h"
 #include "foundation/scriptedprompts.h"
+#include "game/lineupsheet.h"
 #include "pdfprinting.h"
 #include "reports/statsheet.h"
+#include "samplejob.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -137,6 +140,68 @@ private slots:
         QVERIFY(asked->lastText().contains("PrintStatSheet"));
         QVERIFY2(!QFile::exists(printing.pdf) || test::PdfPages(printing.pdf) == 0,
                  "a half-printed sheet came out");
+    }
+
+    // Both sheets once through the real printer queue (cups-pdf), and a
+    // line-up sheet whose printer fails on its second page: nothing of that
+    // job comes out of the queue.
+    void throughTheQueue() {
+        if (printtest::PrintQueueDir().isEmpty())
+            QSKIP("no CUPS queue in this run (printqueue.sh needs root and cups-pdf)");
+        QtPrintBackend real;
+        struct Unset {
+            ~Unset() { SetPrintBackend(nullptr); }
+        } unset;
+        SetPrintBackend(&real);
+        QString title;
+        int dialogs = 0;
+        real.printerDialog = [&](QPrinter& printer, QWidget*) {
+            ++dialogs;
+            printer.setDocName(title);
+            return printer.outputFormat() == QPrinter::NativeFormat;
+        };
+        const QString pid = QString::number(QCoreApplication::applicationPid());
+
+        title = "corvane-statsheet-" + pid;
+        PrintStatSheet(game(3), false, nullptr);
+        QString out = printtest::WaitForQueuePdf(title);
+        QVERIFY(!out.isEmpty());
+        QCOMPARE(printtest::PdfInfo(out, "Pages"), QString("1"));
+        QVERIFY(printtest::PdfPageText(out, 1).contains("Stats for Lions"));
+        QFile::remove(out);
+
+        App.TeamPeriods = 4;
+        App.TeamNumberOfPlayers = 8;
+        const OpenedFor on = game(3);
+        title = "corvane-lineupsheet-" + pid;
+        GamePrintSetupSub(on, false, nullptr);
+        out = printtest::WaitForQueuePdf(title);
+        QVERIFY(!out.isEmpty());
+        QCOMPARE(printtest::PdfInfo(out, "Pages"), QString("2"));
+        QVERIFY(printtest::PdfPageText(out, 1).contains("Line-up vs. Lions"));
+        QVERIFY(printtest::PdfPageText(out, 2).contains("Totals"));
+        QFile::remove(out);
+        QCOMPARE(asked->asked.size(), 0);
+
+        title = "corvane-lineupfailed-" + pid;
+        {
+            test::FailingPrinter failing(real, test::FailingPrinter::At::NewSheet);
+            GamePrintSetupSub(on, false, nullptr);
+        }
+        QCOMPARE(asked->asked.size(), 1);
+        QTest::qWait(3000);  // what the queue would have received by now
+        for (int i = 0; i < 50; ++i) {
+            QProcess lpstat;
+            lpstat.start("lpstat", {"-o"});
+            lpstat.waitForFinished(10000);
+            if (lpstat.readAllStandardOutput().trimmed().isEmpty()) break;
+            QTest::qWait(200);
+        }
+        const passwd* pw = getpwuid(getuid());
+        const QDir outDir(QString::fromLocal8Bit(pw ? pw->pw_dir : "/root") + "/PDF");
+        QVERIFY2(outDir.entryList({title + "*"}, QDir::Files).isEmpty(),
+                 "a job that failed half-way came out of the queue");
+        QCOMPARE(dialogs, 3);
     }
 
     void preview() {

@@ -306,6 +306,10 @@ private slots:
                                                   << "FileCheckUpdates"
                                                   << "corvane::UpdateCheckDialog"
                                                   << "Check For Updates";
+        QTest::newRow("button Stats") << ""
+                                      << "GameStats"
+                                      << "corvane::StatDialog"
+                                      << "Game Statistics";
         QTest::newRow("Team > Captains") << "DataMnu"
                                          << "mTeamCaptain"
                                          << "corvane::CaptainsDialog"

@@ -1,7 +1,6 @@
 // The blank game statistics sheet.
 #include "reports/statsheet.h"
 
-#include <QLocale>
 #include <QSqlQuery>
 
 #include "foundation/dataaccess.h"
@@ -10,6 +9,7 @@
 #include "foundation/trace.h"
 #include "game/statentry.h"
 #include "players/namerules.h"
+#include "reports/reportcommon.h"
 
 namespace corvane {
 
@@ -41,9 +41,7 @@ void DrawSheet(const OpenedFor& on) {
 
     page.FontSize = 16;
     const QString title = QStringLiteral("Stats for ") + nodeText;
-    page.CurrentX = W / 2 - page.TextWidth(title) / 2;
-    page.CurrentY = (H - SH) / 2;
-    page.Print(title);
+    reportdetail::TextAt(page, title, W / 2 - page.TextWidth(title) / 2, (H - SH) / 2);
 
     QList<SheetPlayer> players;
     QSqlQuery q = Exec(QStringLiteral("SELECT JerseyNo, Nickname, PlayerLastName, PlayerFirstName, "
@@ -90,21 +88,16 @@ void DrawSheet(const OpenedFor& on) {
     }
 
     page.FontSize = 8;
-    const QVariant date =
+    const QString dateText = reportdetail::LongDateText(reportdetail::StoredDate(
         GetDBValue(QStringLiteral("Schedule"), {{"TeamNo", on.TeamNo}, {"GameNo", on.GameNo}},
-                   QStringLiteral("GameDate"));
-    const QString dateText = date.toDate().isValid()
-                                 ? QLocale().toString(date.toDate(), QLocale::LongFormat)
-                                 : QString();
+                   QStringLiteral("GameDate"))));
     QString right = nodeText;
     if (on.TournamentNo > 0 && on.GameNo > qint32(on.TournamentNo) * 1000)
         right += QStringLiteral(" (Tournament)");
-    page.CurrentX = (W - SW) / 2;
-    page.CurrentY = SH - page.TextHeight(dateText.isEmpty() ? QStringLiteral("H") : dateText);
-    page.Print(dateText);
-    page.CurrentX = SW - page.TextWidth(right);
-    page.CurrentY = SH - page.TextHeight(right.isEmpty() ? QStringLiteral("H") : right);
-    page.Print(right);
+    reportdetail::TextAt(page, dateText, (W - SW) / 2,
+                         SH - page.TextHeight(dateText.isEmpty() ? QStringLiteral("H") : dateText));
+    reportdetail::TextAt(page, right, SW - page.TextWidth(right),
+                         SH - page.TextHeight(right.isEmpty() ? QStringLiteral("H") : right));
 }
 
 }  // namespace

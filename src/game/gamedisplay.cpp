@@ -5,11 +5,11 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "foundation/mainview.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "game/statfields.h"
+#include "foundation/mainview.h"
 
 namespace corvane {
 

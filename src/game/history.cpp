@@ -4,11 +4,11 @@
 #include <QHash>
 
 #include "foundation/dataaccess.h"
-#include "foundation/mainview.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "game/statfields.h"
+#include "foundation/mainview.h"
 
 namespace corvane {
 

@@ -21,11 +21,13 @@
 #include "clubdatabase.h"
 #include "drillbench.h"
 #include "foundation/dataaccess.h"
+#include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "game/lineupfieldwidget.h"
+#include "game/lineupsheet.h"
 #include "game/lineupwindow.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
@@ -33,6 +35,7 @@
 #include "playerbench.h"
 #include "practicebench.h"
 #include "quietmessages.h"
+#include "reports/statsheet.h"
 #include "reports/reports.h"
 #include "schedulebench.h"
 #include "tournamentbench.h"
@@ -190,6 +193,19 @@ int main(int argc, char* argv[]) {
     lineup->model().setDirty(false);
     delete lineup;
 
+    // The two sheets of a game of an 18-player team, drawn on preview pages
+    // and shown in the preview window.
+    click("G5T17");
+    const corvane::OpenedFor sheetGame = corvane::CurrentSelection();
+    const QList<double> lineupSheet = timeRuns(runs, [&](int) {
+        corvane::GamePrintSetupSub(sheetGame, true, form);
+        app.processEvents();
+    });
+    const QList<double> statSheet = timeRuns(runs, [&](int) {
+        corvane::PrintStatSheet(sheetGame, true, form);
+        app.processEvents();
+    });
+    if (corvane::PreviewWindow* w = corvane::PreviewWindow::existing()) w->close();
     if (!silent.asked.isEmpty()) {
         QTextStream(stderr) << "corvane_bench: a question was asked: " << silent.lastText() << "\n";
         return 1;
@@ -257,6 +273,8 @@ int main(int argc, char* argv[]) {
         {"opening the line-up of game 30", lineupOpen, 50},
         {"line-up: one drag step redrawn", dragStep, 8},
         {"line-up: Save", lineupSave, 30},
+        {"line-up sheet (2 pages) to preview", lineupSheet, 150},
+        {"statistics sheet (18 players) to preview", statSheet, 150},
         {"peak resident memory", {peakMb}, 150, "MB"},
     };
     for (const corvane::bench::PlayerTiming& t : players)

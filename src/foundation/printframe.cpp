@@ -118,6 +118,12 @@ void AbandonPrintJob() {
     printerJob_.reset();
 }
 
+bool PrintJobOpen() {
+    const PrintFrameState& f = PrintFrame;
+    if (f.PrintToPrinter) return printerJob_ != nullptr;
+    return f.CurrentPage >= 1 && f.CurrentPage < f.PrintPages.size() && f.PrintPages[f.CurrentPage];
+}
+
 PrintBackend& printBackend() {
     if (!backend_) CV_RAISE(Err::OperationFailed, QStringLiteral("No printer is available"));
     return *backend_;
@@ -153,7 +159,13 @@ void NextPage() {
         PrintFrameState& f = PrintFrame;
         if (f.PrintToPrinter) {
             if (!printerJob_) CV_RAISE(Err::OperationFailed, QStringLiteral("No print job"));
-            printerJob_->newSheet();
+            try {
+                printerJob_->newSheet();
+            } catch (...) {
+                // The pages before it are not sent as if they were the job.
+                AbandonPrintJob();
+                throw;
+            }
             return;
         }
         auto* previous = f.CurrentPage >= 1 && f.CurrentPage < f.PrintPages.size()

@@ -114,8 +114,12 @@ void AbandonPrintJob();
 // when the job has started; False when the printer dialog was cancelled or
 // the start failed (the failure is reported).
 bool SetPrinter(qint16 lcOrientation, QObject* OwnerForm, bool IsPreview = false);
-// Ends the current page and makes the next one current.
+// Ends the current page and makes the next one current. When the printer
+// cannot turn the page the job is abandoned (nothing is sent) and the
+// failure reported; PrintJobOpen() then answers false.
 void NextPage();
+// True while a job started by SetPrinter can still be drawn on and ended.
+bool PrintJobOpen();
 // Sends the job to the printer, or sets the preview window up for browsing.
 void EndPrintJob();
 

@@ -10,6 +10,7 @@ namespace corvane {
 void RegisterAllCommands() {
     RegisterMainWindowCommands();
     RegisterTeamCommands();
+    RegisterStatsCommands();
     RegisterReportCommands();
     RegisterLineupCommands();
     RegisterPracticeCommands();

@@ -87,6 +87,11 @@ const QStringList PlayerStats{"FilePreviewPlayer", "FilePrintPlayer",
 // The line-up and captains windows: always there, and for a single game.
 const QStringList LineupAlways{"mTeamCaptain", "TeamCaptains", "GameLineup"};
 const QStringList LineupForAGame{"DataSetupGame", "MainTB_GameLineUp"};
+// The statistics dialog and the blank statistics sheet: for a single game;
+// the dialog from the Player menu and the grid's pop-up once a player is chosen.
+const QStringList StatsForAGame{"FilePreviewSheet", "FilePrintSheet", "MainTB_GameStats",
+                                "MainTB_Print_GamePrintStatSheet"};
+const QStringList StatsForAPlayer{"DataUpdatePlayer", "GrdUpdatePlayer"};
 // The opponent list, the calendar and the game commands; the last two of
 // the Game menu only while a single game is chosen.
 const QStringList ScheduleOn{"DataSetOpponents", "DataSetSchedule",     "DataSetPractice",
@@ -248,7 +253,7 @@ private slots:
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::TournamentNode), false);
         // Of the game's windows the line-up and the game notes are built;
         // the game can be rescheduled and deleted.
-        expected << LineupForAGame << ScheduleGame << GameNotesOn;
+        expected << LineupForAGame << ScheduleGame << GameNotesOn << StatsForAGame;
         expected.sort();
         QCOMPARE(enabledCommands(), expected);
 
@@ -256,7 +261,8 @@ private slots:
         QCOMPARE(App.CurrentPlayerNo, qint16(2));  // Garcia
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), true);
-        expected << PlayerNotes << PlayerStats;  // the player's notes and statistics print
+        // the player's notes and statistics print, his game statistics
+        expected << PlayerNotes << PlayerStats << StatsForAPlayer;
         expected.sort();
         QCOMPARE(enabledCommands(), expected);
 
@@ -307,6 +313,10 @@ private slots:
                                                   << "FileCheckUpdates"
                                                   << "corvane::UpdateCheckDialog"
                                                   << "Check For Updates";
+        QTest::newRow("button Stats") << ""
+                                      << "GameStats"
+                                      << "corvane::StatDialog"
+                                      << "Game Statistics";
         QTest::newRow("Team > Captains") << "DataMnu"
                                          << "mTeamCaptain"
                                          << "corvane::CaptainsDialog"
@@ -409,7 +419,8 @@ private slots:
                 Players.contains(name) || PlayerNotes.contains(name) ||
                 TeamReports.contains(name) || PlayerStats.contains(name) ||
                 GameNotesOn.contains(name) || SendResultsItems.contains(name) ||
-                TournamentsOn.contains(name) || TournamentPlayOn.contains(name))
+                TournamentsOn.contains(name) || TournamentPlayOn.contains(name) ||
+                StatsForAGame.contains(name) || StatsForAPlayer.contains(name))
                 continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));

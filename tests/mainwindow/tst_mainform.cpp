@@ -95,9 +95,8 @@ private slots:
         for (const char* name : {"DataEditTeam", "TeamModTeams", "ToolsCfg", "HelpAbout",
                                  "FileCheckUpdates", "FileExit", "HelpMain"})
             QVERIFY2(item(name)->isEnabled(), name);
-        for (const char* name :
-             {"mGameNotes", "FilePreviewSheet", "FilePrintSheet", "mGameSendResults",
-              "DataUpdatePlayer", "GrdUpdatePlayer"})
+        for (const char* name : {"mGameNotes", "FilePreviewSheet", "FilePrintSheet",
+                                 "mGameSendResults", "DataUpdatePlayer", "GrdUpdatePlayer"})
             QVERIFY2(!item(name)->isEnabled(), name);
         QCOMPARE(p.asked.size(), 0);  // a never-set logo opens quietly
     }
@@ -304,17 +303,16 @@ private slots:
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
         App.CurrentGameNo = qint16(gameNo);
-        // The statistics dialog is not part of the program yet: what the
-        // window asks for is seen in the command set, those items stay
-        // disabled. The player printouts follow the chosen player.
+        // The statistics dialog follows a chosen player of a single game
+        // (or tournament round); the player printouts follow the chosen player.
         const QStringList items{"DataUpdatePlayer", "GrdUpdatePlayer"};
-        const QStringList notes{"FilePreviewNotes", "FilePrintNotes",
-                                "MainTB_Print_PlayerPrintNotes", "FilePreviewPlayer",
-                                "FilePrintPlayer", "MainTB_Print_PlayerPrintStats"};
+        const QStringList notes{
+            "FilePreviewNotes",  "FilePrintNotes",  "MainTB_Print_PlayerPrintNotes",
+            "FilePreviewPlayer", "FilePrintPlayer", "MainTB_Print_PlayerPrintStats"};
         f->EnablePlayerMenus();
         QCOMPARE(asked(EnableGroup::PlayerAndGame), update);
         QCOMPARE(asked(EnableGroup::PlayerChosen), true);
-        for (const QString& n : items) QVERIFY2(!item(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : items) QVERIFY2(item(n)->isEnabled() == update, qPrintable(n));
         for (const QString& n : notes) QVERIFY2(item(n)->isEnabled(), qPrintable(n));
         f->DisablePlayerMenus();
         QCOMPARE(asked(EnableGroup::PlayerAndGame), false);
@@ -341,16 +339,15 @@ private slots:
         f->EnableGameCommands(single, send);
         QCOMPARE(asked(EnableGroup::SingleGame), single);
         QCOMPARE(asked(EnableGroup::SendResults), sendAsked);
-        // The line-up, rescheduling, deleting and the game notes follow the
-        // single game, the result e-mail the result address; every other game
-        // command opens a window that is not built yet.
-        for (const char* name : {"DataSetupGame", "MainTB_GameLineUp", "GameReschedule",
-                                 "GameDelGame", "mGameNotes", "MainTB_GameNotes"})
+        // The line-up, rescheduling, deleting, the game notes, the statistics
+        // dialog and the blank statistics sheet follow the single game, the
+        // result e-mail the result address.
+        for (const char* name :
+             {"DataSetupGame", "MainTB_GameLineUp", "GameReschedule", "GameDelGame", "mGameNotes",
+              "MainTB_GameNotes", "FilePreviewSheet", "FilePrintSheet", "MainTB_GameStats",
+              "MainTB_Print_GamePrintStatSheet"})
             QVERIFY2(item(name)->isEnabled() == single, name);
         QCOMPARE(item("mGameSendResults")->isEnabled(), sendAsked);
-        for (const char* name : {"FilePreviewSheet", "FilePrintSheet", "MainTB_GameStats",
-                                 "MainTB_Print_GamePrintStatSheet"})
-            QVERIFY2(!item(name)->isEnabled(), name);
     }
 
     void gridsThroughTheView() {

@@ -528,8 +528,9 @@ private slots:
         test::TestDatabase db;
         TreeFixture();
         ScopedScriptedPrompts p;
-        RegisterOpener(Effect::GameStatistics, &RecordStatDialog);
         f = test::OpenMainForm(1);
+        // In place of the statistics dialog (the form registers the real one).
+        RegisterOpener(Effect::GameStatistics, &RecordStatDialog);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QWidget* grid = f->MainGrid()->viewport();

@@ -1,0 +1,390 @@
+// The game statistics dialog: choosing a player, entering counts, the
+// keeper's shots on goal, the keyboard, checking and saving.
+#include <QApplication>
+#include <QSqlQuery>
+#include <QTest>
+
+#include "fakemainview.h"
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/scriptedprompts.h"
+#include "game/gamefuncs.h"
+#include "game/statdialog.h"
+#include "injectfailure.h"
+#include "mainwindow/commandregistry.h"
+#include "mainwindow/registrations.h"
+#include "testenv.h"
+
+using namespace corvane;
+using test::FakeMainView;
+using test::Fixture;
+
+namespace {
+
+QVariantMap statRow(int team, int game, int player) {
+    return ReadRow("GameStat", {{"TeamNo", team}, {"GameNo", game}, {"PlayerNo", player}})
+        .value_or(QVariantMap());
+}
+int rowCount(const QString& table) {
+    QSqlQuery q = Exec("SELECT COUNT(*) FROM " + table);
+    q.next();
+    return q.value(0).toInt();
+}
+// Types text into a box as the coach would: focus, select-all, type.
+void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus(Qt::TabFocusReason);
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+}
+QWidget* focused() {
+    return QApplication::focusWidget();
+}
+
+}  // namespace
+
+class TstStatDialog : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+    std::unique_ptr<ScopedScriptedPrompts> asked;
+    std::unique_ptr<FakeMainView> view;
+
+    // Team 1 "Hawks" (4 periods), game 3 against the Lions not yet played;
+    // player 6 (Müller) is a keeper.
+    OpenedFor game3() {
+        App.CurrentTeamNo = 1;
+        App.CurrentGameNo = 3;
+        App.TeamPeriods = 4;
+        App.CurrentOpponentNo = 2;
+        App.WinPoints = 3;
+        App.TiePoints = 1;
+        view->selectedKey = "G3T1";
+        return CurrentSelection();
+    }
+
+    std::unique_ptr<StatDialog> open(qint16 preset = 0) {
+        auto d = std::make_unique<StatDialog>(game3(), preset);
+        d->show();
+        d->activateWindow();
+        QApplication::setActiveWindow(d.get());
+        QTest::qWaitForWindowActive(d.get());
+        return d;
+    }
+    void choose(StatDialog& d, int playerNo) {
+        d.CPName->setCurrentIndex(d.CPName->findData(playerNo));
+        d.CPName_Click();
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        db = std::make_unique<test::TestDatabase>();
+        asked = std::make_unique<ScopedScriptedPrompts>();
+        view = std::make_unique<FakeMainView>();
+        Fixture::standard();
+        Exec("UPDATE Player SET Position = '0;0;0;0;1' WHERE TeamNo = 1 AND PlayerNo = 6");
+        for (int g = 1; g <= 3; ++g) view->addGame("G", g, 1, g == 2 ? "Tigers" : "Lions");
+        view->addPlayerRow(1, "Smith, John");
+    }
+    void cleanup() {
+        view.reset();
+        asked.reset();
+        db.reset();
+    }
+
+    void listsPlayersByJerseyAndPresets() {
+        Exec("UPDATE Player SET JerseyNo = 9 WHERE TeamNo = 1 AND PlayerNo IN (2, 5)");
+        auto none = open(0);
+        QCOMPARE(none->CPName->count(), 6);
+        QCOMPARE(none->CPName->currentIndex(), -1);
+        QCOMPARE(none->lblQA->text(), QString());
+        QCOMPARE(none->txtBlocks->text(), QString());
+        // Equal jersey numbers stand next to each other, at the end.
+        QCOMPARE(none->CPName->itemData(4).toInt(), 2);
+        QCOMPARE(none->CPName->itemData(5).toInt(), 5);
+        QCOMPARE(none->CPName->itemText(0), QString("Smith, John"));
+
+        auto preset = open(4);
+        QCOMPARE(preset->shownPlayer(), qint16(4));
+        QCOMPARE(preset->lblQP->text(), QString());  // no row in game 3
+        auto stranger = open(42);                    // not on the team: the first entry
+        QCOMPARE(stranger->CPName->currentIndex(), 0);
+    }
+
+    void playerWithoutRow() {
+        auto d = open(0);
+        choose(*d, 1);
+        QCOMPARE(d->lblQA->text(), QString("0"));
+        QCOMPARE(d->lblQA->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(d->lblQP->text(), QString());
+        for (QLineEdit* b : d->boxes) QCOMPARE(b->text(), QString("0"));
+        QVERIFY(!d->PicGoalie->isEnabled());
+        QVERIFY(!d->txtGSOG->isEnabled());
+        // A player with a row shows it; a field player's keeper counts stay 0.
+        Exec(
+            "UPDATE GameStat SET Shots = 4, Blocks = 2, Assists = 1, OverShot = 7 "
+            "WHERE TeamNo = 1 AND GameNo = 1 AND PlayerNo = 1");
+        OpenedFor g1 = CurrentSelection();
+        g1.GameNo = 1;
+        StatDialog onGame1(g1, 1);
+        QCOMPARE(onGame1.lblQA->text(), QString("4"));
+        QCOMPARE(onGame1.lblQP->text(), QString("3"));
+        QCOMPARE(onGame1.txtSOG->text(), QString("4"));
+        QCOMPARE(onGame1.txtGoals->text(), QString("2"));
+        QCOMPARE(onGame1.txtBlocks->text(), QString("2"));
+        QCOMPARE(onGame1.txtAssists->text(), QString("1"));
+        QCOMPARE(onGame1.txtOverShot->text(), QString("0"));
+    }
+
+    // The keeper's shots on goal are the sum of the other three: 2, 3, 1 gives 6.
+    void keeperSumAndSave() {
+        auto d = open(6);
+        QVERIFY(d->PicGoalie->isEnabled());
+        QVERIFY(d->txtOverShot->isEnabled());
+        QVERIFY(!d->txtGSOG->isEnabled());
+        typeInto(d->txtOverShot, "2");
+        typeInto(d->txtGoalsBlocked, "3");
+        typeInto(d->txtGoalsScored, "1");
+        QCOMPARE(d->txtGSOG->text(), QString("6"));
+        typeInto(d->txtGoalsBlocked, "x");
+        QCOMPARE(d->txtGSOG->text(), QString("Err"));
+        typeInto(d->txtGoalsBlocked, "3");
+        d->CPName->setFocus();  // leaving the last box marks the dialog edited
+        QVERIFY(d->OKButton->isEnabled());
+        QVERIFY(d->windowTitle().endsWith(" (Dirty)"));
+        d->OKButton->click();
+        const QVariantMap r = statRow(1, 3, 6);
+        QCOMPARE(r.value("ShotOnGoal").toInt(), 6);
+        QCOMPARE(r.value("OverShot").toInt(), 2);
+        QCOMPARE(r.value("GoalsBlocked").toInt(), 3);
+        QCOMPARE(r.value("GoalsScored").toInt(), 1);
+        QCOMPARE(asked->asked.size(), 0);
+        QVERIFY(!d->OKButton->isEnabled());
+        QCOMPARE(d->windowTitle(), QString("Game Statistics"));
+        QCOMPARE(focused(), d->CPName);
+    }
+
+    // Each box saves into its own column and shows it again: a distinct
+    // count in every box of a keeper, read back from the row and the dialog.
+    void boxToField() {
+        auto d = open(6);
+        const QList<std::pair<QLineEdit*, QString>> boxes{{d->txtBlocks, "Blocks"},
+                                                          {d->txtSOG, "Shots"},
+                                                          {d->txtGoals, "Goals"},
+                                                          {d->txtAssists, "Assists"},
+                                                          {d->txtOverShot, "OverShot"},
+                                                          {d->txtGoalsBlocked, "GoalsBlocked"},
+                                                          {d->txtGoalsScored, "GoalsScored"}};
+        for (int i = 0; i < boxes.size(); ++i) typeInto(boxes[i].first, QString::number(11 + i));
+        d->CPName->setFocus();
+        d->OKButton->click();
+        QCOMPARE(asked->asked.size(), 0);
+        const QVariantMap r = statRow(1, 3, 6);
+        for (int i = 0; i < boxes.size(); ++i) QCOMPARE(r.value(boxes[i].second).toInt(), 11 + i);
+        QCOMPARE(r.value("ShotOnGoal").toInt(), 15 + 16 + 17);
+        d.reset();
+        auto again = open(6);
+        const QList<QLineEdit*> shown{
+            again->txtBlocks,   again->txtSOG,          again->txtGoals,      again->txtAssists,
+            again->txtOverShot, again->txtGoalsBlocked, again->txtGoalsScored};
+        for (int i = 0; i < shown.size(); ++i) QCOMPARE(shown[i]->text(), QString::number(11 + i));
+        QCOMPARE(again->txtGSOG->text(), QString("48"));
+    }
+
+    // A new row looks like one the line-up wrote: the game view reads it
+    // without an error, and the result 99 is worked out at once. The keeper's
+    // goals let in are the opponent's goals.
+    void saveWorksOutTheResult_data() {
+        QTest::addColumn<QString>("goals");
+        QTest::addColumn<QString>("against");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("record");
+        QTest::newRow("won 3-0") << "3"
+                                 << "0" << 1 << "won"
+                                 << "Record: 2 - 1 - 0";
+        QTest::newRow("lost 1-2") << "1"
+                                  << "2" << 2 << "lost"
+                                  << "Record: 1 - 2 - 0";
+        QTest::newRow("tied 2-2") << "2"
+                                  << "2" << 3 << "tied"
+                                  << "Record: 1 - 1 - 1";
+    }
+    void saveWorksOutTheResult() {
+        QFETCH(QString, goals);
+        QFETCH(QString, against);
+        QFETCH(int, result);
+        QFETCH(QString, image);
+        QFETCH(QString, record);
+        auto d = open(1);
+        typeInto(d->txtGoals, goals);
+        d->txtAssists->setFocus();
+        d->OKButton->click();
+        const QVariantMap r = statRow(1, 3, 1);
+        QCOMPARE(r.value("Goals").toString(), goals);
+        QCOMPARE(r.value("QtrPlayed").toInt(), 0);
+        QVERIFY(!r.value("QtrPlayed").isNull());
+        QCOMPARE(r.value("QtrAvailable").toString(), QString("1;1;1;1"));
+        QCOMPARE(r.value("Captain").toBool(), false);
+        QCOMPARE(r.value("Opponent").toInt(), 2);
+        QCOMPARE(r.value("ShotOnGoal").toInt(), 0);
+        choose(*d, 6);  // the keeper, no row yet
+        typeInto(d->txtGoalsScored, against);
+        d->CPName->setFocus();
+        d->OKButton->click();
+        QCOMPARE(GetDBValue("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "Result").toInt(), result);
+        const QString score = QString("Score: %1-%2").arg(goals, against);
+        QCOMPARE(view->text("Score3T1"), score);
+        QCOMPARE(view->image("G3T1"), image);
+        QCOMPARE(view->panels.value(3), record);
+        QCOMPARE(view->panels.value(2), score);
+        QCOMPARE(asked->asked.size(), 0);   // no error box
+        QCOMPARE(view->cell(1, 3), goals);  // the main grid shows the goals
+    }
+
+    // Enter moves down the enabled boxes to Save; Close is never reached.
+    void enterMovesToSave_data() {
+        QTest::addColumn<int>("player");
+        QTest::addColumn<QStringList>("path");
+        QTest::newRow("field player")
+            << 1 << QStringList{"txtBlocks", "txtSOG", "txtGoals", "txtAssists", "OKButton"};
+        QTest::newRow("keeper") << 6
+                                << QStringList{"txtBlocks",      "txtSOG",      "txtGoals",
+                                               "txtAssists",     "txtOverShot", "txtGoalsBlocked",
+                                               "txtGoalsScored", "OKButton"};
+    }
+    void enterMovesToSave() {
+        QFETCH(int, player);
+        QFETCH(QStringList, path);
+        auto d = open(player);
+        d->txtBlocks->setFocus(Qt::TabFocusReason);
+        QCOMPARE(focused()->objectName(), path.first());
+        QTest::keyClicks(focused(), "1");  // a change, so Save is enabled on leaving
+        for (int i = 1; i < path.size(); ++i) {
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QCOMPARE(focused()->objectName(), path[i]);
+        }
+        QVERIFY(d->OKButton->isEnabled());
+        // Without a change Enter runs past Save (disabled) and Close to the list.
+        auto clean = open(player);
+        clean->txtBlocks->setFocus(Qt::TabFocusReason);
+        for (int i = 1; i < path.size(); ++i) QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(focused(), clean->CPName);
+        QVERIFY(!clean->OKButton->isEnabled());
+    }
+
+    void leavingABox() {
+        auto d = open(1);
+        d->txtSOG->setFocus(Qt::TabFocusReason);
+        QCOMPARE(d->txtSOG->selectedText(), QString("0"));
+        d->txtSOG->clear();
+        d->txtGoals->setFocus();
+        QCOMPARE(d->txtSOG->text(), QString("0"));  // back to 0, and nothing changed
+        QVERIFY(!d->OKButton->isEnabled());
+        d->txtSOG->setFocus();
+        d->txtSOG->setText("05");
+        d->txtGoals->setFocus();
+        QVERIFY(d->OKButton->isEnabled());  // "05" is not "0"
+    }
+
+    void refusedValues_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("half") << "2.5";
+        QTest::newRow("negative") << "-1";
+        QTest::newRow("too big") << "32768";
+        QTest::newRow("exponent") << "1e3";
+    }
+    void refusedValues() {
+        QFETCH(QString, text);
+        auto d = open(1);
+        const int before = rowCount("GameStat");
+        d->txtAssists->setFocus(Qt::TabFocusReason);
+        d->txtAssists->setText(text);
+        d->CPName->setFocus();
+        QVERIFY(d->OKButton->isEnabled());
+        d->OKButton->click();
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->lastTitle(), QString("Corvane"));
+        QCOMPARE(asked->lastText(), QString("Check the values. All values must be numeric"));
+        QCOMPARE(asked->asked.last().icon, MsgIcon::Critical);
+        QCOMPARE(rowCount("GameStat"), before);
+        QCOMPARE(GetDBValue("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "Result").toInt(), 0);
+        QCOMPARE(d->txtAssists->text(), text);  // what the coach typed stays
+        QVERIFY(StatValue("32767").has_value());
+        QVERIFY(StatValue(" 12 ").has_value());
+    }
+
+    void saveWithoutPlayer() {
+        auto d = open(0);
+        d->txtGoals->setFocus(Qt::TabFocusReason);
+        d->txtAssists->setFocus(Qt::TabFocusReason);  // "" became "0": edited
+        QVERIFY(d->OKButton->isEnabled());
+        d->OKButton->click();
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->lastTitle(), QString("No Player Chosen"));
+        QCOMPARE(asked->lastText(), QString("Choose the player whose statistics you entered."));
+        QCOMPARE(rowCount("GameStat"), 12);
+        QCOMPARE(GetDBValue("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "Result").toInt(), 0);
+    }
+
+    // A failing write saves nothing at all: neither the row nor the result.
+    void failedSaveWritesNothing_data() { CORVANE_INJECTED_ROWS(); }
+    void failedSaveWritesNothing() {
+        QFETCH(test::Injected, injected);
+        auto d = open(2);
+        typeInto(d->txtGoals, "2");
+        d->txtAssists->setFocus();
+        {
+            test::InjectedFailure fail(injected, "Schedule", "UPDATE");
+            d->OKButton->click();
+        }
+        QCOMPARE(statRow(1, 3, 2), QVariantMap());
+        QCOMPARE(GetDBValue("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "Result").toInt(), 0);
+        QCOMPARE(asked->asked.size(), 1);  // the error box, once
+        QVERIFY(asked->lastText().contains("OKButton_Click"));
+        QVERIFY(d->OKButton->isEnabled());  // still edited, the text still there
+        QCOMPARE(d->txtGoals->text(), QString("2"));
+    }
+
+    // The dialog writes the game it was opened for, whatever the selection
+    // has become.
+    void staysWithItsGame() {
+        auto d = open(1);
+        App.CurrentTeamNo = 2;
+        App.CurrentGameNo = 0;
+        typeInto(d->txtGoals, "1");
+        d->txtAssists->setFocus();
+        d->OKButton->click();
+        QCOMPARE(statRow(1, 3, 1).value("Goals").toInt(), 1);
+        QSqlQuery q = Exec("SELECT COUNT(*) FROM GameStat WHERE TeamNo = 2");
+        q.next();
+        QCOMPARE(q.value(0).toInt(), 0);
+        QCOMPARE(GetDBValue("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "Result").toInt(), 1);
+    }
+
+    // The main window's commands reach the dialog through the registry.
+    void registered() {
+        ClearOpeners();
+        RegisterStatsCommands();
+        QVERIFY(FindOpener(Effect::GameStatistics));
+        QVERIFY(FindOpener(Effect::PrintStatSheet));
+        ClearOpeners();
+    }
+
+    void screenshots() {
+        auto field = open(1);
+        typeInto(field->txtGoals, "2");
+        field->txtAssists->setFocus();
+        field->grab().save("/tmp/shots-stats/statdialog-field.png");
+        auto keeper = open(6);
+        typeInto(keeper->txtOverShot, "2");
+        typeInto(keeper->txtGoalsBlocked, "3");
+        typeInto(keeper->txtGoalsScored, "1");
+        keeper->grab().save("/tmp/shots-stats/statdialog-keeper.png");
+    }
+};
+
+QTEST_MAIN(TstStatDialog)
+#include "tst_statdialog.moc"

@@ -20,6 +20,7 @@
 
 #include "clubdatabase.h"
 #include "playerbench.h"
+#include "plannerbench.h"
 #include "drillbench.h"
 #include "foundation/dataaccess.h"
 #include "foundation/printersurface.h"
@@ -269,6 +270,12 @@ int main(int argc, char* argv[]) {
     }
     for (const corvane::bench::ScheduleRow& r : schedule)
         figures.append({r.name, r.samples, r.target});
+    for (const auto& p : corvane::bench::TimePlanner(runs, 17))
+        figures.append({p.name, p.samples, p.target});
+    if (!silent.asked.isEmpty()) {
+        QTextStream(stderr) << "corvane_bench: the planner asked: " << silent.lastText() << "\n";
+        return 1;
+    }
     out << "Corvane " << corvane::version::Text << " on a club-sized database (40 teams of 18 "
         << "players, " << runs << " runs each)\n\n";
     out << QString("%1 %2 %3 %4 %5 %6\n")

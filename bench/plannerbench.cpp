@@ -53,8 +53,8 @@ qint32 TwelveRowSession(qint16 teamNo) {
 
 QList<PlannerTiming> TimePlanner(int runs, qint16 teamNo) {
     const qint32 id = TwelveRowSession(teamNo);
-    const PracticeRequest request{teamNo, QDate(2026, 9, 8),
-                                  QStringLiteral("T%1P%2").arg(teamNo).arg(id), {}};
+    const PracticeRequest request{
+        teamNo, QDate(2026, 9, 8), QStringLiteral("T%1P%2").arg(teamNo).arg(id), {}};
     auto once = [&] {
         PlannerWindow* w = PlannerWindow::Open(request);
         if (w) w->repaint();

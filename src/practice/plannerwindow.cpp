@@ -96,9 +96,9 @@ PlannerWindow* PlannerWindow::Open(const PracticeRequest& request, QWidget* pare
             // Another session or day: what the coach changed in the shown one
             // is saved to that one, or dropped, before the other is loaded.
             if (w->dirty_) {
-                const MsgAnswer a = MsgBox(
-                    QStringLiteral("Data has been change, do you want to save it?"),
-                    MsgIcon::Question, MsgButtons::YesNo, QLatin1String(version::Title), w);
+                const MsgAnswer a =
+                    MsgBox(QStringLiteral("Data has been change, do you want to save it?"),
+                           MsgIcon::Question, MsgButtons::YesNo, QLatin1String(version::Title), w);
                 if (a == MsgAnswer::Yes) {
                     w->UpdateBtn_Click();
                     // A save that failed keeps the shown session and its edits.
@@ -292,7 +292,8 @@ void PlannerWindow::buildUi() {
     PracticeList->installEventFilter(this);
     int gridWidth = 0;
     for (int w : kTrainingWidths) gridWidth += twipsToPixels(w * kGridScale);
-    PracticeList->setMinimumWidth(gridWidth + PracticeList->verticalScrollBar()->sizeHint().width() +
+    PracticeList->setMinimumWidth(gridWidth +
+                                  PracticeList->verticalScrollBar()->sizeHint().width() +
                                   2 * PracticeList->frameWidth() + 2);
     PracticeList->setMinimumHeight(360);
     right->addWidget(PracticeList, 1);
@@ -366,9 +367,12 @@ void PlannerWindow::buildUi() {
     for (QComboBox* box : {StartTime, EndTime, TimeSegment}) {
         // A time typed and confirmed with Enter counts as picked.
         connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this, box] {
-            if (box == StartTime) StartTime_Click();
-            else if (box == EndTime) EndTime_Click();
-            else TimeSegment_Click();
+            if (box == StartTime)
+                StartTime_Click();
+            else if (box == EndTime)
+                EndTime_Click();
+            else
+                TimeSegment_Click();
         });
         connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] {
             if (!IsLoading) markEdited();
@@ -425,10 +429,10 @@ void PlannerWindow::showHeader() {
     const bool was = IsLoading;
     IsLoading = true;
     // The date is kept as a date; the label only shows it.
-    lblPracticeDate->setText(session_.PracticeDate.isValid()
-                                 ? QLocale().toString(session_.PracticeDate,
-                                                      QStringLiteral("MMMM dd, yyyy"))
-                                 : QStringLiteral("date"));
+    lblPracticeDate->setText(
+        session_.PracticeDate.isValid()
+            ? QLocale().toString(session_.PracticeDate, QStringLiteral("MMMM dd, yyyy"))
+            : QStringLiteral("date"));
     setBoxText(StartTime, timeBoxText(session_.StartTime));
     setBoxText(EndTime, timeBoxText(session_.EndTime));
     setBoxText(TimeSegment, QString::number(session_.TimeSegment));
@@ -454,19 +458,19 @@ QString PlannerWindow::cellText(int row, int col) const {
     if (row < 1 || row > session_.Rows.size()) return QString();
     const AgendaRow& r = session_.Rows[row - 1];
     switch (col) {
-    case TimeCol:
-        if (session_.TeamMeeting) return QString::number(row);
-        return AgendaTimeText(r.Time);
-    case ItemCol:
-        return r.Item;
-    case DescriptionCol:
-        return r.Description;
-    case DisciplineCol:
-        return r.Discipline;
-    case CoachCol:
-        return r.Coach;
-    default:
-        return QString();
+        case TimeCol:
+            if (session_.TeamMeeting) return QString::number(row);
+            return AgendaTimeText(r.Time);
+        case ItemCol:
+            return r.Item;
+        case DescriptionCol:
+            return r.Description;
+        case DisciplineCol:
+            return r.Discipline;
+        case CoachCol:
+            return r.Coach;
+        default:
+            return QString();
     }
 }
 
@@ -536,8 +540,7 @@ void PlannerWindow::setCursor(int row, int col) {
     const bool changed = row != row_ || col != col_;
     row_ = row;
     col_ = col;
-    const QModelIndex want =
-        row >= 1 ? PracticeList->model()->index(row - 1, col) : QModelIndex();
+    const QModelIndex want = row >= 1 ? PracticeList->model()->index(row - 1, col) : QModelIndex();
     if (PracticeList->currentIndex() != want) {
         const bool was = movingCursor_;
         movingCursor_ = true;
@@ -557,15 +560,19 @@ void PlannerWindow::currentCellChanged(int tableRow, int tableCol) {
 
 void PlannerWindow::PracticeList_EnterCell() {
     Traced(QStringLiteral("practicelist_EnterCell"), QString(), [&] {
-        if (col_ >= 1 && row_ >= 1) setEditMode(col_, row_);
-        else setEditMode(-1, -1);
+        if (col_ >= 1 && row_ >= 1)
+            setEditMode(col_, row_);
+        else
+            setEditMode(-1, -1);
     });
 }
 
 void PlannerWindow::PracticeList_Click(int tableRow, int tableCol) {
     Traced(QStringLiteral("PracticeList_Click"), QString(), [&] {
-        if (tableCol >= 1 && tableRow >= 0) setEditMode(tableCol, tableRow + 1);
-        else hideEditors();
+        if (tableCol >= 1 && tableRow >= 0)
+            setEditMode(tableCol, tableRow + 1);
+        else
+            hideEditors();
     });
 }
 
@@ -589,10 +596,12 @@ void PlannerWindow::setEditMode(int lcColNo, int lcRowNo) {
                    return;
                }
                QWidget* editor = nullptr;
-               if (session_.TeamMeeting) editor = txtEditBox;
+               if (session_.TeamMeeting)
+                   editor = txtEditBox;
                else if (lcColNo == DescriptionCol && session_.Rows[lcRowNo - 1].DrillID < 0)
                    editor = txtEditBox;
-               else if (lcColNo == CoachCol) editor = CoachList;
+               else if (lcColNo == CoachCol)
+                   editor = CoachList;
                EditRow = row_;
                EditCol = col_;
                if (editor) {
@@ -620,8 +629,8 @@ void PlannerWindow::setEditMode(int lcColNo, int lcRowNo) {
 }
 
 void PlannerWindow::EnterTfield(QWidget* ctl) {
-    const QString text = ctl == txtEditBox ? toCellText(txtEditBox->toPlainText())
-                                           : CoachList->currentText();
+    const QString text =
+        ctl == txtEditBox ? toCellText(txtEditBox->toPlainText()) : CoachList->currentText();
     Traced(QStringLiteral("EnterTfield"), QStringLiteral("ctlName:= ") + text,
            [&] { EditStartText = text; });
 }
@@ -631,9 +640,12 @@ void PlannerWindow::txtEditBox_Change() {
     Traced(QStringLiteral("txtEditBox_Change"), QString(), [&] {
         const QString text = toCellText(txtEditBox->toPlainText());
         AgendaRow& r = session_.Rows[EditRow - 1];
-        if (EditCol == ItemCol) r.Item = text;
-        else if (EditCol == DescriptionCol) r.Description = text;
-        else return;
+        if (EditCol == ItemCol)
+            r.Item = text;
+        else if (EditCol == DescriptionCol)
+            r.Description = text;
+        else
+            return;
         if (QTableWidgetItem* item = PracticeList->item(EditRow - 1, EditCol))
             item->setText(toEditorText(text));
         // The row grows line by line with what is typed, never shrinks here.
@@ -641,9 +653,9 @@ void PlannerWindow::txtEditBox_Change() {
             twipsToPixels(AgendaRowHeight(text, colWidthTwips(EditCol), font_)) + kCellPadding;
         const QFontMetrics fm(PracticeList->font());
         const int wrapped =
-            fm.boundingRect(QRect(0, 0, twipsToPixels(colWidthTwips(EditCol)) - kCellPadding,
-                                  100000),
-                            Qt::TextWordWrap, toEditorText(text))
+            fm.boundingRect(
+                  QRect(0, 0, twipsToPixels(colWidthTwips(EditCol)) - kCellPadding, 100000),
+                  Qt::TextWordWrap, toEditorText(text))
                 .height() +
             kCellPadding;
         const int px = std::max(needed, wrapped);
@@ -667,39 +679,39 @@ bool PlannerWindow::txtEditBox_KeyDown(QKeyEvent* e) {
                const int caret = cursor.position();
                const int length = int(txtEditBox->toPlainText().size());
                switch (e->key()) {
-               case Qt::Key_Return:
-               case Qt::Key_Enter:
-                   if (e->modifiers() & Qt::ControlModifier) {
-                       // Ctrl+Enter starts a new line in the cell.
-                       txtEditBox->insertPlainText(QStringLiteral("\n"));
+                   case Qt::Key_Return:
+                   case Qt::Key_Enter:
+                       if (e->modifiers() & Qt::ControlModifier) {
+                           // Ctrl+Enter starts a new line in the cell.
+                           txtEditBox->insertPlainText(QStringLiteral("\n"));
+                           handled = true;
+                           return;
+                       }
                        handled = true;
+                       MoveTxtBox(1, true);
                        return;
-                   }
-                   handled = true;
-                   MoveTxtBox(1, true);
-                   return;
-               case Qt::Key_Left:
-                   if (caret == 0 && !cursor.hasSelection()) {
+                   case Qt::Key_Left:
+                       if (caret == 0 && !cursor.hasSelection()) {
+                           handled = true;
+                           MoveTxtBox(0, false);
+                       }
+                       return;
+                   case Qt::Key_Up:
                        handled = true;
-                       MoveTxtBox(0, false);
-                   }
-                   return;
-               case Qt::Key_Up:
-                   handled = true;
-                   MoveTxtBox(2, false);
-                   return;
-               case Qt::Key_Right:
-                   if (caret >= length && !cursor.hasSelection()) {
+                       MoveTxtBox(2, false);
+                       return;
+                   case Qt::Key_Right:
+                       if (caret >= length && !cursor.hasSelection()) {
+                           handled = true;
+                           MoveTxtBox(1, false);
+                       }
+                       return;
+                   case Qt::Key_Down:
                        handled = true;
-                       MoveTxtBox(1, false);
-                   }
-                   return;
-               case Qt::Key_Down:
-                   handled = true;
-                   MoveTxtBox(3, false);
-                   return;
-               default:
-                   return;
+                       MoveTxtBox(3, false);
+                       return;
+                   default:
+                       return;
                }
            });
     return handled;
@@ -709,37 +721,37 @@ void PlannerWindow::MoveTxtBox(int lcDirection, bool lcWrap) {
     if (lcDirection < 0 || lcDirection > 3) return;
     PracticeList->setFocus();
     switch (lcDirection) {
-    case 0:
-        if (col_ > 0) setCol(col_ - 1);
-        break;
-    case 1:
-        if (col_ < 2) {
-            setCol(col_ + 1);
-        } else if (lcWrap) {
-            setCol(1);
-            MoveTxtBox(3, false);
-        }
-        break;
-    case 2:
-        if (row_ > 0) setRow(row_ - 1);
-        break;
-    case 3:
-        if (row_ < PracticeList->rowCount()) {
-            setRow(row_ + 1);
-        } else if (session_.TeamMeeting) {
-            // The end of a meeting's agenda: a new numbered item.
-            session_.Rows.append(AgendaRow{});
-            const int r = int(session_.Rows.size());
-            PracticeList->setRowCount(r);
-            showRow(r);
-            fitRow(r);
-            const bool was = movingCursor_;
-            movingCursor_ = true;
-            setCursor(r, col_);
-            movingCursor_ = was;
-            setEditMode(col_, r);
-        }
-        break;
+        case 0:
+            if (col_ > 0) setCol(col_ - 1);
+            break;
+        case 1:
+            if (col_ < 2) {
+                setCol(col_ + 1);
+            } else if (lcWrap) {
+                setCol(1);
+                MoveTxtBox(3, false);
+            }
+            break;
+        case 2:
+            if (row_ > 0) setRow(row_ - 1);
+            break;
+        case 3:
+            if (row_ < PracticeList->rowCount()) {
+                setRow(row_ + 1);
+            } else if (session_.TeamMeeting) {
+                // The end of a meeting's agenda: a new numbered item.
+                session_.Rows.append(AgendaRow{});
+                const int r = int(session_.Rows.size());
+                PracticeList->setRowCount(r);
+                showRow(r);
+                fitRow(r);
+                const bool was = movingCursor_;
+                movingCursor_ = true;
+                setCursor(r, col_);
+                movingCursor_ = was;
+                setEditMode(col_, r);
+            }
+            break;
     }
 }
 
@@ -780,14 +792,15 @@ void PlannerWindow::FillCoachList() {
 
 void PlannerWindow::DrillList_Click(QListWidget* list, bool byKey) {
     Q_UNUSED(byKey);
-    Traced(list == DrillList ? QStringLiteral("DrillList_Click") : QStringLiteral("DrillList1_Click"),
-           QString(), [&] {
-               QListWidgetItem* item = list->currentItem();
-               if (IsKeyMove || !item || row_ < 1) return;
-               PlaceDrill(row_, col_, item->data(Qt::UserRole).toInt());
-               markEdited();
-               PracticeList->viewport()->update();
-           });
+    Traced(
+        list == DrillList ? QStringLiteral("DrillList_Click") : QStringLiteral("DrillList1_Click"),
+        QString(), [&] {
+            QListWidgetItem* item = list->currentItem();
+            if (IsKeyMove || !item || row_ < 1) return;
+            PlaceDrill(row_, col_, item->data(Qt::UserRole).toInt());
+            markEdited();
+            PracticeList->viewport()->update();
+        });
 }
 
 void PlannerWindow::PlaceDrill(int lcRow, int lcCol, qint32 lcPID) {
@@ -801,8 +814,8 @@ void PlannerWindow::PlaceDrill(int lcRow, int lcCol, qint32 lcPID) {
                    if (found) {
                        // The row takes the height of the drill's description,
                        // lower as well as higher.
-                       PracticeList->setRowHeight(lcRow - 1,
-                                                  PracticeList->verticalHeader()->defaultSectionSize());
+                       PracticeList->setRowHeight(
+                           lcRow - 1, PracticeList->verticalHeader()->defaultSectionSize());
                        fitRow(lcRow);
                    }
                    if (row_ < PracticeList->rowCount()) {
@@ -812,8 +825,10 @@ void PlannerWindow::PlaceDrill(int lcRow, int lcCol, qint32 lcPID) {
                    }
                } else if (lcPID < 0) {
                    // Ready for the moment's text.
-                   if (col_ == DescriptionCol) setEditMode(DescriptionCol, row_);
-                   else setCol(DescriptionCol);
+                   if (col_ == DescriptionCol)
+                       setEditMode(DescriptionCol, row_);
+                   else
+                       setCol(DescriptionCol);
                } else {
                    fitRow(lcRow);
                }
@@ -835,24 +850,32 @@ bool PlannerWindow::listKeyDown(const QString& procName, QKeyEvent* e) {
                PracticeList->setFocus();
                IsKeyMove = true;
                switch (key) {
-               case Qt::Key_Return:
-               case Qt::Key_Enter:
-               case Qt::Key_Down:
-                   if (row_ < PracticeList->rowCount()) setRow(row_ + 1);
-                   else IsKeyMove = false;
-                   break;
-               case Qt::Key_Up:
-                   if (row_ > 0) setRow(row_ - 1);
-                   else IsKeyMove = false;
-                   break;
-               case Qt::Key_Left:
-                   if (col_ > 0) setCol(col_ - 1);
-                   else IsKeyMove = false;
-                   break;
-               case Qt::Key_Right:
-                   if (col_ < Cols - 1) setCol(col_ + 1);
-                   else IsKeyMove = false;
-                   break;
+                   case Qt::Key_Return:
+                   case Qt::Key_Enter:
+                   case Qt::Key_Down:
+                       if (row_ < PracticeList->rowCount())
+                           setRow(row_ + 1);
+                       else
+                           IsKeyMove = false;
+                       break;
+                   case Qt::Key_Up:
+                       if (row_ > 0)
+                           setRow(row_ - 1);
+                       else
+                           IsKeyMove = false;
+                       break;
+                   case Qt::Key_Left:
+                       if (col_ > 0)
+                           setCol(col_ - 1);
+                       else
+                           IsKeyMove = false;
+                       break;
+                   case Qt::Key_Right:
+                       if (col_ < Cols - 1)
+                           setCol(col_ + 1);
+                       else
+                           IsKeyMove = false;
+                       break;
                }
            });
     // The key moved the grid, not the list: the list's selection stays, so
@@ -897,7 +920,8 @@ bool PlannerWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::MouseButtonPress) {
         auto* me = static_cast<QMouseEvent*>(e);
         if (watched == PracticeList->viewport()) return PracticeList_MouseDown(me);
-        if (watched == DrillList->viewport() || watched == DrillList1->viewport()) IsKeyMove = false;
+        if (watched == DrillList->viewport() || watched == DrillList1->viewport())
+            IsKeyMove = false;
     }
     return QMainWindow::eventFilter(watched, e);
 }
@@ -934,9 +958,8 @@ PracticeSession PlannerWindow::headerFromBoxes() const {
                           .arg(StartTime->currentText()));
     const QTime end = ParseTimeOfDay(EndTime->currentText().trimmed());
     if (!end.isValid())
-        throw CvError(Err::TypeMismatch,
-                      QStringLiteral("The end time \"%1\" is not a time of day.")
-                          .arg(EndTime->currentText()));
+        throw CvError(Err::TypeMismatch, QStringLiteral("The end time \"%1\" is not a time of day.")
+                                             .arg(EndTime->currentText()));
     const std::optional<qint16> segment = ParseTimeSegment(TimeSegment->currentText().trimmed());
     if (!segment)
         throw CvError(Err::TypeMismatch,

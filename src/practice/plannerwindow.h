@@ -31,7 +31,14 @@ class PlannerWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Grid columns of both layouts
-    enum { TimeCol = 0, ItemCol = 1, DescriptionCol = 2, DisciplineCol = 3, CoachCol = 4, Cols = 5 };
+    enum {
+        TimeCol = 0,
+        ItemCol = 1,
+        DescriptionCol = 2,
+        DisciplineCol = 3,
+        CoachCol = 4,
+        Cols = 5
+    };
 
     // Shows the planner for the calendar's request. An open planner showing
     // that session (or that new day) is only brought forward; one showing

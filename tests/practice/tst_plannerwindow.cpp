@@ -214,13 +214,13 @@ private slots:
                      .toInt(),
                  1001);
         // The calendar was redrawn with the saved practice in its day.
-        const MonthCell& c = newDay ? calendar->content().cell(4, 3) : calendar->content().cell(3, 2);
+        const MonthCell& c =
+            newDay ? calendar->content().cell(4, 3) : calendar->content().cell(3, 2);
         QCOMPARE(c.Key, QStringLiteral("T1P%1").arg(id));
         // A second save updates the same session.
         QTest::keyClicks(w->TimeSegment->lineEdit(), "0");
         w->SessionUpdate->trigger();
-        QCOMPARE(count("SELECT COUNT(*) FROM Practice WHERE TeamNo = 1"),
-                 newDay ? 3 : 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM Practice WHERE TeamNo = 1"), newDay ? 3 : 2);
     }
 
     // A double-click on another day while the planner is open: the changes
@@ -321,18 +321,18 @@ private slots:
         shot(w, "meeting");
         w->SessionUpdate->trigger();
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
-        QCOMPARE(value("SELECT AgendaItem FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 1",
-                       {p14})
-                     .toString(),
-                 QStringLiteral("Season goals"));
-        QCOMPARE(value("SELECT AgendaNotes FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 1",
-                       {p14})
-                     .toString(),
-                 QStringLiteral("Win more\r\nHave fun"));
-        QCOMPARE(value("SELECT AgendaItem FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 2",
-                       {p14})
-                     .toString(),
-                 QStringLiteral("Snacks"));
+        QCOMPARE(
+            value("SELECT AgendaItem FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 1", {p14})
+                .toString(),
+            QStringLiteral("Season goals"));
+        QCOMPARE(
+            value("SELECT AgendaNotes FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 1", {p14})
+                .toString(),
+            QStringLiteral("Win more\r\nHave fun"));
+        QCOMPARE(
+            value("SELECT AgendaItem FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 2", {p14})
+                .toString(),
+            QStringLiteral("Snacks"));
         QVERIFY(!w->isDirty());
     }
 
@@ -409,7 +409,8 @@ private slots:
     void tabIntoAListChangesNothing() {
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);
-        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
         clickCell(w, 2, 1);
         w->PracticeList->setFocus();
         const PracticeSession before = w->session();
@@ -431,8 +432,11 @@ private slots:
     void failedSaveKeepsTheWindow_data() { CORVANE_INJECTED_ROWS(); }
     void failedSaveKeepsTheWindow() {
         QFETCH(test::Injected, injected);
-        Fixture::row("PracticeDrill", {{"TeamNo", 1}, {"PracticeID", p12}, {"RowNo", 1},
-                                       {"DrillID", 1002}, {"Coach", "Pat Coach"},
+        Fixture::row("PracticeDrill", {{"TeamNo", 1},
+                                       {"PracticeID", p12},
+                                       {"RowNo", 1},
+                                       {"DrillID", 1002},
+                                       {"Coach", "Pat Coach"},
                                        {"TeamSplit", false}});
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);
@@ -440,6 +444,9 @@ private slots:
         clickCell(w, 1, 1);
         pick(w->DrillList, "Teaching Moment");
         QVERIFY(w->txtEditBox->isVisible());
+        // The moment starts from the drill's description; the coach replaces it.
+        QCOMPARE(w->txtEditBox->toPlainText(), QStringLiteral("Dribble through gates."));
+        QTest::keyClick(w->txtEditBox, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(w->txtEditBox, "Heads up when you receive");
         {
             test::InjectedFailure failure(injected, "PracticeDrill", "INSERT");
@@ -466,8 +473,11 @@ private slots:
     }
 
     void deleteAsksFirst() {
-        Fixture::row("PracticeDrill", {{"TeamNo", 1}, {"PracticeID", p12}, {"RowNo", 1},
-                                       {"DrillID", 1002}, {"TeamSplit", false}});
+        Fixture::row("PracticeDrill", {{"TeamNo", 1},
+                                       {"PracticeID", p12},
+                                       {"RowNo", 1},
+                                       {"DrillID", 1002},
+                                       {"TeamSplit", false}});
         // A session never saved is not asked about.
         PlannerWindow* w = openEmptyWednesday20();
         w->SessionDelete->trigger();
@@ -521,10 +531,10 @@ private slots:
         shot(w, "training-split");
         w->UpdateBtn_Click();
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
-        QCOMPARE(value("SELECT TeamSplit FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 3",
-                       {p12})
-                     .toBool(),
-                 true);
+        QCOMPARE(
+            value("SELECT TeamSplit FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 3", {p12})
+                .toBool(),
+            true);
         // A right click elsewhere shows nothing.
         QTest::mousePress(w->PracticeList->viewport(), Qt::RightButton, {},
                           w->cellRect(2, 1).center());

@@ -365,15 +365,9 @@ void PlannerWindow::buildUi() {
     connect(EndTime, &QComboBox::activated, this, [this] { EndTime_Click(); });
     connect(TimeSegment, &QComboBox::activated, this, [this] { TimeSegment_Click(); });
     for (QComboBox* box : {StartTime, EndTime, TimeSegment}) {
-        // A time typed and confirmed with Enter counts as picked.
-        connect(box->lineEdit(), &QLineEdit::returnPressed, this, [this, box] {
-            if (box == StartTime)
-                StartTime_Click();
-            else if (box == EndTime)
-                EndTime_Click();
-            else
-                TimeSegment_Click();
-        });
+        // A time typed and confirmed with Enter is taken as picked (see
+        // eventFilter).
+        box->lineEdit()->installEventFilter(this);
         connect(box->lineEdit(), &QLineEdit::textEdited, this, [this] {
             if (!IsLoading) markEdited();
         });
@@ -771,6 +765,13 @@ void PlannerWindow::FillDrillList() {
             add(QLatin1String(TeachingMomentText), TeachingMomentID);
             for (const DrillListEntry& d : drills) add(d.DrillName, d.DrillID);
         }
+        // Wide enough for the longest drill name, so that no name is cut.
+        int width = twipsToPixels(2055 * kGridScale);
+        for (QListWidget* list : {DrillList, DrillList1})
+            width = std::max(width, list->sizeHintForColumn(0) + 2 * list->frameWidth() +
+                                        list->verticalScrollBar()->sizeHint().width() + 8);
+        DrillList->setFixedWidth(width);
+        DrillList1->setFixedWidth(width);
     });
 }
 
@@ -905,6 +906,17 @@ bool PlannerWindow::eventFilter(QObject* watched, QEvent* e) {
             // PracticeList_KeyDown: the grid moves its cursor itself.
             if (ready_) hideEditors();
             return false;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (watched == StartTime->lineEdit() || watched == EndTime->lineEdit() ||
+             watched == TimeSegment->lineEdit())) {
+            if (watched == StartTime->lineEdit())
+                StartTime_Click();
+            else if (watched == EndTime->lineEdit())
+                EndTime_Click();
+            else
+                TimeSegment_Click();
+            return true;
         }
         if (watched == DrillList1 && !forwardingKey_) {
             // The Tactics list has no key rule: the list handles the key, and

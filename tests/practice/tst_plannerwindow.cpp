@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -18,6 +19,10 @@
 #include "../schedule/modal.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
+#include "foundation/drillbookcopy.h"
+#include "foundation/previewwindow.h"
+#include "foundation/printersurface.h"
+#include "foundation/printframe.h"
 #include "foundation/scriptedprompts.h"
 #include "injectfailure.h"
 #include "practice/plannerwindow.h"
@@ -55,6 +60,13 @@ QVariant value(const QString& sql, const QVariantList& values = {}) {
 void shot(QWidget* w, const QString& name) {
     QDir().mkpath(QStringLiteral("/tmp/shots-planner"));
     w->grab().save(QStringLiteral("/tmp/shots-planner/") + name + QStringLiteral(".png"));
+}
+
+QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QListWidgetItem* itemNamed(QListWidget* list, const QString& text) {
@@ -103,6 +115,14 @@ class TstPlannerWindow : public QObject {
     static QString cell(PlannerWindow* w, int row, int col) {
         QTableWidgetItem* item = w->PracticeList->item(row - 1, col);
         return item ? item->text() : QString();
+    }
+    static void pickCoach(PlannerWindow* w, int row, int index) {
+        clickCell(w, row, PlannerWindow::CoachCol);
+        QVERIFY(w->CoachList->isVisible());
+        w->CoachList->showPopup();
+        QAbstractItemView* view = w->CoachList->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(index, 0)).center());
     }
     static void rightClickTime(PlannerWindow* w, int row) {
         QTest::mousePress(w->PracticeList->viewport(), Qt::RightButton, {},
@@ -178,6 +198,94 @@ private slots:
         for (int i = 0; i < w->CoachList->count(); ++i) coaches << w->CoachList->itemText(i);
         QCOMPARE(coaches, QStringList({"All Coaches", "Pat Coach", "Sam Second"}));
         QVERIFY(prompts->asked.isEmpty());
+    }
+
+    // A team time off the half hour is shown as it is.
+    void offTheHalfHourTeamTime() {
+        Exec(
+            "UPDATE Teams SET TeamPracticeSchedule = '1,5:45:00 PM-7:00:00 PM;0,0' "
+            "WHERE TeamNo = 1");
+        doubleClick(4, 1);  // Monday 18 March
+        PlannerWindow* w = PlannerWindow::Instance();
+        QVERIFY(w);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(w->StartTime->currentText(), QStringLiteral("05:45 PM"));
+        QCOMPARE(w->StartTime->currentIndex(), -1);
+        QCOMPARE(w->EndTime->currentText(), QStringLiteral("07:00 PM"));
+        QCOMPARE(w->PracticeList->rowCount(), 5);
+        QCOMPARE(cell(w, 1, 0), QStringLiteral("5:45:00 PM"));
+        QCOMPARE(cell(w, 5, 0), QStringLiteral("6:45:00 PM"));
+    }
+
+    // Times and segments typed into the header boxes and confirmed with
+    // Enter lay the agenda out anew; what is none is reported and changes
+    // nothing.
+    void typedHeaderValues_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("segment 7") << "TimeSegment"
+                                   << "7" << 12 << false;
+        QTest::newRow("segment 0") << "TimeSegment"
+                                   << "0" << 6 << true;
+        QTest::newRow("segment abc") << "TimeSegment"
+                                     << "abc" << 6 << true;
+        QTest::newRow("end before the start") << "EndTime"
+                                              << "05:00 PM" << 1 << false;
+        QTest::newRow("start 6:10 PM") << "StartTime"
+                                       << "6:10 PM" << 5 << false;
+    }
+    void typedHeaderValues() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, rows);
+        QFETCH(bool, reported);
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        auto* combo = w->findChild<QComboBox*>(box);
+        QVERIFY(combo);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QVERIFY(w->isDirty());
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(w->PracticeList->rowCount(), rows);
+        QCOMPARE(prompts->asked.size(), reported ? 1 : 0);
+        if (reported) {
+            // Saving what the box shows is refused the same way; nothing is
+            // written.
+            w->UpdateBtn_Click();
+            QCOMPARE(prompts->asked.size(), 2);
+            QVERIFY(w->isDirty());
+            QCOMPARE(value("SELECT TimeSegment FROM Practice WHERE PracticeID = ?", {p12}).toInt(),
+                     15);
+        }
+    }
+
+    // Team Meeting asks before it clears a training's agenda.
+    void teamMeetingSwitchAsks() {
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        prompts->answer(MsgAnswer::No).answer(MsgAnswer::Yes);
+        QTest::mouseClick(w->chkTeamMeeting, Qt::LeftButton);
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked[0].title, QStringLiteral("Clear Agenda"));
+        QCOMPARE(prompts->asked[0].text,
+                 QStringLiteral("Changing this scheduled event will clear the set agenda, Do you "
+                                "want to continue?"));
+        QVERIFY(!w->chkTeamMeeting->isChecked());
+        QCOMPARE(w->PracticeList->rowCount(), 6);
+        QTest::mouseClick(w->chkTeamMeeting, Qt::LeftButton);
+        QVERIFY(w->chkTeamMeeting->isChecked());
+        QCOMPARE(w->PracticeList->rowCount(), 1);
+        QCOMPARE(w->PracticeList->horizontalHeaderItem(1)->text(), QStringLiteral("Agenda Item"));
+        QVERIFY(w->PracticeList->isColumnHidden(PlannerWindow::CoachCol));
+        // Back to a training from an empty meeting: no question.
+        QTest::mouseClick(w->chkTeamMeeting, Qt::LeftButton);
+        QCOMPARE(prompts->asked.size(), 2);
+        QCOMPARE(w->PracticeList->rowCount(), 6);
+        QCOMPARE(w->PracticeList->horizontalHeaderItem(1)->text(),
+                 QStringLiteral("Drill/Evolution"));
     }
 
     // After the coach picks another team in the main window, the planner
@@ -368,6 +476,7 @@ private slots:
             QAbstractItemView* view = w->CoachList->view();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                               view->visualRect(view->model()->index(2, 0)).center());
+            QCOMPARE(w->Row(), 3);
             QCOMPARE(w->session().Rows[2].Coach, QStringLiteral("Sam Second"));
             QCOMPARE(cell(w, 3, PlannerWindow::CoachCol), QStringLiteral("Sam Second"));
             QCOMPARE(w->session().Rows[0].Coach, QString());
@@ -583,6 +692,72 @@ private slots:
         QCOMPARE(dates, QStringList({"2024-03-18", "2024-03-21", "2024-03-25", "2024-03-28"}));
         // The calendar shows the copies of the weeks it shows.
         QVERIFY(calendar->content().cell(4, 1).Key.startsWith("T1P"));
+    }
+
+    // A training of the base drill book with a split, a teaching moment and
+    // coaches, previewed and printed to a PDF file from the Session menu.
+    void printsTheAgenda() {
+        CopyDrillBook(CORVANE_BASEDB_FILE, DbConnection(), DrillCopy::Everything);
+        QtPrintBackend backend;
+        SetPrintBackend(&backend);
+        const QString pdf = test::TestDir() + "/agenda.pdf";
+        QFile::remove(pdf);
+        backend.printerDialog = [&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 1, 1);
+        pick(w->DrillList, "Dynamic Warm-Up Lines");
+        pick(w->DrillList, "Partner Passing Through Gates");
+        rightClickTime(w, 2);
+        w->Timemnu->hide();
+        w->SessionSplit->trigger();
+        clickCell(w, 3, 1);
+        pick(w->DrillList1, "2 v 1 Overlap Attack");
+        pick(w->DrillList, "Teaching Moment");
+        QTest::keyClick(w->txtEditBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtEditBox,
+                         "Receive across the body, look up before the ball arrives "
+                         "and tell the coach what you saw.");
+        clickCell(w, 5, 1);
+        pick(w->DrillList1, "4 v 4 Four-Goal Game");
+        pick(w->DrillList, "Cool-Down and Stretch Circle");
+        pickCoach(w, 1, 0);
+        pickCoach(w, 2, 1);
+        pickCoach(w, 3, 2);
+        pickCoach(w, 5, 1);
+        clickCell(w, 6, 0);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        w->resize(1180, 640);
+        QApplication::processEvents();
+        shot(w, "training-split");
+        QCOMPARE(cell(w, 3, 0), cell(w, 2, 0));
+
+        w->SessionPreview->trigger();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        PreviewWindow* preview = PreviewWindow::existing();
+        QVERIFY(preview);
+        QVERIFY(preview->pageCount() >= 2);
+        preview->resize(900, 1100);
+        QApplication::processEvents();
+        shot(preview, "agenda-preview");
+        preview->close();
+        QApplication::processEvents();
+        // The preview leaves the planner as it was.
+        QVERIFY(w->isDirty());
+        QCOMPARE(w->session().Rows[3].DrillID, TeachingMomentID);
+
+        w->SessionPrint->trigger();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        const QString text = PdfText(pdf);
+        for (const char* s : {"Agenda", "Dynamic Warm-Up Lines", "2 v 1 Overlap Attack",
+                              "Teaching Moment", "Receive across the body", "Sam Second"})
+            QVERIFY2(text.contains(QLatin1String(s)), s);
+        QProcess::execute("pdftoppm", {"-png", "-r", "50", pdf, "/tmp/shots-planner/printed"});
+        SetPrintBackend(nullptr);
     }
 };
 

@@ -19,8 +19,6 @@
 #include <functional>
 
 #include "clubdatabase.h"
-#include "playerbench.h"
-#include "plannerbench.h"
 #include "drillbench.h"
 #include "foundation/dataaccess.h"
 #include "foundation/printersurface.h"
@@ -32,9 +30,12 @@
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
+#include "plannerbench.h"
+#include "playerbench.h"
+#include "practicebench.h"
 #include "quietmessages.h"
-#include "schedulebench.h"
 #include "reports/reports.h"
+#include "schedulebench.h"
 #include "version.h"
 
 namespace {
@@ -266,6 +267,12 @@ int main(int argc, char* argv[]) {
         figures.append({d.name, d.samples, d.target});
     if (!silent.asked.isEmpty()) {
         QTextStream(stderr) << "corvane_bench: the drill book asked: " << silent.lastText() << "\n";
+        return 1;
+    }
+    for (const auto& p : corvane::bench::TimePractices(runs, CORVANE_BASEDB_FILE))
+        figures.append({p.name, p.samples, p.target});
+    if (!silent.asked.isEmpty()) {
+        QTextStream(stderr) << "corvane_bench: the practices asked: " << silent.lastText() << "\n";
         return 1;
     }
     for (const corvane::bench::ScheduleRow& r : schedule)

@@ -1,6 +1,14 @@
-// The printed agenda of a practice session.
+// The printed agenda of a practice session: the rows one below the other in
+// the left half of the page, turning to a new page where they run past its
+// bottom; then the drills' diagrams, one to a quarter page, first in the
+// quarters of the agenda's last page that the agenda leaves free, then four to
+// each further page.
 #include "practice/agendaprint.h"
 
+#include <QSqlQuery>
+#include <algorithm>
+
+#include "foundation/dataaccess.h"
 #include "foundation/printdraw.h"
 #include "foundation/printframe.h"
 #include "foundation/trace.h"
@@ -8,20 +16,139 @@
 
 namespace corvane {
 
+namespace {
+
+constexpr double LineStep = 200;  // one printed line
+constexpr double RowGap = 100;    // below each agenda row
+
+// How many characters from the start of text fit in width on the current page.
+int fittingLength(const QString& text, double width) {
+    PrintPage& page = CurrentPrintPage();
+    if (page.TextWidth(text) <= width) return text.size();
+    int lo = 0, hi = text.size();  // text.left(lo) fits, text.left(hi) does not
+    while (hi - lo > 1) {
+        const int mid = (lo + hi) / 2;
+        if (page.TextWidth(text.left(mid)) <= width)
+            lo = mid;
+        else
+            hi = mid;
+    }
+    return lo;
+}
+
+// The text as far as it fits in width, cut after its last character that fits.
+QString fitted(const QString& text, double width) {
+    return text.left(fittingLength(text, width));
+}
+
+// The lines of a description in width: one or more per line of the text (a
+// carriage return, a line feed or both end one), broken after the last blank
+// that fits, and inside a word that is wider than the width on its own. Each
+// line takes at least one character, so the wrapping always ends.
+QStringList wrapped(const QString& text, double width) {
+    QString all = text;
+    all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QStringList lines;
+    for (QString rest : all.split(QLatin1Char('\n'))) {
+        while (true) {
+            const int fits = fittingLength(rest, width);
+            if (fits == rest.size()) {
+                lines << rest;
+                break;
+            }
+            const int blank = fits > 0 ? int(rest.lastIndexOf(QLatin1Char(' '), fits - 1)) : -1;
+            const int cut = blank >= 0 ? blank + 1 : std::max(fits, 1);
+            lines << rest.left(cut);
+            rest.remove(0, cut);
+            if (rest.isEmpty()) break;
+        }
+    }
+    return lines;
+}
+
+bool drillInBook(qint32 drillId) {
+    QSqlQuery& q =
+        ExecCached(QStringLiteral("SELECT 1 FROM DrillBook WHERE DrillID = ? LIMIT 1"), {drillId});
+    const bool found = q.next();
+    q.finish();
+    return found;
+}
+
+// Where the printing stands: the line the next text stands on.
+struct Cursor {
+    double y = 0;
+    // Makes room for a line standing on y: on a new page when y lies below
+    // the printable box.
+    void line() {
+        const PrintFrameState& f = PrintFrame;
+        if (y > f.PageBottom) {
+            NextPage();
+            y = f.PageTop + LineStep;
+        }
+    }
+};
+
+}  // namespace
+
 void DrawPracticeAgenda(const PracticeSession& s) {
-    Q_UNUSED(s);
+    PrintFrameState& f = PrintFrame;
+    f.ColPos = {f.PageLeft, f.PageLeft + 1200, f.PageLeft + 2400, f.PageLeft + 3900,
+                f.PageLeft + 5400};
+    const double descriptionWidth = f.ColPos[4] - f.ColPos[1];
+    PrintAt(QStringLiteral("Agenda"), 10, f.PageMidX / 2, f.PageTop, 1, 0);
+
+    Cursor at{f.PageTop + 600};
+    for (int i = 1; i <= s.Rows.size(); ++i) {
+        const AgendaRow& r = s.Rows[i - 1];
+        const QString first = s.TeamMeeting ? QString::number(i) : AgendaTimeText(r.Time);
+        at.line();
+        // Each text is cut at its column's end, so none runs into the next.
+        PrintInColumn(fitted(first, f.ColPos[1] - f.ColPos[0] - 60), 0, 0, at.y);
+        PrintInColumn(fitted(r.Item.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r')),
+                             f.ColPos[3] - f.ColPos[1] - 60),
+                      1, 0, at.y);
+        if (!s.TeamMeeting)
+            PrintInColumn(fitted(r.Coach, f.ColPos[4] - f.ColPos[3] - 30), 3, 0, at.y);
+        at.y += LineStep;
+        for (const QString& text : wrapped(r.Description, descriptionWidth)) {
+            at.line();
+            PrintInColumn(text, 1, 0, at.y);
+            at.y += LineStep;
+        }
+        at.y += RowGap;
+    }
+    if (s.TeamMeeting) return;
+
+    // The quarters of the agenda's last page beside it, and below it when it
+    // ends above the middle of the page; then whole pages of four.
+    struct Quarter {
+        double x, y;
+    };
+    const Quarter TL{f.PageLeft, f.PageTop}, TR{f.PageMidX, f.PageTop}, BL{f.PageLeft, f.PageMidY},
+        BR{f.PageMidX, f.PageMidY};
+    QList<Quarter> free{TR};
+    if (at.y <= f.PageMidY) free << BL;
+    free << BR;
+    for (const AgendaRow& r : s.Rows) {
+        if (r.DrillID <= 0 || r.DrillID > 32767 || !drillInBook(r.DrillID)) continue;
+        if (free.isEmpty()) {
+            NextPage();
+            free = {TL, TR, BL, BR};
+        }
+        const Quarter q = free.takeFirst();
+        PrintDrill(static_cast<qint16>(r.DrillID), static_cast<float>(q.x),
+                   static_cast<float>(q.y));
+    }
 }
 
 void PrintPracticeAgenda(const PracticeSession& s, bool lcPreview, QObject* owner) {
-    Traced(QStringLiteral("PrintPracticeAgenda"),
-           QStringLiteral("lcPreview:= ") +
-               (lcPreview ? QStringLiteral("True") : QStringLiteral("False")),
-           [&] {
-               if (!SetPrinter(1, owner, lcPreview)) return;
-               PrintJobGuard job;
-               DrawPracticeAgenda(s);
-               job.end();
-           });
+    Traced(QStringLiteral("PrintPracticeAgenda"), TraceParams({{"lcPreview", lcPreview}}), [&] {
+        if (!SetPrinter(1, owner, lcPreview)) return;
+        PrintJobGuard job;
+        DrawPracticeAgenda(s);
+        job.end();
+    });
 }
 
 }  // namespace corvane

@@ -206,30 +206,40 @@ void SetPracticeTime(PracticeSession& s) {
                  QStringLiteral("The time segment must be at least one minute."));
     if (!s.StartTime.isValid() || !s.EndTime.isValid())
         CV_RAISE(Err::TypeMismatch, QStringLiteral("The start or end time is not a time of day."));
-    // Row 1 has no row above to share its time with.
-    s.Rows[0].TeamSplit = false;
+    // floor(minutes / segment) segments, in order; a split row takes the time
+    // of the row above and no segment. A row is a split only under a row
+    // with a time, so a split of the last segment stays one, and the rows
+    // after the segments have run out get no time and are no splits: laying
+    // out again, or saving and loading, gives the same rows.
     const int minutes = s.StartTime.secsTo(s.EndTime) / 60;
-    double n = static_cast<double>(minutes) / s.TimeSegment;
-    if (n > 0)
-        for (const AgendaRow& r : s.Rows)
-            if (r.TeamSplit) n += 1;
-    int splits = 0;
-    int i = 1;
-    for (; i <= n; ++i) {
-        if (s.Rows.size() < i) s.Rows.append(AgendaRow{});
-        AgendaRow& r = s.Rows[i - 1];
-        if (r.TeamSplit) {
-            r.Time = s.Rows[i - 2].Time;
-            ++splits;
+    int segments = minutes > 0 ? minutes / s.TimeSegment : 0;
+    int used = 0;
+    for (int i = 0;; ++i) {
+        if (i == s.Rows.size()) {
+            if (segments == 0) break;
+            s.Rows.append(AgendaRow{});
+        }
+        AgendaRow& r = s.Rows[i];
+        if (r.TeamSplit && i > 0 && s.Rows[i - 1].Time.isValid()) {
+            r.Time = s.Rows[i - 1].Time;
+        } else if (segments > 0) {
+            r.Time = s.StartTime.addSecs(qint64(used) * s.TimeSegment * 60);
+            r.TeamSplit = false;
+            ++used;
+            --segments;
         } else {
-            r.Time = s.StartTime.addSecs(qint64(i - 1 - splits) * s.TimeSegment * 60);
+            r.Time = QTime();
+            r.TeamSplit = false;
         }
     }
-    // Rows loaded beyond the last time row keep their texts and get no time;
-    // none of them is a split.
-    for (; i <= s.Rows.size(); ++i) {
-        s.Rows[i - 1].Time = QTime();
-        s.Rows[i - 1].TeamSplit = false;
+    // Empty rows left over below the last time row (after a shorter time)
+    // hold nothing to keep.
+    while (s.Rows.size() > 1) {
+        const AgendaRow& last = s.Rows.last();
+        if (last.Time.isValid() || last.DrillID != EmptyRowID || !last.Item.isEmpty() ||
+            !last.Description.isEmpty() || !last.Discipline.isEmpty() || !last.Coach.isEmpty())
+            break;
+        s.Rows.removeLast();
     }
 }
 
@@ -240,14 +250,13 @@ void ChangeSessionTimes(PracticeSession& s, const QTime& start, const QTime& end
                  QStringLiteral("The time segment must be at least one minute."));
     if (!start.isValid() || !end.isValid())
         CV_RAISE(Err::TypeMismatch, QStringLiteral("The start or end time is not a time of day."));
-    PracticeSession next = s;
-    next.StartTime = start;
-    next.EndTime = end;
-    next.TimeSegment = segment;
-    ClearPracticeList(next);
-    FillPracticeDrills(next, db);
-    SetPracticeTime(next);
-    s = std::move(next);
+    Q_UNUSED(db);
+    // The rows stay as they are, saved or not; only their times are laid
+    // out anew.
+    s.StartTime = start;
+    s.EndTime = end;
+    s.TimeSegment = segment;
+    SetPracticeTime(s);
 }
 
 void SetTeamMeeting(PracticeSession& s, bool teamMeeting) {

@@ -95,15 +95,18 @@ void ClearPracticeList(PracticeSession& s);
 // Replaces the rows by the stored agenda of s.PracticeID (nothing when never
 // saved), each at its RowNo; drill texts from the book. Does not write times.
 void FillPracticeDrills(PracticeSession& s, QSqlDatabase db = DbConnection());
-// Writes the time rows from the header: floor(minutes / segment) rows plus
-// one per split row, a split row taking the time above it; rows below get no
-// time. A team meeting numbers nothing here (its rows are numbered by index).
-// Nothing for an end time not after the start; throws CvError for a segment
-// below 1.
+// Writes the time rows from the header: floor(minutes / segment) segments,
+// a row marked TeamSplit under a row with a time taking that time and no
+// segment; rows after the last segment get no time and lose the mark. Adds
+// rows until every segment has one. A team meeting has no times. Nothing for
+// an end time not after the start; throws CvError for a segment below 1 or an
+// invalid start or end time.
 void SetPracticeTime(PracticeSession& s);
-// A new start, end or segment: the stored agenda laid out anew for the new
-// header (ClearPracticeList, FillPracticeDrills, SetPracticeTime); changes not
-// saved are dropped. Throws CvError for a segment below 1 (s unchanged).
+// A new start, end or segment: the time rows laid out anew for the new
+// header. The rows keep their drills and texts, saved or not; rows beyond the
+// new last time row keep them without a time, and a longer session gets
+// empty rows. Throws CvError for a segment below 1 or an invalid time (s
+// unchanged).
 void ChangeSessionTimes(PracticeSession& s, const QTime& start, const QTime& end, qint16 segment,
                         QSqlDatabase db = DbConnection());
 // Training <-> team meeting: an empty agenda in the new layout.

@@ -1,0 +1,265 @@
+// The printed agenda: a training over two pages with its drills in quarters,
+// a team meeting on one page, long texts that wrap and never overprint, and
+// once through the real printer queue.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "../print/samplejob.h"
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/drillbookcopy.h"
+#include "foundation/previewwindow.h"
+#include "foundation/printersurface.h"
+#include "foundation/printframe.h"
+#include "foundation/scriptedprompts.h"
+#include "practice/agendaprint.h"
+#include "practice/drillbook.h"
+#include "practice/practicesession.h"
+#include "testenv.h"
+
+using namespace corvane;
+using test::Fixture;
+
+namespace {
+
+const QDate Wednesday(2026, 9, 9);
+const QString Shots = QStringLiteral("/work/shots/22");
+
+QString PdfText(const QString& pdf, int first = 0, int last = 0) {
+    QStringList args{"-layout"};
+    if (first > 0) args << "-f" << QString::number(first) << "-l" << QString::number(last);
+    args << pdf << "-";
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PdfPages(const QString& pdf) {
+    return printtest::PdfInfo(pdf, "Pages").toInt();
+}
+
+void Render(const QString& pdf, const QString& name) {
+    QDir().mkpath(Shots);
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, Shots + "/" + name});
+}
+
+}  // namespace
+
+class TestAgendaPrint : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+    std::unique_ptr<ScopedScriptedPrompts> prompts;
+    std::unique_ptr<QtPrintBackend> backend;
+    QString pdf;
+
+    // Drills 1 to 4 in rows 1 to 4, each with its own procedure text, which
+    // only the drill's diagram prints.
+    PracticeSession fourDrills() {
+        for (int i = 1; i <= 4; ++i)
+            Fixture::drill(1000 + i, QStringLiteral("Drill %1").arg(i), 0,
+                           {{"Explanation", QStringLiteral("Procedure %1").arg(i)},
+                            {"Description", QStringLiteral("Purpose %1").arg(i)}});
+        PracticeSession s = NewPracticeSession(1, Wednesday);
+        for (int i = 1; i <= 4; ++i) PlaceDrill(s, i, 1000 + i);
+        s.Rows[0].Coach = "Pat Coach";
+        return s;
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        db = std::make_unique<test::TestDatabase>();
+        prompts = std::make_unique<ScopedScriptedPrompts>();
+        PrintFrame = PrintFrameState{};
+        backend = std::make_unique<QtPrintBackend>();
+        printtest::UseLetterPaper(*backend);
+        SetPrintBackend(backend.get());
+        pdf = test::TestDir() + "/agenda.pdf";
+        QFile::remove(pdf);
+        backend->printerDialog = [this](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        Fixture::team(1, "Hawks");
+    }
+    void cleanup() {
+        if (PreviewWindow* w = PreviewWindow::existing()) w->close();
+        QApplication::processEvents();
+        SetPrintBackend(nullptr);
+        backend.reset();
+        prompts.reset();
+        db.reset();
+    }
+
+    // Page 1: the agenda and drills 1 to 3; page 2: drill 4.
+    void trainingOnTwoPages() {
+        PracticeSession s = fourDrills();
+        PrintPracticeAgenda(s, false);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(PdfPages(pdf), 2);
+        const QString one = PdfText(pdf, 1, 1);
+        const QString two = PdfText(pdf, 2, 2);
+        for (const char* t : {"Agenda", "6:00:00 PM", "Drill 1", "Pat Coach", "Purpose 4",
+                              "7:15:00 PM", "Procedure 1", "Procedure 2", "Procedure 3"})
+            QVERIFY2(one.contains(QLatin1String(t)), t);
+        QVERIFY(!one.contains("Procedure 4"));
+        QVERIFY(two.contains("Procedure 4"));
+        QVERIFY(!two.contains("Procedure 1"));
+        Render(pdf, "agenda-training");
+    }
+
+    // Drills are counted as drawn: a teaching moment in row 4 starts no page
+    // and leaves no quarter empty; six drills take the three free quarters of
+    // page 1 and three of page 2.
+    void quartersByDrawnDrill() {
+        PracticeSession s = fourDrills();
+        Fixture::drill(1005, "Drill 5", 1, {{"Explanation", "Procedure 5"}});
+        Fixture::drill(1006, "Drill 6", 1, {{"Explanation", "Procedure 6"}});
+        PlaceDrill(s, 4, TeachingMomentID);
+        s.Rows[3].Description = "Drink water.";
+        PlaceDrill(s, 5, 1004);
+        PlaceDrill(s, 6, 1005);
+        SplitAgendaRow(s, 6);
+        PlaceDrill(s, 7, 1006);
+        PrintPracticeAgenda(s, false);
+        QCOMPARE(PdfPages(pdf), 2);
+        const QString two = PdfText(pdf, 2, 2);
+        for (const char* t : {"Procedure 4", "Procedure 5", "Procedure 6"})
+            QVERIFY2(two.contains(QLatin1String(t)), t);
+        QVERIFY(PdfText(pdf, 1, 1).contains("Drink water."));
+    }
+
+    void meetingOnOnePage() {
+        PracticeSession s = NewPracticeSession(1, Wednesday);
+        SetTeamMeeting(s, true);
+        Fixture::drill(1001, "Drill 1", 0, {{"Explanation", "Procedure 1"}});
+        s.Rows = {AgendaRow{QTime(), false, 1, "Welcome", "Season goals\r\nFees due Friday"},
+                  AgendaRow{QTime(), false, 2, "Tournament", "Bus leaves at 7:00."},
+                  AgendaRow{QTime(), false, 1001, "A drill's number", "no diagram here"}};
+        PrintPracticeAgenda(s, false);
+        QVERIFY(prompts->asked.isEmpty());
+        QCOMPARE(PdfPages(pdf), 1);
+        const QStringList lines = PdfText(pdf).split('\n', Qt::SkipEmptyParts);
+        auto lineOf = [&](const QString& t) {
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines[i].contains(t)) return i;
+            return -1;
+        };
+        // Each note line on a line of its own, in order, before the next item.
+        const int welcome = lineOf("Welcome");
+        QVERIFY(welcome >= 0 && lines[welcome].contains(QRegularExpression("^\\s*1\\s")));
+        QCOMPARE(lineOf("Season goals"), welcome + 1);
+        QCOMPARE(lineOf("Fees due Friday"), welcome + 2);
+        QVERIFY(lineOf("Tournament") > welcome + 2);
+        QVERIFY(!PdfText(pdf).contains("Procedure 1"));
+        Render(pdf, "agenda-meeting");
+    }
+
+    // A word wider than the column is cut into lines; a long agenda goes on
+    // onto a new page with no row lost, and the drills follow it.
+    void longTextsWrapAndContinue() {
+        Fixture::drill(1001, "Drill 1", 0, {{"Explanation", "Procedure 1"}});
+        PracticeSession s = NewPracticeSession(1, Wednesday);
+        const QString word = QString("Supercalifragilistic").repeated(20);
+        PlaceDrill(s, 1, TeachingMomentID);
+        s.Rows[0].Description = word + " end";
+        QString notes;
+        for (int i = 1; i <= 120; ++i) notes += QStringLiteral("Note line %1\r\n").arg(i);
+        PlaceDrill(s, 2, TeachingMomentID);
+        s.Rows[1].Description = notes + "last words";
+        PlaceDrill(s, 6, 1001);
+        QElapsedTimer t;
+        t.start();
+        PrintPracticeAgenda(s, false);
+        QVERIFY(t.elapsed() < 20000);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        const QString text = PdfText(pdf);
+        QString joined = text;
+        joined.remove(QRegularExpression("\\s"));
+        QVERIFY(joined.contains(word));  // cut, none of it lost
+        for (int i = 1; i <= 120; ++i)
+            QVERIFY2(text.contains(QStringLiteral("Note line %1\n").arg(i)) ||
+                         text.contains(QStringLiteral("Note line %1 ").arg(i)),
+                     qPrintable(QString::number(i)));
+        QVERIFY(text.contains("last words"));
+        QVERIFY(text.contains("7:15:00 PM"));
+        const int pages = PdfPages(pdf);
+        QVERIFY(pages >= 2);
+        // The drill is on the agenda's last page, beside it.
+        QVERIFY(PdfText(pdf, pages, pages).contains("Procedure 1"));
+        QVERIFY(PdfText(pdf, pages, pages).contains("7:15:00 PM"));
+        Render(pdf, "agenda-long");
+    }
+
+    // A drill removed from the book prints its row and no diagram.
+    void removedDrill() {
+        PracticeSession s = fourDrills();
+        Exec("DELETE FROM DrillBook WHERE DrillID = 1002");
+        PrintPracticeAgenda(s, false);
+        QVERIFY(prompts->asked.isEmpty());
+        QCOMPARE(PdfPages(pdf), 1);
+        const QString text = PdfText(pdf);
+        QVERIFY(text.contains("Procedure 4"));
+        QVERIFY(!text.contains("Procedure 2"));
+    }
+
+    // Six drills of the shipped book, with their diagrams, on preview pages.
+    void preview() {
+        CopyDrillBook(CORVANE_BASEDB_FILE, DbConnection(), DrillCopy::Everything);
+        PracticeSession s = NewPracticeSession(1, Wednesday);
+        const QList<DrillListEntry> drills = ListDrills(BothTypes);
+        QVERIFY(drills.size() >= 6);
+        for (int i = 0; i < 6; ++i) PlaceDrill(s, i + 1, drills[i].DrillID);
+        PrintPracticeAgenda(s, true);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        PreviewWindow& w = PreviewWindow::instance();
+        QCOMPARE(w.pageCount(), 2);
+        w.resize(900, 1100);
+        QApplication::processEvents();
+        QDir().mkpath(Shots);
+        QVERIFY(w.grab().save(Shots + "/agenda-preview.png"));
+    }
+
+    void cancelledPrinterDialog() {
+        backend->printerDialog = [](QPrinter&, QWidget*) { return false; };
+        PrintPracticeAgenda(fourDrills(), false);
+        QVERIFY(prompts->asked.isEmpty());
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    void throughThePrinterQueue() {
+        if (printtest::PrintQueueDir().isEmpty())
+            QSKIP("no CUPS queue in this run (tests/print/printqueue.sh needs root and cups-pdf)");
+        const QString title = QString("corvane-agenda-%1").arg(QCoreApplication::applicationPid());
+        QtPrintBackend real;  // the default printer
+        SetPrintBackend(&real);
+        real.printerDialog = [&](QPrinter& printer, QWidget*) {
+            printer.setDocName(title);
+            return printer.outputFormat() == QPrinter::NativeFormat;
+        };
+        PrintPracticeAgenda(fourDrills(), false);
+        SetPrintBackend(backend.get());
+        QVERIFY(prompts->asked.isEmpty());
+        const QString out = printtest::WaitForQueuePdf(title);
+        QVERIFY2(!out.isEmpty(), "cups-pdf wrote no file");
+        QCOMPARE(PdfPages(out), 2);
+        const QString one = printtest::PdfPageText(out, 1);
+        const QString two = printtest::PdfPageText(out, 2);
+        QVERIFY2(one.contains("Agenda") && one.contains("Procedure 3"), qPrintable(one));
+        QVERIFY2(two.contains("Procedure 4"), qPrintable(two));
+        QDir().mkpath(Shots);
+        QFile::remove(Shots + "/agenda-queue.pdf");
+        QFile::copy(out, Shots + "/agenda-queue.pdf");
+        QFile::remove(out);
+    }
+};
+
+QTEST_MAIN(TestAgendaPrint)
+#include "tst_agendaprint.moc"

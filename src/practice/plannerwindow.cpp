@@ -15,9 +15,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -81,6 +83,40 @@ QListWidget* newDrillList(const QString& name, QWidget* parent) {
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     return list;
 }
+
+// Draws the agenda's cells with their own lines, so that a cell that
+// continues the one above (the same drill placed in consecutive rows) shows
+// as one block with it: no line between them and the text once, at the top.
+class AgendaCellDelegate : public QStyledItemDelegate {
+public:
+    AgendaCellDelegate(std::function<bool(int row, int col)> continues, QObject* parent)
+        : QStyledItemDelegate(parent), continues_(std::move(continues)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        const int row = index.row() + 1;
+        const int col = index.column();
+        if (continues_(row, col)) {
+            QStyleOptionViewItem blank = option;
+            initStyleOption(&blank, index);
+            blank.text.clear();
+            const QWidget* w = option.widget;
+            QStyle* style = w ? w->style() : QApplication::style();
+            style->drawControl(QStyle::CE_ItemViewItem, &blank, painter, w);
+        } else {
+            QStyledItemDelegate::paint(painter, option, index);
+        }
+        painter->save();
+        painter->setPen(option.palette.color(QPalette::Mid));
+        const QRect r = option.rect;
+        painter->drawLine(r.topRight(), r.bottomRight());
+        if (!continues_(row + 1, col)) painter->drawLine(r.bottomLeft(), r.bottomRight());
+        painter->restore();
+    }
+
+private:
+    std::function<bool(int, int)> continues_;
+};
 
 }  // namespace
 
@@ -290,6 +326,16 @@ void PlannerWindow::buildUi() {
     PracticeList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     PracticeList->viewport()->installEventFilter(this);
     PracticeList->installEventFilter(this);
+    // In a training the drill columns join equal cells of consecutive rows.
+    PracticeList->setShowGrid(false);
+    PracticeList->setItemDelegate(new AgendaCellDelegate(
+        [this](int row, int col) {
+            if (session_.TeamMeeting || col < ItemCol || col > DisciplineCol) return false;
+            if (row < 2 || row > session_.Rows.size()) return false;
+            const QString text = cellText(row, col);
+            return !text.isEmpty() && text == cellText(row - 1, col);
+        },
+        PracticeList));
     int gridWidth = 0;
     for (int w : kTrainingWidths) gridWidth += twipsToPixels(w * kGridScale);
     PracticeList->setMinimumWidth(gridWidth +
@@ -398,7 +444,6 @@ void PlannerWindow::buildMenus() {
     SessionMnu->addSeparator();
     SessionUpdate = add(SessionMnu, QStringLiteral("SessionUpdate"), QStringLiteral("Update"),
                         [this] { SessionUpdate_Click(); });
-    SessionUpdate->setShortcut(QKeySequence::Save);
 
     Timemnu = new QMenu(QStringLiteral("Time"), this);
     Timemnu->setObjectName(QStringLiteral("Timemnu"));

@@ -25,6 +25,7 @@
 #include "foundation/printframe.h"
 #include "foundation/scriptedprompts.h"
 #include "injectfailure.h"
+#include "practice/drillmaintdialog.h"
 #include "practice/plannerwindow.h"
 #include "practice/qtpracticecommands.h"
 #include "practice/recurrencedialog.h"
@@ -658,6 +659,56 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p12}), 1);
     }
 
+    // "Drills" shows the drill book; what it added can be placed when it
+    // closes, and the rows already placed keep their texts.
+    void drillsButtonRefillsTheLists() {
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 1, 1);
+        pick(w->DrillList, "Dribble Gates");
+        bool shown = false;
+        test::WhenModal<DrillMaintDialog>([&](DrillMaintDialog* d) {
+            shown = true;
+            Fixture::drill(1004, "Rondo Five", 0);
+            Exec("UPDATE DrillBook SET DrillName = 'Gates Renamed' WHERE DrillID = 1002");
+            d->reject();
+        });
+        QTest::mouseClick(w->DrillBtn, Qt::LeftButton);
+        QVERIFY(shown);
+        QVERIFY(itemNamed(w->DrillList, "Rondo Five"));
+        QVERIFY(itemNamed(w->DrillList, "Gates Renamed"));
+        QCOMPARE(cell(w, 1, 1), QStringLiteral("Dribble Gates"));
+        pick(w->DrillList, "Rondo Five");
+        QCOMPARE(w->session().Rows[1].DrillID, 1004);
+    }
+
+    // The same drill in consecutive rows shows as one block; the cells keep
+    // their texts.
+    void sameDrillJoinsItsRows() {
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 2, 1);
+        pick(w->DrillList, "Passing Square");
+        pick(w->DrillList, "Passing Square");
+        QCOMPARE(cell(w, 3, 1), QStringLiteral("Passing Square"));
+        w->PracticeList->setCurrentCell(-1, -1);
+        const QImage image = w->PracticeList->viewport()->grab().toImage();
+        const QRect upper = w->cellRect(2, 1);
+        const QRect lower = w->cellRect(3, 1);
+        // No line between the two drill cells; a line between the times.
+        const int x = upper.center().x();
+        const QRgb line = w->PracticeList->palette().color(QPalette::Mid).rgb();
+        QVERIFY(image.pixel(x, upper.bottom()) != line);
+        QCOMPARE(image.pixel(w->cellRect(2, 0).center().x(), upper.bottom()), line);
+        // The text shows once: the lower cell is blank.
+        bool inked = false;
+        const QColor base = image.pixelColor(lower.left() + 2, lower.top() + 2);
+        for (int y = lower.top() + 1; y < lower.bottom() - 1 && !inked; ++y)
+            for (int px = lower.left() + 1; px < lower.right() - 1 && !inked; ++px)
+                inked = image.pixelColor(px, y) != base;
+        QVERIFY(!inked);
+    }
+
     // Wednesday 13 March, every 2 weeks on Monday and Thursday.
     void recurrenceDialogMakesTheCopies() {
         const int p13 = Fixture::practice(1, QDate(2024, 3, 13));
@@ -724,12 +775,14 @@ private slots:
                          "and tell the coach what you saw.");
         clickCell(w, 5, 1);
         pick(w->DrillList1, "4 v 4 Four-Goal Game");
+        pick(w->DrillList1, "4 v 4 Four-Goal Game");
         pick(w->DrillList, "Cool-Down and Stretch Circle");
         pickCoach(w, 1, 0);
         pickCoach(w, 2, 1);
         pickCoach(w, 3, 2);
         pickCoach(w, 5, 1);
-        clickCell(w, 6, 0);
+        pickCoach(w, 6, 2);
+        clickCell(w, 7, 0);
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
         w->resize(1180, 640);
         QApplication::processEvents();

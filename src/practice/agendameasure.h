@@ -10,7 +10,8 @@ namespace corvane {
 
 struct AgendaFont {
     QFont font;
-    double dpi = 96;  // dots per inch of the device the text is shown on
+    // The logical dots per inch QFontMetricsF measures at (the screen's).
+    double dpi = 96;
     // The width of a text in twips.
     double widthTwips(const QString& text) const;
     // The height of the text "H" in twips.

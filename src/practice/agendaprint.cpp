@@ -127,9 +127,13 @@ void DrawPracticeAgenda(const PracticeSession& s) {
     };
     const Quarter TL{f.PageLeft, f.PageTop}, TR{f.PageMidX, f.PageTop}, BL{f.PageLeft, f.PageMidY},
         BR{f.PageMidX, f.PageMidY};
-    QList<Quarter> free{TR};
-    if (at.y <= f.PageMidY) free << BL;
-    free << BR;
+    // On paper with wide margins the agenda reaches into the right half.
+    const bool besideFree = f.ColPos[4] <= f.PageMidX + 100;
+    const bool belowFree = at.y <= f.PageMidY;
+    QList<Quarter> free;
+    if (besideFree) free << TR;
+    if (belowFree) free << BL;
+    if (besideFree || belowFree) free << BR;
     for (const AgendaRow& r : s.Rows) {
         if (r.DrillID <= 0 || r.DrillID > 32767 || !drillInBook(r.DrillID)) continue;
         if (free.isEmpty()) {

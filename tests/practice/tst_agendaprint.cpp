@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -113,6 +114,25 @@ private slots:
         QVERIFY(two.contains("Procedure 4"));
         QVERIFY(!two.contains("Procedure 1"));
         Render(pdf, "agenda-training");
+    }
+
+    // With inch-wide margins the agenda reaches into the right half: no
+    // drill beside it, two below it, the others on the next page.
+    void wideMargins() {
+        backend->printer().setPageLayout(
+            QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                        QMarginsF(72, 72, 72, 72), QPageLayout::Point));
+        PracticeSession s = fourDrills();
+        PrintPracticeAgenda(s, false);
+        QCOMPARE(PdfPages(pdf), 2);
+        const QString one = PdfText(pdf, 1, 1);
+        const QString two = PdfText(pdf, 2, 2);
+        QVERIFY(one.contains("Procedure 1") && one.contains("Procedure 2"));
+        QVERIFY(two.contains("Procedure 3") && two.contains("Procedure 4"));
+        // Each agenda line stands alone: no drill text beside it.
+        for (const QString& line : one.split('\n'))
+            if (line.contains("PM")) QVERIFY2(!line.contains("Procedure"), qPrintable(line));
+        Render(pdf, "agenda-wide-margins");
     }
 
     // Drills are counted as drawn: a teaching moment in row 4 starts no page

@@ -627,6 +627,14 @@ private slots:
         const QList<QDate> d = RecurrenceDates(Wednesday, 20, days);
         QCOMPARE(d.size(), 40);
         QCOMPARE(Wednesday.daysTo(d.last()), 20 * 7 + 1);
+        PracticeSession s = training();
+        SavePracticeSession(s);
+        QCOMPARE(RepeatPracticeSession(1, s.PracticeID, s.PracticeDate, 0, days).copies.size(), 0);
+        const RecurrenceResult r = RepeatPracticeSession(1, s.PracticeID, s.PracticeDate, 20, days);
+        QCOMPARE(r.copies.size(), 40);
+        QCOMPARE(count("SELECT count(*) FROM Practice WHERE TeamNo = 1"), 41);
+        QCOMPARE(count("SELECT count(*) FROM PracticeDrill"), 41 * 4);
+        QCOMPARE(count("SELECT count(*) FROM TeachingMoment"), 41);
     }
 
     // Every copy carries the header and the agenda, split and moment included.

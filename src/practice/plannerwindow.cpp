@@ -1032,7 +1032,7 @@ void PlannerWindow::timesPicked(const QString& procName) {
     if (IsLoading) return;
     Traced(procName, QString(), [&] {
         const PracticeSession boxes = headerFromBoxes();
-        // The agenda is laid out anew from what is stored, for the new times.
+        // The time rows are laid out anew for the new times.
         ChangeSessionTimes(session_, boxes.StartTime, boxes.EndTime, boxes.TimeSegment);
         showHeader();
         showRows();

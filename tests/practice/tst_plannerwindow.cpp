@@ -263,6 +263,46 @@ private slots:
         }
     }
 
+    // A segment picked from the list lays the times out anew and keeps the
+    // drills placed so far.
+    void pickedSegmentKeepsTheAgenda() {
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 1, 1);
+        pick(w->DrillList, "Passing Square");
+        w->TimeSegment->showPopup();
+        QAbstractItemView* view = w->TimeSegment->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(2, 0)).center());  // "20"
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(w->PracticeList->rowCount(), 4);
+        QCOMPARE(cell(w, 4, 0), QStringLiteral("7:00:00 PM"));
+        QCOMPARE(cell(w, 1, 1), QStringLiteral("Passing Square"));
+        QVERIFY(w->isDirty());
+    }
+
+    // Notes of several thousand characters are kept whole; the row grows
+    // as far as a row may.
+    void longMeetingNotes() {
+        doubleClick(3, 4);
+        PlannerWindow* w = PlannerWindow::Instance();
+        QVERIFY(w);
+        clickCell(w, 1, 2);
+        QString notes;
+        for (int i = 0; i < 120; ++i)
+            notes += QStringLiteral("Point %1: be on time and bring water.\n").arg(i + 1);
+        w->txtEditBox->insertPlainText(notes);
+        QVERIFY(w->rowHeight(1) > 1000);
+        w->SessionUpdate->trigger();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QString stored = notes;
+        stored.replace("\n", "\r\n");
+        QCOMPARE(
+            value("SELECT AgendaNotes FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 1", {p14})
+                .toString(),
+            stored);
+    }
+
     // Team Meeting asks before it clears a training's agenda.
     void teamMeetingSwitchAsks() {
         PlannerWindow* w = openTuesday12();
@@ -707,6 +747,34 @@ private slots:
             for (int px = lower.left() + 1; px < lower.right() - 1 && !inked; ++px)
                 inked = image.pixelColor(px, y) != base;
         QVERIFY(!inked);
+    }
+
+    // A session never saved has nothing stored to undo a split in, and
+    // nothing to repeat: both are reported and change nothing.
+    void unsavedSessionUndoAndRecurrence() {
+        PlannerWindow* w = openEmptyWednesday20();
+        QVERIFY(w);
+        rightClickTime(w, 2);
+        w->Timemnu->hide();
+        w->SessionSplit->trigger();
+        QCOMPARE(w->PracticeList->rowCount(), 7);
+        rightClickTime(w, 3);
+        w->Timemnu->hide();
+        QVERIFY(w->SessionUnsplit->isEnabled());
+        w->SessionUnsplit->trigger();
+        QCOMPARE(prompts->asked.size(), 1);
+        QVERIFY(prompts->asked[0].text.contains("SessionUnsplit_Click"));
+        QCOMPARE(w->PracticeList->rowCount(), 7);
+        const int sessions = count("SELECT COUNT(*) FROM Practice");
+        test::WhenModal<RecurrenceDialog>([&](RecurrenceDialog* d) {
+            d->chkDay[1]->setChecked(true);
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+            d->reject();
+        });
+        w->SessionRecurrence->trigger();
+        QCOMPARE(prompts->asked.size(), 2);
+        QVERIFY(prompts->asked[1].text.contains("OKButton_Click"));
+        QCOMPARE(count("SELECT COUNT(*) FROM Practice"), sessions);
     }
 
     // Wednesday 13 March, every 2 weeks on Monday and Thursday.

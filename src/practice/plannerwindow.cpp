@@ -402,10 +402,8 @@ void PlannerWindow::buildUi() {
     });
     connect(txtEditBox, &QPlainTextEdit::textChanged, this, [this] { txtEditBox_Change(); });
     connect(CoachList, &QComboBox::activated, this, [this](int i) { CoachList_Click(i); });
-    connect(DrillList, &QListWidget::itemClicked, this,
-            [this] { DrillList_Click(DrillList, false); });
-    connect(DrillList1, &QListWidget::itemClicked, this,
-            [this] { DrillList_Click(DrillList1, false); });
+    connect(DrillList, &QListWidget::itemClicked, this, [this] { DrillList_Click(DrillList); });
+    connect(DrillList1, &QListWidget::itemClicked, this, [this] { DrillList_Click(DrillList1); });
     connect(chkTeamMeeting, &QCheckBox::clicked, this, [this] { chkTeamMeeting_Click(); });
     connect(StartTime, &QComboBox::activated, this, [this] { StartTime_Click(); });
     connect(EndTime, &QComboBox::activated, this, [this] { EndTime_Click(); });
@@ -836,8 +834,7 @@ void PlannerWindow::FillCoachList() {
     });
 }
 
-void PlannerWindow::DrillList_Click(QListWidget* list, bool byKey) {
-    Q_UNUSED(byKey);
+void PlannerWindow::DrillList_Click(QListWidget* list) {
     Traced(
         list == DrillList ? QStringLiteral("DrillList_Click") : QStringLiteral("DrillList1_Click"),
         QString(), [&] {
@@ -970,7 +967,7 @@ bool PlannerWindow::eventFilter(QObject* watched, QEvent* e) {
             forwardingKey_ = true;
             QCoreApplication::sendEvent(DrillList1, e);
             forwardingKey_ = false;
-            if (DrillList1->currentItem() != before) DrillList_Click(DrillList1, true);
+            if (DrillList1->currentItem() != before) DrillList_Click(DrillList1);
             return true;
         }
     }
@@ -1087,16 +1084,24 @@ void PlannerWindow::redrawCalendar() {
 void PlannerWindow::UpdateBtn_Click() {
     Traced(QStringLiteral("UpdateBtn_Click"), QString(), [&] {
         // Saved from a copy: a failure leaves the window as the coach left it.
-        PracticeSession next = headerFromBoxes();
+        PracticeSession next = session_;
+        const PracticeSession boxes = headerFromBoxes();
+        const bool timesChanged = boxes.StartTime != session_.StartTime ||
+                                  boxes.EndTime != session_.EndTime ||
+                                  boxes.TimeSegment != session_.TimeSegment;
+        // Times typed and not yet confirmed: the rows get the times the
+        // session will show when it is opened again.
+        if (timesChanged)
+            ChangeSessionTimes(next, boxes.StartTime, boxes.EndTime, boxes.TimeSegment);
         SavePracticeSession(next);
-        const bool timesChanged = next.StartTime != session_.StartTime ||
-                                  next.EndTime != session_.EndTime ||
-                                  next.TimeSegment != session_.TimeSegment;
         session_ = next;
         for_.PracticeNo = qint16(session_.PracticeID);
         dirty_ = false;
         SetDirty(this, false, UpdateBtn);
-        if (timesChanged) showHeader();
+        if (timesChanged) {
+            showHeader();
+            showRows();
+        }
         redrawCalendar();
     });
 }

@@ -150,7 +150,7 @@ private:
     void txtEditBox_Change();
     bool txtEditBox_KeyDown(QKeyEvent* e);
     bool listKeyDown(const QString& procName, QKeyEvent* e);
-    void DrillList_Click(QListWidget* list, bool byKey);
+    void DrillList_Click(QListWidget* list);
     void CoachList_Click(int index);
     void timesPicked(const QString& procName);
     // The header as the boxes show it; throws CvError for a time or segment

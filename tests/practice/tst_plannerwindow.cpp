@@ -366,9 +366,16 @@ private slots:
         const MonthCell& c =
             newDay ? calendar->content().cell(4, 3) : calendar->content().cell(3, 2);
         QCOMPARE(c.Key, QStringLiteral("T1P%1").arg(id));
-        // A second save updates the same session.
-        QTest::keyClicks(w->TimeSegment->lineEdit(), "0");
+        // A second save updates the same session; a segment typed and not
+        // confirmed is laid out before it is stored.
+        w->TimeSegment->lineEdit()->selectAll();
+        QTest::keyClicks(w->TimeSegment->lineEdit(), "30");
+        QCOMPARE(w->PracticeList->rowCount(), 6);
         w->SessionUpdate->trigger();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(w->PracticeList->rowCount(), 3);
+        QCOMPARE(cell(w, 3, 0), QStringLiteral("7:00:00 PM"));
+        QCOMPARE(value("SELECT TimeSegment FROM Practice WHERE PracticeID = ?", {id}).toInt(), 30);
         QCOMPARE(count("SELECT COUNT(*) FROM Practice WHERE TeamNo = 1"), newDay ? 3 : 2);
     }
 

@@ -146,6 +146,9 @@ PlannerWindow* PlannerWindow::Open(const PracticeRequest& request, QWidget* pare
                 }
             }
             w->loadRequest(request);
+        } else if (request.Redraw) {
+            // The calendar that asked is the one to redraw from now on.
+            w->redraw_ = request.Redraw;
         }
         w->show();
         w->raise();

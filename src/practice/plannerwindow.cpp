@@ -51,7 +51,7 @@ constexpr std::array<int, PlannerWindow::Cols> kMeetingWidths{500, 2780, 3760, 0
 // readable on today's screens; the text is measured in the widths shown.
 constexpr double kGridScale = 1.5;
 // Room the grid's cells leave around their text, in pixels.
-constexpr int kCellPadding = 6;
+constexpr int kCellPadding = 8;
 
 // The editors keep line breaks as "\n"; the cells and the database keep the
 // pair the original editor wrote.

@@ -32,6 +32,7 @@
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
+#include "plannerbench.h"
 #include "playerbench.h"
 #include "practicebench.h"
 #include "quietmessages.h"
@@ -299,6 +300,12 @@ int main(int argc, char* argv[]) {
         figures.append({r.name, r.samples, r.target});
     for (const corvane::bench::TournamentTiming& r : tournament)
         figures.append({r.name, r.samples, r.target});
+    for (const auto& p : corvane::bench::TimePlanner(runs, 17))
+        figures.append({p.name, p.samples, p.target});
+    if (!silent.asked.isEmpty()) {
+        QTextStream(stderr) << "corvane_bench: the planner asked: " << silent.lastText() << "\n";
+        return 1;
+    }
     out << "Corvane " << corvane::version::Text << " on a club-sized database (40 teams of 18 "
         << "players, " << runs << " runs each)\n\n";
     out << QString("%1 %2 %3 %4 %5 %6\n")

@@ -1,7 +1,8 @@
 #pragma once
 // The offscreen platform says "This plugin does not support
-// propagateSizeHints()" for every window it shows; the benchmark drops that
-// line and passes every other message on.
+// propagateSizeHints()" for every window it shows, and "... raise()" for every
+// window brought forward; the benchmark drops those lines and passes every
+// other message on.
 #include <QtGlobal>
 
 namespace corvane::bench {
@@ -9,7 +10,9 @@ namespace corvane::bench {
 inline QtMessageHandler previousHandler = nullptr;
 
 inline void QuietMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.contains(QLatin1String("propagateSizeHints"))) return;
+    if (text.contains(QLatin1String("propagateSizeHints")) ||
+        text.contains(QLatin1String("does not support raise()")))
+        return;
     if (previousHandler) previousHandler(type, context, text);
 }
 

@@ -1,0 +1,178 @@
+#pragma once
+// The practice planner frmPractice ("Training Session Planning"): one
+// practice session of one team, its header and its agenda grid, with the
+// drill lists at its left. The window is bound to the team and the session
+// (or the new day) it was opened for: it keeps a PracticeSession of that team
+// and hands every edit to it, so a team chosen elsewhere in the meantime
+// changes nothing here. Modeless; one instance at a time.
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+#include "foundation/openedfor.h"
+#include "practice/agendameasure.h"
+#include "practice/practicesession.h"
+#include "schedule/practicelink.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace corvane {
+
+class PlannerWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Grid columns of both layouts
+    enum {
+        TimeCol = 0,
+        ItemCol = 1,
+        DescriptionCol = 2,
+        DisciplineCol = 3,
+        CoachCol = 4,
+        Cols = 5
+    };
+
+    // Shows the planner for the calendar's request. An open planner showing
+    // that session (or that new day) is only brought forward; one showing
+    // another asks to save its changes first, then loads the new one. Returns
+    // the window, or nullptr when the session could not be opened.
+    static PlannerWindow* Open(const PracticeRequest& request, QWidget* parent = nullptr);
+    // The open planner, or nullptr.
+    static PlannerWindow* Instance();
+
+    ~PlannerWindow() override;
+
+    const PracticeSession& session() const { return session_; }
+    const OpenedFor& openedFor() const { return for_; }
+    bool isDirty() const { return dirty_; }
+
+    // The grid cursor as the program counts it: row 0 is the header row,
+    // agenda rows from 1; columns 0 (time) to 4.
+    int Row() const { return row_; }
+    int Col() const { return col_; }
+    void setRow(int row) { setCursor(row, col_); }
+    void setCol(int col) { setCursor(row_, col); }
+    // An agenda cell in the grid's viewport coordinates.
+    QRect cellRect(int row, int col) const;
+    // The height of an agenda row in pixels.
+    int rowHeight(int row) const;
+
+    // Commands and handlers, as the controls and menus run them.
+    void UpdateBtn_Click();
+    void SessionUpdate_Click();
+    void SessionDelete_Click();
+    void SessionRecurrence_Click();
+    void SessionPreview_Click();
+    void SessionPrint_Click();
+    void SessionSplit_Click();
+    void SessionUnsplit_Click();
+    void DrillBtn_Click();
+    void CloseBtn_Click();
+    void chkTeamMeeting_Click();
+    void StartTime_Click();
+    void EndTime_Click();
+    void TimeSegment_Click();
+    void FillDrillList();
+    void FillCoachList();
+    void PlaceDrill(int lcRow, int lcCol, qint32 lcPID);
+    void setEditMode(int lcColNo, int lcRowNo);
+    void MoveTxtBox(int lcDirection, bool lcWrap);
+
+    // Controls, named as the program names them.
+    QLabel* Label4 = nullptr;
+    QLabel* lblPracticeDate = nullptr;
+    QLabel* Label1 = nullptr;
+    QComboBox* StartTime = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* EndTime = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* TimeSegment = nullptr;
+    QCheckBox* chkTeamMeeting = nullptr;
+    QTableWidget* PracticeList = nullptr;
+    QPlainTextEdit* txtEditBox = nullptr;
+    QComboBox* CoachList = nullptr;
+    QLabel* Label5 = nullptr;
+    QListWidget* DrillList = nullptr;
+    QLabel* Label6 = nullptr;
+    QListWidget* DrillList1 = nullptr;
+    QPushButton* UpdateBtn = nullptr;
+    QPushButton* DrillBtn = nullptr;
+    QPushButton* CloseBtn = nullptr;
+    QMenu* SessionMnu = nullptr;
+    QAction* SessionRecurrence = nullptr;
+    QAction* SessionDelete = nullptr;
+    QAction* SessionPreview = nullptr;
+    QAction* SessionPrint = nullptr;
+    QAction* SessionUpdate = nullptr;
+    QMenu* Timemnu = nullptr;
+    QAction* SessionSplit = nullptr;
+    QAction* SessionUnsplit = nullptr;
+
+    // Editing state
+    int EditRow = 0;
+    int EditCol = 0;
+    QString EditStartText;
+    bool IsKeyMove = false;
+    bool IsLoading = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    explicit PlannerWindow(QWidget* parent);
+    void buildUi();
+    void buildMenus();
+    // Binds the window to the request's team and session and shows it;
+    // false when the session is not there (the coach has been told).
+    bool loadRequest(const PracticeRequest& request);
+    bool shows(const PracticeRequest& request) const;
+    void showHeader();
+    void applyLayout();
+    void showRows();
+    void showRow(int row);
+    void fitRow(int row);
+    QString cellText(int row, int col) const;
+    void setCursor(int row, int col);
+    void currentCellChanged(int tableRow, int tableCol);
+    void PracticeList_EnterCell();
+    void PracticeList_Click(int tableRow, int tableCol);
+    bool PracticeList_MouseDown(QMouseEvent* e);
+    void hideEditors();
+    void EnterTfield(QWidget* ctl);
+    void txtEditBox_Change();
+    bool txtEditBox_KeyDown(QKeyEvent* e);
+    bool listKeyDown(const QString& procName, QKeyEvent* e);
+    void DrillList_Click(QListWidget* list);
+    void CoachList_Click(int index);
+    void timesPicked(const QString& procName);
+    // The header as the boxes show it; throws CvError for a time or segment
+    // that is none.
+    PracticeSession headerFromBoxes() const;
+    void markEdited();
+    void redrawCalendar();
+    double colWidthTwips(int col) const;
+    int twipsToPixels(double twips) const;
+
+    OpenedFor for_;
+    PracticeSession session_;
+    std::function<void()> redraw_;
+    AgendaFont font_;
+    bool dirty_ = false;
+    bool ready_ = false;          // the window has loaded once
+    bool settingEditor_ = false;  // the program writes the text editor
+    bool movingCursor_ = false;
+    bool forwardingKey_ = false;  // a Tactics key on its way to the list
+    int row_ = 0;
+    int col_ = 0;
+    static QPointer<PlannerWindow> instance_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,86 @@
+#include "practice/recurrencedialog.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "foundation/trace.h"
+#include "practice/practicerecurrence.h"
+
+namespace corvane {
+
+RecurrenceDialog::RecurrenceDialog(Repeat repeat, QWidget* parent)
+    : QDialog(parent), repeat_(std::move(repeat)) {
+    setObjectName(QStringLiteral("dlgRecur"));
+    setWindowTitle(QStringLiteral("Recurrence Criteria"));
+
+    Label1 = new QLabel(QStringLiteral("Recur every"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txtWeeks = new QLineEdit(QStringLiteral("1"), this);
+    txtWeeks->setObjectName(QStringLiteral("txtWeeks"));
+    txtWeeks->setMaxLength(6);
+    txtWeeks->setFixedWidth(txtWeeks->fontMetrics().horizontalAdvance(QStringLiteral("000000")) +
+                            16);
+    Label2 = new QLabel(QStringLiteral("week(s) on:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label1->setBuddy(txtWeeks);
+
+    auto* weeks = new QHBoxLayout;
+    weeks->addWidget(Label1);
+    weeks->addWidget(txtWeeks);
+    weeks->addWidget(Label2);
+    weeks->addStretch(1);
+
+    // Sunday to Saturday in two columns, as a week reads on the calendar.
+    static const char* const names[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                         "Thursday", "Friday", "Saturday"};
+    auto* days = new QGridLayout;
+    days->setHorizontalSpacing(24);
+    for (int i = 0; i < 7; ++i) {
+        chkDay[i] = new QCheckBox(QLatin1String(names[i]), this);
+        chkDay[i]->setObjectName(QStringLiteral("chkDay%1").arg(i));
+        days->addWidget(chkDay[i], i % 4, i / 4);
+    }
+
+    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setDefault(true);
+    CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(weeks);
+    outer->addSpacing(6);
+    outer->addLayout(days);
+    outer->addSpacing(10);
+    outer->addLayout(buttons);
+
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+}
+
+void RecurrenceDialog::OKButton_Click() {
+    Traced(QStringLiteral("OKButton_Click"), QString(), [&] {
+        // Text that is no number does nothing; the dialog stays as it is.
+        const std::optional<int> weeks = ParseRecurrenceWeeks(txtWeeks->text());
+        if (!weeks) return;
+        std::array<bool, 7> ticked{};
+        for (int i = 0; i < 7; ++i) ticked[i] = chkDay[i]->isChecked();
+        repeat_(*weeks, ticked);
+    });
+}
+
+void RecurrenceDialog::CancelButton_Click() {
+    Traced(QStringLiteral("CancelButton_Click"), QString(), [&] { reject(); });
+}
+
+}  // namespace corvane

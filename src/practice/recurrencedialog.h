@@ -1,0 +1,38 @@
+#pragma once
+// dlgRecur ("Recurrence Criteria"): a number of weeks and the weekdays on
+// which the planner's session is repeated in each of those weeks. OK makes
+// the copies and keeps the dialog open with its entries; Cancel closes it.
+#include <QDialog>
+#include <array>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace corvane {
+
+class RecurrenceDialog : public QDialog {
+    Q_OBJECT
+public:
+    // repeat gets the weeks typed (a number) and the ticked days, Sunday
+    // first; it makes the copies.
+    using Repeat = std::function<void(int weeks, const std::array<bool, 7>& days)>;
+    RecurrenceDialog(Repeat repeat, QWidget* parent = nullptr);
+
+    void OKButton_Click();
+    void CancelButton_Click();
+
+    QLabel* Label1 = nullptr;
+    QLineEdit* txtWeeks = nullptr;
+    QLabel* Label2 = nullptr;
+    std::array<QCheckBox*, 7> chkDay{};
+    QPushButton* OKButton = nullptr;
+    QPushButton* CancelButton = nullptr;
+
+private:
+    Repeat repeat_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,893 @@
+// The practice planner driven as a coach drives it, opened through the month
+// calendar's double-click: bound to its own team and session, the agenda
+// grid's editors and lists, saving, deleting, splits, recurrence.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+
+#include "../schedule/modal.h"
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/drillbookcopy.h"
+#include "foundation/previewwindow.h"
+#include "foundation/printersurface.h"
+#include "foundation/printframe.h"
+#include "foundation/scriptedprompts.h"
+#include "injectfailure.h"
+#include "practice/drillmaintdialog.h"
+#include "practice/plannerwindow.h"
+#include "practice/qtpracticecommands.h"
+#include "practice/recurrencedialog.h"
+#include "schedule/clock.h"
+#include "schedule/monthschedulewindow.h"
+#include "schedule/practicelink.h"
+#include "testenv.h"
+#include "version.h"
+
+using namespace corvane;
+using test::Fixture;
+
+namespace {
+
+const QString kSaveQuestion = QStringLiteral("Data has been change, do you want to save it?");
+
+int count(const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q(DbConnection());
+    q.prepare(sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec() || !q.next()) return -1;
+    return q.value(0).toInt();
+}
+
+QVariant value(const QString& sql, const QVariantList& values = {}) {
+    QSqlQuery q(DbConnection());
+    q.prepare(sql);
+    for (const QVariant& v : values) q.addBindValue(v);
+    if (!q.exec() || !q.next()) return {};
+    return q.value(0);
+}
+
+void shot(QWidget* w, const QString& name) {
+    QDir().mkpath(QStringLiteral("/tmp/shots-planner"));
+    w->grab().save(QStringLiteral("/tmp/shots-planner/") + name + QStringLiteral(".png"));
+}
+
+QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QListWidgetItem* itemNamed(QListWidget* list, const QString& text) {
+    const auto found = list->findItems(text, Qt::MatchExactly);
+    return found.isEmpty() ? nullptr : found.first();
+}
+
+}  // namespace
+
+class TstPlannerWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+    std::unique_ptr<ScopedToday> today;
+    std::unique_ptr<ScopedScriptedPrompts> prompts;
+    std::unique_ptr<MonthScheduleWindow> calendar;
+    int p12 = 0;  // a training on Tuesday 12 March 2024
+    int p14 = 0;  // a team meeting on Thursday 14 March 2024
+
+    // A double-click on a day of the calendar (week 1 starts Sunday 25 Feb).
+    void doubleClick(int week, int column) {
+        QTableWidgetItem* item = calendar->MonthGrid->item(week - 1, column);
+        const QRect r = calendar->MonthGrid->visualItemRect(item);
+        QTest::mouseClick(calendar->MonthGrid->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseDClick(calendar->MonthGrid->viewport(), Qt::LeftButton, {}, r.center());
+        QTest::mouseRelease(calendar->MonthGrid->viewport(), Qt::LeftButton, {}, r.center());
+    }
+    PlannerWindow* openTuesday12() {
+        doubleClick(3, 2);
+        return PlannerWindow::Instance();
+    }
+    PlannerWindow* openEmptyWednesday20() {
+        doubleClick(4, 3);
+        return PlannerWindow::Instance();
+    }
+    static void clickCell(PlannerWindow* w, int row, int col) {
+        QTest::mouseClick(w->PracticeList->viewport(), Qt::LeftButton, {},
+                          w->cellRect(row, col).center());
+    }
+    static void pick(QListWidget* list, const QString& text) {
+        QListWidgetItem* item = itemNamed(list, text);
+        QVERIFY2(item, qPrintable(text));
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    }
+    static QString cell(PlannerWindow* w, int row, int col) {
+        QTableWidgetItem* item = w->PracticeList->item(row - 1, col);
+        return item ? item->text() : QString();
+    }
+    static void pickCoach(PlannerWindow* w, int row, int index) {
+        clickCell(w, row, PlannerWindow::CoachCol);
+        QVERIFY(w->CoachList->isVisible());
+        w->CoachList->showPopup();
+        QAbstractItemView* view = w->CoachList->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(index, 0)).center());
+    }
+    static void rightClickTime(PlannerWindow* w, int row) {
+        QTest::mousePress(w->PracticeList->viewport(), Qt::RightButton, {},
+                          w->cellRect(row, 0).center());
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        db = std::make_unique<test::TestDatabase>();
+        Fixture::standard();
+        Exec("UPDATE Teams SET TeamCoach2 = 'Sam Second' WHERE TeamNo = 1");
+        Fixture::drill(1001, "Passing Square", 0, {{"Description", "Pairs pass in a square."}});
+        Fixture::drill(1002, "Dribble Gates", 0, {{"Description", "Dribble through gates."}});
+        Fixture::drill(1003, "Shooting Lanes", 0);
+        Fixture::drill(1101, "Pressing Shape", 1, {{"Description", "Press as a unit."}});
+        Fixture::drill(1102, "Overlap Runs", 1);
+        p12 = Fixture::practice(1, QDate(2024, 3, 12));
+        p14 = Fixture::practice(1, QDate(2024, 3, 14), QTime(17, 0), QTime(18, 0), true);
+        today = std::make_unique<ScopedToday>(QDate(2024, 3, 15));
+        prompts = std::make_unique<ScopedScriptedPrompts>();
+        RegisterPracticeCommands();
+        App.CurrentTeamNo = 1;
+        calendar = std::make_unique<MonthScheduleWindow>(1);
+        calendar->show();
+    }
+    void cleanup() {
+        if (PlannerWindow* w = PlannerWindow::Instance()) delete w;
+        calendar.reset();
+        RegisterPracticePlanner({});
+        prompts.reset();
+        today.reset();
+        db.reset();
+    }
+
+    void opensFromTheCalendar_data() {
+        QTest::addColumn<int>("week");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<bool>("meeting");
+        QTest::addColumn<QStringList>("times");
+        QTest::newRow("stored training") << 3 << 2 << "March 12, 2024" << false
+                                         << QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM",
+                                                        "6:45:00 PM", "7:00:00 PM", "7:15:00 PM"};
+        QTest::newRow("stored meeting") << 3 << 4 << "March 14, 2024" << true << QStringList{"1"};
+        // Monday: the team's schedule says 6:00 PM to 7:30 PM.
+        QTest::newRow("new Monday") << 4 << 1 << "March 18, 2024" << false
+                                    << QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM",
+                                                   "6:45:00 PM", "7:00:00 PM", "7:15:00 PM"};
+    }
+    void opensFromTheCalendar() {
+        QFETCH(int, week);
+        QFETCH(int, column);
+        QFETCH(QString, date);
+        QFETCH(bool, meeting);
+        QFETCH(QStringList, times);
+        doubleClick(week, column);
+        PlannerWindow* w = PlannerWindow::Instance();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Training Session Planning"));
+        QCOMPARE(w->lblPracticeDate->text(), date);
+        QCOMPARE(w->chkTeamMeeting->isChecked(), meeting);
+        QCOMPARE(w->UpdateBtn->isEnabled(), false);
+        QStringList shown;
+        for (int r = 1; r <= w->PracticeList->rowCount(); ++r) shown << cell(w, r, 0);
+        QCOMPARE(shown, times);
+        QCOMPARE(w->DrillList->count(), 5);  // <Empty>, Teaching Moment, three drills
+        QCOMPARE(w->DrillList->item(2)->text(), QStringLiteral("Dribble Gates"));
+        QCOMPARE(w->DrillList1->count(), 4);
+        QStringList coaches;
+        for (int i = 0; i < w->CoachList->count(); ++i) coaches << w->CoachList->itemText(i);
+        QCOMPARE(coaches, QStringList({"All Coaches", "Pat Coach", "Sam Second"}));
+        QVERIFY(prompts->asked.isEmpty());
+    }
+
+    // A team time off the half hour is shown as it is.
+    void offTheHalfHourTeamTime() {
+        Exec(
+            "UPDATE Teams SET TeamPracticeSchedule = '1,5:45:00 PM-7:00:00 PM;0,0' "
+            "WHERE TeamNo = 1");
+        doubleClick(4, 1);  // Monday 18 March
+        PlannerWindow* w = PlannerWindow::Instance();
+        QVERIFY(w);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(w->StartTime->currentText(), QStringLiteral("05:45 PM"));
+        QCOMPARE(w->StartTime->currentIndex(), -1);
+        QCOMPARE(w->EndTime->currentText(), QStringLiteral("07:00 PM"));
+        QCOMPARE(w->PracticeList->rowCount(), 5);
+        QCOMPARE(cell(w, 1, 0), QStringLiteral("5:45:00 PM"));
+        QCOMPARE(cell(w, 5, 0), QStringLiteral("6:45:00 PM"));
+    }
+
+    // Times and segments typed into the header boxes and confirmed with
+    // Enter lay the agenda out anew; what is none is reported and changes
+    // nothing.
+    void typedHeaderValues_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("segment 7") << "TimeSegment"
+                                   << "7" << 12 << false;
+        QTest::newRow("segment 0") << "TimeSegment"
+                                   << "0" << 6 << true;
+        QTest::newRow("segment abc") << "TimeSegment"
+                                     << "abc" << 6 << true;
+        QTest::newRow("end before the start") << "EndTime"
+                                              << "05:00 PM" << 1 << false;
+        QTest::newRow("start 6:10 PM") << "StartTime"
+                                       << "6:10 PM" << 5 << false;
+    }
+    void typedHeaderValues() {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(int, rows);
+        QFETCH(bool, reported);
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        auto* combo = w->findChild<QComboBox*>(box);
+        QVERIFY(combo);
+        combo->lineEdit()->selectAll();
+        QTest::keyClicks(combo->lineEdit(), typed);
+        QVERIFY(w->isDirty());
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(w->PracticeList->rowCount(), rows);
+        QCOMPARE(prompts->asked.size(), reported ? 1 : 0);
+        if (reported) {
+            // Saving what the box shows is refused the same way; nothing is
+            // written.
+            w->UpdateBtn_Click();
+            QCOMPARE(prompts->asked.size(), 2);
+            QVERIFY(w->isDirty());
+            QCOMPARE(value("SELECT TimeSegment FROM Practice WHERE PracticeID = ?", {p12}).toInt(),
+                     15);
+        }
+    }
+
+    // A segment picked from the list lays the times out anew and keeps the
+    // drills placed so far.
+    void pickedSegmentKeepsTheAgenda() {
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 1, 1);
+        pick(w->DrillList, "Passing Square");
+        w->TimeSegment->showPopup();
+        QAbstractItemView* view = w->TimeSegment->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(view->model()->index(2, 0)).center());  // "20"
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(w->PracticeList->rowCount(), 4);
+        QCOMPARE(cell(w, 4, 0), QStringLiteral("7:00:00 PM"));
+        QCOMPARE(cell(w, 1, 1), QStringLiteral("Passing Square"));
+        QVERIFY(w->isDirty());
+    }
+
+    // Notes of several thousand characters are kept whole; the row grows
+    // as far as a row may.
+    void longMeetingNotes() {
+        doubleClick(3, 4);
+        PlannerWindow* w = PlannerWindow::Instance();
+        QVERIFY(w);
+        clickCell(w, 1, 2);
+        QString notes;
+        for (int i = 0; i < 120; ++i)
+            notes += QStringLiteral("Point %1: be on time and bring water.\n").arg(i + 1);
+        w->txtEditBox->insertPlainText(notes);
+        QVERIFY(w->rowHeight(1) > 1000);
+        w->SessionUpdate->trigger();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QString stored = notes;
+        stored.replace("\n", "\r\n");
+        QCOMPARE(
+            value("SELECT AgendaNotes FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 1", {p14})
+                .toString(),
+            stored);
+    }
+
+    // Team Meeting asks before it clears a training's agenda.
+    void teamMeetingSwitchAsks() {
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        prompts->answer(MsgAnswer::No).answer(MsgAnswer::Yes);
+        QTest::mouseClick(w->chkTeamMeeting, Qt::LeftButton);
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked[0].title, QStringLiteral("Clear Agenda"));
+        QCOMPARE(prompts->asked[0].text,
+                 QStringLiteral("Changing this scheduled event will clear the set agenda, Do you "
+                                "want to continue?"));
+        QVERIFY(!w->chkTeamMeeting->isChecked());
+        QCOMPARE(w->PracticeList->rowCount(), 6);
+        QTest::mouseClick(w->chkTeamMeeting, Qt::LeftButton);
+        QVERIFY(w->chkTeamMeeting->isChecked());
+        QCOMPARE(w->PracticeList->rowCount(), 1);
+        QCOMPARE(w->PracticeList->horizontalHeaderItem(1)->text(), QStringLiteral("Agenda Item"));
+        QVERIFY(w->PracticeList->isColumnHidden(PlannerWindow::CoachCol));
+        // Back to a training from an empty meeting: no question.
+        QTest::mouseClick(w->chkTeamMeeting, Qt::LeftButton);
+        QCOMPARE(prompts->asked.size(), 2);
+        QCOMPARE(w->PracticeList->rowCount(), 6);
+        QCOMPARE(w->PracticeList->horizontalHeaderItem(1)->text(),
+                 QStringLiteral("Drill/Evolution"));
+    }
+
+    // After the coach picks another team in the main window, the planner
+    // still saves its own team's session.
+    void savesToItsOwnTeamAfterATeamSwitch_data() {
+        QTest::addColumn<bool>("newDay");
+        QTest::newRow("stored session") << false;
+        QTest::newRow("new day") << true;
+    }
+    void savesToItsOwnTeamAfterATeamSwitch() {
+        QFETCH(bool, newDay);
+        const int team2Before = count("SELECT COUNT(*) FROM Practice WHERE TeamNo = 2");
+        PlannerWindow* w = newDay ? openEmptyWednesday20() : openTuesday12();
+        QVERIFY(w);
+        App.CurrentTeamNo = 2;
+        App.CurrentGameNo = 0;
+        clickCell(w, 1, 1);
+        pick(w->DrillList, "Passing Square");
+        QVERIFY(w->UpdateBtn->isEnabled());
+        QTest::mouseClick(w->UpdateBtn, Qt::LeftButton);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QVERIFY(!w->UpdateBtn->isEnabled());
+        const qint32 id = w->session().PracticeID;
+        QVERIFY(id > 0);
+        if (!newDay) QCOMPARE(id, p12);
+        QCOMPARE(count("SELECT COUNT(*) FROM Practice WHERE TeamNo = 2"), team2Before);
+        QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE TeamNo = 2"), 0);
+        QCOMPARE(value("SELECT TeamNo FROM Practice WHERE PracticeID = ?", {id}).toInt(), 1);
+        QCOMPARE(value("SELECT PracticeDate FROM Practice WHERE PracticeID = ?", {id}).toString(),
+                 newDay ? QStringLiteral("2024-03-20") : QStringLiteral("2024-03-12"));
+        QCOMPARE(value("SELECT DrillID FROM PracticeDrill WHERE TeamNo = 1 AND PracticeID = ? "
+                       "AND RowNo = 1",
+                       {id})
+                     .toInt(),
+                 1001);
+        // The calendar was redrawn with the saved practice in its day.
+        const MonthCell& c =
+            newDay ? calendar->content().cell(4, 3) : calendar->content().cell(3, 2);
+        QCOMPARE(c.Key, QStringLiteral("T1P%1").arg(id));
+        // A second save updates the same session; a segment typed and not
+        // confirmed is laid out before it is stored.
+        w->TimeSegment->lineEdit()->selectAll();
+        QTest::keyClicks(w->TimeSegment->lineEdit(), "30");
+        QCOMPARE(w->PracticeList->rowCount(), 6);
+        w->SessionUpdate->trigger();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(w->PracticeList->rowCount(), 3);
+        QCOMPARE(cell(w, 3, 0), QStringLiteral("7:00:00 PM"));
+        QCOMPARE(value("SELECT TimeSegment FROM Practice WHERE PracticeID = ?", {id}).toInt(), 30);
+        QCOMPARE(count("SELECT COUNT(*) FROM Practice WHERE TeamNo = 1"), newDay ? 3 : 2);
+    }
+
+    // A double-click on another day while the planner is open: the changes
+    // of the shown session are saved to that session or dropped, never
+    // written over the other one; the other one is then shown.
+    void secondDoubleClickAsksThenLoads_data() {
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<bool>("failing");
+        QTest::newRow("yes") << MsgAnswer::Yes << false;
+        QTest::newRow("no") << MsgAnswer::No << false;
+        QTest::newRow("yes, the save fails") << MsgAnswer::Yes << true;
+    }
+    void secondDoubleClickAsksThenLoads() {
+        QFETCH(MsgAnswer, answer);
+        QFETCH(bool, failing);
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 2, 1);
+        pick(w->DrillList, "Dribble Gates");
+        QVERIFY(w->isDirty());
+        std::unique_ptr<test::InjectedFailure> failure;
+        if (failing)
+            failure = std::make_unique<test::InjectedFailure>(test::Injected::Trigger,
+                                                              "PracticeDrill", "INSERT");
+        prompts->answer(answer);
+        doubleClick(3, 4);  // the meeting on Thursday 14 March
+        QVERIFY(!prompts->asked.isEmpty());
+        QCOMPARE(prompts->asked[0].title, QLatin1String(version::Title));
+        QCOMPARE(prompts->asked[0].text, kSaveQuestion);
+        QCOMPARE(PlannerWindow::Instance(), w);
+        // The meeting never gets the training's rows.
+        QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p14}), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM Practice"), 2);
+        if (failing) {
+            // Reported once; the window keeps the training and its change.
+            QCOMPARE(prompts->asked.size(), 2);
+            QCOMPARE(w->session().PracticeID, p12);
+            QCOMPARE(cell(w, 2, 1), QStringLiteral("Dribble Gates"));
+            QVERIFY(w->isDirty());
+            QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p12}), 0);
+            return;
+        }
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ? AND DrillID = 1002",
+                       {p12}),
+                 answer == MsgAnswer::Yes ? 1 : 0);
+        QCOMPARE(w->session().PracticeID, p14);
+        QCOMPARE(w->lblPracticeDate->text(), QStringLiteral("March 14, 2024"));
+        QVERIFY(w->chkTeamMeeting->isChecked());
+        QVERIFY(!w->isDirty());
+        QVERIFY(!w->windowTitle().contains("Dirty"));
+        // Unchanged, the next double-click asks nothing; the shown day is
+        // only brought forward.
+        doubleClick(4, 3);
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(w->session().PracticeDate, QDate(2024, 3, 20));
+        doubleClick(4, 3);
+        QCOMPARE(w->session().PracticeDate, QDate(2024, 3, 20));
+        QCOMPARE(prompts->asked.size(), 1);
+    }
+
+    // Typing in a meeting's cell marks the row for saving at once: a save
+    // from the menu while the editor still has the focus keeps it.
+    void meetingRowMarkedOnChange() {
+        doubleClick(3, 4);
+        PlannerWindow* w = PlannerWindow::Instance();
+        QVERIFY(w);
+        w->activateWindow();
+        clickCell(w, 1, 1);
+        QVERIFY(w->txtEditBox->isVisible());
+        QTest::keyClicks(w->txtEditBox, "Season goals");
+        QVERIFY(w->txtEditBox->isVisible());
+        QCOMPARE(w->session().Rows[0].DrillID, 1);
+        QVERIFY(w->isDirty());
+        QVERIFY(w->UpdateBtn->isEnabled());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Training Session Planning (Dirty)"));
+        // Enter walks to the notes, Ctrl+Enter breaks a line, Enter at the
+        // end of the agenda adds item 2.
+        QTest::keyClick(w->txtEditBox, Qt::Key_Return);
+        QCOMPARE(w->Col(), 2);
+        QTest::keyClicks(w->txtEditBox, "Win more");
+        const int oneLine = w->rowHeight(1);
+        QTest::keyClick(w->txtEditBox, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(w->txtEditBox, "Have fun");
+        // The row grows with the second line and does not shrink again.
+        QVERIFY(w->rowHeight(1) > oneLine);
+        const int twoLines = w->rowHeight(1);
+        QTest::keyClick(w->txtEditBox, Qt::Key_Backspace);
+        QCOMPARE(w->rowHeight(1), twoLines);
+        QTest::keyClicks(w->txtEditBox, "n");
+        QTest::keyClick(w->txtEditBox, Qt::Key_Return);
+        QCOMPARE(w->PracticeList->rowCount(), 2);
+        QCOMPARE(cell(w, 2, 0), QStringLiteral("2"));
+        QCOMPARE(w->Row(), 2);
+        QCOMPARE(w->Col(), 1);
+        QVERIFY(w->txtEditBox->isVisible());
+        QTest::keyClicks(w->txtEditBox, "Snacks");
+        shot(w, "meeting");
+        w->SessionUpdate->trigger();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(
+            value("SELECT AgendaItem FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 1", {p14})
+                .toString(),
+            QStringLiteral("Season goals"));
+        QCOMPARE(
+            value("SELECT AgendaNotes FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 1", {p14})
+                .toString(),
+            QStringLiteral("Win more\r\nHave fun"));
+        QCOMPARE(
+            value("SELECT AgendaItem FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 2", {p14})
+                .toString(),
+            QStringLiteral("Snacks"));
+        QVERIFY(!w->isDirty());
+    }
+
+    // A key in the Techniques list or the coach list moves the grid's
+    // cursor; the next mouse pick still places into the row it reached.
+    void listKeyThenMousePick_data() {
+        QTest::addColumn<bool>("coachList");
+        QTest::newRow("Techniques list") << false;
+        QTest::newRow("coach list") << true;
+    }
+    void listKeyThenMousePick() {
+        QFETCH(bool, coachList);
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        w->activateWindow();
+        clickCell(w, 1, coachList ? PlannerWindow::CoachCol : PlannerWindow::ItemCol);
+        QWidget* list = coachList ? static_cast<QWidget*>(w->CoachList) : w->DrillList;
+        if (coachList) QVERIFY(w->CoachList->isVisible());
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(w->Row(), 2);
+        // The coach list is shown anew over row 2 and takes the next key.
+        QTest::keyClick(coachList ? static_cast<QWidget*>(w->CoachList) : w->DrillList,
+                        Qt::Key_Down);
+        QCOMPARE(w->Row(), 3);
+        QVERIFY(!w->isDirty());
+        QCOMPARE(w->session().Rows[0], (AgendaRow{QTime(18, 0)}));
+        QCOMPARE(w->session().Rows[1], (AgendaRow{QTime(18, 15)}));
+        if (coachList) {
+            QVERIFY(w->CoachList->isVisible());
+            QCOMPARE(w->CoachList->currentIndex(), -1);
+            w->CoachList->showPopup();
+            QAbstractItemView* view = w->CoachList->view();
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              view->visualRect(view->model()->index(2, 0)).center());
+            QCOMPARE(w->Row(), 3);
+            QCOMPARE(w->session().Rows[2].Coach, QStringLiteral("Sam Second"));
+            QCOMPARE(cell(w, 3, PlannerWindow::CoachCol), QStringLiteral("Sam Second"));
+            QCOMPARE(w->session().Rows[0].Coach, QString());
+            QCOMPARE(w->session().Rows[1].Coach, QString());
+        } else {
+            QCOMPARE(w->DrillList->currentItem(), nullptr);
+            pick(w->DrillList, "Shooting Lanes");
+            QCOMPARE(w->session().Rows[2].DrillID, 1003);
+            QCOMPARE(cell(w, 3, 1), QStringLiteral("Shooting Lanes"));
+            QCOMPARE(w->session().Rows[0].DrillID, 0);
+            QCOMPARE(w->session().Rows[1].DrillID, 0);
+            QCOMPARE(w->Row(), 4);
+            // A second pick of the same drill fills the next row too.
+            pick(w->DrillList, "Shooting Lanes");
+            QCOMPARE(w->session().Rows[3].DrillID, 1003);
+        }
+        QVERIFY(w->isDirty());
+    }
+
+    // The Tactics list picks with its arrow keys: three Downs fill three rows.
+    void tacticsArrowKeysPick() {
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 1, 1);
+        pick(w->DrillList1, "Teaching Moment");
+        QCOMPARE(w->session().Rows[0].DrillID, TeachingMomentID);
+        QCOMPARE(w->Col(), 2);
+        QVERIFY(w->txtEditBox->isVisible());
+        clickCell(w, 2, 1);
+        w->DrillList1->setFocus();
+        QTest::keyClick(w->DrillList1, Qt::Key_Down);
+        QTest::keyClick(w->DrillList1, Qt::Key_Down);
+        QCOMPARE(w->session().Rows[1].DrillID, 1102);  // Overlap Runs
+        QCOMPARE(w->session().Rows[2].DrillID, 1101);  // Pressing Shape
+        QCOMPARE(w->Row(), 4);
+    }
+
+    // Tabbing into a list picks nothing and moves nothing.
+    void tabIntoAListChangesNothing() {
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        QApplication::setActiveWindow(w);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        clickCell(w, 2, 1);
+        w->PracticeList->setFocus();
+        const PracticeSession before = w->session();
+        QTest::keyClick(w->PracticeList, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->DrillList);
+        QTest::keyClick(w->DrillList, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->DrillList1);
+        QTest::keyClick(w->DrillList1, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(w->session(), before);
+        QCOMPARE(w->Row(), 2);
+        QVERIFY(!w->isDirty());
+        // A click after it is a pick as ever.
+        pick(w->DrillList, "Passing Square");
+        QCOMPARE(w->session().Rows[1].DrillID, 1001);
+    }
+
+    // A save that fails is reported once; the window stays open with what
+    // the coach typed, and the stored agenda is the old one.
+    void failedSaveKeepsTheWindow_data() { CORVANE_INJECTED_ROWS(); }
+    void failedSaveKeepsTheWindow() {
+        QFETCH(test::Injected, injected);
+        Fixture::row("PracticeDrill", {{"TeamNo", 1},
+                                       {"PracticeID", p12},
+                                       {"RowNo", 1},
+                                       {"DrillID", 1002},
+                                       {"Coach", "Pat Coach"},
+                                       {"TeamSplit", false}});
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        QCOMPARE(cell(w, 1, 1), QStringLiteral("Dribble Gates"));
+        clickCell(w, 1, 1);
+        pick(w->DrillList, "Teaching Moment");
+        QVERIFY(w->txtEditBox->isVisible());
+        // The moment starts from the drill's description; the coach replaces it.
+        QCOMPARE(w->txtEditBox->toPlainText(), QStringLiteral("Dribble through gates."));
+        QTest::keyClick(w->txtEditBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtEditBox, "Heads up when you receive");
+        {
+            test::InjectedFailure failure(injected, "PracticeDrill", "INSERT");
+            QTest::mouseClick(w->UpdateBtn, Qt::LeftButton);
+        }
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked[0].icon, MsgIcon::Critical);
+        QVERIFY(prompts->asked[0].text.contains("UpdateBtn_Click"));
+        QCOMPARE(PlannerWindow::Instance(), w);
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isDirty());
+        QCOMPARE(cell(w, 1, 2), QStringLiteral("Heads up when you receive"));
+        QCOMPARE(w->session().Rows[0].DrillID, TeachingMomentID);
+        QCOMPARE(value("SELECT DrillID FROM PracticeDrill WHERE PracticeID = ?", {p12}).toInt(),
+                 1002);
+        QCOMPARE(count("SELECT COUNT(*) FROM TeachingMoment"), 0);
+        // Once the database takes it again, the same save goes through.
+        w->UpdateBtn_Click();
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(value("SELECT DrillID FROM PracticeDrill WHERE PracticeID = ?", {p12}).toInt(),
+                 -1);
+        QCOMPARE(value("SELECT Moment FROM TeachingMoment WHERE PracticeID = ?", {p12}).toString(),
+                 QStringLiteral("Heads up when you receive"));
+    }
+
+    void deleteAsksFirst() {
+        Fixture::row("PracticeDrill", {{"TeamNo", 1},
+                                       {"PracticeID", p12},
+                                       {"RowNo", 1},
+                                       {"DrillID", 1002},
+                                       {"TeamSplit", false}});
+        // A session never saved is not asked about.
+        PlannerWindow* w = openEmptyWednesday20();
+        w->SessionDelete->trigger();
+        QVERIFY(prompts->asked.isEmpty());
+        QVERIFY(w->isVisible());
+        w = openTuesday12();
+        QCOMPARE(w->session().PracticeID, p12);
+        prompts->answer(MsgAnswer::No).answer(MsgAnswer::Yes);
+        w->SessionDelete->trigger();
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked[0].title, QStringLiteral("Delete Session"));
+        QCOMPARE(prompts->asked[0].text,
+                 QStringLiteral("Are you sure you want to delete this Training Session from the "
+                                "database?"));
+        QCOMPARE(prompts->asked[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(count("SELECT COUNT(*) FROM Practice WHERE PracticeID = ?", {p12}), 1);
+        QVERIFY(w->isVisible());
+        w->SessionDelete->trigger();
+        QCOMPARE(prompts->asked.size(), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM Practice WHERE PracticeID = ?", {p12}), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p12}), 0);
+        QVERIFY(calendar->content().cell(3, 2).Key.isEmpty());
+        QTRY_VERIFY(!PlannerWindow::Instance());
+    }
+
+    // The Time column's pop-up: "Split Team" inserts a row with the same
+    // time; "Undo Split" is offered on such a row only.
+    void splitFromTheTimeColumn() {
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 2, 1);
+        pick(w->DrillList, "Passing Square");  // row 2, the cursor goes to row 3
+        rightClickTime(w, 2);
+        QVERIFY(w->Timemnu->isVisible());
+        QVERIFY(!w->SessionUnsplit->isEnabled());
+        QCOMPARE(w->Row(), 2);
+        w->Timemnu->hide();
+        w->SessionSplit->trigger();
+        QCOMPARE(w->PracticeList->rowCount(), 7);
+        QCOMPARE(cell(w, 3, 0), cell(w, 2, 0));
+        QCOMPARE(cell(w, 3, 0), QStringLiteral("6:15:00 PM"));
+        QCOMPARE(cell(w, 4, 0), QStringLiteral("6:30:00 PM"));
+        QCOMPARE(cell(w, 3, 1), QString());
+        rightClickTime(w, 3);
+        QVERIFY(w->Timemnu->isVisible());
+        QVERIFY(w->SessionUnsplit->isEnabled());
+        w->Timemnu->hide();
+        clickCell(w, 3, 1);
+        pick(w->DrillList1, "Pressing Shape");
+        w->activateWindow();
+        shot(w, "training-split");
+        w->UpdateBtn_Click();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(
+            value("SELECT TeamSplit FROM PracticeDrill WHERE PracticeID = ? AND RowNo = 3", {p12})
+                .toBool(),
+            true);
+        // A right click elsewhere shows nothing.
+        QTest::mousePress(w->PracticeList->viewport(), Qt::RightButton, {},
+                          w->cellRect(2, 1).center());
+        QVERIFY(!w->Timemnu->isVisible());
+        // Undo on the stored split row takes it out of the database.
+        rightClickTime(w, 3);
+        w->Timemnu->hide();
+        w->SessionUnsplit->trigger();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(w->PracticeList->rowCount(), 6);
+        QCOMPARE(cell(w, 3, 0), QStringLiteral("6:30:00 PM"));
+        QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p12}), 1);
+    }
+
+    // "Drills" shows the drill book; what it added can be placed when it
+    // closes, and the rows already placed keep their texts.
+    void drillsButtonRefillsTheLists() {
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 1, 1);
+        pick(w->DrillList, "Dribble Gates");
+        bool shown = false;
+        test::WhenModal<DrillMaintDialog>([&](DrillMaintDialog* d) {
+            shown = true;
+            Fixture::drill(1004, "Rondo Five", 0);
+            Exec("UPDATE DrillBook SET DrillName = 'Gates Renamed' WHERE DrillID = 1002");
+            d->reject();
+        });
+        QTest::mouseClick(w->DrillBtn, Qt::LeftButton);
+        QVERIFY(shown);
+        QVERIFY(itemNamed(w->DrillList, "Rondo Five"));
+        QVERIFY(itemNamed(w->DrillList, "Gates Renamed"));
+        QCOMPARE(cell(w, 1, 1), QStringLiteral("Dribble Gates"));
+        pick(w->DrillList, "Rondo Five");
+        QCOMPARE(w->session().Rows[1].DrillID, 1004);
+    }
+
+    // The same drill in consecutive rows shows as one block; the cells keep
+    // their texts.
+    void sameDrillJoinsItsRows() {
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 2, 1);
+        pick(w->DrillList, "Passing Square");
+        pick(w->DrillList, "Passing Square");
+        QCOMPARE(cell(w, 3, 1), QStringLiteral("Passing Square"));
+        w->PracticeList->setCurrentCell(-1, -1);
+        const QImage image = w->PracticeList->viewport()->grab().toImage();
+        const QRect upper = w->cellRect(2, 1);
+        const QRect lower = w->cellRect(3, 1);
+        // No line between the two drill cells; a line between the times.
+        const int x = upper.center().x();
+        const QRgb line = w->PracticeList->palette().color(QPalette::Mid).rgb();
+        QVERIFY(image.pixel(x, upper.bottom()) != line);
+        QCOMPARE(image.pixel(w->cellRect(2, 0).center().x(), upper.bottom()), line);
+        // The text shows once: the lower cell is blank.
+        bool inked = false;
+        const QColor base = image.pixelColor(lower.left() + 2, lower.top() + 2);
+        for (int y = lower.top() + 1; y < lower.bottom() - 1 && !inked; ++y)
+            for (int px = lower.left() + 1; px < lower.right() - 1 && !inked; ++px)
+                inked = image.pixelColor(px, y) != base;
+        QVERIFY(!inked);
+    }
+
+    // A session never saved has nothing stored to undo a split in, and
+    // nothing to repeat: both are reported and change nothing.
+    void unsavedSessionUndoAndRecurrence() {
+        PlannerWindow* w = openEmptyWednesday20();
+        QVERIFY(w);
+        rightClickTime(w, 2);
+        w->Timemnu->hide();
+        w->SessionSplit->trigger();
+        QCOMPARE(w->PracticeList->rowCount(), 7);
+        rightClickTime(w, 3);
+        w->Timemnu->hide();
+        QVERIFY(w->SessionUnsplit->isEnabled());
+        w->SessionUnsplit->trigger();
+        QCOMPARE(prompts->asked.size(), 1);
+        QVERIFY(prompts->asked[0].text.contains("SessionUnsplit_Click"));
+        QCOMPARE(w->PracticeList->rowCount(), 7);
+        const int sessions = count("SELECT COUNT(*) FROM Practice");
+        test::WhenModal<RecurrenceDialog>([&](RecurrenceDialog* d) {
+            d->chkDay[1]->setChecked(true);
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+            d->reject();
+        });
+        w->SessionRecurrence->trigger();
+        QCOMPARE(prompts->asked.size(), 2);
+        QVERIFY(prompts->asked[1].text.contains("OKButton_Click"));
+        QCOMPARE(count("SELECT COUNT(*) FROM Practice"), sessions);
+    }
+
+    // Wednesday 13 March, every 2 weeks on Monday and Thursday.
+    void recurrenceDialogMakesTheCopies() {
+        const int p13 = Fixture::practice(1, QDate(2024, 3, 13));
+        calendar->Redraw();
+        doubleClick(3, 3);
+        PlannerWindow* w = PlannerWindow::Instance();
+        QVERIFY(w);
+        QCOMPARE(w->session().PracticeID, p13);
+        int rounds = 0;
+        test::WhenModal<RecurrenceDialog>([&](RecurrenceDialog* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Recurrence Criteria"));
+            QCOMPARE(d->txtWeeks->text(), QStringLiteral("1"));
+            d->txtWeeks->setText("abc");
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+            rounds = count("SELECT COUNT(*) FROM Practice");
+            d->txtWeeks->setText("2");
+            d->chkDay[1]->setChecked(true);
+            d->chkDay[4]->setChecked(true);
+            shot(d, "recurrence");
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+            QVERIFY(d->isVisible());
+            QTest::mouseClick(d->CancelButton, Qt::LeftButton);
+        });
+        w->SessionRecurrence->trigger();
+        QCOMPARE(rounds, 3);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QSqlQuery q(DbConnection());
+        QVERIFY(q.exec("SELECT PracticeDate FROM Practice WHERE PracticeID > " +
+                       QString::number(std::max({p12, p13, p14})) + " ORDER BY PracticeDate"));
+        QStringList dates;
+        while (q.next()) dates << q.value(0).toString();
+        QCOMPARE(dates, QStringList({"2024-03-18", "2024-03-21", "2024-03-25", "2024-03-28"}));
+        // The calendar shows the copies of the weeks it shows.
+        QVERIFY(calendar->content().cell(4, 1).Key.startsWith("T1P"));
+    }
+
+    // A training of the base drill book with a split, a teaching moment and
+    // coaches, previewed and printed to a PDF file from the Session menu.
+    void printsTheAgenda() {
+        CopyDrillBook(CORVANE_BASEDB_FILE, DbConnection(), DrillCopy::Everything);
+        QtPrintBackend backend;
+        SetPrintBackend(&backend);
+        const QString pdf = test::TestDir() + "/agenda.pdf";
+        QFile::remove(pdf);
+        backend.printerDialog = [&](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 1, 1);
+        pick(w->DrillList, "Dynamic Warm-Up Lines");
+        pick(w->DrillList, "Partner Passing Through Gates");
+        rightClickTime(w, 2);
+        w->Timemnu->hide();
+        w->SessionSplit->trigger();
+        clickCell(w, 3, 1);
+        pick(w->DrillList1, "2 v 1 Overlap Attack");
+        pick(w->DrillList, "Teaching Moment");
+        QTest::keyClick(w->txtEditBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->txtEditBox,
+                         "Receive across the body, look up before the ball arrives "
+                         "and tell the coach what you saw.");
+        clickCell(w, 5, 1);
+        pick(w->DrillList1, "4 v 4 Four-Goal Game");
+        pick(w->DrillList1, "4 v 4 Four-Goal Game");
+        pick(w->DrillList, "Cool-Down and Stretch Circle");
+        pickCoach(w, 1, 0);
+        pickCoach(w, 2, 1);
+        pickCoach(w, 3, 2);
+        pickCoach(w, 5, 1);
+        pickCoach(w, 6, 2);
+        clickCell(w, 7, 0);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        w->resize(1180, 640);
+        QApplication::processEvents();
+        shot(w, "training-split");
+        QCOMPARE(cell(w, 3, 0), cell(w, 2, 0));
+
+        w->SessionPreview->trigger();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        PreviewWindow* preview = PreviewWindow::existing();
+        QVERIFY(preview);
+        QVERIFY(preview->pageCount() >= 2);
+        preview->resize(900, 1100);
+        QApplication::processEvents();
+        shot(preview, "agenda-preview");
+        preview->close();
+        QApplication::processEvents();
+        // The preview leaves the planner as it was.
+        QVERIFY(w->isDirty());
+        QCOMPARE(w->session().Rows[3].DrillID, TeachingMomentID);
+
+        w->SessionPrint->trigger();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        const QString text = PdfText(pdf);
+        for (const char* s : {"Agenda", "Dynamic Warm-Up Lines", "2 v 1 Overlap Attack",
+                              "Teaching Moment", "Receive across the body", "Sam Second"})
+            QVERIFY2(text.contains(QLatin1String(s)), s);
+        QProcess::execute("pdftoppm", {"-png", "-r", "50", pdf, "/tmp/shots-planner/printed"});
+        SetPrintBackend(nullptr);
+    }
+};
+
+QTEST_MAIN(TstPlannerWindow)
+#include "tst_plannerwindow.moc"

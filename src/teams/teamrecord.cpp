@@ -110,6 +110,15 @@ TeamRecord LoadTeamRecord(qint16 teamNo) {
     return r;
 }
 
+QString SingleLine(const QString& text) {
+    QString out = text;
+    out.remove(QLatin1Char('\r'));
+    out.remove(QLatin1Char('\n'));
+    out.remove(QChar(0x2028));  // the line and paragraph separators
+    out.remove(QChar(0x2029));
+    return out;
+}
+
 void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
     const qint16 teamNo = teamNumber(r.teamNo);
     QVariantMap v;
@@ -156,6 +165,11 @@ void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
         v["TeamAmount"] = 0.0;
         v["SeasonCaptains"] = QString();
     }
+    // Every box of the team is a single line: line breaks pasted into one
+    // (an address copied with its CR LF) are not stored.
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (it.value().metaType().id() == QMetaType::QString)
+            it.value() = SingleLine(it.value().toString());
     for (auto it = v.cbegin(); it != v.cend(); ++it) CheckFits(kTeams, it.key(), it.value());
 
     QSqlQuery found =
@@ -261,6 +275,13 @@ QStringList DeleteTeamRows(qint16 teamNo) {
         }
     }
     return left;
+}
+
+QString DeleteTeamQuestion(const QString& caption) {
+    return QStringLiteral("Are you sure you want to delete ") + caption +
+           QStringLiteral(
+               "?\rIts players, games, line-ups, statistics, practices, tournaments "
+               "and notes will be deleted with it. This cannot be undone.");
 }
 
 }  // namespace corvane

@@ -407,11 +407,19 @@ private slots:
         QCOMPARE(p.lastText(), QString("Critical data is missing for: Tie ="));
         QVERIFY(w->isVisible());
         QCOMPARE(teamRows(), 0);
-        // a save error keeps it open too
+        // points out of range, and a save error, keep it open too
         w->pages->txtPts[1]->setText("1");
-        w->pages->txtPts[0]->setText("1000");  // "1000;1;0" is longer than the field
-        w->pages->txtPts[2]->setText("1000");
+        w->pages->txtPts[0]->setText("1000");
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(p.lastTitle(), QString("Invalid Data"));
+        QCOMPARE(p.lastText(), QString("Win points: must be a whole number from 0 to 20."));
+        QVERIFY(w->isVisible());
+        w->pages->txtPts[0]->setText("3");
+        Exec(
+            "CREATE TRIGGER refuse BEFORE INSERT ON Teams "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        Exec("DROP TRIGGER refuse");
         QCOMPARE(p.lastTitle(), QString("Error"));
         QVERIFY(w->isVisible());
         QCOMPARE(teamRows(), 0);

@@ -38,6 +38,7 @@ private:
     void txtEditBox_LostFocus();
     QStringList amountTexts() const;
     qint16 teamNo_;
+    QString editStartText_;  // the cell's text when the edit box opened on it
 };
 
 // Opens the fee window modally for the team it is opened on.

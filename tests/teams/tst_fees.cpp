@@ -183,15 +183,14 @@ private slots:
         QCOMPARE(w.lblPlayerFee->text(), QString("$12.50"));
         shot(&w, "fees-after-edit");
 
-        // letters: the labels keep their values and Close stores nothing
+        // letters: refused in the cell, which and the labels keep their values
         box = editCell(w, 3);
         QTest::keyClicks(box, "x");
         QCOMPARE(w.MoneyList->item(3, 1)->text(), QString("$x"));
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(w.lblTotal->text(), QString("$265.00"));
-        QCOMPARE(p.lastTitle(), QString("Error"));
-        QTest::mouseClick(w.CancelButton, Qt::LeftButton);
-        QVERIFY(w.isVisible());
+        QCOMPARE(p.lastTitle(), QString("Fee Management"));
+        QCOMPARE(w.MoneyList->item(3, 1)->text(), QString("$20.00"));
         QCOMPARE(paid(1, 3), 20.0f);
 
         box = editCell(w, 3);
@@ -287,6 +286,50 @@ private slots:
         QTest::mouseClick(w.CancelButton, Qt::LeftButton);
         QCOMPARE(paid(1, 1), 40.0f);
         QCOMPARE(paid(2, 1), 10.0f);
+    }
+
+    // A text that is not an amount, or a negative one, is refused in its
+    // cell; the cell and the store keep what was there, and Close works.
+    void badAmountsRefusedInTheirCell_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("negative") << "-5";
+        QTest::newRow("negative in parentheses") << "(5.00)";
+    }
+    void badAmountsRefusedInTheirCell() {
+        QFETCH(QString, typed);
+        ScopedScriptedPrompts p;
+        test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
+        test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
+        App.CurrentTeamNo = 1;
+        MoneyDialog w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLineEdit* box = editCell(w, 0);
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Fee Management"));
+        QCOMPARE(p.asked[0].text, "\"" + typed +
+                                      "\" is not an amount paid. Type an amount of $0.00 or more, "
+                                      "such as $25.00.");
+        QCOMPARE(w.MoneyList->item(0, 1)->text(), QString("$10.00"));
+        QCOMPARE(w.lblTotal->text(), QString("$10.00"));
+        QTest::mouseClick(w.CancelButton, Qt::LeftButton);
+        QCOMPARE(p.asked.size(), 1);  // no "Type mismatch" at Close
+        QVERIFY(!w.isVisible());
+        QCOMPARE(paid(1, 1), 10.0f);
+        // an emptied cell is nothing paid, as it shows
+        MoneyDialog again;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        box = editCell(again, 0);
+        box->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(again.MoneyList->item(0, 1)->text(), QString("$0.00"));
+        QTest::mouseClick(again.CancelButton, Qt::LeftButton);
+        QCOMPARE(paid(1, 1), 0.0f);
     }
 
     void germanWindow() {

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
@@ -15,14 +16,19 @@ namespace corvane {
 
 namespace {
 
-// A setting read as a whole number; text that is not a number is an error.
-qint16 settingNumber(const QString& valueName, const QString& text) {
+// A setting read as a whole number. A text that is not one (a settings file
+// edited by hand or damaged) reads as the default, and the error log says
+// which setting of which file, so the program still starts.
+qint16 settingNumber(const QString& valueName, const QString& text, qint16 defaultValue) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
-    if (!ok)
-        CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch: setting ") + valueName +
-                                        QStringLiteral(" holds ") + text);
-    return ToInt16(v);
+    const double r = ok ? std::nearbyint(v) : 0.0;
+    if (ok && r >= -32768.0 && r <= 32767.0) return static_cast<qint16>(r);
+    LogMessage(QStringLiteral("Setting %1 in %2 holds \"%3\", which is not a whole number; %4 is "
+                              "used instead.")
+                   .arg(valueName, SettingsFilePath(), text)
+                   .arg(defaultValue));
+    return defaultValue;
 }
 
 // Clears a flag when the scope ends, however it ends.
@@ -65,7 +71,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
 
     QString dbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
     App.NameDisplayOption =
-        settingNumber(QStringLiteral("NameOpt"), GetRegSetting(key, QStringLiteral("NameOpt")));
+        settingNumber(QStringLiteral("NameOpt"), GetRegSetting(key, QStringLiteral("NameOpt")), 0);
     LoadMailSettings(key);
 
     // The database this run made, and the only file a cancelled wizard removes.
@@ -112,7 +118,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
     host_.SetTeamTabs();
     App.CurrentTeamNo =
         settingNumber(QStringLiteral("TeamTabNo"),
-                      GetRegSetting(key, QStringLiteral("TeamTabNo"), QStringLiteral("1")));
+                      GetRegSetting(key, QStringLiteral("TeamTabNo"), QStringLiteral("1")), 1);
 
     const QString teamKey = TeamNodeKey(App.CurrentTeamNo);
     if (host_.TreeHasNode(teamKey)) {

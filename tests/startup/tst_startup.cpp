@@ -13,6 +13,7 @@
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
+#include "foundation/trace.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -168,9 +169,6 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("TEST with .DB") << "Corvane.DB"
                                        << "1" << QStringList{};
-        QTest::newRow("TeamTabNo not a number")
-            << "Corvane.db"
-            << "two" << QStringList{"LoadMainForm", "ConfigureMainStatus", "SetTeamTabs"};
     }
     void failedRunIsReportedOnce() {
         QFETCH(QString, dbName);
@@ -194,6 +192,59 @@ private slots:
         seq.Abandon();
         QCOMPARE(host.calls.count("UnloadMainForm"), calls.isEmpty() ? 0 : 1);
         QVERIFY(!DbConnection().isOpen());
+    }
+
+    // A number setting that holds no whole number reads as its default, is
+    // noted with the setting and the file in the error log, and the program
+    // starts.
+    void settingsThatAreNotNumbers_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("nameOption");
+        QTest::addColumn<int>("team");
+        QTest::newRow("NameOpt letters") << "NameOpt"
+                                         << "abc" << 0 << 2;
+        QTest::newRow("NameOpt too large") << "NameOpt"
+                                           << "99999999" << 0 << 2;
+        QTest::newRow("NameOpt empty") << "NameOpt"
+                                       << "" << 0 << 2;
+        QTest::newRow("TeamTabNo letters") << "TeamTabNo"
+                                           << "xyz" << 1 << 1;
+        QTest::newRow("TeamTabNo too large") << "TeamTabNo"
+                                             << "1e9" << 1 << 1;
+        QTest::newRow("NameOpt good") << "NameOpt"
+                                      << "2" << 2 << 2;
+    }
+    void settingsThatAreNotNumbers() {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(int, nameOption);
+        QFETCH(int, team);
+        const QString path = folder + "/Corvane.db";
+        makeDatabase(path);
+        SetRegSetting(key, "mdbFile", path);
+        SetRegSetting(key, "NameOpt", "1");
+        SetRegSetting(key, "TeamTabNo", "2");
+        SetRegSetting(key, name, value);
+        QFile::remove(ErrorLogFile());
+        ScopedScriptedPrompts p;
+        test::FakeHost host;
+        host.nodeKeys = {"Team1", "Team2"};
+        StartupSequence seq(host);
+        QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Started);
+        QCOMPARE(p.asked.size(), 0);
+        QCOMPARE(App.NameDisplayOption, qint16(name == "NameOpt" ? nameOption : 1));
+        QCOMPARE(App.CurrentTeamNo, qint16(team));
+        QVERIFY(host.calls.contains("ShowMainForm"));
+        QFile log(ErrorLogFile());
+        const bool bad = value != "2";
+        QCOMPARE(log.open(QIODevice::ReadOnly), bad);
+        if (bad) {
+            const QString text = QString::fromUtf8(log.readAll());
+            QVERIFY2(text.contains("Setting " + name + " in " + SettingsFilePath() + " holds \"" +
+                                   value + "\""),
+                     qPrintable(text));
+        }
     }
 
     // A database path naming a missing file is a first run.

@@ -246,8 +246,11 @@ QSqlDatabase CreateDatabase(const QString& path, const QString& name) {
     if (QFile::exists(path))
         CV_RAISE(Err::FileAlreadyExists, QStringLiteral("File already exists: ") + path);
     {
+        // Readable by its owner only, from its first byte; SQLite gives its
+        // journal the same rights.
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             CV_RAISE(Err::PathNotFound, QStringLiteral("Cannot create file: ") + path);
     }
     try {

@@ -45,12 +45,21 @@ struct ConnectionsCloser {
 // The answer taken as a folder: every missing level and its "GameNotes"
 // sub-folder are made. Gives the database file's path in it.
 QString prepareDataFolder(const QString& answer) {
+    // The folders this run makes are the coach's alone (0700): the database
+    // holds children's birth dates and parents' phones and addresses. A
+    // folder that already exists keeps the rights it has.
+    constexpr auto ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     const QString folder = QDir::cleanPath(QFileInfo(answer).absoluteFilePath());
+    const bool madeFolder = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         CV_RAISE(Err::PathNotFound, QStringLiteral("Path not found: ") + folder);
+    if (madeFolder) QFile::setPermissions(folder, ownerOnly);
     const QString notes = folder + QStringLiteral("/GameNotes");
+    const bool madeNotes = !QFileInfo::exists(notes);
     if (!QDir().mkpath(notes))
         CV_RAISE(Err::PathNotFound, QStringLiteral("Path not found: ") + notes);
+    if (madeNotes) QFile::setPermissions(notes, ownerOnly);
     return folder + QLatin1Char('/') + QLatin1String(DatabaseFileName);
 }
 

@@ -137,6 +137,14 @@ private slots:
         QVERIFY(QDir(home + "/Ostrova").exists());
         QVERIFY(QDir(dataFolder + "/GameNotes").exists());
         QVERIFY(QFile::exists(dbPath));
+        // the coach's alone: folders 0700, the database 0600, whatever the umask
+        const auto mode = [](const QString& path) {
+            const int p = static_cast<int>(QFileInfo(path).permissions());
+            return ((p >> 12) & 7) * 0100 + ((p >> 4) & 7) * 010 + (p & 7);  // as ls shows it
+        };
+        QCOMPARE(mode(dbPath), 0600);
+        QCOMPARE(mode(dataFolder), 0700);
+        QCOMPARE(mode(dataFolder + "/GameNotes"), 0700);
         QCOMPARE(GetRegSetting(key, "mdbFile"), dbPath);
         for (const char* name : {"EmailServer", "EmailUser", "EmailPassword", "EmailDebug"})
             QVERIFY(!rawSettings()->contains(name));

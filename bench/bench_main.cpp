@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -18,11 +19,14 @@
 #include <functional>
 
 #include "clubdatabase.h"
+#include "drillbench.h"
 #include "foundation/dataaccess.h"
 #include "foundation/printersurface.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
+#include "game/lineupfieldwidget.h"
+#include "game/lineupwindow.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
@@ -148,6 +152,38 @@ int main(int argc, char* argv[]) {
     click("Team17");
     const QList<double> game =
         timeRuns(runs, [&](int i) { click(QStringLiteral("G%1T17").arg(1 + i % 30)); });
+    // The line-up of a game late in the season: opening (with its save at
+    // once), one drag step redrawn, and Save.
+    click("G30T17");
+    const corvane::OpenedFor late = corvane::CurrentSelection();
+    const QList<double> lineupOpen = timeRuns(runs, [&](int) {
+        corvane::LineupWindow* w = corvane::LineupWindow::Open(late, form);
+        app.processEvents();
+        w->model().setDirty(false);
+        delete w;
+    });
+    corvane::LineupWindow* lineup = corvane::LineupWindow::Open(late, form);
+    app.processEvents();
+    lineup->Qtr1Pic_Click(1);
+    const qint16 first = lineup->model().playerAt(1, 1);
+    const corvane::LineupPlacement& spot = lineup->model().placement(1, first);
+    auto send = [&](QEvent::Type type, double x, double y, Qt::MouseButton b,
+                    Qt::MouseButtons held) {
+        const QPointF local = lineup->MainField->fromTwips({x, y});
+        QMouseEvent e(type, local, lineup->MainField->mapToGlobal(local), b, held, Qt::NoModifier);
+        QApplication::sendEvent(lineup->MainField, &e);
+    };
+    send(QEvent::MouseButtonPress, spot.XPos + 270, spot.YPos + 270, Qt::LeftButton,
+         Qt::LeftButton);
+    const QList<double> dragStep = timeRuns(runs * 4, [&](int i) {
+        send(QEvent::MouseMove, 600 + 40 * i, 1500 + 30 * i, Qt::NoButton, Qt::LeftButton);
+        lineup->MainField->repaint();
+    });
+    send(QEvent::MouseButtonRelease, 1200, 3000, Qt::LeftButton, Qt::NoButton);
+    const QList<double> lineupSave = timeRuns(runs, [&](int) { lineup->GameSave_Click(); });
+    lineup->model().setDirty(false);
+    delete lineup;
+
     if (!silent.asked.isEmpty()) {
         QTextStream(stderr) << "corvane_bench: a question was asked: " << silent.lastText() << "\n";
         return 1;
@@ -165,8 +201,17 @@ int main(int argc, char* argv[]) {
         {"SetTeamTabs, every team opened", wholeTree, 50},
         {"switching team", switching, 30},
         {"clicking a game", game, 10},
+        {"opening the line-up of game 30", lineupOpen, 50},
+        {"line-up: one drag step redrawn", dragStep, 8},
+        {"line-up: Save", lineupSave, 30},
         {"peak resident memory", {peakMb}, 150, "MB"},
     };
+    for (const auto& d : corvane::bench::TimeDrillBook(runs, CORVANE_BASEDB_FILE))
+        figures.append({d.name, d.samples, d.target});
+    if (!silent.asked.isEmpty()) {
+        QTextStream(stderr) << "corvane_bench: the drill book asked: " << silent.lastText() << "\n";
+        return 1;
+    }
     out << "Corvane " << corvane::version::Text << " on a club-sized database (40 teams of 18 "
         << "players, " << runs << " runs each)\n\n";
     out << QString("%1 %2 %3 %4 %5 %6\n")

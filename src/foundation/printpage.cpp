@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
@@ -98,6 +99,57 @@ void PrintPage::Box(double x1, double y1, double x2, double y2, std::optional<QC
     QPainter& p = painter();
     p.setPen(pen(color.value_or(ForeColor)));
     p.drawRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
+namespace {
+
+// The parameter angle of the point of an ellipse with half-axes a and b that
+// lies on the ray at angle phi (both counterclockwise from +x, y upward).
+double ParameterOnRay(double phi, double a, double b) {
+    return std::atan2(a * std::sin(phi), b * std::cos(phi));
+}
+
+}  // namespace
+
+void PrintPage::Arc(double cx, double cy, double r, double start, double end, double aspect,
+                    std::optional<QColor> color) {
+    constexpr double TwoPi = 6.283185307179586;
+    if (!(r > 0) || !(aspect > 0) || !std::isfinite(r) || !std::isfinite(aspect)) return;
+    const double a = aspect < 1 ? r : r / aspect;  // horizontal half-axis
+    const double b = aspect < 1 ? r * aspect : r;  // vertical half-axis
+    const double s = std::fabs(start);
+    const double e = std::fabs(end);
+    double ts = ParameterOnRay(s, a, b);
+    double te = ParameterOnRay(e, a, b);
+    // The ray from s to e turns counterclockwise; the parameter follows it.
+    double raySweep = std::fmod(e - s, TwoPi);
+    if (raySweep < 0) raySweep += TwoPi;
+    double sweep = std::fmod(te - ts, TwoPi);
+    if (sweep < 0) sweep += TwoPi;
+    if (raySweep == 0) sweep = 0;
+    auto at = [&](double t) { return QPointF(cx + a * std::cos(t), cy - b * std::sin(t)); };
+    QPainterPath path;
+    if (start < 0) {
+        path.moveTo(cx, cy);
+        path.lineTo(at(ts));
+    } else {
+        path.moveTo(at(ts));
+    }
+    const QRectF box(cx - a, cy - b, 2 * a, 2 * b);
+    path.arcTo(box, ts * 180 / M_PI, sweep * 180 / M_PI);
+    if (end < 0) path.lineTo(cx, cy);
+    QPainter& p = painter();
+    p.setPen(pen(color.value_or(ForeColor)));
+    p.drawPath(path);
+}
+
+void PrintPage::Picture(double x, double y, double width, double height, const QImage& image) {
+    if (image.isNull()) return;
+    QPainter& p = painter();
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(x, y, width, height), image);
+    p.restore();
 }
 
 PreviewPage::PreviewPage() {

@@ -5,6 +5,7 @@
 // device: what the preview shows is what the paper gets.
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QPicture>
@@ -55,6 +56,19 @@ public:
     // The outline of the box with corners (x1, y1) and (x2, y2).
     void Box(double x1, double y1, double x2, double y2,
              std::optional<QColor> color = std::nullopt);
+    // Part of an ellipse round (cx, cy), in the page's line style. Its axes
+    // run along x and y: with aspect below 1 the horizontal half-axis is r
+    // and the vertical r * aspect, otherwise the vertical is r and the
+    // horizontal r / aspect. The arc runs counterclockwise (as seen, y
+    // upward) from the ray leaving the centre at angle start (radians, 0
+    // along +x) to the ray at angle end; its ends lie on those rays. A
+    // negative angle stands for its absolute value and also draws the radius
+    // from the centre to that end.
+    void Arc(double cx, double cy, double r, double start, double end, double aspect = 1,
+             std::optional<QColor> color = std::nullopt);
+    // A picture stretched over the box (x, y, width, height); its transparent
+    // pixels leave the page as it was.
+    void Picture(double x, double y, double width, double height, const QImage& image);
 
     // Twips covered by one pixel of the device the page lands on.
     virtual double twipsPerPixel() const = 0;

@@ -1,6 +1,7 @@
 #include "mainwindow/registrations.h"
 
 #include "mainwindow/commandregistry.h"
+#include "practice/qtpracticecommands.h"
 
 namespace corvane {
 
@@ -8,6 +9,8 @@ namespace corvane {
 void RegisterAllCommands() {
     RegisterMainWindowCommands();
     RegisterTeamCommands();
+    RegisterLineupCommands();
+    RegisterPracticeCommands();
 }
 
 }  // namespace corvane

@@ -10,5 +10,6 @@ void RegisterAllCommands();
 // Each subsystem's share, from its gui layer.
 void RegisterMainWindowCommands();  // src/mainwindow/qtmainwindowcommands.cpp
 void RegisterTeamCommands();        // src/teams/qtteamcommands.cpp
+void RegisterLineupCommands();      // src/game/qtlineupcommands.cpp
 
 }  // namespace corvane

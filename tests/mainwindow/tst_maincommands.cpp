@@ -22,6 +22,7 @@
 #include "foundation/printersurface.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/updatecheck.h"
+#include "game/lineupwindow.h"
 #include "mainformtest.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
@@ -47,12 +48,13 @@ QStringList AllCommandNames() {
 }
 
 // The commands this program can run today, whatever is chosen: the team
-// editor, fees, options, about, update check, exit, help and the two inert
+// editor, fees, the drill book, options, about, update check, exit, help and the two inert
 // ones. The standings page joins them for a team with a web address.
 const QStringList AlwaysOn{"FileCheckUpdates",
                            "FileExit",
                            "DataEditTeam",
                            "ViewFees",
+                           "DataPracticeDrills",
                            "ToolsCfg",
                            "HelpMain",
                            "HelpIndex",
@@ -64,6 +66,9 @@ const QStringList AlwaysOn{"FileCheckUpdates",
                            "MainTB_GblConfiguration",
                            "MainTB_Print"};
 const QStringList Standings{"mDataStandings", "MainTB_TeamStandings"};
+// The line-up and captains windows: always there, and for a single game.
+const QStringList LineupAlways{"mTeamCaptain", "TeamCaptains", "GameLineup"};
+const QStringList LineupForAGame{"DataSetupGame", "MainTB_GameLineUp"};
 
 // Receives the addresses handed to the browser.
 class UrlCatcher : public QObject {
@@ -194,7 +199,7 @@ private slots:
         f = test::OpenMainForm(2);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QStringList expected = AlwaysOn;
+        QStringList expected = AlwaysOn + LineupAlways;
         if (!webSite.isEmpty()) expected << Standings;
         if (!fees) expected.removeOne("ViewFees");  // a hidden item cannot be chosen
         expected.sort();
@@ -210,7 +215,9 @@ private slots:
         QCOMPARE(App.CurrentGameNo, qint16(2));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::TournamentNode), false);
-        QCOMPARE(enabledCommands(), expected);  // the game's windows are not built yet
+        expected << LineupForAGame;  // of the game's windows only the line-up is built
+        expected.sort();
+        QCOMPARE(enabledCommands(), expected);
 
         clickPlayer(1);
         QCOMPARE(App.CurrentPlayerNo, qint16(2));  // Garcia
@@ -241,6 +248,10 @@ private slots:
                                                << "ViewFees"
                                                << "corvane::MoneyDialog"
                                                << "Fee Management";
+        QTest::newRow("Team > Practice Drills") << "DataMnu"
+                                                << "DataPracticeDrills"
+                                                << "corvane::DrillMaintDialog"
+                                                << "Drill Maintenance";
         QTest::newRow("Tools > Configuration") << "ToolsMnu"
                                                << "ToolsCfg"
                                                << "corvane::OptionsDialog"
@@ -253,6 +264,10 @@ private slots:
                                                   << "FileCheckUpdates"
                                                   << "corvane::UpdateCheckDialog"
                                                   << "Check For Updates";
+        QTest::newRow("Team > Captains") << "DataMnu"
+                                         << "mTeamCaptain"
+                                         << "corvane::CaptainsDialog"
+                                         << "Team Captains";
         QTest::newRow("button Team Setup") << ""
                                            << "GblTeam"
                                            << "corvane::TeamInfoDialog"
@@ -297,6 +312,28 @@ private slots:
         QVERIFY(MainWindow::exists());
     }
 
+    // Game > Game Lineup opens the line-up of the chosen game, modeless; a
+    // later click in the tree leaves it on its game.
+    void lineupOpensOnTheGame() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("G2T1");
+        chooseFromMenu("GameMnu", "DataSetupGame");
+        LineupWindow* w = LineupWindow::Instance();
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), static_cast<QWidget*>(f));
+        QCOMPARE(w->windowTitle(), QString("Lineup for Tigers"));
+        QVERIFY(!QApplication::activeModalWidget());
+        click("G3T1");
+        QCOMPARE(w->model().openedFor().GameNo, qint16(2));
+        QCOMPARE(p.asked.size(), 0);
+        delete w;
+    }
+
     void standingsFromTheToolbar() {
         test::TestDatabase db;
         Fixture::standard();
@@ -323,7 +360,9 @@ private slots:
         click("G2T1");
         clickPlayer(1);
         for (const QString& name : AllCommandNames()) {
-            if (AlwaysOn.contains(name) || Standings.contains(name)) continue;
+            if (AlwaysOn.contains(name) || Standings.contains(name) ||
+                LineupAlways.contains(name) || LineupForAGame.contains(name))
+                continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));
             a->setEnabled(true);

@@ -95,9 +95,9 @@ private slots:
         for (const char* name : {"DataEditTeam", "TeamModTeams", "ToolsCfg", "HelpAbout",
                                  "FileCheckUpdates", "FileExit", "HelpMain"})
             QVERIFY2(item(name)->isEnabled(), name);
-        for (const char* name : {"mGameNotes", "FilePreviewSheet", "FilePrintSheet",
-                                 "mGameSendResults", "DataUpdatePlayer", "GrdUpdatePlayer",
-                                 "DataSetupGame", "FilePreviewPlayer", "GameNotes"})
+        for (const char* name :
+             {"mGameNotes", "FilePreviewSheet", "FilePrintSheet", "mGameSendResults",
+              "DataUpdatePlayer", "GrdUpdatePlayer", "FilePreviewPlayer", "GameNotes"})
             QVERIFY2(!item(name)->isEnabled(), name);
         QCOMPARE(p.asked.size(), 0);  // a never-set logo opens quietly
     }
@@ -344,11 +344,14 @@ private slots:
         f->EnableGameCommands(single, send);
         QCOMPARE(asked(EnableGroup::SingleGame), single);
         QCOMPARE(asked(EnableGroup::SendResults), sendAsked);
-        // Every game command opens a window that is not built yet.
+        // The line-up follows the single game; every other game command opens
+        // a window that is not built yet.
+        for (const char* name : {"DataSetupGame", "MainTB_GameLineUp"})
+            QVERIFY2(item(name)->isEnabled() == single, name);
         for (const char* name :
-             {"DataSetupGame", "mGameNotes", "FilePreviewSheet", "FilePrintSheet", "GameReschedule",
-              "GameDelGame", "GameNotes", "GameSendResults", "mGameSendResults", "MainTB_GameStats",
-              "MainTB_GameLineUp", "MainTB_GameNotes", "MainTB_Print_GamePrintStatSheet"})
+             {"mGameNotes", "FilePreviewSheet", "FilePrintSheet", "GameReschedule", "GameDelGame",
+              "GameNotes", "GameSendResults", "mGameSendResults", "MainTB_GameStats",
+              "MainTB_GameNotes", "MainTB_Print_GamePrintStatSheet"})
             QVERIFY2(!item(name)->isEnabled(), name);
     }
 

@@ -35,6 +35,19 @@ void Fixture::row(const QString& table, const QVariantMap& values) {
          binds);
 }
 
+void Fixture::drill(int drillId, const QString& name, int drillType, const QVariantMap& fields) {
+    QVariantMap v{{"DrillID", drillId},
+                  {"DrillName", name},
+                  {"Description", "Keep the ball moving."},
+                  {"Discipline", "Passing"},
+                  {"Explanation", "Pairs pass across the square."},
+                  {"Development", "Weight of the pass."},
+                  {"DrillType", drillType},
+                  {"Stage", "Fundamental"}};
+    for (auto it = fields.begin(); it != fields.end(); ++it) v[it.key()] = it.value();
+    row("DrillBook", v);
+}
+
 void Fixture::team(int teamNo, const QString& name, const QVariantMap& fields) {
     QVariantMap v{{"TeamNo", teamNo},
                   {"TeamName", name},

@@ -20,6 +20,9 @@ struct Fixture {
     static void stat(int teamNo, int gameNo, int playerNo, const QVariantMap& fields = {});
     static void tournament(int teamNo, int tournamentNo, const QString& name, int rounds,
                            const QDate& start);
+    // A drill of the drill book with its texts filled in; `fields` overrides.
+    static void drill(int drillId, const QString& name, int drillType = 0,
+                      const QVariantMap& fields = {});
     // Inserts one row of any table from column values.
     static void row(const QString& table, const QVariantMap& values);
 

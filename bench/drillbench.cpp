@@ -1,0 +1,77 @@
+#include "drillbench.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlQuery>
+
+#include "foundation/dataaccess.h"
+#include "foundation/drillbookcopy.h"
+#include "foundation/previewwindow.h"
+#include "foundation/printframe.h"
+#include "practice/drillfieldwidget.h"
+#include "practice/drillmaintdialog.h"
+#include "practice/drillprint.h"
+
+namespace corvane::bench {
+
+namespace {
+
+template <class F>
+QList<double> Time(int runs, F&& once) {
+    QList<double> out;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        once(i);
+        out << t.nsecsElapsed() / 1e6;
+    }
+    return out;
+}
+
+}  // namespace
+
+QList<DrillTiming> TimeDrillBook(int runs, const QString& baseDrillBook) {
+    QSqlQuery n = Exec(QStringLiteral("SELECT count(*) FROM DrillBook"));
+    if (n.next() && n.value(0).toInt() == 0)
+        CopyDrillBook(baseDrillBook, DbConnection(), DrillCopy::Everything);
+
+    const auto open = Time(runs, [](int) {
+        DrillMaintDialog d;
+        d.show();
+        QApplication::processEvents();
+    });
+
+    DrillMaintDialog dlg;
+    dlg.show();
+    QApplication::processEvents();
+    auto select = [&](qint32 id) {
+        dlg.DrillList->setCurrentIndex(dlg.DrillList->findData(id));
+        dlg.DrillSwitchTmr_Timer();
+        dlg.PracticeField->repaint();
+    };
+    // The two busiest drills of the base book.
+    const auto switching = Time(runs, [&](int i) { select(i % 2 ? 240 : 260); });
+
+    select(260);
+    DrillFieldEditor& e = dlg.field();
+    e.beginFigureMove(1);
+    const auto drag = Time(runs * 4, [&](int i) {
+        e.dragTo(QPointF(500 + 60 * i, 400 + 30 * i), true);
+        dlg.PracticeField->repaint();
+    });
+    e.cancelDrag();
+
+    const auto print = Time(runs, [](int) {
+        SetPrinter(1, nullptr, true);
+        PrintDrill(260, PrintFrame.PageLeft, PrintFrame.PageTop);
+        EndPrintJob();
+    });
+    if (PreviewWindow* w = PreviewWindow::existing()) w->close();
+
+    return {{"drill book window on the base book", open, 40},
+            {"switching between two drills", switching, 40},
+            {"redrawing the drill field in a drag", drag, 8},
+            {"one drill printed to preview", print, 100}};
+}
+
+}  // namespace corvane::bench

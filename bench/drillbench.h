@@ -1,0 +1,20 @@
+#pragma once
+// The drill book's rows of the benchmark: the window opened on the base drill
+// book, switching drills, redrawing the field during a drag, and one drill
+// printed to preview.
+#include <QList>
+#include <QString>
+
+namespace corvane::bench {
+
+struct DrillTiming {
+    QString name;
+    QList<double> samples;  // milliseconds
+    double target = 0;
+};
+
+// Runs on the open shared connection; copies the base drill book in first
+// when it holds no drills.
+QList<DrillTiming> TimeDrillBook(int runs, const QString& baseDrillBook);
+
+}  // namespace corvane::bench

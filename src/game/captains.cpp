@@ -1,0 +1,69 @@
+#include "game/captains.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+
+#include "foundation/dataaccess.h"
+
+namespace corvane {
+
+QList<CaptainPlayer> CaptainPlayers(qint16 teamNo) {
+    QList<CaptainPlayer> out;
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT PlayerNo, PlayerLastName, PlayerFirstName FROM Player "
+                            "WHERE TeamNo = ? ORDER BY ") +
+                 NameOrder("PlayerLastName") + ", " + NameOrder("PlayerFirstName") +
+                 QStringLiteral(", PlayerNo"),
+             {teamNo});
+    while (q.next())
+        out << CaptainPlayer{NullToInt(q.value(0)),
+                             q.value(1).toString() + QStringLiteral(", ") + q.value(2).toString()};
+    return out;
+}
+
+QList<qint16> ParseSeasonCaptains(const QString& list) {
+    QList<qint16> out;
+    for (const QString& entry : list.split(QLatin1Char(';'))) {
+        bool ok = false;
+        const int n = entry.trimmed().toInt(&ok);
+        if (ok && n > 0 && n <= 32767) out << qint16(n);
+    }
+    return out;
+}
+
+QList<qint16> ReadSeasonCaptains(qint16 teamNo) {
+    return ParseSeasonCaptains(
+        GetDBValue(QStringLiteral("Teams"), {{"TeamNo", teamNo}}, QStringLiteral("SeasonCaptains"))
+            .toString());
+}
+
+QString SeasonCaptainsText(const QList<qint16>& ticked) {
+    QStringList parts;
+    for (qint16 n : ticked) parts << QString::number(n);
+    return parts.join(QLatin1Char(';'));
+}
+
+void WriteSeasonCaptains(qint16 teamNo, const QString& list) {
+    PutDBData(QStringLiteral("Teams"), {{"TeamNo", teamNo}}, QStringLiteral("SeasonCaptains"),
+              list);
+}
+
+QHash<qint16, QSet<int>> CaptainMarks(qint16 teamNo, qint16 numberOfGames, int* skipped) {
+    QHash<qint16, QSet<int>> out;
+    int left = 0;
+    QSqlQuery q = Exec(QStringLiteral("SELECT PlayerNo, GameNo FROM GameStat WHERE TeamNo = ? AND "
+                                      "Captain <> 0 ORDER BY GameNo"),
+                       {teamNo});
+    while (q.next()) {
+        const qint64 g = q.value(1).toLongLong();
+        if (g < 1 || g > numberOfGames) {
+            ++left;
+            continue;
+        }
+        out[NullToInt(q.value(0))].insert(int(g));
+    }
+    if (skipped) *skipped = left;
+    return out;
+}
+
+}  // namespace corvane

@@ -1,0 +1,112 @@
+#include "game/captainsdialog.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "foundation/trace.h"
+#include "game/captains.h"
+
+namespace corvane {
+
+CaptainsDialog::CaptainsDialog(const OpenedFor& team, QWidget* parent)
+    : QDialog(parent), for_(team) {
+    setObjectName(QStringLiteral("frmCaptain"));
+    setWindowTitle(QStringLiteral("Team Captains"));
+    season_ = team.Team.TrackCaptain == 1;
+
+    auto* layout = new QVBoxLayout(this);
+    PlayerCheck = new QListWidget(this);
+    PlayerCheck->setObjectName(QStringLiteral("PlayerCheck"));
+    PlayerList = new QTableWidget(this);
+    PlayerList->setObjectName(QStringLiteral("PlayerList"));
+    PlayerList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PlayerList->verticalHeader()->hide();
+    layout->addWidget(PlayerCheck);
+    layout->addWidget(PlayerList);
+    // The list of the other mode is not shown.
+    PlayerCheck->setVisible(season_);
+    PlayerList->setVisible(!season_);
+
+    CancelButton = new QPushButton(QStringLiteral("Close"), this);
+    CancelButton->setObjectName(QStringLiteral("CancelButton"));
+    CancelButton->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CancelButton);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+
+    Form_Load();
+    // 4530 x 4920 twips; wider when a season has many games.
+    int wide = 302;
+    if (!season_) {
+        int grid = PlayerList->frameWidth() * 2 + 24;
+        for (int c = 0; c < PlayerList->columnCount(); ++c) grid += PlayerList->columnWidth(c);
+        wide = std::clamp(grid, 302, 900);
+    }
+    resize(wide, 328);
+}
+
+void CaptainsDialog::Form_Load() {
+    Traced(QStringLiteral("Form_Load"), QString(), [&] {
+        const QList<CaptainPlayer> players = CaptainPlayers(for_.TeamNo);
+        if (players.isEmpty()) return;
+        if (season_) {
+            const QList<qint16> ticked = ReadSeasonCaptains(for_.TeamNo);
+            for (const CaptainPlayer& p : players) {
+                auto* item = new QListWidgetItem(p.Name, PlayerCheck);
+                item->setData(Qt::UserRole, int(p.PlayerNo));
+                item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+                item->setCheckState(ticked.contains(p.PlayerNo) ? Qt::Checked : Qt::Unchecked);
+            }
+            return;
+        }
+        const int games = std::max<int>(0, for_.Team.NumberOfGames);
+        PlayerList->setColumnCount(games + 1);
+        PlayerList->setRowCount(int(players.size()));
+        QStringList heads{QStringLiteral("Game")};
+        for (int g = 1; g <= games; ++g) heads << QString::number(g);
+        PlayerList->setHorizontalHeaderLabels(heads);
+        PlayerList->horizontalHeaderItem(0)->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        PlayerList->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        PlayerList->horizontalHeader()->setMinimumSectionSize(12);
+        PlayerList->verticalHeader()->setDefaultSectionSize(PlayerList->fontMetrics().height() + 6);
+        PlayerList->setColumnWidth(0, 84);  // 1260 twips
+        // 250 twips, or room for a two-digit game number
+        const int narrow = std::max(17, PlayerList->fontMetrics().horizontalAdvance("88") + 6);
+        for (int g = 1; g <= games; ++g) PlayerList->setColumnWidth(g, narrow);
+        // Marks outside the season's games have no column and are left out.
+        const auto marks = CaptainMarks(for_.TeamNo, qint16(games));
+        for (int i = 0; i < players.size(); ++i) {
+            auto* name = new QTableWidgetItem(players[i].Name);
+            name->setToolTip(players[i].Name);
+            PlayerList->setItem(i, 0, name);
+            for (int g : marks.value(players[i].PlayerNo)) {
+                auto* x = new QTableWidgetItem(QStringLiteral("X"));
+                x->setTextAlignment(Qt::AlignCenter);
+                PlayerList->setItem(i, g, x);
+            }
+        }
+    });
+}
+
+void CaptainsDialog::CancelButton_Click() {
+    Traced(QStringLiteral("CancelButton_Click"), QString(), [&] {
+        if (season_) {
+            QList<qint16> ticked;
+            for (int i = 0; i < PlayerCheck->count(); ++i)
+                if (PlayerCheck->item(i)->checkState() == Qt::Checked)
+                    ticked << qint16(PlayerCheck->item(i)->data(Qt::UserRole).toInt());
+            WriteSeasonCaptains(for_.TeamNo, SeasonCaptainsText(ticked));
+        }
+    });
+    accept();
+}
+
+}  // namespace corvane

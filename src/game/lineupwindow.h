@@ -1,0 +1,140 @@
+#pragma once
+// The line-up window GameSetup: the player grid, the field of the period
+// shown and the four thumbnails. It holds a LineupModel bound to the game it
+// was opened for, shows it, and turns the coach's presses, moves and
+// releases into calls on it. Modeless; one instance at a time.
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <functional>
+
+#include "foundation/openedfor.h"
+#include "game/lineupmodel.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMouseEvent;
+class QPushButton;
+class QTableWidget;
+
+namespace corvane {
+
+class LineupFieldWidget;
+
+// What the window's Game menu reaches in other parts of the program. An
+// entry whose hook is not set stays disabled; the game notes, the stat sheet
+// and the line-up sheet set theirs when they are built.
+struct LineupHooks {
+    std::function<void(const OpenedFor& game)> gameNotes;
+    std::function<void(bool preview, QWidget* owner, const OpenedFor& game)> statSheet;
+    std::function<void(bool preview, QWidget* owner, const LineupModel& lineup)> lineupSheet;
+};
+LineupHooks& TheLineupHooks();
+
+class LineupWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Grid columns
+    enum { NameCol = 0, PtCol = 5, QpCol = 6, Cols = 7 };
+
+    // Shows the line-up of `game`: brings the open window forward when there
+    // is one, otherwise opens a new one (and saves at once). Returns nullptr
+    // when the game cannot be lined up; the coach has been told why.
+    static LineupWindow* Open(const OpenedFor& game, QWidget* parent = nullptr);
+    // The open window, or nullptr.
+    static LineupWindow* Instance();
+
+    ~LineupWindow() override;
+
+    const LineupModel& model() const { return model_; }
+    LineupModel& model() { return model_; }
+
+    // The menu commands, as the menus run them.
+    void GameSave_Click();
+    void GameDelete_Click();
+    void Qtr1Pic_Click(int index);
+    void CopyFromQ_Click(int index);
+    void NAA_Click();
+    void NANA_Click();
+    void NACaptain_Click();
+    void NAPTHistory_Click();
+    void GameCaptainHistory_Click();
+    // Opens the pop-up of the player grid for its current cell (not waiting).
+    void PopupPlayerMenu(const QPoint& globalPos);
+
+    // Grid rows of the model's players: row r of the window is grid row r + 1.
+    int gridRowOf(qint16 playerNo) const { return model_.rowOf(playerNo) - 1; }
+    int totalsRow() const;
+    // Where a drop at twips (x, y) on the field lands in window coordinates.
+    QPoint fieldPoint(double x, double y) const;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    explicit LineupWindow(QWidget* parent);
+    bool loadGame(const OpenedFor& game, QString* title, QString* refusal);
+    void buildUi();
+    void buildMenus();
+    void fillGrid();
+    void refreshRow(qint16 playerNo);
+    void refreshTotals();
+    void refreshDrawings();
+    void markEdited();
+    void selectRow(int row);
+    qint16 currentRowPlayer() const;
+    QList<int> selectedPeriodColumns() const;
+    // Field hit tests in twips: the icon (place) or name label under a point.
+    int iconAt(const QPointF& twips) const;
+    bool onIconOrLabel(const QPointF& twips, int ignorePlace) const;
+    QString tipAt(const QPointF& twips) const;
+    QString thumbTipAt(int period, const QPointF& twips) const;
+    // Drags
+    bool gridPress(QMouseEvent* e);
+    bool fieldPress(QMouseEvent* e);
+    QPointF fieldLocal(QObject* watched, QMouseEvent* e) const;
+    void dragMove(const QPointF& local);
+    void dragRelease(const QPointF& local, const QPointF& globalPos);
+    void endDrag();
+
+    LineupModel model_;
+
+public:
+    // Controls, named as the program names them.
+    LineupFieldWidget* MainField = nullptr;
+    std::array<LineupFieldWidget*, lineup::Periods + 1> Qtr1Pic{};
+    std::array<QLabel*, lineup::Periods + 1> lblQtr{};
+    QLabel* CurrentQtr = nullptr;
+    QTableWidget* PlayerGrid = nullptr;
+    QLabel* PlayerGridNote = nullptr;
+    QPushButton* SaveBtn = nullptr;
+    QMenu* GameMnu = nullptr;
+    QMenu* CopyMnu = nullptr;
+    QMenu* NAmnu = nullptr;
+    QAction* GameSave = nullptr;
+    QAction* GameDelete = nullptr;
+    QAction* GamePrintLineup = nullptr;
+    QAction* GamePrintStatSheet = nullptr;
+    QAction* GamePreviewLineup = nullptr;
+    QAction* GamePreviewStatSheet = nullptr;
+    QAction* GameGameNotes = nullptr;
+    QAction* GameCaptainHistory = nullptr;
+    QAction* GameExit = nullptr;
+    std::array<QAction*, lineup::Periods + 1> CopyFromQ{};
+    QAction* NACaptain = nullptr;
+    QAction* NAA = nullptr;
+    QAction* NANA = nullptr;
+    QAction* NAPTHistory = nullptr;
+
+private:
+    enum class Drag { None, FromGrid, Icon };
+    Drag drag_ = Drag::None;
+    qint16 dragPlayer_ = 0;
+    int dragPlace_ = 0;
+    bool closing_ = false;
+    static QPointer<LineupWindow> instance_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,55 @@
+#include "practice/drillprint.h"
+
+#include <QSqlQuery>
+#include <cmath>
+
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/printdraw.h"
+#include "foundation/printframe.h"
+#include "foundation/trace.h"
+#include "practice/drilldrawing.h"
+
+namespace corvane {
+
+void PrintDrill(qint16 lcDrillID, float lcOffX, float lcOffY) {
+    Traced(QStringLiteral("PrintDrill"),
+           TraceParams({{"lcDrillID", lcDrillID}, {"lcOffX", lcOffX}, {"lcOffY", lcOffY}}), [&] {
+               PrintPage& page = CurrentPrintPage();
+               int skipped = 0;
+               const DrillDiagram diagram = LoadDiagram(lcDrillID, &skipped);
+               if (skipped > 0)
+                   LogMessage(QStringLiteral("PrintDrill: %1 row(s) of the diagram of drill %2 "
+                                             "are out of range and were left out")
+                                  .arg(skipped)
+                                  .arg(lcDrillID));
+               double y = DrawDiagram(page, diagram, lcOffX, lcOffY, DiagramMedium::Paper);
+               if (!PrintFrame.PrintToPrinter) printBackend().preview().refresh();
+
+               QSqlQuery q = Exec(QStringLiteral("SELECT DrillName, Description, Explanation, "
+                                                 "Development FROM DrillBook WHERE DrillID = ?"),
+                                  {lcDrillID});
+               if (!q.next()) return;
+               if (q.value(0).isNull())
+                   CV_RAISE(
+                       94,
+                       QStringLiteral("Invalid use of Null (drill %1 has no name)").arg(lcDrillID));
+               const double right = std::nearbyint(
+                   lcOffX == PrintFrame.PageMidX ? PrintFrame.PageRight : PrintFrame.PageMidX);
+               const double width = right - lcOffX;
+               const auto rowH = static_cast<qint16>(std::nearbyint(page.TextHeight("H") + 30));
+               PrintAt(q.value(0).toString(), 8, lcOffX, y, 0, 1);
+               y += rowH;
+               const struct {
+                   const char* heading;
+                   int column;
+               } parts[] = {{"Purpose:", 1}, {"Description:", 2}, {"Development:", 3}};
+               for (const auto& part : parts) {
+                   PrintAt(QLatin1String(part.heading), 8, lcOffX, y, 0, 6);
+                   y += rowH;
+                   y = MultiLinePrint(NullToText(q.value(part.column)), width, lcOffX, y, rowH);
+               }
+           });
+}
+
+}  // namespace corvane

@@ -1,0 +1,614 @@
+// The line-up window driven as a coach drives it: presses, moves and
+// releases at twip-exact points of the field, the grid's pop-up, periods and
+// copies, the close question, and what the window shows.
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+
+#include "foundation/scriptedprompts.h"
+#include "game/captainsdialog.h"
+#include "game/lineupfieldwidget.h"
+#include "game/lineupwindow.h"
+#include "gamedata.h"
+#include "injectfailure.h"
+#include "mainwindow/commandregistry.h"
+#include "mainwindow/registrations.h"
+#include "testenv.h"
+
+using namespace corvane;
+using test::Fixture;
+
+namespace {
+
+OpenedFor game3() {
+    App.CurrentTeamNo = 1;
+    App.CurrentGameNo = 3;
+    App.CurrentOpponentNo = 2;
+    App.TeamPeriods = 4;
+    App.TeamNumberOfPlayers = 8;
+    App.TeamNumberOfGames = 3;
+    return CurrentSelection();
+}
+
+// A mouse event at a point given in fractions of a pixel, so that a point
+// of the field can be hit to the twip.
+void mouse(QWidget* w, QEvent::Type type, const QPointF& local, Qt::MouseButton button,
+           Qt::MouseButtons held) {
+    QMouseEvent e(type, local, w->mapToGlobal(local), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+QPointF twips(LineupWindow* w, double x, double y) {
+    return w->MainField->fromTwips({x, y});
+}
+
+QPointF cellCentre(LineupWindow* w, int row, int col) {
+    return QRectF(w->PlayerGrid->visualRect(w->PlayerGrid->model()->index(row, col))).center();
+}
+
+void pressName(LineupWindow* w, qint16 player, Qt::MouseButton button = Qt::LeftButton) {
+    mouse(w->PlayerGrid->viewport(), QEvent::MouseButtonPress,
+          cellCentre(w, w->gridRowOf(player), 0), button, button);
+}
+
+// A player dragged from his name onto the field, let go at (x, y) twips.
+void dragFromGrid(LineupWindow* w, qint16 player, double x, double y) {
+    pressName(w, player);
+    mouse(w->MainField, QEvent::MouseMove, twips(w, x - 300, y - 300), Qt::NoButton,
+          Qt::LeftButton);
+    mouse(w->MainField, QEvent::MouseMove, twips(w, x, y), Qt::NoButton, Qt::LeftButton);
+    mouse(w->MainField, QEvent::MouseButtonRelease, twips(w, x, y), Qt::LeftButton, Qt::NoButton);
+}
+
+// The icon of a placed player pressed, then let go at a point of `target`.
+void dragIcon(LineupWindow* w, qint16 player, QWidget* target, const QPointF& local) {
+    const LineupPlacement& r = w->model().placement(w->model().currentPeriod(), player);
+    const QPointF on = twips(w, r.XPos + 270, r.YPos + 270);
+    mouse(w->MainField, QEvent::MouseButtonPress, on, Qt::LeftButton, Qt::LeftButton);
+    mouse(target, QEvent::MouseMove, local, Qt::NoButton, Qt::LeftButton);
+    mouse(target, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+}
+
+QString cell(LineupWindow* w, int row, int col) {
+    return w->PlayerGrid->item(row, col)->text();
+}
+
+int setupRowCount(int teamNo, int gameNo) {
+    QSqlQuery q =
+        Exec("SELECT COUNT(*) FROM GameSetup WHERE TeamNo = ? AND GameNo = ?", {teamNo, gameNo});
+    q.next();
+    return q.value(0).toInt();
+}
+
+}  // namespace
+
+class TstLineupWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+    std::unique_ptr<ScopedScriptedPrompts> prompts;
+
+    LineupWindow* open(OpenedFor g = game3()) {
+        LineupWindow* w = LineupWindow::Open(g);
+        if (w) w->resize(w->sizeHint());
+        return w;
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        db = std::make_unique<test::TestDatabase>();
+        prompts = std::make_unique<ScopedScriptedPrompts>();
+        Fixture::standard();
+    }
+    void cleanup() {
+        if (LineupWindow* w = LineupWindow::Instance()) {
+            w->model().setDirty(false);
+            delete w;
+        }
+        ClearOpeners();
+        TheLineupHooks() = LineupHooks();
+        prompts.reset();
+        db.reset();
+    }
+
+    // Opening lists the players, saves at once and leaves the window clean;
+    // showing it again only brings it forward.
+    void opening() {
+        LineupWindow* w = open();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("Lineup for Lions"));
+        QVERIFY(!w->SaveBtn->isEnabled());
+        QCOMPARE(w->PlayerGrid->rowCount(), 8);
+        QCOMPARE(cell(w, 0, 0), QString("Garcia, Ana"));
+        QCOMPARE(cell(w, 7, 0), QString("Totals"));
+        QCOMPARE(cell(w, 5, LineupWindow::PtCol), QString("42%"));
+        QCOMPARE(cell(w, 5, LineupWindow::QpCol), QString("0"));
+        QSqlQuery q = Exec("SELECT COUNT(*) FROM GameStat WHERE TeamNo = 1 AND GameNo = 3");
+        q.next();
+        QCOMPARE(q.value(0).toInt(), 6);
+        for (int k = 1; k <= 4; ++k) QVERIFY(!w->CopyFromQ[k]->isEnabled());
+        QVERIFY(!w->GameGameNotes->isEnabled());
+        QVERIFY(!w->GamePrintStatSheet->isEnabled());
+        QVERIFY(!w->GamePreviewLineup->isEnabled());
+        QCOMPARE(LineupWindow::Open(game3()), w);
+        QVERIFY(prompts->asked.isEmpty());
+    }
+
+    // The notes and printouts switch on when their parts set a hook, and get
+    // the window's own game.
+    void hooksSwitchEntriesOn() {
+        OpenedFor notesFor;
+        bool previewed = false;
+        TheLineupHooks().gameNotes = [&](const OpenedFor& g) { notesFor = g; };
+        TheLineupHooks().lineupSheet = [&](bool preview, QWidget*, const LineupModel&) {
+            previewed = preview;
+        };
+        LineupWindow* w = open();
+        QVERIFY(w->GameGameNotes->isEnabled() && w->GamePreviewLineup->isEnabled());
+        QVERIFY(!w->GamePrintStatSheet->isEnabled());
+        App.CurrentGameNo = 2;
+        w->GameGameNotes->trigger();
+        QCOMPARE(notesFor.GameNo, qint16(3));
+        QCOMPARE(notesFor.TeamNo, qint16(1));
+        w->GamePreviewLineup->trigger();
+        QVERIFY(previewed);
+        TheLineupHooks() = LineupHooks();
+    }
+
+    // A two-period team shows two thumbnails and two period columns.
+    void twoPeriodTeam() {
+        Fixture::game(2, 1, 1, QDate(2026, 9, 6));
+        App.CurrentTeamNo = 2;
+        App.CurrentGameNo = 1;
+        App.TeamPeriods = 2;
+        App.TeamNumberOfPlayers = 11;
+        LineupWindow* w = open(CurrentSelection());
+        QVERIFY(w);
+        QVERIFY(!w->Qtr1Pic[3]->isVisibleTo(w) && !w->Qtr1Pic[4]->isVisibleTo(w));
+        QVERIFY(w->Qtr1Pic[2]->isVisibleTo(w));
+        QVERIFY(w->PlayerGrid->isColumnHidden(3) && !w->PlayerGrid->isColumnHidden(2));
+        QCOMPARE(
+            test::value("GameStat", {{"TeamNo", 2}, {"GameNo", 1}, {"PlayerNo", 1}}, "QtrAvailable")
+                .toString(),
+            QString("1;1"));
+    }
+
+    // Stored data the window cannot show: one report, the rest opens.
+    void badDataReportedOnce() {
+        Fixture::stat(1, 3, 1, {{"QtrAvailable", "1;0;1;1;1"}, {"Opponent", 2}});
+        Fixture::row("GameSetup", {{"TeamNo", 1},
+                                   {"GameNo", 3},
+                                   {"PlayerNo", 2},
+                                   {"QtrNo", 1},
+                                   {"PlaceNo", 0},
+                                   {"XPos", 302},
+                                   {"YPos", 145}});
+        Fixture::row("GameSetup", {{"TeamNo", 1},
+                                   {"GameNo", 3},
+                                   {"PlayerNo", 3},
+                                   {"QtrNo", 1},
+                                   {"PlaceNo", 4},
+                                   {"XPos", 874},
+                                   {"YPos", 145}});
+        LineupWindow* w = open();
+        QVERIFY(w);
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->lastTitle(), QString("Game Lineup"));
+        QCOMPARE(prompts->asked.last().icon, MsgIcon::Warning);
+        QVERIFY(prompts->lastText().contains("Smith, John"));
+        QVERIFY(prompts->lastText().contains("Garcia, Ana"));
+        QVERIFY(w->model().isPlaced(1, 3));
+        QCOMPARE(cell(w, w->gridRowOf(3), 1), QString("X"));
+        QCOMPARE(w->PlayerGrid->item(w->gridRowOf(1), 2)->background().color(), QColor(Qt::yellow));
+    }
+
+    // Refused openings write nothing and say why.
+    void refusedOpening() {
+        OpenedFor g = game3();
+        g.Team.Periods = 6;
+        QVERIFY(!open(g));
+        QCOMPARE(prompts->lastTitle(), QString("Game Lineup"));
+        QVERIFY(prompts->lastText().startsWith("This team plays 6 periods a game."));
+        QVERIFY(!LineupWindow::Instance());
+        QSqlQuery q = Exec("SELECT COUNT(*) FROM GameStat WHERE TeamNo = 1 AND GameNo = 3");
+        q.next();
+        QCOMPARE(q.value(0).toInt(), 0);
+    }
+
+    void dragSnaps_data() {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<int>("xPos");
+        QTest::addColumn<int>("yPos");
+        QTest::newRow("X 286") << 286.0 << 830.0 << -270 << 560;
+        QTest::newRow("X 858") << 858.0 << 207.0 << 874 << -270;
+        QTest::newRow("right edge") << 3434.0 << 5984.0 << 3162 << 5540;
+    }
+    void dragSnaps() {
+        LineupWindow* w = open();
+        QTest::mouseClick(w->Qtr1Pic[1], Qt::LeftButton);
+        QCOMPARE(w->model().currentPeriod(), 1);
+        QCOMPARE(w->CurrentQtr->text(), QString("Period 1"));
+        QFETCH(double, x);
+        QFETCH(double, y);
+        dragFromGrid(w, 1, x, y);
+        const LineupPlacement& r = w->model().placement(1, 1);
+        QCOMPARE(int(r.PlaceNo), 1);
+        QFETCH(int, xPos);
+        QCOMPARE(int(r.XPos), xPos);
+        QFETCH(int, yPos);
+        QCOMPARE(int(r.YPos), yPos);
+        const int row = w->gridRowOf(1);
+        QCOMPARE(cell(w, row, 1), QString("X"));
+        QCOMPARE(cell(w, row, LineupWindow::QpCol), QString("1"));
+        QCOMPARE(cell(w, row, LineupWindow::PtCol), QString("50%"));  // 6 of 12
+        QCOMPARE(cell(w, w->totalsRow(), 1), QString("1"));
+        QVERIFY(w->SaveBtn->isEnabled());
+        QVERIFY(w->windowTitle().endsWith(" (Dirty)"));
+    }
+
+    // The team's limit of players on the field, and its message.
+    void placementLimit() {
+        OpenedFor g = game3();
+        g.Team.NumberOfPlayers = 2;
+        LineupWindow* w = open(g);
+        w->Qtr1Pic_Click(2);
+        dragFromGrid(w, 1, 600, 600);
+        dragFromGrid(w, 2, 1800, 600);
+        QVERIFY(prompts->asked.isEmpty());
+        dragFromGrid(w, 3, 1200, 2000);
+        QCOMPARE(prompts->lastTitle(), QString("Player Placement"));
+        QCOMPARE(prompts->lastText(), QString("All players have been placed."));
+        QCOMPARE(prompts->asked.last().icon, MsgIcon::Information);
+        QVERIFY(!w->model().isPlaced(2, 3));
+        QCOMPARE(cell(w, w->totalsRow(), 2), QString("2"));
+    }
+
+    // Moving an icon within the period, dropping it on the grid, and letting
+    // it go anywhere else.
+    void iconMovesAndRemoval() {
+        LineupWindow* w = open();
+        w->Qtr1Pic_Click(1);
+        dragFromGrid(w, 4, 600, 600);
+        dragFromGrid(w, 5, 1800, 600);
+        const int row = w->gridRowOf(4);
+        // Within the period: a new spot, same counts.
+        dragIcon(w, 4, w->MainField, twips(w, 2400, 3000));
+        QCOMPARE(int(w->model().placement(1, 4).XPos), 2018);
+        QCOMPARE(int(w->model().placement(1, 4).YPos), 2635);
+        QCOMPARE(int(w->model().placement(1, 4).PlaceNo), 1);
+        QCOMPARE(cell(w, row, LineupWindow::QpCol), QString("1"));
+        QCOMPARE(cell(w, w->totalsRow(), 1), QString("2"));
+        QCOMPARE(w->MainField->hiddenPlace(), 0);
+        // Let go on another icon: nothing happens.
+        dragIcon(w, 4, w->MainField, twips(w, 1800 + 10, 600 + 10));
+        QCOMPARE(int(w->model().placement(1, 4).XPos), 2018);
+        // A name dragged onto an icon is not dropped on the field.
+        dragFromGrid(w, 6, 1800 + 10, 600 + 10);
+        QVERIFY(!w->model().isPlaced(1, 6));
+        // Let go off the field and off the grid: the icon goes back.
+        dragIcon(w, 4, w->MainField, QPointF(-40, 30));
+        QVERIFY(w->model().isPlaced(1, 4));
+        QCOMPARE(int(w->model().placement(1, 4).XPos), 2018);
+        QCOMPARE(w->MainField->hiddenPlace(), 0);
+        // Dropped on the grid: he is off the period.
+        dragIcon(w, 4, w->PlayerGrid->viewport(), cellCentre(w, 2, 3));
+        QVERIFY(!w->model().isPlaced(1, 4));
+        QCOMPARE(cell(w, row, 1), QString());
+        QCOMPARE(cell(w, row, LineupWindow::QpCol), QString("0"));
+        QCOMPARE(cell(w, w->totalsRow(), 1), QString("1"));
+        QCOMPARE(w->model().playerAt(1, 1), qint16(0));
+    }
+
+    void pressNotes_data() {
+        QTest::addColumn<int>("period");
+        QTest::addColumn<bool>("unavailable");
+        QTest::addColumn<bool>("placed");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("no period") << 0 << false << false << "No Period Selected";
+        QTest::newRow("not available") << 2 << true << false << "Player Not Available";
+        QTest::newRow("already selected") << 2 << false << true << "Player already selected";
+    }
+    // The red note shows while the button is held, and goes on release.
+    void pressNotes() {
+        LineupWindow* w = open();
+        QFETCH(int, period);
+        if (period) w->Qtr1Pic_Click(period);
+        QFETCH(bool, placed);
+        if (placed) dragFromGrid(w, 2, 1200, 1200);
+        QFETCH(bool, unavailable);
+        if (unavailable) w->model().setAvailable(2, {2}, false);
+        pressName(w, 2);
+        QFETCH(QString, note);
+        QCOMPARE(w->PlayerGridNote->text(), note);
+        mouse(w->PlayerGrid->viewport(), QEvent::MouseButtonRelease,
+              cellCentre(w, w->gridRowOf(2), 0), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(w->PlayerGridNote->text(), QString());
+    }
+
+    // The pop-up: which entries a cell offers, and none on the empty and
+    // Totals rows.
+    void popupEntries() {
+        Exec("UPDATE GameStat SET Captain = 1 WHERE TeamNo = 1 AND GameNo = 2 AND PlayerNo = 2");
+        Fixture::stat(1, 3, 2, {{"Captain", true}, {"Opponent", 2}});
+        LineupWindow* w = open();
+        const int row = w->gridRowOf(2);
+        mouse(w->PlayerGrid->viewport(), QEvent::MouseButtonPress, cellCentre(w, row, 2),
+              Qt::RightButton, Qt::RightButton);
+        QVERIFY(w->NAmnu->isVisible());
+        QVERIFY(w->NAA->isEnabled() && w->NANA->isEnabled() && !w->NACaptain->isEnabled());
+        QVERIFY(w->NAPTHistory->isEnabled());
+        w->NAmnu->hide();
+        mouse(w->PlayerGrid->viewport(), QEvent::MouseButtonPress, cellCentre(w, row, 0),
+              Qt::RightButton, Qt::RightButton);
+        QVERIFY(w->NACaptain->isEnabled() && !w->NAA->isEnabled());
+        QCOMPARE(w->NACaptain->text(), QString("Unmark as Captain"));
+        w->NAmnu->hide();
+        for (int r : {w->totalsRow() - 1, w->totalsRow()}) {
+            mouse(w->PlayerGrid->viewport(), QEvent::MouseButtonPress, cellCentre(w, r, 1),
+                  Qt::RightButton, Qt::RightButton);
+            QVERIFY(!w->NAmnu->isVisible());
+        }
+    }
+
+    // NOT available on periods 2 to 4 of a player placed in 1 and 3.
+    void notAvailableOnARange() {
+        LineupWindow* w = open();
+        w->Qtr1Pic_Click(1);
+        dragFromGrid(w, 4, 600, 600);
+        w->Qtr1Pic_Click(3);
+        dragFromGrid(w, 4, 600, 600);
+        w->model().setDirty(false);
+        const int row = w->gridRowOf(4);
+        w->PlayerGrid->setCurrentCell(row, 2);
+        w->PlayerGrid->setRangeSelected(QTableWidgetSelectionRange(row, 2, row, 4), true);
+        w->NANA->trigger();
+        QCOMPARE(
+            test::value("GameStat", {{"TeamNo", 1}, {"GameNo", 3}, {"PlayerNo", 4}}, "QtrAvailable")
+                .toString(),
+            QString("1;0;0;0"));
+        QCOMPARE(cell(w, row, 1), QString("X"));
+        QCOMPARE(cell(w, row, 3), QString());
+        QCOMPARE(cell(w, row, LineupWindow::QpCol), QString("1"));
+        for (int c = 2; c <= 4; ++c)
+            QCOMPARE(w->PlayerGrid->item(row, c)->background().color(), QColor(Qt::yellow));
+        QCOMPARE(w->PlayerGrid->item(row, 1)->background().style(), Qt::NoBrush);
+        QVERIFY(w->model().dirty());
+        // Available again on period 3 only.
+        w->PlayerGrid->clearSelection();
+        w->PlayerGrid->setCurrentCell(row, 3);
+        w->NAA->trigger();
+        QCOMPARE(
+            test::value("GameStat", {{"TeamNo", 1}, {"GameNo", 3}, {"PlayerNo", 4}}, "QtrAvailable")
+                .toString(),
+            QString("1;0;1;0"));
+        QCOMPARE(w->PlayerGrid->item(row, 3)->background().style(), Qt::NoBrush);
+    }
+
+    void captainAndHistory() {
+        LineupWindow* w = open();
+        const int row = w->gridRowOf(3);
+        w->PlayerGrid->setCurrentCell(row, LineupWindow::PtCol);
+        w->NACaptain->trigger();
+        QCOMPARE(cell(w, row, 0), QString("*O'Brien, Liam"));
+        QVERIFY(!w->SaveBtn->isEnabled());
+        QCOMPARE(w->PlayerGrid->currentColumn(), 0);
+        QVERIFY(test::value("GameStat", {{"TeamNo", 1}, {"GameNo", 3}, {"PlayerNo", 3}}, "Captain")
+                    .toBool());
+        w->NACaptain->trigger();
+        QCOMPARE(cell(w, row, 0), QString("O'Brien, Liam"));
+        QVERIFY(!test::value("GameStat", {{"TeamNo", 1}, {"GameNo", 3}, {"PlayerNo", 3}}, "Captain")
+                     .toBool());
+        w->NAPTHistory->trigger();
+        QCOMPARE(prompts->lastTitle(), QString("Play Time History for: O'Brien, Liam"));
+        QCOMPARE(prompts->lastText(), QString("3-2-0"));
+        QCOMPARE(prompts->asked.last().icon, MsgIcon::None);
+    }
+
+    // Copy needs a period shown; the entry of the period shown is off.
+    void copyMenu() {
+        LineupWindow* w = open();
+        w->CopyFromQ_Click(1);  // nothing shown: nothing happens
+        QVERIFY(!w->model().dirty());
+        w->Qtr1Pic_Click(1);
+        dragFromGrid(w, 1, 600, 600);
+        dragFromGrid(w, 2, 1800, 2000);
+        w->Qtr1Pic_Click(2);
+        QVERIFY(!w->CopyFromQ[2]->isEnabled());
+        QVERIFY(w->CopyFromQ[1]->isEnabled() && w->CopyFromQ[3]->isEnabled() &&
+                w->CopyFromQ[4]->isEnabled());
+        // A click on a marker of a thumbnail does not choose its period.
+        const LineupPlacement& m1 = w->model().placement(1, 1);
+        QTest::mouseClick(w->Qtr1Pic[1], Qt::LeftButton, {},
+                          w->Qtr1Pic[1]
+                              ->fromTwips({MarkerPos(m1.XPos) + 150.0, MarkerPos(m1.YPos) + 150.0})
+                              .toPoint());
+        QCOMPARE(w->model().currentPeriod(), 2);
+        w->CopyFromQ[1]->trigger();
+        QCOMPARE(int(w->model().placement(2, 2).XPos), int(w->model().placement(1, 2).XPos));
+        QCOMPARE(int(w->model().placement(2, 2).YPos), int(w->model().placement(1, 2).YPos));
+        QCOMPARE(cell(w, w->gridRowOf(2), LineupWindow::QpCol), QString("2"));
+        QCOMPARE(cell(w, w->totalsRow(), 2), QString("2"));
+    }
+
+    void closing_data() {
+        QTest::addColumn<bool>("edit");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("clean: no question") << false << -1 << 0;
+        QTest::newRow("edited, No") << true << int(MsgAnswer::No) << 0;
+        QTest::newRow("edited, Yes") << true << int(MsgAnswer::Yes) << 1;
+    }
+    void closing() {
+        LineupWindow* w = open();
+        QFETCH(int, answer);
+        QFETCH(bool, edit);
+        if (edit) {
+            w->Qtr1Pic_Click(1);
+            dragFromGrid(w, 1, 600, 600);
+        }
+        if (answer >= 0) prompts->answer(MsgAnswer(answer));
+        QPointer<LineupWindow> alive(w);
+        QVERIFY(w->close());
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!alive);
+        QCOMPARE(prompts->asked.size(), answer >= 0 ? 1 : 0);
+        if (answer >= 0) {
+            QCOMPARE(prompts->lastText(), QString("Data has been change, do you want to save it?"));
+            QCOMPARE(prompts->lastTitle(), QString("Corvane"));
+            QCOMPARE(prompts->asked.last().buttons, MsgButtons::YesNo);
+        }
+        QFETCH(int, rows);
+        QCOMPARE(setupRowCount(1, 3), rows);
+    }
+
+    // A save that fails is reported once and leaves the window open, edited,
+    // with the old rows in the database.
+    void failedSave() {
+        LineupWindow* w = open();
+        w->Qtr1Pic_Click(1);
+        dragFromGrid(w, 1, 600, 600);
+        w->SaveBtn->click();
+        QCOMPARE(setupRowCount(1, 3), 1);
+        Exec(
+            "CREATE TRIGGER Injected BEFORE INSERT ON GameSetup WHEN NEW.PlayerNo = 2 "
+            "BEGIN SELECT RAISE(ABORT, 'injected'); END");
+        dragFromGrid(w, 2, 1800, 600);
+        prompts->clear();
+        w->SaveBtn->click();
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked.first().icon, MsgIcon::Critical);
+        QVERIFY(w->SaveBtn->isEnabled());
+        QCOMPARE(setupRowCount(1, 3), 1);
+        // Closing asks; Yes fails again and the window stays with the line-up.
+        prompts->clear();
+        prompts->answer(MsgAnswer::Yes);
+        QVERIFY(!w->close());
+        QVERIFY(w->model().isPlaced(1, 2));
+    }
+
+    // Every kind of failure while saving: one report under the save's name,
+    // the window still edited, the old rows in place; then the save goes
+    // through.
+    void injectedFailures_data() { CORVANE_INJECTED_ROWS(); }
+    void injectedFailures() {
+        QFETCH(test::Injected, injected);
+        LineupWindow* w = open();
+        w->Qtr1Pic_Click(1);
+        dragFromGrid(w, 1, 600, 600);
+        w->SaveBtn->click();
+        QCOMPARE(setupRowCount(1, 3), 1);
+        dragFromGrid(w, 2, 1800, 600);
+        prompts->clear();
+        {
+            test::InjectedFailure failure(injected, "GameSetup", "INSERT");
+            w->SaveBtn->click();
+        }
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked.first().icon, MsgIcon::Critical);
+        QVERIFY(w->SaveBtn->isEnabled());
+        QCOMPARE(setupRowCount(1, 3), 1);
+        QCOMPARE(
+            test::value("GameStat", {{"TeamNo", 1}, {"GameNo", 3}, {"PlayerNo", 2}}, "QtrPlayed")
+                .toInt(),
+            0);
+        w->SaveBtn->click();
+        QVERIFY(!w->SaveBtn->isEnabled());
+        QCOMPARE(setupRowCount(1, 3), 2);
+    }
+
+    // Opened on game 3 of team 1, the coach clicks team 2: the window still
+    // saves game 3 of team 1, and nothing of team 2.
+    void boundToItsGame() {
+        Fixture::game(2, 3, 1, QDate(2026, 9, 20));
+        LineupWindow* w = open();
+        App.CurrentTeamNo = 2;
+        App.CurrentGameNo = 3;
+        App.CurrentOpponentNo = 1;
+        App.TeamPeriods = 2;
+        w->Qtr1Pic_Click(1);
+        dragFromGrid(w, 1, 600, 600);
+        w->SaveBtn->click();
+        QCOMPARE(setupRowCount(1, 3), 1);
+        QCOMPARE(setupRowCount(2, 3), 0);
+        QSqlQuery q = Exec("SELECT COUNT(*) FROM GameStat WHERE TeamNo = 2");
+        q.next();
+        QCOMPARE(q.value(0).toInt(), 0);
+        QCOMPARE(
+            test::value("GameStat", {{"TeamNo", 1}, {"GameNo", 3}, {"PlayerNo", 1}}, "QtrPlayed")
+                .toInt(),
+            1);
+    }
+
+    // The commands open the windows through the registry.
+    void registeredCommands() {
+        RegisterLineupCommands();
+        QVERIFY(FindOpener(Effect::Captains));
+        const Opener* lineUp = FindOpener(Effect::LineUp);
+        QVERIFY(lineUp);
+        const Command cmd{Effect::LineUp, Check::GameChosen, false, {}};
+        (*lineUp)(CommandCall{cmd, nullptr, game3()});
+        QVERIFY(LineupWindow::Instance());
+        QCOMPARE(LineupWindow::Instance()->model().openedFor().GameNo, qint16(3));
+    }
+
+    // A squad of 24: the grid shows 22 and scrolls, the window stays whole.
+    void bigSquad() {
+        for (int p = 7; p <= 24; ++p)
+            Fixture::player(1, p, QString("Player%1").arg(p, 2, 10, QChar('0')), "Kid");
+        LineupWindow* w = open();
+        QApplication::processEvents();
+        QVERIFY(w->PlayerGrid->verticalScrollBar()->maximum() > 0);
+        const int rows = w->PlayerGrid->rowViewportPosition(22);
+        QVERIFY2(rows > 0 && rows < w->PlayerGrid->viewport()->height(),
+                 qPrintable(QString::number(rows)));
+        const QString dir = qEnvironmentVariable("CORVANE_SHOTS", QDir::tempPath());
+        QVERIFY(w->grab().save(dir + "/lineup_bigsquad.png"));
+    }
+
+    // What the coach sees: players in two periods, a player out of two
+    // periods, the thumbnails; the field drawn where the model says.
+    void looksRight() {
+        Fixture::stat(1, 3, 6, {{"QtrAvailable", "1;1;0;0"}, {"Opponent", 2}});
+        Exec("UPDATE Player SET Nickname = 'Jo' WHERE TeamNo = 1 AND PlayerNo = 6");
+        LineupWindow* w = open();
+        w->Qtr1Pic_Click(1);
+        const double spots[][2] = {{1716, 700},  {700, 2100},  {2700, 2100},
+                                   {1716, 3300}, {1000, 4600}, {2500, 4600}};
+        const qint16 order[] = {2, 6, 4, 3, 5, 1};
+        for (int i = 0; i < 6; ++i) dragFromGrid(w, order[i], spots[i][0], spots[i][1]);
+        w->Qtr1Pic_Click(2);
+        for (int i = 0; i < 4; ++i) dragFromGrid(w, order[5 - i], spots[i][0], spots[i][1]);
+        pressName(w, 1);  // already on the field: framed, note shown
+        QApplication::processEvents();
+        const QImage field = w->MainField->grab().toImage();
+        const LineupPlacement& r = w->model().placement(2, 1);
+        const QColor shirt =
+            field.pixelColor(w->MainField->fromTwips({r.XPos + 160.0, r.YPos + 480.0}).toPoint());
+        QVERIFY2(shirt.red() > 150 && shirt.green() < 90, qPrintable(shirt.name()));
+        const QColor grass = field.pixelColor(w->MainField->fromTwips({200, 1500}).toPoint());
+        QVERIFY2(grass.green() > 110 && grass.red() < 90, qPrintable(grass.name()));
+        const QImage thumb = w->Qtr1Pic[1]->grab().toImage();
+        const LineupPlacement& m = w->model().placement(1, 2);
+        const QColor marker =
+            thumb.pixelColor(w->Qtr1Pic[1]
+                                 ->fromTwips({MarkerPos(m.XPos) + 150.0, MarkerPos(m.YPos) + 230.0})
+                                 .toPoint());
+        QVERIFY2(marker.red() > 150 && marker.green() < 90, qPrintable(marker.name()));
+        const QString dir = qEnvironmentVariable("CORVANE_SHOTS", QDir::tempPath());
+        QVERIFY(w->grab().save(dir + "/lineup_window.png"));
+        QCOMPARE(w->PlayerGrid->item(w->gridRowOf(6), 3)->background().color(), QColor(Qt::yellow));
+        QCOMPARE(cell(w, w->gridRowOf(6), 0), QString("Jo"));
+    }
+};
+
+QTEST_MAIN(TstLineupWindow)
+#include "tst_lineupwindow.moc"

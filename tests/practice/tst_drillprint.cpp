@@ -1,0 +1,224 @@
+// The printed drill: every drill of the base book on preview pages without an
+// error box, the texts of a drill in a PDF file, the start of the texts below
+// the lowest figure as drawn, and the diagram as it lands on the page.
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTest>
+
+#include "../print/samplejob.h"
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/drillbookcopy.h"
+#include "foundation/previewwindow.h"
+#include "foundation/printersurface.h"
+#include "foundation/printframe.h"
+#include "foundation/scriptedprompts.h"
+#include "practice/drillbook.h"
+#include "practice/drilldrawing.h"
+#include "practice/drillprint.h"
+#include "testenv.h"
+
+using namespace corvane;
+using test::Fixture;
+
+namespace {
+
+QString PdfText(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+}  // namespace
+
+class TestDrillPrint : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+    std::unique_ptr<ScopedScriptedPrompts> prompts;
+    std::unique_ptr<QtPrintBackend> backend;
+    QString pdf;
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        db = std::make_unique<test::TestDatabase>();
+        prompts = std::make_unique<ScopedScriptedPrompts>();
+        PrintFrame = PrintFrameState{};
+        backend = std::make_unique<QtPrintBackend>();
+        SetPrintBackend(backend.get());
+        pdf = test::TestDir() + "/drill.pdf";
+        QFile::remove(pdf);
+        backend->printerDialog = [this](QPrinter& printer, QWidget*) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        };
+        CopyDrillBook(CORVANE_BASEDB_FILE, DbConnection(), DrillCopy::Everything);
+    }
+    void cleanup() {
+        if (PreviewWindow* w = PreviewWindow::existing()) w->close();
+        QApplication::processEvents();
+        SetPrintBackend(nullptr);
+        backend.reset();
+        prompts.reset();
+        db.reset();
+    }
+
+    // Four drills to a page, as the agenda places them.
+    void everyBaseDrillPrints() {
+        QVERIFY(SetPrinter(1, nullptr, true));
+        QList<qint32> ids;
+        for (const auto& d : ListDrills(BothTypes)) ids << d.DrillID;
+        QVERIFY(ids.size() >= 28);
+        const PrintFrameState& f = PrintFrame;
+        for (int i = 0; i < ids.size(); ++i) {
+            if (i > 0 && i % 2 == 0) NextPage();
+            PrintDrill(qint16(ids[i]), i % 2 ? f.PageMidX : f.PageLeft, f.PageTop);
+        }
+        EndPrintJob();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(PreviewWindow::instance().pageCount(), (ids.size() + 1) / 2);
+    }
+
+    void previewShowsTheDrill() {
+        QVERIFY(SetPrinter(1, nullptr, true));
+        PrintDrill(180, PrintFrame.PageLeft, PrintFrame.PageTop);
+        PrintDrill(240, PrintFrame.PageMidX, PrintFrame.PageTop);
+        EndPrintJob();
+        QVERIFY(prompts->asked.isEmpty());
+        PreviewWindow& w = PreviewWindow::instance();
+        w.resize(900, 1000);
+        QApplication::processEvents();
+        QDir().mkpath("/tmp/shots-drills");
+        QVERIFY(w.grab().save("/tmp/shots-drills/preview.png"));
+    }
+
+    void pdfHoldsTheTexts() {
+        Fixture::drill(
+            1001, "Give and Go on the Wing", Tactics,
+            {{"Description", "Beat a defender with a quick one-two."},
+             {"Explanation", QString("Line up in pairs.\r\nPass and run.\r\n").repeated(10)},
+             {"Development", "Timing of the run."}});
+        SaveDiagram(1001, {{{0, 300, 300}, {SoccerBall, 700, 400}},
+                           {{StraightLine, RunLine, 500, 500, 2500, 1500, 0, 0},
+                            {CurveLine, DottedPass, 500, 2000, 3000, 2000, 1750, 1500}}});
+        QVERIFY(SetPrinter(1, nullptr, false));
+        PrintDrill(1001, PrintFrame.PageLeft, PrintFrame.PageTop);
+        PrintDrill(120, PrintFrame.PageMidX, PrintFrame.PageTop);
+        EndPrintJob();
+        QVERIFY(prompts->asked.isEmpty());
+        const QString text = PdfText(pdf);
+        for (const char* s : {"Give and Go on the Wing", "Purpose:", "Description:", "Development:",
+                              "Beat a defender", "Timing of the run.", "Crossing and Finishing"})
+            QVERIFY2(text.contains(QLatin1String(s)), s);
+        QCOMPARE(text.count("Pass and run."), 10);
+        QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf,
+                                       "/tmp/shots-drills/printed"});
+    }
+
+    // Once through the real printer queue (the print tests' cups-pdf queue):
+    // the drill reaches paper with its name and headings.
+    void throughThePrinterQueue() {
+        if (printtest::PrintQueueDir().isEmpty())
+            QSKIP("no CUPS queue in this run (tests/print/printqueue.sh needs root and cups-pdf)");
+        const QString title = QString("corvane-drill-%1").arg(QCoreApplication::applicationPid());
+        QtPrintBackend real;  // the default printer
+        SetPrintBackend(&real);
+        real.printerDialog = [&](QPrinter& printer, QWidget*) {
+            printer.setDocName(title);
+            return printer.outputFormat() == QPrinter::NativeFormat;
+        };
+        QVERIFY(SetPrinter(1, nullptr, false));
+        PrintDrill(120, PrintFrame.PageLeft, PrintFrame.PageTop);
+        EndPrintJob();
+        SetPrintBackend(backend.get());
+        QVERIFY(prompts->asked.isEmpty());
+        const QString out = printtest::WaitForQueuePdf(title);
+        QVERIFY2(!out.isEmpty(), "cups-pdf wrote no file");
+        const QString text = printtest::PdfPageText(out, 1);
+        for (const char* s : {"Crossing and Finishing", "Purpose:", "Description:", "Development:"})
+            QVERIFY2(text.contains(QLatin1String(s)), qPrintable(text));
+        QFile::copy(out, "/tmp/shots-drills/queue.pdf");
+        QFile::remove(out);
+    }
+
+    // The texts start below the lowest figure as it is drawn, and a drill
+    // without a diagram starts them at the origin.
+    void textsStartBelowTheLowestFigure_data() {
+        QTest::addColumn<DrillDiagram>("diagram");
+        QTest::addColumn<double>("lowest");
+        QTest::newRow("no diagram") << DrillDiagram{} << 1000.0;
+        QTest::newRow("a figure at 3000")
+            << DrillDiagram{{{0, 100, 3000}, {4, 100, 200}}, {}} << 1000 + 3000 + FigureSize;
+        QTest::newRow("a line lower than the figures")
+            << DrillDiagram{{{0, 100, 100}}, {{StraightLine, RunLine, 0, 0, 2000, 3900, 0, 0}}}
+            << 1000 + 3900.0;
+        QTest::newRow("a curve is bound by its chord")
+            << DrillDiagram{{}, {{CurveLine, RunLine, 0, 2000, 2000, 2000, 1000, 3500}}}
+            << 1000 + 2000.0;
+    }
+    void textsStartBelowTheLowestFigure() {
+        QFETCH(DrillDiagram, diagram);
+        QFETCH(double, lowest);
+        QImage img(800, 600, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.scale(0.1, 0.1);
+        PainterPage page(p, 10);
+        QCOMPARE(DrawDiagram(page, diagram, 500, 1000, DiagramMedium::Paper), lowest);
+    }
+
+    // On paper rectangles are black; figures keep the page under their
+    // transparent colour.
+    void paperDrawing() {
+        DrillDiagram d{{{SoccerBall, 1000, 1000}},
+                       {{RectangleLine, RunLine, 200, 200, 600, 600, 0, 0},
+                        {StraightLine, RunLine, 3000, 500, 4000, 500, 0, 0}}};
+        QImage img(500, 300, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            p.scale(0.1, 0.1);
+            PainterPage page(p, 10);
+            DrawDiagram(page, d, 0, 0, DiagramMedium::Paper);
+        }
+        QVERIFY(qGray(img.pixel(40, 20)) < 100);                 // the rectangle's top side
+        QCOMPARE(img.pixelColor(40, 40), QColor(Qt::white));     // inside it
+        QCOMPARE(img.pixelColor(101, 101), QColor(Qt::white));   // the ball's corner
+        QVERIFY(img.pixelColor(118, 118) != QColor(Qt::white));  // the ball
+        // A horizontal line has no head.
+        QCOMPARE(img.pixelColor(395, 45), QColor(Qt::white));
+    }
+
+    void figurePicturesAreTheProgramsOwn() {
+        for (int i = 0; i < FigureCount; ++i) {
+            for (DiagramMedium m : {DiagramMedium::Field, DiagramMedium::Paper}) {
+                const QImage img = FigureImage(i, m);
+                QVERIFY2(!img.isNull(), qPrintable(FigureImageName(i, m)));
+                QVERIFY(img.hasAlphaChannel());
+                QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
+                int drawn = 0;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x) drawn += qAlpha(img.pixel(x, y)) > 0;
+                QVERIFY(drawn > img.width() * img.height() / 10);
+            }
+        }
+        QCOMPARE(FigureImageName(3, DiagramMedium::Paper), QString("pFlag.svg"));
+        QVERIFY(FigureImage(9, DiagramMedium::Field).isNull());
+        // The transparent colour: white on the field's pictures, pure black
+        // on paper's.
+        QImage two(2, 1, QImage::Format_RGB32);
+        two.setPixel(0, 0, qRgb(0, 0, 0));
+        two.setPixel(1, 0, qRgb(1, 0, 0));
+        const QImage keyed = WithTransparentColor(two, qRgb(0, 0, 0));
+        QCOMPARE(qAlpha(keyed.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(keyed.pixel(1, 0)), 255);
+    }
+};
+
+QTEST_MAIN(TestDrillPrint)
+#include "tst_drillprint.moc"

@@ -203,8 +203,11 @@ void TeamInfoDialog::OKButton_Click() {
         r.teamNo = QString::number(shownTeamNo_);
         r.visible = chkShowTeam->isChecked();
         SaveTeamRecord(TeamForm::Editor, r);
-        if (CTeam->currentIndex() < 0)
-            GenTeamList(static_cast<qint16>(lblTeamNo->text().trimmed().toInt()));
+        // The list shows the saved caption (a copy's new season, a new name),
+        // in its place in name order; the coach stays on the page in use.
+        const int page = TeamConfigTab->currentIndex();
+        GenTeamList(shownTeamNo_);
+        TeamConfigTab->setCurrentIndex(page);
         RefreshMainWindowTeams();
     });
 }

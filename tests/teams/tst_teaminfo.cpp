@@ -475,6 +475,18 @@ private slots:
         q.next();
         QCOMPARE(q.value(0).toInt(), 0);
         shot(w.get(), "editor-after-copy");
+        // the copy's new season shows in the list at Save, the original's stays
+        clickTab(w->TeamConfigTab, 1);
+        w->pages->txtSeason->setText("Spring 2027");
+        w->pages->txtCoach[1]->setText("Coach");
+        w->pages->txtCoachPhone[1]->setText("555");
+        w->pages->txtShortsColor->setText("Black");
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(field(8, "Season").toString(), QString("Spring 2027"));
+        QCOMPARE(w->CTeam->currentData().toInt(), 8);
+        QCOMPARE(w->CTeam->currentText(), QString("Gammas (U10G-Spring 2027)"));
+        QCOMPARE(w->CTeam->itemText(w->CTeam->findData(3)), QString("Gammas (U10G-Fall 2026)"));
+        QCOMPARE(w->TeamConfigTab->currentIndex(), 1);
     }
 
     // A copy that fails is reported once; no "Team Copied", and the editor

@@ -200,6 +200,18 @@ void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
     }
 }
 
+qint16 AddNewTeam(TeamForm form, TeamRecord r) {
+    // The number is taken as the row is written, in one transaction: a
+    // number shown when a wizard opened may have been taken since by another
+    // wizard or another program, and a team is never saved over another.
+    Transaction t;
+    const qint16 teamNo = NextNumber(kTeams, QStringLiteral("TeamNo"), {});
+    r.teamNo = QString::number(teamNo);
+    SaveTeamRecord(form, r);
+    t.commit();
+    return teamNo;
+}
+
 qint16 GenTeamNo() {
     return Traced(QStringLiteral("GenTeamNo"), QString(),
                   [] { return NextNumber(kTeams, QStringLiteral("TeamNo"), {}); });

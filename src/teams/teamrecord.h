@@ -129,6 +129,10 @@ QString SingleLine(const QString& text);
 // column or a team number label without a number; nothing is written then.
 void SaveTeamRecord(TeamForm form, const TeamRecord& r);
 
+// Adds the record as a new team under the next free number, taken in the
+// same transaction as the row is written; gives that number.
+qint16 AddNewTeam(TeamForm form, TeamRecord r);
+
 // The number for a new team: the highest TeamNo plus 1, or 1.
 qint16 GenTeamNo();
 

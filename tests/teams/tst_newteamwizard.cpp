@@ -494,6 +494,42 @@ private slots:
         QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
     }
 
+    // Two wizards open at once (here one in another program, on its own
+    // connection) both show team 3; each save takes a number that is free
+    // then, and neither overwrites the other.
+    void twoWizardsTakeTwoNumbers() {
+        ScopedScriptedPrompts p;
+        test::Fixture::standard();
+        App.FirstRunFlag = true;  // the main window is not this test's concern
+        auto first = open("3");
+        auto second = open("3");
+        for (auto* w : {first.get(), second.get()})
+            for (int i = 0; i < 5; ++i) {
+                fillPage(*w);
+                QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+            }
+        {
+            // the other program saves its team 3 first
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "otherProgram");
+            other.setDatabaseName(db->path());
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec("INSERT INTO Teams (TeamNo, TeamName) VALUES (3, 'Other Program')"));
+            q.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("otherProgram");
+        QTest::mouseClick(first->OKButton, Qt::LeftButton);
+        second->pages->txtTeamName->setText("Second Wizard");
+        QTest::mouseClick(second->OKButton, Qt::LeftButton);
+        QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
+        QCOMPARE(field(3, "TeamName").toString(), QString("Other Program"));
+        QCOMPARE(field(4, "TeamName").toString(), QString("Hawks"));
+        QCOMPARE(field(5, "TeamName").toString(), QString("Second Wizard"));
+        QCOMPARE(first->lblTeamNo->text(), QString("4"));
+        QCOMPARE(second->lblTeamNo->text(), QString("5"));
+    }
+
     void cancelledRunReportsIt() {
         ScopedScriptedPrompts p;
         App.FirstRunFlag = true;

@@ -1,16 +1,21 @@
 #include "foundation/startup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
 
 #include "foundation/dataaccess.h"
+#include "foundation/databasefile.h"
+#include "foundation/databaselock.h"
 #include "foundation/errors.h"
 #include "foundation/firstrun.h"
+#include "foundation/prompts.h"
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
 #include "foundation/treekeys.h"
+#include "version.h"
 
 namespace corvane {
 
@@ -76,6 +81,34 @@ void StartupSequence::run(StartupOutcome& outcome) {
 
     // The database this run made, and the only file a cancelled wizard removes.
     QString newDbPath;
+    // A remembered database that is gone (a USB stick not plugged in) is not
+    // a first run: the coach is told which file, and finds it, opens another
+    // or starts a new one.
+    while (!dbPath.isEmpty() && dbPath != QLatin1String("0") && !QFileInfo(dbPath).exists()) {
+        const MsgAnswer a = MsgBox(
+            QStringLiteral("The database file \"%1\" cannot be found. It may be on a drive that "
+                           "is not connected.\rClick Yes to find it or open another database, No "
+                           "to start a new database, or Cancel to end %2.")
+                .arg(QDir::toNativeSeparators(dbPath), QLatin1String(version::Title)),
+            MsgIcon::Warning, MsgButtons::YesNoCancel, QStringLiteral("Database Not Found"));
+        if (a == MsgAnswer::No) {
+            dbPath = QStringLiteral("0");
+            break;
+        }
+        if (a != MsgAnswer::Yes) {
+            outcome = StartupOutcome::Ended;
+            return;
+        }
+        const QString chosen =
+            prompts().openFile(QStringLiteral("Open Database"), QFileInfo(dbPath).absolutePath(),
+                               QStringLiteral("Databases (*.db)"));
+        if (chosen.isEmpty()) {
+            outcome = StartupOutcome::Ended;
+            return;
+        }
+        dbPath = chosen;
+        SetRegSetting(key, QStringLiteral("mdbFile"), dbPath);
+    }
     if (dbPath == QLatin1String("0") || !QFileInfo(dbPath).isFile()) {
         App.FirstRunFlag = true;
         switch (CreateNewInstall()) {
@@ -92,7 +125,41 @@ void StartupSequence::run(StartupOutcome& outcome) {
     }
 
     if (CommandLineHas(QStringLiteral("TEST"))) dbPath = TestDatabasePath(dbPath);
+    // A file that is empty or another program's would open into a window
+    // that fails at every command; it is refused, and left as it is.
+    while (!IsProgramDatabase(dbPath)) {
+        const MsgAnswer a = MsgBox(
+            QStringLiteral("The file \"%1\" is not a %2 database: it is empty, damaged or "
+                           "another program's file. It has not been changed.\rDo you want to "
+                           "choose another database file?")
+                .arg(QDir::toNativeSeparators(dbPath), QLatin1String(version::Title)),
+            MsgIcon::Critical, MsgButtons::YesNo, QStringLiteral("Database File"));
+        if (a != MsgAnswer::Yes) {
+            outcome = StartupOutcome::Ended;
+            return;
+        }
+        const QString chosen =
+            prompts().openFile(QStringLiteral("Open Database"), QFileInfo(dbPath).absolutePath(),
+                               QStringLiteral("Databases (*.db)"));
+        if (chosen.isEmpty()) {
+            outcome = StartupOutcome::Ended;
+            return;
+        }
+        dbPath = chosen;
+        if (IsProgramDatabase(dbPath) && !CommandLineHas(QStringLiteral("TEST")))
+            SetRegSetting(key, QStringLiteral("mdbFile"), dbPath);
+    }
     App.DataFolder = QFileInfo(dbPath).absolutePath();
+    // Two copies on one database would save over each other's teams.
+    if (!LockDatabaseFile(dbPath)) {
+        MsgBox(QStringLiteral("The database \"%1\" is already open in another copy of %2.\r"
+                              "Only one copy can use a database at a time, so this one ends. "
+                              "Switch to the copy that is open.")
+                   .arg(QDir::toNativeSeparators(dbPath), QLatin1String(version::Title)),
+               MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Database In Use"));
+        outcome = StartupOutcome::Ended;
+        return;
+    }
     OpenDatabase(dbPath);
 
     host_.LoadMainForm();
@@ -103,6 +170,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
         const bool cancelled = host_.RunNewTeamWizard() || App.WizardCancelled;
         if (cancelled) {
             CloseDatabase();
+            UnlockDatabaseFile();
             if (!newDbPath.isEmpty()) QFile::remove(newDbPath);
             host_.UnloadMainForm();
             mainLoaded_ = false;
@@ -138,6 +206,7 @@ void StartupSequence::Abandon() {
         mainLoaded_ = false;
     }
     CloseDatabase();
+    UnlockDatabaseFile();
 }
 
 }  // namespace corvane

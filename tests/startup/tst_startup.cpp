@@ -465,7 +465,7 @@ private slots:
             QCOMPARE(outcome, StartupOutcome::Started);
             QVERIFY(!App.FirstRunFlag);
             QCOMPARE(GetRegSetting(key, "mdbFile"), found);
-            QVERIFY(DbConnection().databaseName().endsWith("Found.db"));
+            QCOMPARE(App.DataFolder, folder);
         }
         QVERIFY(!QFile::exists(gone));
         seq.Abandon();

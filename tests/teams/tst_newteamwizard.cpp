@@ -384,13 +384,16 @@ private slots:
         key(Qt::Key_Space);
         QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
         QVERIFY(!w->isVisible());
-        QCOMPARE(field(4, "TeamName").toString(), name);
-        QCOMPARE(field(4, "Sex").toString(), QString("G"));
-        QCOMPARE(field(4, "Minutes").toInt(), 15);
-        QCOMPARE(field(4, "CutOff").toDate(), QDate(QDate::currentDate().year() - 11, 8, 1));
-        QCOMPARE(field(4, "TeamPracticeSchedule").toString(),
+        // the number is the next free one when Finish is pressed
+        const int saved = w->lblTeamNo->text().toInt();
+        QCOMPARE(saved, 1);
+        QCOMPARE(field(saved, "TeamName").toString(), name);
+        QCOMPARE(field(saved, "Sex").toString(), QString("G"));
+        QCOMPARE(field(saved, "Minutes").toInt(), 15);
+        QCOMPARE(field(saved, "CutOff").toDate(), QDate(QDate::currentDate().year() - 11, 8, 1));
+        QCOMPARE(field(saved, "TeamPracticeSchedule").toString(),
                  QString("0,0;1,6:00:00 PM-7:30:00 PM;0,0;1,5:00:00 PM-7:30:00 PM;0,0"));
-        QCOMPARE(field(4, "EmailSendTo").toString(), QString("results@example.org"));
+        QCOMPARE(field(saved, "EmailSendTo").toString(), QString("results@example.org"));
         QCOMPARE(TeamListEntries().first().caption, name + " (U10G-Fall 2026)");
     }
 

@@ -11,7 +11,7 @@ TEST_LOCALES = en_US.UTF-8 de_DE.UTF-8
 PACKAGES = cmake g++ ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite \
   qt6-image-formats-plugins libqt6svg6 libsodium-dev libcurl4-openssl-dev libsqlite3-dev \
   fonts-liberation2 poppler-utils vsftpd openssl xvfb xauth \
-  cups printer-driver-cups-pdf locales
+  cups printer-driver-cups-pdf locales python3-aiosmtpd
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test bench build build-asan locales deps clean
@@ -66,6 +66,7 @@ test: build build-asan locales
 
 bench: build
 	cmake --build $(BUILD) --target corvane_bench && $(BUILD)/bench/corvane_bench
+	cmake --build $(BUILD) --target corvane_bench_messages && $(BUILD)/bench/corvane_bench_messages
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -19,6 +19,7 @@
 #include <functional>
 
 #include "clubdatabase.h"
+#include "playerbench.h"
 #include "drillbench.h"
 #include "foundation/dataaccess.h"
 #include "foundation/printersurface.h"
@@ -31,6 +32,8 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
 #include "quietmessages.h"
+#include "schedulebench.h"
+#include "reports/reports.h"
 #include "version.h"
 
 namespace {
@@ -152,6 +155,7 @@ int main(int argc, char* argv[]) {
     click("Team17");
     const QList<double> game =
         timeRuns(runs, [&](int i) { click(QStringLiteral("G%1T17").arg(1 + i % 30)); });
+    const QList<corvane::bench::PlayerTiming> players = corvane::bench::PlayerTimings(runs, 17);
     // The line-up of a game late in the season: opening (with its save at
     // once), one drag step redrawn, and Save.
     click("G30T17");
@@ -189,6 +193,51 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
+    const QList<corvane::bench::ScheduleRow> schedule = corvane::bench::ScheduleBenchRows(runs);
+    // The reports of team 17 (18 players, 30 games): each to the preview,
+    // every player's page (18 pages) to the preview and to a PDF file. The
+    // one question ("Print All Players") is answered Yes.
+    corvane::QtPrintBackend& printers = corvane::InstallQtPrintBackend();
+    const QString pdf = root + "/report.pdf";
+    printers.printerDialog = [&](QPrinter& printer, QWidget*) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    corvane::OpenedFor team17 = corvane::CurrentSelection();
+    team17.TeamNo = 17;
+    team17.GameNo = 0;
+    team17.TournamentNo = 0;
+    team17.PlayerNo = 0;
+    using ReportRun = std::function<void(bool)>;
+    const QList<std::pair<QString, ReportRun>> reports{
+        {"team statistics to preview",
+         [&](bool p) { corvane::FilePrintTeamSub(team17, p, form, "Team 17"); }},
+        {"schedule to preview", [&](bool p) { corvane::PrintSchedule(team17, p, form); }},
+        {"official roster to preview",
+         [&](bool p) { corvane::PrintOfficialRoster(team17, p, form); }},
+        {"handout roster to preview",
+         [&](bool p) { corvane::PrintHandoutRoster(team17, p, form); }},
+    };
+    QList<QList<double>> reportTimes;
+    for (const auto& r : reports) reportTimes << timeRuns(runs, [&](int) { r.second(true); });
+    const QList<double> playersPreview =
+        timeRuns(runs, [&](int) { corvane::FilePrintPlayerSub(team17, true, form, "Team 17"); });
+    const QList<double> playersPdf = timeRuns(runs, [&](int) {
+        QFile::remove(pdf);
+        corvane::FilePrintPlayerSub(team17, false, form, "Team 17");
+    });
+    if (!QFile::exists(pdf)) {
+        QTextStream(stderr) << "corvane_bench: the player statistics wrote no PDF\n";
+        return 1;
+    }
+    for (const auto& a : silent.asked)
+        if (a.title != QLatin1String("Print All Players")) {
+            QTextStream(stderr) << "corvane_bench: a question was asked: " << a.text << "\n";
+            return 1;
+        }
+    silent.asked.clear();
+
     const double windowMedian = median(window);
     QList<Figure> figures{
         // Start-up against the main window without data: what the data,
@@ -206,12 +255,20 @@ int main(int argc, char* argv[]) {
         {"line-up: Save", lineupSave, 30},
         {"peak resident memory", {peakMb}, 150, "MB"},
     };
+    for (const corvane::bench::PlayerTiming& t : players)
+        figures.append({t.name, t.samples, t.target});
+    for (int i = 0; i < reports.size(); ++i)
+        figures.append({reports[i].first, reportTimes[i], 200});
+    figures.append({"player statistics, 18 pages to preview", playersPreview, 600});
+    figures.append({"player statistics, 18 pages to PDF", playersPdf, 1000});
     for (const auto& d : corvane::bench::TimeDrillBook(runs, CORVANE_BASEDB_FILE))
         figures.append({d.name, d.samples, d.target});
     if (!silent.asked.isEmpty()) {
         QTextStream(stderr) << "corvane_bench: the drill book asked: " << silent.lastText() << "\n";
         return 1;
     }
+    for (const corvane::bench::ScheduleRow& r : schedule)
+        figures.append({r.name, r.samples, r.target});
     out << "Corvane " << corvane::version::Text << " on a club-sized database (40 teams of 18 "
         << "players, " << runs << " runs each)\n\n";
     out << QString("%1 %2 %3 %4 %5 %6\n")

@@ -1,6 +1,7 @@
 #include "foundation/printersurface.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -18,52 +19,84 @@ qint32 Twips(double points) {
     return static_cast<qint32>(std::lround(points * 20));
 }
 
-// The sheet in the printer: a painter on the QPrinter drawing in twips from
-// the corner of the printable area. The sheet keeps its printer alive for as
-// long as its painter may draw or end: the frame, the job and the backend
-// each let go of it in their own time.
+// The sheet in the printer. What a printout draws is recorded, page by
+// page, in twips; end() sends the whole document to the printer in one go.
+// A job that fails part-way is dropped before anything reaches the printer,
+// whatever its engine (a PDF file, a CUPS queue): nothing half-printed comes
+// out then, at the next job or at exit. The sheet keeps its printer alive for
+// as long as it may end: the frame, the job and the backend each let go of
+// it in their own time.
 class PrinterSheet : public PrintPage {
 public:
     explicit PrinterSheet(std::shared_ptr<QPrinter> printer) : printer_(std::move(printer)) {
-        if (!painter_.begin(printer_.get()))
-            CV_RAISE(Err::OperationFailed, QStringLiteral("The printer could not be opened"));
         resolution_ = printer_->resolution();
-        painter_.scale(resolution_ / 1440.0, resolution_ / 1440.0);
+        if (resolution_ <= 0 || !canOpen())
+            CV_RAISE(Err::OperationFailed, QStringLiteral("The printer could not be opened"));
         const QRectF full = printer_->pageLayout().fullRectPoints();
         Width = Twips(full.width());
         Height = Twips(full.height());
+        pages_.append(std::make_shared<PreviewPage>());
     }
-    ~PrinterSheet() override {
-        if (painter_.isActive()) painter_.end();
+    // Whether the document will have somewhere to go, asked before anything
+    // is drawn: the PDF file can be written, or the printer is there.
+    bool canOpen() const {
+        if (printer_->outputFormat() == QPrinter::PdfFormat) {
+            const QString name = printer_->outputFileName();
+            if (name.isEmpty()) return false;
+            const bool existed = QFile::exists(name);
+            QFile probe(name);
+            if (!probe.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+            probe.close();
+            if (!existed) QFile::remove(name);
+            return true;
+        }
+        return printer_->isValid();
     }
-    // Drops a document that was not sent: the printer is told to abort where
-    // its engine can, and the painter is ended.
+    // Drops a document that was not sent.
     void abandon() {
-        if (!painter_.isActive()) return;
-        printer_->abort();
-        painter_.end();
+        pages_.clear();
+        ended_ = true;
     }
     double twipsPerPixel() const override { return 1440.0 / resolution_; }
     void newSheet() {
-        if (!printer_->newPage())
-            CV_RAISE(Err::OperationFailed,
-                     QStringLiteral("The printer could not start a new page"));
+        if (ended_) CV_RAISE(Err::OperationFailed, QStringLiteral("The print job has ended"));
+        pages_.append(std::make_shared<PreviewPage>());
     }
     void end() {
-        if (painter_.isActive() && !painter_.end())
+        if (ended_) return;
+        ended_ = true;
+        const QList<std::shared_ptr<PreviewPage>> pages = std::move(pages_);
+        pages_.clear();
+        QPainter painter;
+        if (!painter.begin(printer_.get()))
+            CV_RAISE(Err::OperationFailed, QStringLiteral("The printer could not be opened"));
+        painter.scale(resolution_ / 1440.0, resolution_ / 1440.0);
+        for (int i = 0; i < pages.size(); ++i) {
+            if (i > 0 && !printer_->newPage()) {
+                printer_->abort();
+                painter.end();
+                CV_RAISE(Err::OperationFailed,
+                         QStringLiteral("The printer could not start a new page"));
+            }
+            painter.save();
+            pages[i]->play(painter, false);
+            painter.restore();
+        }
+        if (!painter.end())
             CV_RAISE(Err::OperationFailed, QStringLiteral("The document could not be printed"));
     }
 
 protected:
     QPainter& rawPainter() override {
-        if (!painter_.isActive())
+        if (ended_ || pages_.isEmpty())
             CV_RAISE(Err::OperationFailed, QStringLiteral("The print job has ended"));
-        return painter_;
+        return pages_.last()->recorder();
     }
 
 private:
-    std::shared_ptr<QPrinter> printer_;  // declared first: the painter ends before it goes
-    QPainter painter_;
+    std::shared_ptr<QPrinter> printer_;
+    QList<std::shared_ptr<PreviewPage>> pages_;
+    bool ended_ = false;
     int resolution_ = 1200;
 };
 

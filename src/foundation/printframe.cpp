@@ -61,6 +61,8 @@ void StartPreview(qint16 lcOrientation) {
     f.BitmapScale = 1;
     page->Width = 2 * f.PageLeft + f.PageRight;
     page->Height = 2 * f.PageTop + f.PageBottom;
+    page->ScaleWidth = f.PageRight - f.PageLeft;
+    page->ScaleHeight = f.PageBottom - f.PageTop;
     DrawFrame(*page, true);
 
     // A new job replaces the pages of the one on display.
@@ -88,6 +90,8 @@ bool StartPrinter(qint16 lcOrientation, QObject* OwnerForm) {
     f.BitmapScale = BitmapScaleFor(job->printQuality());
     sheet->DrawWidth = 3;
     const PaperSizes s = job->sizes();
+    sheet->ScaleWidth = s.ScaleWidth;
+    sheet->ScaleHeight = s.ScaleHeight;
     f.PageLeft = s.Width / 2.0 - s.ScaleWidth / 2;
     f.PageRight = s.ScaleWidth + f.PageLeft;
     f.PageTop = s.Height / 2.0 - s.ScaleHeight / 2;
@@ -160,6 +164,8 @@ void NextPage() {
         auto page = std::make_shared<PreviewPage>();
         page->Width = previous->Width;
         page->Height = previous->Height;
+        page->ScaleWidth = previous->ScaleWidth;
+        page->ScaleHeight = previous->ScaleHeight;
         DrawFrame(*page, false);
         f.PrintPages.resize(f.CurrentPage + 2);
         f.PrintPages[f.CurrentPage] = page;
@@ -187,6 +193,15 @@ void EndPrintJob() {
     host.setPageCount(QStringLiteral("of ") + QString::number(pages));
     if (pages > 1) host.setNextEnabled(true);
     host.refresh();
+}
+
+PrintJobGuard::~PrintJobGuard() {
+    if (!ended_ && PrintFrame.PrintToPrinter) AbandonPrintJob();
+}
+
+void PrintJobGuard::end() {
+    ended_ = true;
+    EndPrintJob();
 }
 
 bool PrintPreviewPages(const QList<std::shared_ptr<PreviewPage>>& pages, qint16 orientation,

@@ -119,6 +119,22 @@ void NextPage();
 // Sends the job to the printer, or sets the preview window up for browsing.
 void EndPrintJob();
 
+// A printout's hold on the job it started: end() ends it; a printout that
+// fails before that leaves the scope and its printer job is abandoned, so
+// nothing half-drawn reaches the printer, now, at the next job or at exit.
+// Preview pages drawn so far stay in the preview window.
+class PrintJobGuard {
+public:
+    PrintJobGuard() = default;
+    ~PrintJobGuard();
+    PrintJobGuard(const PrintJobGuard&) = delete;
+    PrintJobGuard& operator=(const PrintJobGuard&) = delete;
+    void end();
+
+private:
+    bool ended_ = false;
+};
+
 // The page being drawn: PrintPages[CurrentPage]; throws CvError when none.
 PrintPage& CurrentPrintPage();
 

@@ -24,6 +24,10 @@ public:
     // Size of the page in twips.
     double Width = 0;
     double Height = 0;
+    // Size of the printable area inside it, in twips: titles centre on it
+    // and footers stand on its lower edge.
+    double ScaleWidth = 0;
+    double ScaleHeight = 0;
     // Where the next text goes (its top left corner).
     double CurrentX = 0;
     double CurrentY = 0;
@@ -92,6 +96,9 @@ public:
     // Plays the page on p (already in twips): the frame layer when withFrame,
     // then everything drawn.
     void play(QPainter& p, bool withFrame = true);
+    // The painter that records onto this page, for a page that records on
+    // behalf of another (the printer's sheet).
+    QPainter& recorder() { return rawPainter(); }
 
 protected:
     QPainter& rawPainter() override;

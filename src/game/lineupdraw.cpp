@@ -142,18 +142,18 @@ QRectF LineupIconRect(qint16 xPos, qint16 yPos) {
     return QRectF(xPos, yPos, lineup::IconSize, lineup::IconSize);
 }
 
-void DrawLineupPeriod(QPainter& p, const LineupModel& m, const LineupDrawSpec& spec) {
+void DrawLineupPeriod(QPainter& p, const LineupModel& m, const LineupDrawOptions& opts) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const QRectF area = LineupSurfaceRect(spec.surface);
-    const bool thumb = spec.surface == LineupSurface::Thumbnail;
-    const bool print = spec.surface == LineupSurface::Sheet;
+    const QRectF area = LineupSurfaceRect(opts.surface);
+    const bool thumb = opts.surface == LineupSurface::Thumbnail;
+    const bool print = opts.surface == LineupSurface::Sheet;
     drawPitch(p, area, print);
-    const int q = spec.period;
+    const int q = opts.period;
     if (q >= 1 && q <= lineup::Periods) {
         for (int place = 1; place <= lineup::Icons; ++place) {
-            if (place == spec.hiddenPlace) continue;
+            if (place == opts.hiddenPlace) continue;
             const qint16 who = m.playerAt(q, place);
             if (who == 0) continue;
             const LineupPlacement& r = m.placement(q, who);
@@ -161,7 +161,7 @@ void DrawLineupPeriod(QPainter& p, const LineupModel& m, const LineupDrawSpec& s
                 const QRectF marker(MarkerPos(r.XPos), MarkerPos(r.YPos), lineup::MarkerSize,
                                     lineup::MarkerSize);
                 drawShirt(p, marker, place, false);
-                if (spec.frames && who == m.framedPlayer()) {
+                if (opts.frames && who == m.framedPlayer()) {
                     drawFrame(p,
                               QRectF(marker.left() - 20, marker.top() - 20, lineup::ThumbFrameSize,
                                      lineup::ThumbFrameSize),
@@ -172,15 +172,15 @@ void DrawLineupPeriod(QPainter& p, const LineupModel& m, const LineupDrawSpec& s
                 drawName(p, r.PlayerName, r.XPos, r.YPos, print);
             }
         }
-        if (!thumb && !print && spec.frames && m.fieldFrameShown() && q == m.currentPeriod()) {
+        if (!thumb && !print && opts.frames && m.fieldFrameShown() && q == m.currentPeriod()) {
             const LineupPlacement& r = m.placement(q, m.framedPlayer());
-            if (r.PlaceNo > 0 && r.PlaceNo != spec.hiddenPlace)
+            if (r.PlaceNo > 0 && r.PlaceNo != opts.hiddenPlace)
                 drawFrame(p, QRectF(r.XPos - 10, r.YPos - 10, lineup::FrameSize, lineup::FrameSize),
                           45);
         }
     }
-    if (spec.dragAt && !thumb) {
-        const QPointF c = *spec.dragAt;
+    if (opts.dragAt && !thumb) {
+        const QPointF c = *opts.dragAt;
         drawShirt(p,
                   QRectF(c.x() - lineup::IconSize / 2.0, c.y() - lineup::IconSize / 2.0,
                          lineup::IconSize, lineup::IconSize),

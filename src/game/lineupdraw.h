@@ -21,7 +21,7 @@ enum class LineupSurface {
     Sheet,      // the printed field: white pitch, names where the icons stand
 };
 
-struct LineupDrawSpec {
+struct LineupDrawOptions {
     LineupSurface surface = LineupSurface::Field;
     int period = 0;       // the period drawn; 0 draws the empty pitch
     int hiddenPlace = 0;  // an icon being dragged, left out where it stood
@@ -32,7 +32,7 @@ struct LineupDrawSpec {
 
 // The painter's coordinates are the surface's twips: the caller scales its
 // device to them (LineupSurfaceSize).
-void DrawLineupPeriod(QPainter& painter, const LineupModel& model, const LineupDrawSpec& spec);
+void DrawLineupPeriod(QPainter& painter, const LineupModel& model, const LineupDrawOptions& opts);
 
 // The size of a surface in twips.
 QRectF LineupSurfaceRect(LineupSurface surface);

@@ -46,7 +46,7 @@ protected:
 
 private:
     const LineupModel* model_ = nullptr;
-    LineupDrawSpec spec_;
+    LineupDrawOptions spec_;
     std::function<QString(QPointF)> tips_;
 };
 

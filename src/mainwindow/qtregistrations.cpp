@@ -1,6 +1,7 @@
 #include "mainwindow/registrations.h"
 
 #include "mainwindow/commandregistry.h"
+#include "messages/qtmessagecommands.h"
 #include "practice/qtpracticecommands.h"
 
 namespace corvane {
@@ -9,8 +10,12 @@ namespace corvane {
 void RegisterAllCommands() {
     RegisterMainWindowCommands();
     RegisterTeamCommands();
+    RegisterReportCommands();
     RegisterLineupCommands();
     RegisterPracticeCommands();
+    RegisterScheduleCommands();
+    RegisterPlayerCommands();
+    RegisterMessageCommands();
 }
 
 }  // namespace corvane

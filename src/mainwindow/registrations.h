@@ -10,6 +10,9 @@ void RegisterAllCommands();
 // Each subsystem's share, from its gui layer.
 void RegisterMainWindowCommands();  // src/mainwindow/qtmainwindowcommands.cpp
 void RegisterTeamCommands();        // src/teams/qtteamcommands.cpp
+void RegisterReportCommands();      // src/reports/qtreportcommands.cpp
 void RegisterLineupCommands();      // src/game/qtlineupcommands.cpp
+void RegisterScheduleCommands();    // src/schedule/qtschedulecommands.cpp
+void RegisterPlayerCommands();      // src/players/qtplayercommands.cpp
 
 }  // namespace corvane

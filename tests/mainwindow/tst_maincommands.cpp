@@ -50,25 +50,43 @@ QStringList AllCommandNames() {
 // The commands this program can run today, whatever is chosen: the team
 // editor, fees, the drill book, options, about, update check, exit, help and the two inert
 // ones. The standings page joins them for a team with a web address.
-const QStringList AlwaysOn{"FileCheckUpdates",
-                           "FileExit",
-                           "DataEditTeam",
-                           "ViewFees",
-                           "DataPracticeDrills",
-                           "ToolsCfg",
-                           "HelpMain",
-                           "HelpIndex",
-                           "HelpSearch",
-                           "HelpAbout",
-                           "TeamModTeams",
-                           "GameNYP",
-                           "MainTB_GblTeam",
-                           "MainTB_GblConfiguration",
-                           "MainTB_Print"};
+const QStringList AlwaysOn{"FileCheckUpdates",   "FileExit",
+                           "DataEditTeam",       "ViewFees",
+                           "DataPracticeDrills", "ToolsCfg",
+                           "HelpMain",           "HelpIndex",
+                           "HelpSearch",         "HelpAbout",
+                           "TeamModTeams",       "GameNYP",
+                           "MainTB_GblTeam",     "MainTB_GblConfiguration",
+                           "MainTB_Print",       "MainTB_GblMessages"};
+// The game's note file, there while a single game is chosen.
+const QStringList GameNotesOn{"mGameNotes", "GameNotes", "MainTB_GameNotes"};
+// The game result e-mail, there while the game's team has a result address.
+const QStringList SendResultsItems{"mGameSendResults", "GameSendResults"};
 const QStringList Standings{"mDataStandings", "MainTB_TeamStandings"};
+// The player editor and the roster, on whatever is chosen.
+const QStringList Players{"PlayerRoster", "mTeamRoster", "TeamRoster", "MainTB_TeamRoster"};
+// The player notes printouts, while a player is chosen.
+const QStringList PlayerNotes{"FilePreviewNotes", "FilePrintNotes",
+                              "MainTB_Print_PlayerPrintNotes"};
+// The team's printouts, on whatever is chosen.
+const QStringList TeamReports{"FilePreviewTeam",         "filePreviewRosterOfficial",
+                              "filepreviewrosterhandout", "FilePreviewschedule",
+                              "FilePrintTeam",            "filePrintRosterOfficial",
+                              "fileprintrosterhandout",   "FilePrintschedule",
+                              "TeamPrintStats",           "MainTB_Print_TeamPrintStat",
+                              "MainTB_Print_TeamPrintRoster", "MainTB_Print_TeamPrintSchedule"};
+// The player statistics printouts, while a player is chosen.
+const QStringList PlayerStats{"FilePreviewPlayer", "FilePrintPlayer",
+                              "MainTB_Print_PlayerPrintStats"};
 // The line-up and captains windows: always there, and for a single game.
 const QStringList LineupAlways{"mTeamCaptain", "TeamCaptains", "GameLineup"};
 const QStringList LineupForAGame{"DataSetupGame", "MainTB_GameLineUp"};
+// The opponent list, the calendar and the game commands; the last two of
+// the Game menu only while a single game is chosen.
+const QStringList ScheduleOn{"DataSetOpponents", "DataSetSchedule",     "DataSetPractice",
+                             "TeamSetOpponents", "TeamSetSchedule",     "TreeReschedGame",
+                             "TreeDelGame",      "MainTB_TeamOpponent", "MainTB_TeamSchedule"};
+const QStringList ScheduleGame{"GameReschedule", "GameDelGame"};
 
 // Receives the addresses handed to the browser.
 class UrlCatcher : public QObject {
@@ -199,7 +217,7 @@ private slots:
         f = test::OpenMainForm(2);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QStringList expected = AlwaysOn + LineupAlways;
+        QStringList expected = AlwaysOn + LineupAlways + ScheduleOn + Players + TeamReports;
         if (!webSite.isEmpty()) expected << Standings;
         if (!fees) expected.removeOne("ViewFees");  // a hidden item cannot be chosen
         expected.sort();
@@ -215,7 +233,9 @@ private slots:
         QCOMPARE(App.CurrentGameNo, qint16(2));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::TournamentNode), false);
-        expected << LineupForAGame;  // of the game's windows only the line-up is built
+        // Of the game's windows the line-up and the game notes are built;
+        // the game can be rescheduled and deleted.
+        expected << LineupForAGame << ScheduleGame << GameNotesOn;
         expected.sort();
         QCOMPARE(enabledCommands(), expected);
 
@@ -223,6 +243,8 @@ private slots:
         QCOMPARE(App.CurrentPlayerNo, qint16(2));  // Garcia
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), true);
+        expected << PlayerNotes << PlayerStats;  // the player's notes and statistics print
+        expected.sort();
         QCOMPARE(enabledCommands(), expected);
 
         // Another team: the game and the player are cleared again.
@@ -248,6 +270,14 @@ private slots:
                                                << "ViewFees"
                                                << "corvane::MoneyDialog"
                                                << "Fee Management";
+        QTest::newRow("Player > Roster") << "PlayerMnu"
+                                         << "PlayerRoster"
+                                         << "corvane::PlayerInfoDialog"
+                                         << "Player Information";
+        QTest::newRow("button Team Roster") << ""
+                                            << "TeamRoster"
+                                            << "corvane::PlayerInfoDialog"
+                                            << "Player Information";
         QTest::newRow("Team > Practice Drills") << "DataMnu"
                                                 << "DataPracticeDrills"
                                                 << "corvane::DrillMaintDialog"
@@ -361,7 +391,11 @@ private slots:
         clickPlayer(1);
         for (const QString& name : AllCommandNames()) {
             if (AlwaysOn.contains(name) || Standings.contains(name) ||
-                LineupAlways.contains(name) || LineupForAGame.contains(name))
+                LineupAlways.contains(name) || LineupForAGame.contains(name) ||
+                ScheduleOn.contains(name) || ScheduleGame.contains(name) ||
+                Players.contains(name) || PlayerNotes.contains(name) ||
+                TeamReports.contains(name) || PlayerStats.contains(name) ||
+                GameNotesOn.contains(name) || SendResultsItems.contains(name))
                 continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));

@@ -97,7 +97,7 @@ private slots:
             QVERIFY2(item(name)->isEnabled(), name);
         for (const char* name :
              {"mGameNotes", "FilePreviewSheet", "FilePrintSheet", "mGameSendResults",
-              "DataUpdatePlayer", "GrdUpdatePlayer", "FilePreviewPlayer", "GameNotes"})
+              "DataUpdatePlayer", "GrdUpdatePlayer"})
             QVERIFY2(!item(name)->isEnabled(), name);
         QCOMPARE(p.asked.size(), 0);  // a never-set logo opens quietly
     }
@@ -304,25 +304,22 @@ private slots:
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
         App.CurrentGameNo = qint16(gameNo);
-        // The player items' printouts and the statistics dialog are not part
-        // of the program yet: what the window asks for is seen in the command
-        // set, the items themselves stay disabled.
-        const QStringList items{"DataUpdatePlayer",
-                                "GrdUpdatePlayer",
-                                "FilePreviewPlayer",
-                                "FilePreviewNotes",
-                                "FilePrintPlayer",
-                                "FilePrintNotes",
-                                "MainTB_Print_PlayerPrintStats",
-                                "MainTB_Print_PlayerPrintNotes"};
+        // The statistics dialog is not part of the program yet: what the
+        // window asks for is seen in the command set, those items stay
+        // disabled. The player printouts follow the chosen player.
+        const QStringList items{"DataUpdatePlayer", "GrdUpdatePlayer"};
+        const QStringList notes{"FilePreviewNotes", "FilePrintNotes",
+                                "MainTB_Print_PlayerPrintNotes", "FilePreviewPlayer",
+                                "FilePrintPlayer", "MainTB_Print_PlayerPrintStats"};
         f->EnablePlayerMenus();
         QCOMPARE(asked(EnableGroup::PlayerAndGame), update);
         QCOMPARE(asked(EnableGroup::PlayerChosen), true);
         for (const QString& n : items) QVERIFY2(!item(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : notes) QVERIFY2(item(n)->isEnabled(), qPrintable(n));
         f->DisablePlayerMenus();
         QCOMPARE(asked(EnableGroup::PlayerAndGame), false);
         QCOMPARE(asked(EnableGroup::PlayerChosen), false);
-        for (const QString& n : items) QVERIFY2(!item(n)->isEnabled(), qPrintable(n));
+        for (const QString& n : items + notes) QVERIFY2(!item(n)->isEnabled(), qPrintable(n));
     }
 
     void gameCommands_data() {
@@ -344,14 +341,15 @@ private slots:
         f->EnableGameCommands(single, send);
         QCOMPARE(asked(EnableGroup::SingleGame), single);
         QCOMPARE(asked(EnableGroup::SendResults), sendAsked);
-        // The line-up follows the single game; every other game command opens
-        // a window that is not built yet.
-        for (const char* name : {"DataSetupGame", "MainTB_GameLineUp"})
+        // The line-up, rescheduling, deleting and the game notes follow the
+        // single game, the result e-mail the result address; every other game
+        // command opens a window that is not built yet.
+        for (const char* name : {"DataSetupGame", "MainTB_GameLineUp", "GameReschedule",
+                                 "GameDelGame", "mGameNotes", "MainTB_GameNotes"})
             QVERIFY2(item(name)->isEnabled() == single, name);
-        for (const char* name :
-             {"mGameNotes", "FilePreviewSheet", "FilePrintSheet", "GameReschedule", "GameDelGame",
-              "GameNotes", "GameSendResults", "mGameSendResults", "MainTB_GameStats",
-              "MainTB_GameNotes", "MainTB_Print_GamePrintStatSheet"})
+        QCOMPARE(item("mGameSendResults")->isEnabled(), sendAsked);
+        for (const char* name : {"FilePreviewSheet", "FilePrintSheet", "MainTB_GameStats",
+                                 "MainTB_Print_GamePrintStatSheet"})
             QVERIFY2(!item(name)->isEnabled(), name);
     }
 

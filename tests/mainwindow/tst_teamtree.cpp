@@ -419,9 +419,10 @@ private slots:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
 
-        // Sending results is not part of the program yet: its items stay
-        // disabled. A game with a result asks for them, so they come on as
-        // soon as the window is registered.
+        // Without its opener registered, sending results stays disabled. A
+        // game with a result asks for it, so it comes on as soon as the
+        // opener is registered.
+        UnregisterOpener(Effect::SendResults);
         click("G1T1");  // won
         QSignalSpy sendSwitched(item("GameSendResults"), &QAction::enabledChanged);
         QSignalSpy menuSendSwitched(item("mGameSendResults"), &QAction::enabledChanged);
@@ -536,11 +537,10 @@ private slots:
         QTest::mouseClick(grid, Qt::LeftButton, {}, cell(3));  // Nguyen, player 4
         QCOMPARE(App.CurrentPlayerNo, qint16(4));
         // The player items are asked on; "Update Player Stats" not, as no
-        // game is chosen. (Their printouts are not part of the program yet,
-        // so those items stay disabled.)
+        // game is chosen.
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), false);
-        QVERIFY(!item("FilePreviewPlayer")->isEnabled());
+        QVERIFY(item("FilePreviewPlayer")->isEnabled());
 
         QTest::mouseClick(grid, Qt::RightButton, {}, cell(5));  // the menu acts on the last click
         QCOMPARE(App.CurrentPlayerNo, qint16(4));

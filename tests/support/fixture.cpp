@@ -141,6 +141,18 @@ void Fixture::tournament(int teamNo, int tournamentNo, const QString& name, int 
                            {"TournamentStartDate", start}});
 }
 
+int Fixture::practice(int teamNo, const QDate& day, const QTime& start, const QTime& end,
+                      bool teamMeeting) {
+    row("Practice", {{"TeamNo", teamNo},
+                     {"PracticeDate", day},
+                     {"StartTime", start},
+                     {"EndTime", end},
+                     {"TimeSegment", 15},
+                     {"TeamMeeting", teamMeeting}});
+    QSqlQuery q = Exec(QStringLiteral("SELECT last_insert_rowid()"));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
 void Fixture::standard() {
     team(1, "Hawks", {{"NumberOfGames", 3}});
     const char* names[][2] = {{"Smith", "John"},  {"Garcia", "Ana"}, {"O'Brien", "Liam"},

@@ -4,6 +4,7 @@
 // states only what it changes.
 #include <QDate>
 #include <QString>
+#include <QTime>
 #include <QVariantMap>
 
 namespace corvane::test {
@@ -23,6 +24,9 @@ struct Fixture {
     // A drill of the drill book with its texts filled in; `fields` overrides.
     static void drill(int drillId, const QString& name, int drillType = 0,
                       const QVariantMap& fields = {});
+    // One practice session on day from start to end; its PracticeID.
+    static int practice(int teamNo, const QDate& day, const QTime& start = QTime(18, 0),
+                        const QTime& end = QTime(19, 30), bool teamMeeting = false);
     // Inserts one row of any table from column values.
     static void row(const QString& table, const QVariantMap& values);
 

@@ -1,0 +1,54 @@
+#include "playerbench.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+
+#include "foundation/openedfor.h"
+#include "foundation/previewwindow.h"
+#include "players/playerinfodialog.h"
+#include "players/playernotesprint.h"
+
+namespace corvane::bench {
+
+namespace {
+double timed(const std::function<void()>& once) {
+    QElapsedTimer t;
+    t.start();
+    once();
+    return t.nsecsElapsed() / 1e6;
+}
+}  // namespace
+
+QList<PlayerTiming> PlayerTimings(int runs, qint16 teamNo) {
+    OpenedFor sel = CurrentSelection();
+    sel.TeamNo = teamNo;
+    PlayerTiming opening{QStringLiteral("player editor, opening (18 players)"), {}, 30};
+    PlayerTiming switching{QStringLiteral("player editor, switching player"), {}, 30};
+    PlayerTiming notes{QStringLiteral("player notes of a team, to preview"), {}, 300};
+    for (int i = 0; i < runs; ++i) {
+        std::unique_ptr<PlayerInfoDialog> editor;
+        opening.samples << timed([&] {
+            editor = std::make_unique<PlayerInfoDialog>(sel);
+            editor->show();
+            QApplication::processEvents();
+        });
+        editor->CPlayer->setCurrentIndex(0);
+        QApplication::processEvents();
+        switching.samples << timed([&] {
+            editor->CPlayer->setCurrentIndex(1 + i % (editor->CPlayer->count() - 1));
+            QApplication::processEvents();
+        });
+        editor->close();
+    }
+    const NotesJob job{teamNo, QStringLiteral("Team %1").arg(teamNo), nullptr};
+    for (int i = 0; i < runs; ++i)
+        notes.samples << timed([&] {
+            FilePrintNotesSub(job, true);
+            QApplication::processEvents();
+        });
+    if (PreviewWindow* preview = PreviewWindow::existing()) preview->close();
+    return {opening, switching, notes};
+}
+
+}  // namespace corvane::bench

@@ -1,0 +1,54 @@
+#pragma once
+// "Notes to Players": one team note, its subject, its text with a running
+// character count, and whether it is an e-mail or a note to print. Saving an
+// opened note replaces it with a new one. One instance, shown modelessly from
+// the note list; bound to the team of the note list that opened it.
+#include <QDialog>
+
+#include "foundation/openedfor.h"
+#include "messages/teamnotes.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace corvane {
+
+class NoteEditorWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent = nullptr);
+    ~NoteEditorWindow() override;
+
+    // The open instance, or nullptr.
+    static NoteEditorWindow* instance();
+    // The open instance, or a new empty one for that team (not shown yet).
+    static NoteEditorWindow* load(const OpenedFor& openedFor, QWidget* parent = nullptr);
+
+    const OpenedFor& openedFor() const { return opened_; }
+    // Puts a stored note into the fields, for the team it belongs to.
+    void showNote(const OpenedFor& openedFor, const TeamNote& note);
+
+    QLabel* lblNoteNo;
+    QLabel* Label1;
+    QLineEdit* txtSubject;
+    QLabel* lblCount;
+    QLabel* Label2;
+    QPlainTextEdit* txtNote;
+    QCheckBox* chkEmail;
+    QPushButton* OKButton;  // "Save"
+    QPushButton* CancelButton;
+    QLabel* Image1;
+
+    void txtNote_Change();
+    void OKButton_Click();
+    void CancelButton_Click();
+
+private:
+    void Form_Load();
+    OpenedFor opened_;
+};
+
+}  // namespace corvane

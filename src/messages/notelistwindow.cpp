@@ -1,0 +1,293 @@
+#include "messages/notelistwindow.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "foundation/dataaccess.h"
+#include "foundation/prompts.h"
+#include "foundation/trace.h"
+#include "messages/noteeditorwindow.h"
+#include "messages/printmessage.h"
+#include "messages/sendnote.h"
+#include "messages/teamnotes.h"
+#include "messages/texteditorwindow.h"
+
+namespace corvane {
+
+namespace {
+QPointer<NoteListWindow>& theList() {
+    static QPointer<NoteListWindow> w;
+    return w;
+}
+// Twips as pixels at the usual 15 twips per pixel.
+int px(int twips) {
+    return twips / 15;
+}
+const QStringList kHeaders{QStringLiteral("Date"), QStringLiteral("Subject"),
+                           QStringLiteral("Date Sent"), QStringLiteral("Email")};
+}  // namespace
+
+NoteListWindow::NoteListWindow(const OpenedFor& openedFor, QWidget* parent)
+    : QDialog(parent), opened_(openedFor) {
+    setObjectName("frmNoteList");
+    setWindowTitle(QStringLiteral("Messages"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setSizeGripEnabled(true);
+
+    NoteGrid = new QTableWidget(1, 4, this);
+    NoteGrid->setObjectName("NoteGrid");
+    NoteGrid->setHorizontalHeaderLabels(kHeaders);
+    NoteGrid->verticalHeader()->setVisible(false);
+    NoteGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    NoteGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    NoteGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    NoteGrid->setWordWrap(false);
+    DelMsgBtn = new QPushButton(QStringLiteral("Delete Message"), this);
+    DelMsgBtn->setObjectName("DelMsgBtn");
+    OKButton = new QPushButton(QStringLiteral("New Message"), this);
+    OKButton->setObjectName("OKButton");
+    SendBtn = new QPushButton(QStringLiteral("Send Selected"), this);
+    SendBtn->setObjectName("SendBtn");
+    CancelButton = new QPushButton(QStringLiteral("Close"), this);
+    CancelButton->setObjectName("CancelButton");
+    for (QPushButton* b : {DelMsgBtn, OKButton, SendBtn, CancelButton}) b->setAutoDefault(false);
+    MsgProgBar = new QProgressBar(this);
+    MsgProgBar->setObjectName("MsgProgBar");
+    MsgProgBar->setRange(0, 100);
+    MsgProgBar->setFormat(QStringLiteral("Sending... %p%"));
+    MsgProgBar->setTextVisible(true);
+    MsgProgBar->setVisible(false);
+    MsgProgBar->setFixedWidth(px(4095));
+
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(DelMsgBtn);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(CancelButton);
+    buttons->addStretch();
+    buttons->addWidget(SendBtn);
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    auto* bar = new QHBoxLayout;
+    bar->addStretch();
+    bar->addWidget(MsgProgBar);
+    bar->addStretch();
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(top);
+    v->addWidget(NoteGrid, 1);
+    v->addLayout(buttons);
+    v->addLayout(bar);
+
+    // Tab order: New Message, Close, the list, Delete, Send.
+    setTabOrder(OKButton, CancelButton);
+    setTabOrder(CancelButton, NoteGrid);
+    setTabOrder(NoteGrid, DelMsgBtn);
+    setTabOrder(DelMsgBtn, SendBtn);
+
+    connect(NoteGrid, &QTableWidget::cellClicked, this, [this] { NoteGrid_Click(); });
+    connect(NoteGrid, &QTableWidget::cellDoubleClicked, this, [this] { NoteGrid_DblClick(); });
+    connect(NoteGrid->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        NoteGrid->setCurrentCell(-1, -1);
+        NoteGrid_Click();
+    });
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(SendBtn, &QPushButton::clicked, this, [this] { SendBtn_Click(); });
+    connect(DelMsgBtn, &QPushButton::clicked, this, [this] { DelMsgBtn_Click(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    Form_Load();
+}
+
+NoteListWindow::~NoteListWindow() {
+    if (theList() == this) theList() = nullptr;
+}
+
+NoteListWindow* NoteListWindow::instance() {
+    return theList();
+}
+
+NoteListWindow* NoteListWindow::showFor(const OpenedFor& openedFor, QWidget* parent) {
+    NoteListWindow* w = theList();
+    if (!w) {
+        w = new NoteListWindow(openedFor, parent);
+        theList() = w;
+    } else if (w->opened_.TeamNo != openedFor.TeamNo && !w->sending_) {
+        w->opened_ = openedFor;
+        w->FillNoteList();
+        w->NoteGrid->setCurrentCell(-1, -1);
+        w->SendBtn->setEnabled(false);
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void NoteListWindow::Form_Load() {
+    Traced("Form_Load", QString(), [&] {
+        const int widths[4] = {1440, 2880, 1440, 720};
+        for (int c = 0; c < 4; ++c) NoteGrid->setColumnWidth(c, px(widths[c]));
+        NoteGrid->horizontalHeader()->setStretchLastSection(true);
+        NoteGrid->setMinimumHeight(px(2895));
+        FillNoteList();
+        NoteGrid->setCurrentCell(-1, -1);
+        SendBtn->setEnabled(false);
+    });
+}
+
+void NoteListWindow::FillNoteList() {
+    Traced("FillNoteList", QString(), [&] {
+        const int keepRow = NoteGrid->currentRow();
+        const QList<TeamNote> notes = LoadTeamNotes(opened_.TeamNo);
+        NoteGrid->clearContents();
+        NoteGrid->setRowCount(std::max<qsizetype>(1, notes.size()));
+        for (int c = 0; c < 4; ++c) NoteGrid->setItem(0, c, new QTableWidgetItem);
+        NoteGrid->item(0, 0)->setData(Qt::UserRole, 0);
+        for (int r = 0; r < notes.size(); ++r) {
+            const TeamNote& n = notes[r];
+            const QStringList cells{DisplayText(n.DateWritten), n.Subject, DisplayText(n.DateSent),
+                                    n.IsEmail ? QStringLiteral("True") : QStringLiteral("False")};
+            for (int c = 0; c < 4; ++c) {
+                auto* item = new QTableWidgetItem(cells[c]);
+                if (c == 1) item->setToolTip(n.Subject);
+                NoteGrid->setItem(r, c, item);
+            }
+            NoteGrid->item(r, 0)->setData(Qt::UserRole, n.NoteID);
+        }
+        // The dates keep their whole text in any regional format.
+        for (const int c : {0, 2}) {
+            const int designed = px(1440);
+            NoteGrid->resizeColumnToContents(c);
+            if (NoteGrid->columnWidth(c) < designed) NoteGrid->setColumnWidth(c, designed);
+        }
+        // The grid is as wide as its columns plus a scroll bar; the window follows.
+        int total = 0;
+        for (int c = 0; c < 4; ++c) total += NoteGrid->columnWidth(c);
+        NoteGrid->setMinimumWidth(total + 2 * NoteGrid->frameWidth() +
+                                  NoteGrid->verticalScrollBar()->sizeHint().width() + 2);
+        if (keepRow >= 0 && keepRow < NoteGrid->rowCount()) NoteGrid->setCurrentCell(keepRow, 0);
+    });
+}
+
+qint32 NoteListWindow::currentNoteId() const {
+    const int row = NoteGrid->currentRow();
+    const QTableWidgetItem* it = row >= 0 ? NoteGrid->item(row, 0) : nullptr;
+    return it ? it->data(Qt::UserRole).toInt() : 0;
+}
+
+QString NoteListWindow::currentCell(int column) const {
+    const int row = NoteGrid->currentRow();
+    if (row < 0) return kHeaders.value(column);  // the header row is current
+    const QTableWidgetItem* it = NoteGrid->item(row, column);
+    return it ? it->text() : QString();
+}
+
+void NoteListWindow::NoteGrid_Click() {
+    Traced("NoteGrid_Click", QString(), [&] {
+        const bool email = currentCell(3) == QLatin1String("True");
+        SendBtn->setProperty("Tag", email ? QStringLiteral("Email") : QStringLiteral("Note"));
+        SendBtn->setText(email ? QStringLiteral("Send Selected")
+                               : QStringLiteral("Print Selected"));
+        SendBtn->setEnabled(true);
+    });
+}
+
+void NoteListWindow::NoteGrid_DblClick() {
+    Traced("NoteGrid_DblClick", QString(), [&] {
+        NoteEditorWindow* editor = NoteEditorWindow::load(opened_, parentWidget());
+        if (const std::optional<TeamNote> note = LoadTeamNote(opened_.TeamNo, currentNoteId()))
+            editor->showNote(opened_, *note);
+        editor->show();
+        editor->raise();
+        editor->activateWindow();
+    });
+}
+
+void NoteListWindow::OKButton_Click() {
+    Traced("OKButton_Click", QString(), [&] {
+        NoteEditorWindow* editor = NoteEditorWindow::load(opened_, parentWidget());
+        editor->show();
+        editor->raise();
+        editor->activateWindow();
+    });
+}
+
+void NoteListWindow::setBusy(bool busy) {
+    sending_ = busy;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{NoteGrid, DelMsgBtn, OKButton, SendBtn, CancelButton})
+        w->setEnabled(!busy);
+}
+
+void NoteListWindow::SendBtn_Click() {
+    Traced("SendBtn_Click", QString(), [&] {
+        const qint16 noteId = CheckedInt16(currentNoteId());
+        if (SendBtn->property("Tag").toString() != QLatin1String("Email")) {
+            PrintMessage(opened_.TeamNo, noteId, this);
+            return;
+        }
+        MsgProgBar->setValue(0);
+        MsgProgBar->setVisible(true);
+        repaint();
+        setBusy(true);
+        QPointer<NoteListWindow> self(this);
+        SendHooks hooks;
+        hooks.parent = this;
+        hooks.progress = [self](int value) {
+            if (!self) return;
+            self->MsgProgBar->setValue(std::min(value, 100));
+            self->repaint();
+        };
+        hooks.showLog = [parent = parentWidget()](const QString& path) {
+            TextEditorWindow::showFile(path, parent);
+        };
+        SendMessage(opened_, noteId, hooks);
+        if (!self) return;
+        setBusy(false);
+        SendBtn->setEnabled(true);
+        MsgProgBar->setValue(100);
+        FillNoteList();
+        repaint();
+        // The full bar stays a moment, then goes.
+        QTimer::singleShot(2000, this, [this] {
+            if (!sending_) MsgProgBar->setVisible(false);
+        });
+    });
+}
+
+void NoteListWindow::DelMsgBtn_Click() {
+    Traced("DelMsgBtn_Click", QString(), [&] {
+        const MsgAnswer a =
+            MsgBox(QStringLiteral("Are you sure you want to delete the message ") + currentCell(1),
+                   MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Confirm Delete?"), this);
+        if (a == MsgAnswer::Yes) DeleteTeamNote(opened_.TeamNo, currentNoteId());
+        FillNoteList();
+    });
+}
+
+void NoteListWindow::CancelButton_Click() {
+    close();
+}
+
+void NoteListWindow::closeEvent(QCloseEvent* event) {
+    // A send under way finishes first: its result is stamped on this list.
+    if (sending_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void NoteListWindow::reject() {
+    if (!sending_) QDialog::reject();
+}
+
+}  // namespace corvane

@@ -1,0 +1,67 @@
+#include "messages/qtmessagecommands.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+#include "foundation/prompts.h"
+#include "foundation/savefile.h"
+#include "foundation/trace.h"
+#include "game/lineupwindow.h"
+#include "mainwindow/commandregistry.h"
+#include "messages/notefiles.h"
+#include "messages/notelistwindow.h"
+#include "messages/sendprogresswindow.h"
+#include "messages/sendresults.h"
+#include "messages/texteditorwindow.h"
+
+namespace corvane {
+
+void OpenGameNotes(const OpenedFor& sel, QWidget* parent) {
+    Traced("OpenGameNotes", QString(), [&] {
+        const QString path = PrepareGameNoteFile(sel.TeamNo, sel.GameNo);
+        if (!TextEditorWindow::openOn(path) && !QFile::exists(path)) {
+            const MsgAnswer a = MsgBox(
+                QStringLiteral("Cannot find the %1 file.\r\rDo you want to create a new "
+                               "file?")
+                    .arg(QFileInfo(path).fileName()),
+                MsgIcon::Question, MsgButtons::YesNoCancel, QStringLiteral("Game Notes"), parent);
+            if (a != MsgAnswer::Yes) return;
+            WriteFileWhole(path, QByteArray());
+        }
+        TextEditorWindow::showFile(path, parent);
+    });
+}
+
+void RunSendResults(const OpenedFor& sel, QWidget* parent) {
+    std::unique_ptr<SendProgressWindow> progress;
+    ResultsHooks hooks;
+    hooks.parent = parent;
+    hooks.review = [parent](const QString& path) { TextEditorWindow::editModal(path, parent); };
+    hooks.progress = [&](int value) {
+        if (!progress) {
+            progress = std::make_unique<SendProgressWindow>(
+                QStringLiteral("Sending the game results..."), parent);
+            progress->show();
+        }
+        progress->setValue(value);
+    };
+    SendResults(sel, hooks);
+}
+
+void RegisterMessageCommands() {
+    RegisterOpener(Effect::Messages, [](const CommandCall& call) {
+        NoteListWindow::showFor(call.selection, call.parent);
+    });
+    RegisterOpener(Effect::GameNotes,
+                   [](const CommandCall& call) { OpenGameNotes(call.selection, call.parent); });
+    RegisterOpener(Effect::SendResults,
+                   [](const CommandCall& call) { RunSendResults(call.selection, call.parent); });
+    // The line-up window's "Game Notes", on the game it was opened for.
+    TheLineupHooks().gameNotes = [](const OpenedFor& game) {
+        OpenGameNotes(game, QApplication::activeWindow());
+    };
+}
+
+}  // namespace corvane

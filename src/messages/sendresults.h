@@ -1,0 +1,41 @@
+#pragma once
+// The game result e-mail: a short fixed-layout report of a game written into
+// the results file, looked at and edited by the coach if he wishes, and sent
+// to the team's results address with a copy to the first coach.
+#include <QString>
+#include <functional>
+
+#include "foundation/openedfor.h"
+
+class QWidget;
+
+namespace corvane {
+
+struct ResultsReport {
+    QString gameDate;
+    QString division;  // age division and sex, "U10B"
+    QString team;      // club and team name
+    QString coach;
+    QString score;  // "3-1"
+    QString opponent;
+    QString opponentCoach;
+};
+
+// The report's fourteen lines, each ended by CR LF; every label is 26
+// characters wide.
+QString ResultsBody(const ResultsReport& report);
+
+struct ResultsHooks {
+    // The window the questions open over.
+    QWidget* parent = nullptr;
+    // Shows the results file in the text editor and returns when the coach
+    // has closed it.
+    std::function<void(const QString& path)> review;
+    std::function<void(int)> progress;
+};
+
+// Writes and sends the result of the game it is handed. Errors are reported
+// under "SendResults". Answers true when the server accepted the message.
+bool SendResults(const OpenedFor& openedFor, const ResultsHooks& hooks = {});
+
+}  // namespace corvane

@@ -1,0 +1,883 @@
+#include "players/playerinfodialog.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "foundation/dirtywindow.h"
+#include "foundation/mainview.h"
+#include "foundation/previewwindow.h"
+#include "foundation/prompts.h"
+#include "foundation/schema.h"
+#include "foundation/trace.h"
+#include "players/namerules.h"
+#include "players/playerlistdialog.h"
+#include "players/playernotesprint.h"
+
+namespace corvane {
+
+namespace {
+
+PlayerInfoDialog* openEditor = nullptr;
+
+// A twip length as pixels on a 96-dpi screen.
+constexpr int px(int twips) {
+    return twips / 15;
+}
+
+QLineEdit* box(QWidget* parent, const QString& name, const QString& column, int widthTwips) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    if (const int w = TextWidth(QStringLiteral("Player"), column)) e->setMaxLength(w);
+    e->setMinimumWidth(px(widthTwips));
+    return e;
+}
+
+QLabel* caption(QWidget* parent, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+// The number in a label's text; nullopt when there is none.
+std::optional<qint16> labelNumber(const QString& text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || n < -32768 || n > 32767) return std::nullopt;
+    return static_cast<qint16>(n);
+}
+
+}  // namespace
+
+PlayerInfoDialog* PlayerInfoDialog::instance() {
+    return openEditor;
+}
+
+PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
+    : QDialog(parent), openedFor_(openedFor) {
+    openEditor = this;
+    setObjectName("PlayerInfo");
+    setWindowTitle(QStringLiteral("Player Information"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+
+    menuBar = new QMenuBar(this);
+    PlayerMnu = menuBar->addMenu(QStringLiteral("Player"));
+    PlayerMnu->setObjectName("PlayerMnu");
+    PlayerAdd = PlayerMnu->addAction(QStringLiteral("Add Player"));
+    PlayerAdd->setObjectName("PlayerAdd");
+    PlayerDelete = PlayerMnu->addAction(QStringLiteral("Delete Player"));
+    PlayerDelete->setObjectName("PlayerDelete");
+    PlayerMnu->addSeparator();
+    PlayerImport = PlayerMnu->addAction(QStringLiteral("Import Player"));
+    PlayerImport->setObjectName("PlayerImport");
+
+    // The left part: list, pages, Close and Save.
+    auto* left = new QWidget(this);
+    CPlayer = new QComboBox(left);
+    CPlayer->setObjectName("CPlayer");
+    CPlayer->setMinimumWidth(px(3015));
+    CPlayer->setMaxVisibleItems(20);
+    OpenBtn = new QPushButton(QStringLiteral("More >"), left);
+    OpenBtn->setObjectName("OpenBtn");
+    OpenBtn->setProperty("tag", QStringLiteral("Open"));
+    PlyrTab = new QTabBar(left);
+    PlyrTab->setObjectName("PlyrTab");
+    for (const char* t : {"Player", "Mother", "Father"}) PlyrTab->addTab(QLatin1String(t));
+    pages = new QStackedWidget(left);
+    PlyrDataScreen[0] = buildPlayerPage();
+    PlyrDataScreen[1] = buildParentPage(mom, QStringLiteral("Mom"));
+    PlyrDataScreen[2] = buildParentPage(dad, QStringLiteral("Dad"));
+    for (int i = 0; i < 3; ++i) {
+        PlyrDataScreen[i]->setObjectName(QStringLiteral("PlyrDataScreen%1").arg(i));
+        pages->addWidget(PlyrDataScreen[i]);
+    }
+    CancelButton = new QPushButton(QStringLiteral("Close"), left);
+    CancelButton->setObjectName("CancelButton");
+    OKButton = new QPushButton(QStringLiteral("Save"), left);
+    OKButton->setObjectName("OKButton");
+    for (QPushButton* b : {CancelButton, OKButton, OpenBtn}) b->setAutoDefault(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(CPlayer, 1);
+    top->addSpacing(px(1200));
+    top->addWidget(OpenBtn);
+    auto* tabFrame = new QVBoxLayout;
+    tabFrame->setSpacing(0);
+    tabFrame->addWidget(PlyrTab);
+    tabFrame->addWidget(pages);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(CancelButton);
+    buttons->addStretch(2);
+    buttons->addWidget(OKButton);
+    buttons->addStretch(1);
+    auto* lv = new QVBoxLayout(left);
+    lv->setContentsMargins(0, 0, 0, 0);
+    lv->addLayout(top);
+    lv->addLayout(tabFrame, 1);
+    lv->addLayout(buttons);
+
+    rightPart = buildRightPart();
+    // The items never make the window taller than its left part.
+    rightPart->setFixedHeight(std::max(left->sizeHint().height(), rightPart->sizeHint().height()));
+    auto* h = new QHBoxLayout;
+    h->addWidget(left);
+    h->addWidget(rightPart);
+    auto* v = new QVBoxLayout(this);
+    v->setMenuBar(menuBar);
+    v->addLayout(h);
+    v->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no resizing
+
+    // Keyboard order of the player page; the nickname comes last.
+    const QList<QWidget*> order{CPlayer,          OpenBtn,           PlyrTab,
+                                txtJerseyNo,      txtPlayerLastName, txtPlayerFirstName,
+                                txtAddress,       txtCity,           txtState,
+                                txtZip,           ctlBirthDate,      txtPhone,
+                                txtAltPhone,      txtEmail,          ChkPos[0],
+                                ChkPos[1],        ChkPos[2],         ChkPos[3],
+                                ChkPos[4],        CancelButton,      OKButton,
+                                txtPlayerNickName};
+    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+    connect(PlyrTab, &QTabBar::currentChanged, this,
+            [this](int i) { Traced("PlyrTab_Click", QString(), [&] { showPage(i); }); });
+    connect(CPlayer, &QComboBox::currentIndexChanged, this, [this] { CPlayer_Click(); });
+    connect(OpenBtn, &QPushButton::clicked, this, [this] { OpenBtn_Click(); });
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    connect(PlayerAdd, &QAction::triggered, this, [this] { PlayerAdd_Click(); });
+    connect(PlayerDelete, &QAction::triggered, this, [this] { PlayerDelete_Click(); });
+    connect(PlayerImport, &QAction::triggered, this, [this] { PlayerImport_Click(); });
+    connect(mom.SameAdd, &QCheckBox::clicked, this,
+            [this] { sameAdd_Click(mom, QStringLiteral("chkMomSameAdd_Click")); });
+    connect(dad.SameAdd, &QCheckBox::clicked, this,
+            [this] { sameAdd_Click(dad, QStringLiteral("chkDadSameAdd_Click")); });
+    connect(AddBtn, &QPushButton::clicked, this, [this] { AddBtn_Click(); });
+    connect(RemoveBtn, &QPushButton::clicked, this, [this] { RemoveBtn_Click(); });
+    connect(UpBtn, &QToolButton::clicked, this, [this] { UpBtn_Click(); });
+    connect(DownBtn, &QToolButton::clicked, this, [this] { DownBtn_Click(); });
+    connect(UpdateBtn, &QPushButton::clicked, this, [this] { UpdateBtn_Click(); });
+    connect(PrintNotesBtn, &QPushButton::clicked, this, [this] { PrintNotesBtn_Click(); });
+    connect(PreviewBtn, &QPushButton::clicked, this, [this] { PreviewBtn_Click(); });
+    connect(CopyBtn, &QPushButton::clicked, this, [this] { CopyBtn_Click(); });
+    connect(NoteList, &QListWidget::currentRowChanged, this, [this] { NoteList_Click(); });
+    connect(NoteList, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (movingNotes_) return;
+        Traced("NoteList_ItemCheck", TraceParams({{"Item", NoteList->row(item)}}), [&] {
+            if (!LoadingPlayer) SetDirty(this, true, UpdateBtn);
+        });
+    });
+    for (QWidget* w : {static_cast<QWidget*>(txtPlayerLastName), static_cast<QWidget*>(txtZip),
+                       static_cast<QWidget*>(ctlBirthDate)})
+        w->installEventFilter(this);
+
+    Traced("Form_Load", QString(), [&] {
+        rightPart->hide();
+        PlyrTab->setCurrentIndex(0);
+        showPage(0);
+        ClearPlayerInfo();
+        GenPlayerList(0);
+        PlayerAdded = false;
+    });
+}
+
+PlayerInfoDialog::~PlayerInfoDialog() {
+    if (openEditor == this) openEditor = nullptr;
+}
+
+QWidget* PlayerInfoDialog::buildPlayerPage() {
+    auto* page = new QWidget;
+    auto* g = new QGridLayout(page);
+    g->setColumnMinimumWidth(0, px(1215));
+    txtJerseyNo = new QLineEdit(page);
+    txtJerseyNo->setObjectName("txtJerseyNo");
+    txtJerseyNo->setMaxLength(6);
+    txtJerseyNo->setFixedWidth(px(700));
+    txtPlayerNickName = box(page, "txtPlayerNickName", "Nickname", 1695);
+    txtPlayerLastName = box(page, "txtPlayerLastName", "PlayerLastName", 3255);
+    txtPlayerFirstName = box(page, "txtPlayerFirstName", "PlayerFirstName", 3255);
+    txtAddress = box(page, "txtAddress", "Address", 3255);
+    txtCity = box(page, "txtCity", "City", 1815);
+    txtState = box(page, "txtState", "State", 375);
+    txtState->setFixedWidth(px(600));
+    txtZip = box(page, "txtZip", "ZipCode", 855);
+    txtZip->setFixedWidth(px(1000));
+    ctlBirthDate = new QDateEdit(page);
+    ctlBirthDate->setObjectName("ctlBirthDate");
+    ctlBirthDate->setCalendarPopup(true);
+    // The coach's short date form, with the year in full: a two-digit year
+    // would be read into the wrong century.
+    QString dateForm = QLocale::system().dateFormat(QLocale::ShortFormat);
+    if (!dateForm.contains(QLatin1String("yyyy")))
+        dateForm.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    ctlBirthDate->setDisplayFormat(dateForm);
+    lblAge = new QLabel(page);
+    lblAge->setObjectName("lblAge");
+    lblAge->setMinimumWidth(px(495));
+    txtPhone = box(page, "txtPhone", "PhoneNo", 2655);
+    txtAltPhone = box(page, "txtAltPhone", "AltNo", 2655);
+    txtEmail = box(page, "txtEmail", "Email", 2655);
+
+    auto* jerseyRow = new QHBoxLayout;
+    jerseyRow->addWidget(txtJerseyNo);
+    jerseyRow->addSpacing(px(100));
+    jerseyRow->addWidget(caption(page, QStringLiteral("Nickname:")));
+    jerseyRow->addWidget(txtPlayerNickName, 1);
+    auto* cityRow = new QHBoxLayout;
+    cityRow->addWidget(txtCity, 1);
+    cityRow->addWidget(txtState);
+    cityRow->addWidget(txtZip);
+    auto* birthRow = new QHBoxLayout;
+    birthRow->addWidget(ctlBirthDate);
+    birthRow->addSpacing(px(220));
+    birthRow->addWidget(caption(page, QStringLiteral("Age:")));
+    birthRow->addWidget(lblAge);
+    birthRow->addStretch(1);
+
+    int row = 0;
+    auto add = [&](const QString& label, QLayout* l, QWidget* w) {
+        g->addWidget(caption(page, label), row, 0);
+        if (l)
+            g->addLayout(l, row, 1);
+        else
+            g->addWidget(w, row, 1);
+        ++row;
+    };
+    add(QStringLiteral("Jersey Number:"), jerseyRow, nullptr);
+    add(QStringLiteral("Last Name:"), nullptr, txtPlayerLastName);
+    add(QStringLiteral("First Name:"), nullptr, txtPlayerFirstName);
+    add(QStringLiteral("Address:"), nullptr, txtAddress);
+    add(QStringLiteral("City, State, Zip"), cityRow, nullptr);
+    add(QStringLiteral("Birth Date:"), birthRow, nullptr);
+    add(QStringLiteral("Phone Number:"), nullptr, txtPhone);
+    add(QStringLiteral("Alt Phone No.:"), nullptr, txtAltPhone);
+    add(QStringLiteral("E-Mail:"), nullptr, txtEmail);
+
+    Position = new QGroupBox(QStringLiteral("Player Position"), page);
+    Position->setObjectName("Position");
+    auto* pg = new QGridLayout(Position);
+    const int places[PositionCount][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}};
+    for (int i = 0; i < PositionCount; ++i) {
+        ChkPos[i] = new QCheckBox(PositionCaption(i), Position);
+        ChkPos[i]->setObjectName(QStringLiteral("ChkPos%1").arg(i));
+        pg->addWidget(ChkPos[i], places[i][0], places[i][1]);
+    }
+    g->addWidget(Position, row++, 0, 1, 2);
+    g->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget* PlayerInfoDialog::buildParentPage(ParentControls& c, const QString& prefix) {
+    auto* page = new QWidget;
+    auto* g = new QGridLayout(page);
+    g->setColumnMinimumWidth(0, px(1215));
+    c.LastName = box(page, prefix + "LastName", prefix + "LastName", 3255);
+    c.FirstName = box(page, prefix + "FirstName", prefix + "FirstName", 3255);
+    c.SameAdd = new QCheckBox(QStringLiteral("Address same as player"), page);
+    c.SameAdd->setObjectName("chk" + prefix + "SameAdd");
+    c.Address = box(page, prefix + "Address", prefix + "Address", 3255);
+    c.City = box(page, prefix + "City", prefix + "City", 1815);
+    c.State = box(page, prefix + "State", prefix + "State", 375);
+    c.State->setFixedWidth(px(600));
+    c.Zip = box(page, prefix + "Zip", prefix + "Zip", 855);
+    c.Zip->setFixedWidth(px(1000));
+    c.Phone = box(page, prefix + "Phone", prefix + "Phone", 2655);
+    c.AltPhone = box(page, prefix + "AltPhone", prefix + "AltPhone", 2655);
+    c.Email = box(page, prefix + "Email", prefix + "Email", 2655);
+    auto* cityRow = new QHBoxLayout;
+    cityRow->addWidget(c.City, 1);
+    cityRow->addWidget(c.State);
+    cityRow->addWidget(c.Zip);
+    int row = 0;
+    auto add = [&](const QString& label, QLayout* l, QWidget* w) {
+        if (!label.isEmpty()) g->addWidget(caption(page, label), row, 0);
+        if (l)
+            g->addLayout(l, row, 1);
+        else
+            g->addWidget(w, row, 1);
+        ++row;
+    };
+    // The parent's pages start a row lower than the player's, as designed.
+    g->setRowMinimumHeight(row++, px(240));
+    add(QStringLiteral("Last Name:"), nullptr, c.LastName);
+    add(QStringLiteral("First Name:"), nullptr, c.FirstName);
+    add(QString(), nullptr, c.SameAdd);
+    add(QStringLiteral("Address:"), nullptr, c.Address);
+    add(QStringLiteral("City, State, Zip"), cityRow, nullptr);
+    add(QStringLiteral("Phone Number:"), nullptr, c.Phone);
+    add(QStringLiteral("Alt Phone No.:"), nullptr, c.AltPhone);
+    add(QStringLiteral("E-Mail:"), nullptr, c.Email);
+    g->setRowStretch(row, 1);
+    return page;
+}
+
+QWidget* PlayerInfoDialog::buildRightPart() {
+    auto* w = new QWidget(this);
+    w->setObjectName("rightPart");
+    auto* itemsCaption = new QLabel(QStringLiteral("Items to work on"), w);
+    AddBtn = new QPushButton(QStringLiteral("Add"), w);
+    AddBtn->setObjectName("AddBtn");
+    RemoveBtn = new QPushButton(QStringLiteral("Remove"), w);
+    RemoveBtn->setObjectName("RemoveBtn");
+    NoteList = new QListWidget(w);
+    NoteList->setObjectName("NoteList");
+    NoteList->setMinimumWidth(px(3975));
+    NoteList->setFixedHeight(px(1860));
+    lblPlayerNo = new QLabel(w);
+    lblPlayerNo->setObjectName("lblPlayerNo");
+    lblPlayerNo->hide();
+    UpBtn = new QToolButton(w);
+    UpBtn->setObjectName("UpBtn");
+    UpBtn->setArrowType(Qt::UpArrow);
+    UpBtn->setToolTip(QStringLiteral("Move the item up"));
+    UpBtn->setEnabled(false);
+    DownBtn = new QToolButton(w);
+    DownBtn->setObjectName("DownBtn");
+    DownBtn->setArrowType(Qt::DownArrow);
+    DownBtn->setToolTip(QStringLiteral("Move the item down"));
+    DownBtn->setEnabled(false);
+    for (QToolButton* b : {UpBtn, DownBtn}) b->setFixedSize(px(375), px(375));
+    UpdateBtn = new QPushButton(QStringLiteral("Update"), w);
+    UpdateBtn->setObjectName("UpdateBtn");
+    UpdateBtn->setEnabled(false);
+    PrintNotesBtn = new QPushButton(QStringLiteral("Print"), w);
+    PrintNotesBtn->setObjectName("PrintNotesBtn");
+    PreviewBtn = new QPushButton(QStringLiteral("Print Preview"), w);
+    PreviewBtn->setObjectName("PreviewBtn");
+    auto* copyCaption = new QLabel(QStringLiteral("Copy Player to:"), w);
+    TeamList = new QListWidget(w);
+    TeamList->setObjectName("TeamList");
+    TeamList->setMinimumWidth(px(3615));
+    TeamList->setFixedHeight(px(1035));
+    CopyBtn = new QPushButton(QStringLiteral("Copy"), w);
+    CopyBtn->setObjectName("CopyBtn");
+    for (QPushButton* b : {AddBtn, RemoveBtn, UpdateBtn, PrintNotesBtn, PreviewBtn, CopyBtn})
+        b->setAutoDefault(false);
+
+    auto* head = new QHBoxLayout;
+    head->addWidget(itemsCaption);
+    head->addStretch(1);
+    head->addWidget(AddBtn);
+    head->addWidget(RemoveBtn);
+    auto* arrows = new QVBoxLayout;
+    arrows->addSpacing(px(300));
+    arrows->addWidget(UpBtn);
+    arrows->addWidget(DownBtn);
+    arrows->addStretch(1);
+    auto* list = new QHBoxLayout;
+    list->addWidget(NoteList, 1);
+    list->addLayout(arrows);
+    auto* printButtons = new QVBoxLayout;
+    printButtons->addWidget(PrintNotesBtn);
+    printButtons->addWidget(PreviewBtn);
+    auto* itemButtons = new QHBoxLayout;
+    itemButtons->addStretch(1);
+    itemButtons->addWidget(UpdateBtn, 0, Qt::AlignTop);
+    itemButtons->addStretch(1);
+    itemButtons->addLayout(printButtons);
+    itemButtons->addSpacing(px(500));
+    auto* copyRow = new QHBoxLayout;
+    copyRow->addStretch(1);
+    copyRow->addWidget(CopyBtn);
+    copyRow->addStretch(1);
+    auto* v = new QVBoxLayout(w);
+    v->setContentsMargins(px(200), 0, 0, 0);
+    v->addSpacing(px(300));
+    v->addLayout(head);
+    v->addLayout(list);
+    v->addLayout(itemButtons);
+    v->addStretch(1);
+    v->addWidget(copyCaption);
+    v->addWidget(TeamList);
+    v->addLayout(copyRow);
+    return w;
+}
+
+void PlayerInfoDialog::showPage(int page) {
+    pages->setCurrentIndex(page);
+}
+
+bool PlayerInfoDialog::isWide() const {
+    return OpenBtn->property("tag").toString() == QLatin1String("Close");
+}
+
+void PlayerInfoDialog::OpenBtn_Click() {
+    Traced("OpenBtn_Click", QString(), [&] {
+        const int before = width();
+        const bool widen = !isWide();
+        const int backBy = shift_;
+        rightPart->setVisible(widen);
+        OpenBtn->setProperty("tag", widen ? QStringLiteral("Close") : QStringLiteral("Open"));
+        OpenBtn->setText(widen ? QStringLiteral("< Less") : QStringLiteral("More >"));
+        adjustSize();
+        // The window grows to both sides alike, and shrinks back to where it was.
+        shift_ = widen ? (width() - before) / 2 : 0;
+        move(widen ? x() - shift_ : x() + backBy, y());
+    });
+}
+
+// --- The player list and loading -------------------------------------------
+
+void PlayerInfoDialog::GenPlayerList(qint16 lcLoadPlyrNo) {
+    Traced("GenPlayerList", TraceParams({{"lcLoadPlyrNo", lcLoadPlyrNo}}), [&] {
+        int position = 0;
+        {
+            const QSignalBlocker block(CPlayer);
+            CPlayer->clear();
+            for (const PlayerListEntry& p : PlayerListEntries(openedFor_.TeamNo)) {
+                if (p.playerNo == lcLoadPlyrNo) position = CPlayer->count();
+                CPlayer->addItem(p.text, static_cast<int>(p.playerNo));
+            }
+            CPlayer->setCurrentIndex(-1);
+            if (lcLoadPlyrNo > 0 && CPlayer->count() > 0) CPlayer->setCurrentIndex(position);
+        }
+        if (CPlayer->currentIndex() >= 0) CPlayer_Click();
+    });
+}
+
+void PlayerInfoDialog::CPlayer_Click() {
+    Traced("CPlayer_Click", QString(), [&] {
+        if (CPlayer->currentIndex() < 0) return;
+        ClearPlayerInfo();
+        FillPlayerInfo();
+    });
+}
+
+void PlayerInfoDialog::setParent(ParentControls& c, const ParentData& p) {
+    c.LastName->setText(p.lastName);
+    c.FirstName->setText(p.firstName);
+    c.SameAdd->setChecked(p.sameAdd);
+    const std::array<QString, 5> texts{p.address, p.city, p.state, p.zip, p.phone};
+    const auto boxes = c.addressBoxes();
+    for (int i = 0; i < 5; ++i) {
+        boxes[i]->setText(texts[i]);
+        boxes[i]->setEnabled(!p.sameAdd);
+    }
+    c.AltPhone->setText(p.altPhone);
+    c.Email->setText(p.email);
+}
+
+ParentData PlayerInfoDialog::parent(const ParentControls& c) const {
+    ParentData p;
+    p.lastName = c.LastName->text();
+    p.firstName = c.FirstName->text();
+    p.sameAdd = c.SameAdd->isChecked();
+    p.address = c.Address->text();
+    p.city = c.City->text();
+    p.state = c.State->text();
+    p.zip = c.Zip->text();
+    p.phone = c.Phone->text();
+    p.altPhone = c.AltPhone->text();
+    p.email = c.Email->text();
+    return p;
+}
+
+void PlayerInfoDialog::setRecord(const PlayerRecord& r) {
+    const bool wasLoading = LoadingPlayer;
+    LoadingPlayer = true;
+    lblPlayerNo->setText(r.playerNo);
+    txtJerseyNo->setText(r.jerseyNo);
+    txtEmail->setText(r.email);
+    txtPlayerLastName->setText(r.lastName);
+    txtPlayerFirstName->setText(r.firstName);
+    txtPlayerNickName->setText(r.nickname);
+    txtAddress->setText(r.address);
+    txtCity->setText(r.city);
+    txtState->setText(r.state);
+    txtZip->setText(r.zip);
+    ctlBirthDate->setDate(r.birthDate);
+    txtPhone->setText(r.phone);
+    txtAltPhone->setText(r.altPhone);
+    for (int i = 0; i < PositionCount; ++i) ChkPos[i]->setChecked(r.positions[i]);
+    setParent(mom, r.mom);
+    setParent(dad, r.dad);
+    LoadingPlayer = wasLoading;
+}
+
+PlayerRecord PlayerInfoDialog::record() const {
+    PlayerRecord r;
+    r.playerNo = lblPlayerNo->text();
+    r.jerseyNo = txtJerseyNo->text();
+    r.email = txtEmail->text();
+    r.lastName = txtPlayerLastName->text();
+    r.firstName = txtPlayerFirstName->text();
+    r.nickname = txtPlayerNickName->text();
+    r.address = txtAddress->text();
+    r.city = txtCity->text();
+    r.state = txtState->text();
+    r.zip = txtZip->text();
+    r.birthDate = ctlBirthDate->date();
+    r.phone = txtPhone->text();
+    r.altPhone = txtAltPhone->text();
+    for (int i = 0; i < PositionCount; ++i) r.positions[i] = ChkPos[i]->isChecked();
+    r.mom = parent(mom);
+    r.dad = parent(dad);
+    return r;
+}
+
+QList<NoteItem> PlayerInfoDialog::noteItems() const {
+    QList<NoteItem> out;
+    for (int i = 0; i < NoteList->count(); ++i) {
+        const QListWidgetItem* item = NoteList->item(i);
+        out.append(
+            {item->data(Qt::UserRole).toInt(), item->text(), item->checkState() == Qt::Checked});
+    }
+    return out;
+}
+
+void PlayerInfoDialog::ClearPlayerInfo() {
+    LoadingPlayer = true;
+    Traced("ClearPlayerInfo", QString(), [&] {
+        setRecord(ClearedPlayerRecord());
+        lblAge->clear();
+        NoteList->clear();
+        TeamList->clear();
+    });
+    LoadingPlayer = false;
+}
+
+void PlayerInfoDialog::FillPlayerInfo() {
+    LoadingPlayer = true;
+    Traced("FillPlayerInfo", QString(), [&] {
+        const qint16 playerNo = selectedPlayerNo();
+        lblPlayerNo->setText(QString::number(playerNo));
+        if (const auto r = LoadPlayerRecord(openedFor_.TeamNo, playerNo)) {
+            setRecord(*r);
+            lblAge->setText(QString::number(CalculateAge(ctlBirthDate->date())));
+        }
+        for (const NoteItem& n : LoadNoteItems(openedFor_.TeamNo, playerNo)) {
+            auto* item = new QListWidgetItem(n.note);
+            item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+            item->setData(Qt::UserRole, n.noteId);
+            item->setCheckState(n.checked ? Qt::Checked : Qt::Unchecked);
+            NoteList->addItem(item);
+        }
+        FillTeamList(playerNo);
+        if (NoteList->currentRow() == 0) UpBtn->setEnabled(false);
+    });
+    LoadingPlayer = false;
+}
+
+void PlayerInfoDialog::FillTeamList(qint16 lcPlayerNo) {
+    Traced("FillTeamList", TraceParams({{"lcPlayerNo", lcPlayerNo}}), [&] {
+        TeamList->clear();
+        for (const CopyTarget& t : CopyTargets(lcPlayerNo)) {
+            auto* item = new QListWidgetItem(t.caption, TeamList);
+            item->setData(Qt::UserRole, static_cast<int>(t.teamNo));
+        }
+    });
+}
+
+qint16 PlayerInfoDialog::selectedPlayerNo() const {
+    if (CPlayer->currentIndex() < 0)
+        CV_RAISE(Err::OperationFailed,
+                 QStringLiteral("No player is chosen. Choose a player in the list first."));
+    return static_cast<qint16>(CPlayer->currentData().toInt());
+}
+
+// --- Focus behaviour ---------------------------------------------------------
+
+bool PlayerInfoDialog::eventFilter(QObject* watched, QEvent* event) {
+    const bool in = event->type() == QEvent::FocusIn;
+    const bool out = event->type() == QEvent::FocusOut;
+    if (watched == txtPlayerLastName && in) {
+        Traced("txtPlayerLastName_GotFocus", QString(),
+               [&] { OldLastName = txtPlayerLastName->text(); });
+    } else if (watched == txtPlayerLastName && out) {
+        Traced("txtPlayerLastName_LostFocus", QString(), [&] {
+            PlayerRecord r;
+            r.mom.lastName = mom.LastName->text();
+            r.dad.lastName = dad.LastName->text();
+            CarryLastName(r, OldLastName, txtPlayerLastName->text());
+            mom.LastName->setText(r.mom.lastName);
+            dad.LastName->setText(r.dad.lastName);
+        });
+    } else if (watched == txtZip && in) {
+        Traced("txtZip_GotFocus", QString(), [&] {
+            // After the focus has settled, so a click does not undo the selection.
+            QMetaObject::invokeMethod(
+                txtZip, [this] { txtZip->selectAll(); }, Qt::QueuedConnection);
+        });
+    } else if (watched == ctlBirthDate && out) {
+        Traced("ctlBirthDate_LostFocus", QString(),
+               [&] { lblAge->setText(QString::number(CalculateAge(ctlBirthDate->date()))); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// --- Saving ------------------------------------------------------------------
+
+void PlayerInfoDialog::sameAdd_Click(ParentControls& c, const QString& name) {
+    Traced(name, QString(), [&] {
+        if (LoadingPlayer) return;
+        const bool same = c.SameAdd->isChecked();
+        if (same) {
+            ParentData p = parent(c);
+            CopyPlayerAddress(record(), p);
+            setParent(c, p);
+        } else {
+            for (QLineEdit* b : c.addressBoxes()) b->setEnabled(true);
+        }
+        c.AltPhone->setFocus();
+    });
+}
+
+void PlayerInfoDialog::OKButton_Click() {
+    Traced("OKButton_Click", QString(), [&] {
+        if (txtPlayerLastName->text().isEmpty()) return;
+        if (windowTitle().contains(QStringLiteral("(Dirty)")) &&
+            prompts().message(QStringLiteral("Update information"),
+                              QStringLiteral("Notes have been changed, but not updated. Do you "
+                                             "want to update it now?"),
+                              MsgIcon::None, MsgButtons::YesNo, this) == MsgAnswer::Yes)
+            UpdateBtn_Click();
+        const PlayerRecord r = record();
+        if (const auto problem = PlayerRecordProblem(r)) {
+            prompts().message(QLatin1String(InvalidDataTitle), *problem, MsgIcon::Critical,
+                              MsgButtons::Ok, this);
+            return;
+        }
+        const qint16 saved = SavePlayerRecord(openedFor_.TeamNo, r, noteItems());
+        if (CPlayer->currentIndex() < 0) GenPlayerList(saved);
+    });
+}
+
+void PlayerInfoDialog::CancelButton_Click() {
+    Traced("CancelButton_Click", QString(), [&] {
+        if (PlayerAdded)
+            if (MainView* main = TheMainView()) main->LoadTeam(openedFor_.TeamNo);
+        close();
+    });
+}
+
+// --- Adding, deleting, copying -------------------------------------------------
+
+void PlayerInfoDialog::PlayerAdd_Click() {
+    Traced("PlayerAdd_Click", QString(), [&] {
+        PlayerAdded = true;
+        // Without a team the new player would belong to none and never show.
+        if (openedFor_.TeamNo <= 0) {
+            prompts().message(QLatin1String(InvalidDataTitle),
+                              QStringLiteral("No team is chosen. Choose a team in the main "
+                                             "window before you add players."),
+                              MsgIcon::Critical, MsgButtons::Ok, this);
+            return;
+        }
+        const std::optional<qint16> number = NewPlayerNumber(openedFor_.TeamNo);
+        if (!number) {
+            prompts().message(QLatin1String(InvalidDataTitle),
+                              QStringLiteral("This team has no free player number left: the "
+                                             "highest, 32767, is taken. No player was added."),
+                              MsgIcon::Critical, MsgButtons::Ok, this);
+            return;
+        }
+        ClearPlayerInfo();
+        {
+            const QSignalBlocker block(CPlayer);
+            CPlayer->setCurrentIndex(-1);
+        }
+        lblPlayerNo->setText(QString::number(*number));
+        PlyrTab->setCurrentIndex(0);
+        const QString title = QStringLiteral("Player Name");
+        const QString last =
+            prompts()
+                .input(title, QStringLiteral("Enter the new player's LAST name."), QString(), this)
+                .value_or(QString());
+        const QString first =
+            prompts()
+                .input(title, QStringLiteral("Enter the new player's FIRST name."), QString(), this)
+                .value_or(QString());
+        txtPlayerLastName->setText(last.left(txtPlayerLastName->maxLength()));
+        txtPlayerFirstName->setText(first.left(txtPlayerFirstName->maxLength()));
+        OKButton_Click();
+    });
+}
+
+void PlayerInfoDialog::PlayerDelete_Click() {
+    Traced("PlayerDelete_Click", QString(), [&] {
+        const std::optional<qint16> playerNo = labelNumber(lblPlayerNo->text());
+        if (!playerNo) return;  // no player shown
+        if (prompts().message(QStringLiteral("Confirm Delete"),
+                              QStringLiteral("Are you sure you want to delete ") +
+                                  CPlayer->currentText() + QStringLiteral("?"),
+                              MsgIcon::None, MsgButtons::YesNo, this) != MsgAnswer::Yes)
+            return;
+        // The player shown afterwards: the next entry, or the one before the last.
+        qint16 showNext = -1;
+        if (CPlayer->count() > 1) {
+            const int selected = CPlayer->currentIndex();
+            const int neighbour = selected < 0                       ? 0
+                                  : selected == CPlayer->count() - 1 ? selected - 1
+                                                                     : selected + 1;
+            showNext = static_cast<qint16>(CPlayer->itemData(neighbour).toInt());
+        }
+        DeletePlayer(openedFor_.TeamNo, *playerNo);
+        GenPlayerList(showNext);
+        // With no player left the editor is emptied, so a later Save cannot
+        // bring the deleted one back.
+        if (CPlayer->currentIndex() < 0) ClearPlayerInfo();
+        if (MainView* main = TheMainView()) main->LoadTeam(openedFor_.TeamNo);
+    });
+}
+
+void PlayerInfoDialog::PlayerImport_Click() {
+    Traced("PlayerImport_Click", QString(), [&] {
+        PlayerListDialog dialog(openedFor_.TeamNo, this);
+        dialog.exec();
+    });
+}
+
+void PlayerInfoDialog::CopyBtn_Click() {
+    Traced("CopyBtn_Click", QString(), [&] {
+        QListWidgetItem* target = TeamList->currentItem();
+        if (!target || !target->isSelected()) return;
+        const qint16 playerNo = selectedPlayerNo();
+        CopyPlayer(playerNo, openedFor_.TeamNo,
+                   static_cast<qint16>(target->data(Qt::UserRole).toInt()));
+        FillTeamList(playerNo);
+    });
+}
+
+// --- Improvement items -------------------------------------------------------
+
+void PlayerInfoDialog::AddBtn_Click() {
+    Traced("AddBtn_Click", QString(), [&] {
+        const QString answer =
+            prompts()
+                .input(QStringLiteral("Improvement Item"),
+                       QStringLiteral("Enter the item that needs improvement."), QString(), this)
+                .value_or(QString());
+        if (answer.isEmpty()) return;
+        const qint16 playerNo = selectedPlayerNo();
+        const qint32 id = AddNoteItem(openedFor_.TeamNo, playerNo, answer, NoteList->count());
+        auto* item = new QListWidgetItem(answer);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setData(Qt::UserRole, id);
+        movingNotes_ = true;
+        item->setCheckState(Qt::Unchecked);
+        NoteList->addItem(item);
+        movingNotes_ = false;
+        SetDirty(this, true, UpdateBtn);
+    });
+}
+
+void PlayerInfoDialog::RemoveBtn_Click() {
+    Traced("RemoveBtn_Click", QString(), [&] {
+        QListWidgetItem* item = NoteList->currentItem();
+        if (!item || !item->isSelected()) return;
+        const qint16 playerNo = selectedPlayerNo();
+        RemoveNoteItem(openedFor_.TeamNo, playerNo,
+                       static_cast<qint32>(item->data(Qt::UserRole).toInt()));
+        {
+            const QSignalBlocker block(NoteList);
+            delete NoteList->takeItem(NoteList->row(item));
+            NoteList->setCurrentRow(-1);
+        }
+        SetDirty(this, true, UpdateBtn);
+    });
+}
+
+void PlayerInfoDialog::swapNotes(int a, int b) {
+    movingNotes_ = true;
+    QListWidgetItem* x = NoteList->item(a);
+    QListWidgetItem* y = NoteList->item(b);
+    const QString text = x->text();
+    const QVariant id = x->data(Qt::UserRole);
+    const Qt::CheckState state = x->checkState();
+    x->setText(y->text());
+    x->setData(Qt::UserRole, y->data(Qt::UserRole));
+    x->setCheckState(y->checkState());
+    y->setText(text);
+    y->setData(Qt::UserRole, id);
+    y->setCheckState(state);
+    movingNotes_ = false;
+    NoteList->setCurrentRow(b);
+}
+
+void PlayerInfoDialog::UpBtn_Click() {
+    Traced("UpBtn_Click", QString(), [&] {
+        const int row = NoteList->currentRow();
+        if (row < 0)
+            CV_RAISE(Err::OperationFailed, QStringLiteral("No improvement item is chosen."));
+        if (row == 0) return;
+        swapNotes(row, row - 1);
+        if (row - 1 == 0) UpBtn->setEnabled(false);
+        SetDirty(this, true, UpdateBtn);
+    });
+}
+
+void PlayerInfoDialog::DownBtn_Click() {
+    Traced("DownBtn_Click", QString(), [&] {
+        const int row = NoteList->currentRow();
+        if (row < 0)
+            CV_RAISE(Err::OperationFailed, QStringLiteral("No improvement item is chosen."));
+        if (row >= NoteList->count() - 1) return;
+        swapNotes(row, row + 1);
+        SetDirty(this, true, UpdateBtn);
+    });
+}
+
+void PlayerInfoDialog::NoteList_Click() {
+    Traced("NoteList_Click", QString(), [&] {
+        const int row = NoteList->currentRow();
+        if (row < 0) return;
+        UpBtn->setEnabled(row > 0);
+        DownBtn->setEnabled(row < NoteList->count() - 1);
+    });
+}
+
+void PlayerInfoDialog::UpdateBtn_Click() {
+    Traced("UpdateBtn_Click", QString(), [&] {
+        UpdateNoteItems(openedFor_.TeamNo, selectedPlayerNo(), noteItems());
+        SetDirty(this, false, UpdateBtn);
+    });
+}
+
+void PlayerInfoDialog::printNotes(bool preview) {
+    MainView* main = TheMainView();
+    const NotesJob job{openedFor_.TeamNo, main ? main->SelectedNodeText() : QString(), this};
+    PrintPlayerNotes(job, selectedPlayerNo(), preview);
+}
+
+void PlayerInfoDialog::PrintNotesBtn_Click() {
+    Traced("PrintNotesBtn_Click", QString(), [&] { printNotes(false); });
+}
+
+void PlayerInfoDialog::PreviewBtn_Click() {
+    Traced("PreviewBtn_Click", QString(), [&] {
+        printNotes(true);
+        // The editor is modal: the preview goes over it as a modal window of
+        // its own, or the coach could not page through it before closing
+        // the editor.
+        PreviewWindow* preview = PreviewWindow::existing();
+        if (preview && preview->isVisible() && isModal() &&
+            preview->windowModality() == Qt::NonModal) {
+            preview->hide();
+            preview->setWindowModality(Qt::ApplicationModal);
+            preview->show();
+        }
+    });
+}
+
+void ShowPlayerInfo(QWidget* parent, const OpenedFor& openedFor) {
+    PlayerInfoDialog editor(openedFor, parent);
+    editor.exec();
+}
+
+}  // namespace corvane

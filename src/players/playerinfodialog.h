@@ -1,0 +1,140 @@
+#pragma once
+// The player editor "Player Information": a player list at the top, the
+// player's, the mother's and the father's data on three tabbed pages, "Close"
+// and "Save"; "More >" opens the player's improvement items and the teams he
+// can be copied to. A "Player" menu adds, deletes and imports players. The
+// editor works on the team it was opened for.
+#include <QDialog>
+#include <array>
+
+#include "foundation/openedfor.h"
+#include "players/playerrecord.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QStackedWidget;
+class QTabBar;
+class QToolButton;
+
+namespace corvane {
+
+// The controls of one parent's page.
+struct ParentControls {
+    QLineEdit *LastName, *FirstName;
+    QCheckBox* SameAdd;
+    QLineEdit *Address, *City, *State, *Zip, *Phone, *AltPhone, *Email;
+    // The five boxes the "same address" box fills and locks.
+    std::array<QLineEdit*, 5> addressBoxes() const { return {Address, City, State, Zip, Phone}; }
+};
+
+class PlayerInfoDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent = nullptr);
+    ~PlayerInfoDialog() override;
+
+    // The editor while it is open, else nullptr.
+    static PlayerInfoDialog* instance();
+    const OpenedFor& openedFor() const { return openedFor_; }
+
+    // Refills the player list; a number above 0 selects that player (the
+    // first when no entry has it), which loads him.
+    void GenPlayerList(qint16 lcLoadPlyrNo);
+    // Empties every player control.
+    void ClearPlayerInfo();
+    // Loads the player chosen in the list, his items and his copy targets.
+    void FillPlayerInfo();
+    // Refills the list of teams the player can be copied to.
+    void FillTeamList(qint16 lcPlayerNo);
+
+    // The player controls to and from a record.
+    void setRecord(const PlayerRecord& r);
+    PlayerRecord record() const;
+    // The improvement list as it stands.
+    QList<NoteItem> noteItems() const;
+
+    bool isWide() const;
+
+    // Commands, as the buttons and the menu run them.
+    void OpenBtn_Click();
+    void OKButton_Click();
+    void CancelButton_Click();
+    void PlayerAdd_Click();
+    void PlayerDelete_Click();
+    void PlayerImport_Click();
+    void CopyBtn_Click();
+    void AddBtn_Click();
+    void RemoveBtn_Click();
+    void UpBtn_Click();
+    void DownBtn_Click();
+    void UpdateBtn_Click();
+    void PrintNotesBtn_Click();
+    void PreviewBtn_Click();
+
+    bool LoadingPlayer = false;
+    bool PlayerAdded = false;
+    QString OldLastName;
+
+    QMenuBar* menuBar;
+    QMenu* PlayerMnu;
+    QAction *PlayerAdd, *PlayerDelete, *PlayerImport;
+    QComboBox* CPlayer;
+    QPushButton* OpenBtn;
+    QTabBar* PlyrTab;
+    QStackedWidget* pages;
+    std::array<QWidget*, 3> PlyrDataScreen{};
+    QPushButton *CancelButton, *OKButton;
+
+    QLineEdit *txtJerseyNo, *txtPlayerNickName, *txtPlayerLastName, *txtPlayerFirstName;
+    QLineEdit *txtAddress, *txtCity, *txtState, *txtZip;
+    QDateEdit* ctlBirthDate;
+    QLabel* lblAge;
+    QLineEdit *txtPhone, *txtAltPhone, *txtEmail;
+    QGroupBox* Position;
+    std::array<QCheckBox*, PositionCount> ChkPos{};
+    ParentControls mom{}, dad{};
+
+    QWidget* rightPart;
+    QPushButton *AddBtn, *RemoveBtn;
+    QListWidget* NoteList;
+    QLabel* lblPlayerNo;
+    QToolButton *UpBtn, *DownBtn;
+    QPushButton *UpdateBtn, *PrintNotesBtn, *PreviewBtn;
+    QListWidget* TeamList;
+    QPushButton* CopyBtn;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* buildPlayerPage();
+    QWidget* buildParentPage(ParentControls& c, const QString& prefix);
+    QWidget* buildRightPart();
+    void showPage(int page);
+    void CPlayer_Click();
+    void sameAdd_Click(ParentControls& c, const QString& name);
+    void NoteList_Click();
+    void swapNotes(int a, int b);
+    void printNotes(bool preview);
+    qint16 selectedPlayerNo() const;
+    void setParent(ParentControls& c, const ParentData& p);
+    ParentData parent(const ParentControls& c) const;
+
+    OpenedFor openedFor_;
+    bool movingNotes_ = false;
+    int shift_ = 0;  // how far widening moved the window left
+};
+
+// Opens the player editor modally on the team of the selection.
+void ShowPlayerInfo(QWidget* parent, const OpenedFor& openedFor);
+
+}  // namespace corvane

@@ -1,0 +1,437 @@
+// Loading, saving, numbering, listing, copying and deleting player records,
+// and the improvement items that belong to them.
+#include "players/playerrecord.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariantMap>
+
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/schema.h"
+#include "foundation/trace.h"
+#include "foundation/treekeys.h"
+
+namespace corvane {
+
+namespace {
+
+const QString kPlayer = QStringLiteral("Player");
+const QString kNotes = QStringLiteral("PlayerNotes");
+
+// The tables whose rows tie a player number to a child on a team.
+const QStringList& NumberTables() {
+    static const QStringList tables{"Player", "GameStat", "GameSetup", "PlayerNotes"};
+    return tables;
+}
+
+void CheckWidths(const QString& table, const QVariantMap& values) {
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        CheckFits(table, it.key(), it.value());
+}
+
+// "Last, First"; a missing part is empty text.
+QString ListText(const QVariant& last, const QVariant& first) {
+    return NullToText(last) + QStringLiteral(", ") + NullToText(first);
+}
+
+// A number box's text as a 16-bit number; nullopt when it is not a whole
+// number in range.
+std::optional<qint16> PlayerNumberOf(const QString& text) {
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || n < -32768 || n > 32767) return std::nullopt;
+    return static_cast<qint16>(n);
+}
+
+qint16 NumberFromRow(const QVariant& v) {
+    return CheckedInt16(v.toLongLong());
+}
+
+}  // namespace
+
+QString PositionCaption(int index) {
+    static const char* captions[PositionCount] = {"Front Line", "Half Back", "Full Back", "Sweeper",
+                                                  "Goalie"};
+    return index >= 0 && index < PositionCount ? QLatin1String(captions[index]) : QString();
+}
+
+PlayerRecord ClearedPlayerRecord() {
+    PlayerRecord r;
+    r.birthDate = QDate::currentDate();
+    return r;
+}
+
+QString PositionListText(const std::array<bool, PositionCount>& positions) {
+    QStringList parts;
+    for (bool p : positions) parts << (p ? QStringLiteral("1") : QStringLiteral("0"));
+    return parts.join(QLatin1Char(';'));
+}
+
+std::array<bool, PositionCount> ParsePositionList(const QString& text) {
+    std::array<bool, PositionCount> out{};
+    const QStringList parts = text.split(QLatin1Char(';'));
+    for (int i = 0; i < PositionCount && i < parts.size(); ++i)
+        out[i] = parts[i] == QLatin1String("1");
+    return out;
+}
+
+void CopyPlayerAddress(const PlayerRecord& r, ParentData& parent) {
+    parent.address = r.address;
+    parent.city = r.city;
+    parent.state = r.state;
+    parent.zip = r.zip;
+    parent.phone = r.phone;
+}
+
+ParentData StoredParent(const PlayerRecord& r, const ParentData& parent) {
+    ParentData p = parent;
+    if (p.sameAdd) CopyPlayerAddress(r, p);
+    return p;
+}
+
+void CarryLastName(PlayerRecord& r, const QString& oldLastName, const QString& newLastName) {
+    if (newLastName == oldLastName) return;
+    for (ParentData* p : {&r.mom, &r.dad})
+        if (p->lastName == oldLastName || p->lastName.isEmpty()) p->lastName = newLastName;
+}
+
+std::optional<QString> PlayerRecordProblem(const PlayerRecord& r, const QDate& today) {
+    if (!PlayerNumberOf(r.playerNo))
+        return QStringLiteral(
+            "No player is chosen. Choose a player in the list, or add one "
+            "with Player > Add Player, before you save.");
+    try {
+        NullToInt(r.jerseyNo);
+    } catch (const CvError&) {
+        return QStringLiteral(
+                   "The jersey number %1 is out of range. Enter a whole number up "
+                   "to 32767.")
+            .arg(r.jerseyNo.trimmed());
+    }
+    if (r.birthDate.isValid() && r.birthDate > today)
+        return QStringLiteral(
+                   "The birth date %1 lies in the future. Enter the player's birth "
+                   "date.")
+            .arg(QLocale::system().toString(r.birthDate, QLocale::ShortFormat));
+    const QRegularExpression blank(QStringLiteral("\\s"));
+    const std::pair<QString, QString> mails[] = {{QStringLiteral("player's"), r.email},
+                                                 {QStringLiteral("mother's"), r.mom.email},
+                                                 {QStringLiteral("father's"), r.dad.email}};
+    for (const auto& [whose, mail] : mails)
+        if (mail.trimmed().contains(blank))
+            return QStringLiteral(
+                       "The %1 e-mail address \"%2\" contains a blank. An e-mail "
+                       "address has no blanks; correct it and save again.")
+                .arg(whose, mail.trimmed());
+    return std::nullopt;
+}
+
+std::optional<PlayerRecord> LoadPlayerRecord(qint16 teamNo, qint16 playerNo) {
+    QSqlQuery q = Exec(QStringLiteral("SELECT * FROM [Player] WHERE [TeamNo] = ? AND "
+                                      "[PlayerNo] = ? ORDER BY rowid LIMIT 1"),
+                       {teamNo, playerNo});
+    if (!q.next()) return std::nullopt;
+    const QSqlRecord rec = q.record();
+    auto value = [&](const QString& field) {
+        return FromDb(kPlayer, field, rec.value(rec.indexOf(CheckedColumn(kPlayer, field))));
+    };
+    auto text = [&](const QString& field) { return NullToText(value(field)); };
+
+    PlayerRecord r = ClearedPlayerRecord();
+    r.playerNo = QString::number(playerNo);
+    const QVariant jersey = value("JerseyNo");
+    r.jerseyNo = jersey.isNull() ? QString() : QString::number(jersey.toLongLong());
+    r.email = text("Email");
+    r.lastName = text("PlayerLastName");
+    r.firstName = text("PlayerFirstName");
+    r.nickname = text("Nickname");
+    r.address = text("Address");
+    r.city = text("City");
+    r.state = text("State");
+    r.zip = text("ZipCode");
+    const QDate born = value("BirthDate").toDate();
+    if (born.isValid()) r.birthDate = born;
+    r.phone = text("PhoneNo");
+    r.altPhone = text("AltNo");
+    r.positions = ParsePositionList(text("Position"));
+    auto parent = [&](ParentData& p, const QString& who) {
+        p.lastName = text(who + "LastName");
+        p.firstName = text(who + "FirstName");
+        p.sameAdd = value(who + "SameAdd").toBool();
+        // A parent at the player's address shows the player's, whatever is stored.
+        if (p.sameAdd) {
+            CopyPlayerAddress(r, p);
+        } else {
+            p.address = text(who + "Address");
+            p.city = text(who + "City");
+            p.state = text(who + "State");
+            p.zip = text(who + "Zip");
+            p.phone = text(who + "Phone");
+        }
+        p.altPhone = text(who + "AltPhone");
+        p.email = text(who + "Email");
+    };
+    parent(r.mom, QStringLiteral("Mom"));
+    parent(r.dad, QStringLiteral("Dad"));
+    return r;
+}
+
+QList<PlayerListEntry> PlayerListEntries(qint16 teamNo) {
+    QList<PlayerListEntry> out;
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT [PlayerNo], [PlayerLastName], [PlayerFirstName] "
+                            "FROM [Player] WHERE [TeamNo] = ? ORDER BY ") +
+                 NameOrder(QStringLiteral("[PlayerLastName]")) + QStringLiteral(", rowid"),
+             {teamNo});
+    while (q.next()) out.append({ListText(q.value(1), q.value(2)), NumberFromRow(q.value(0))});
+    return out;
+}
+
+qint16 SavePlayerRecord(qint16 teamNo, const PlayerRecord& r, const QList<NoteItem>& items) {
+    if (const auto problem = PlayerRecordProblem(r)) CV_RAISE(Err::Overflow, *problem);
+    const qint16 playerNo = *PlayerNumberOf(r.playerNo);
+
+    QVariantMap v;
+    v["TeamNo"] = teamNo;
+    v["JerseyNo"] = static_cast<int>(NullToInt(r.jerseyNo));
+    v["Email"] = r.email.trimmed();
+    v["PlayerLastName"] = r.lastName;
+    v["PlayerFirstName"] = r.firstName;
+    v["Nickname"] = r.nickname;
+    v["Address"] = r.address;
+    v["City"] = r.city;
+    v["State"] = r.state;
+    // An empty zip box is stored as the number 0.
+    v["ZipCode"] = r.zip.isEmpty() ? QStringLiteral("0") : r.zip;
+    v["BirthDate"] = ToDb(r.birthDate);
+    v["PhoneNo"] = r.phone;
+    v["AltNo"] = r.altPhone;
+    v["Position"] = PositionListText(r.positions);
+    auto parent = [&](const ParentData& given, const QString& who) {
+        const ParentData p = StoredParent(r, given);
+        v[who + "LastName"] = p.lastName;
+        v[who + "FirstName"] = p.firstName;
+        v[who + "SameAdd"] = p.sameAdd ? 1 : 0;
+        v[who + "Address"] = p.address;
+        v[who + "City"] = p.city;
+        v[who + "State"] = p.state;
+        v[who + "Zip"] = p.zip;
+        v[who + "Phone"] = p.phone;
+        v[who + "AltPhone"] = p.altPhone;
+        v[who + "Email"] = p.email.trimmed();
+    };
+    parent(r.mom, QStringLiteral("Mom"));
+    parent(r.dad, QStringLiteral("Dad"));
+    CheckWidths(kPlayer, v);
+
+    Transaction t;
+    QSqlQuery found =
+        Exec(QStringLiteral("SELECT count(*) FROM [Player] WHERE [TeamNo] = ? AND [PlayerNo] = ?"),
+             {teamNo, playerNo});
+    found.next();
+    QStringList cols;
+    QVariantList binds;
+    if (found.value(0).toLongLong() > 0) {
+        // Play time and the amount paid are kept by the statistics and the fees.
+        for (auto it = v.cbegin(); it != v.cend(); ++it) {
+            cols << QStringLiteral("[%1] = ?").arg(CheckedColumn(kPlayer, it.key()));
+            binds << it.value();
+        }
+        binds << teamNo << playerNo;
+        Exec(QStringLiteral("UPDATE [Player] SET %1 WHERE [TeamNo] = ? AND [PlayerNo] = ?")
+                 .arg(cols.join(", ")),
+             binds);
+    } else {
+        v["PlayerNo"] = playerNo;
+        v["PlayTime"] = 0;
+        v["AmountPaid"] = 0.0;
+        QStringList marks;
+        for (auto it = v.cbegin(); it != v.cend(); ++it) {
+            cols << QStringLiteral("[%1]").arg(CheckedColumn(kPlayer, it.key()));
+            marks << QStringLiteral("?");
+            binds << it.value();
+        }
+        Exec(QStringLiteral("INSERT INTO [Player] (%1) VALUES (%2)")
+                 .arg(cols.join(", "), marks.join(", ")),
+             binds);
+    }
+    for (const NoteItem& item : items)
+        Exec(QStringLiteral("UPDATE [PlayerNotes] SET [Checked] = ? WHERE [TeamNo] = ? AND "
+                            "[PlayerNo] = ? AND [NoteID] = ?"),
+             {item.checked ? 1 : 0, teamNo, playerNo, item.noteId});
+    t.commit();
+    return playerNo;
+}
+
+std::optional<qint16> NewPlayerNumber(qint16 teamNo) {
+    qint64 highest = 0;
+    for (const QString& table : NumberTables()) {
+        QSqlQuery q =
+            Exec(QStringLiteral("SELECT MAX([PlayerNo]) FROM [%1] WHERE [TeamNo] = ?").arg(table),
+                 {teamNo});
+        if (q.next() && !q.value(0).isNull()) highest = std::max(highest, q.value(0).toLongLong());
+    }
+    if (highest + 1 > 32767) return std::nullopt;
+    return static_cast<qint16>(highest + 1);
+}
+
+void DeletePlayer(qint16 teamNo, qint16 playerNo) {
+    Transaction t;
+    Exec(QStringLiteral("DELETE FROM [Player] WHERE [TeamNo] = ? AND [PlayerNo] = ?"),
+         {teamNo, playerNo});
+    Exec(QStringLiteral("DELETE FROM [PlayerNotes] WHERE [TeamNo] = ? AND [PlayerNo] = ?"),
+         {teamNo, playerNo});
+    t.commit();
+}
+
+bool PlayerNumberFree(qint16 teamNo, qint16 playerNo) {
+    for (const QString& table : NumberTables()) {
+        QSqlQuery q =
+            Exec(QStringLiteral("SELECT 1 FROM [%1] WHERE [TeamNo] = ? AND [PlayerNo] = ? LIMIT 1")
+                     .arg(table),
+                 {teamNo, playerNo});
+        if (q.next()) return false;
+    }
+    return true;
+}
+
+namespace {
+// The numbers a team has rows for, in any of the number tables.
+QSet<qint64> UsedNumbers(qint16 teamNo) {
+    QSet<qint64> used;
+    for (const QString& table : NumberTables()) {
+        QSqlQuery q = Exec(
+            QStringLiteral("SELECT DISTINCT [PlayerNo] FROM [%1] WHERE [TeamNo] = ?").arg(table),
+            {teamNo});
+        while (q.next()) used.insert(q.value(0).toLongLong());
+    }
+    return used;
+}
+
+// The teams that have rows for the number, in any of the number tables.
+QSet<qint64> TeamsUsing(qint16 playerNo) {
+    QSet<qint64> teams;
+    for (const QString& table : NumberTables()) {
+        QSqlQuery q = Exec(
+            QStringLiteral("SELECT DISTINCT [TeamNo] FROM [%1] WHERE [PlayerNo] = ?").arg(table),
+            {playerNo});
+        while (q.next()) teams.insert(q.value(0).toLongLong());
+    }
+    return teams;
+}
+}  // namespace
+
+QList<CopyTarget> CopyTargets(qint16 playerNo) {
+    const QSet<qint64> taken = TeamsUsing(playerNo);
+    QList<CopyTarget> out;
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT [TeamNo], [TeamName], [AgeDivision], [Sex], "
+                            "[Season] FROM [Teams] ORDER BY rowid"));
+    while (q.next()) {
+        if (taken.contains(q.value(0).toLongLong())) continue;
+        out.append({TeamCaption(q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
+                                q.value(4).toString()),
+                    NumberFromRow(q.value(0))});
+    }
+    return out;
+}
+
+QList<ImportCandidate> ImportCandidates(qint16 teamNo) {
+    const QSet<qint64> used = UsedNumbers(teamNo);
+    QList<ImportCandidate> out;
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT [TeamNo], [PlayerNo], [PlayerLastName], "
+                            "[PlayerFirstName] FROM [Player] ORDER BY ") +
+             NameOrder(QStringLiteral("[PlayerLastName]")) + QStringLiteral(", ") +
+             NameOrder(QStringLiteral("[PlayerFirstName]")) + QStringLiteral(", [TeamNo] DESC"));
+    QString lastLast, lastFirst;
+    bool any = false;
+    while (q.next()) {
+        const QString last = NullToText(q.value(2));
+        const QString first = NullToText(q.value(3));
+        if (any && last == lastLast && first == lastFirst) continue;
+        if (used.contains(q.value(1).toLongLong())) continue;
+        out.append({ListText(q.value(2), q.value(3)), NumberFromRow(q.value(0)),
+                    NumberFromRow(q.value(1))});
+        lastLast = last;
+        lastFirst = first;
+        any = true;
+    }
+    return out;
+}
+
+void CopyPlayer(qint16 lcPlyrNo, qint16 SourceTeam, qint16 DestTeam) {
+    TraceGuard trace(
+        QStringLiteral("CopyPlayer"),
+        TraceParams({{"lcPlyrNo", lcPlyrNo}, {"SourceTeam", SourceTeam}, {"DestTeam", DestTeam}}));
+    Transaction t;
+    // A number with rows on the target (another child, or his games) would
+    // hand them to the copy.
+    if (!PlayerNumberFree(DestTeam, lcPlyrNo))
+        CV_RAISE(Err::OperationFailed,
+                 QStringLiteral("Player number %1 is already used on the team copied to.")
+                     .arg(lcPlyrNo));
+    QStringList cols, source;
+    for (const ColumnDef& c : FindTable(kPlayer)->columns) {
+        const QString name = QStringLiteral("[%1]").arg(QLatin1String(c.name));
+        cols << name;
+        const QLatin1String n(c.name);
+        source << (n == QLatin1String("TeamNo")       ? QStringLiteral("?")
+                   : n == QLatin1String("AmountPaid") ? QStringLiteral("0")
+                                                      : name);
+    }
+    // One statement: the whole row is added or nothing.
+    Exec(QStringLiteral("INSERT INTO [Player] (%1) SELECT %2 FROM [Player] WHERE [TeamNo] = ? "
+                        "AND [PlayerNo] = ? ORDER BY rowid LIMIT 1")
+             .arg(cols.join(", "), source.join(", ")),
+         {DestTeam, SourceTeam, lcPlyrNo});
+    t.commit();
+}
+
+QList<NoteItem> LoadNoteItems(qint16 teamNo, qint16 playerNo) {
+    QList<NoteItem> out;
+    QSqlQuery q = Exec(QStringLiteral("SELECT [NoteID], [Note], [Checked] FROM [PlayerNotes] "
+                                      "WHERE [TeamNo] = ? AND [PlayerNo] = ? "
+                                      "ORDER BY [Priority] ASC, rowid"),
+                       {teamNo, playerNo});
+    while (q.next())
+        out.append({static_cast<qint32>(q.value(0).toLongLong()), NullToText(q.value(1)),
+                    q.value(2).toLongLong() != 0});
+    return out;
+}
+
+qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& note, qint32 priority) {
+    CheckFits(kNotes, QStringLiteral("Note"), note);
+    QSqlQuery q = Exec(QStringLiteral("SELECT MAX([NoteID]) FROM [PlayerNotes] WHERE "
+                                      "[TeamNo] = ? AND [PlayerNo] = ?"),
+                       {teamNo, playerNo});
+    qint32 id = 1;
+    if (q.next() && !q.value(0).isNull()) id = static_cast<qint32>(q.value(0).toLongLong()) + 1;
+    Exec(QStringLiteral("INSERT INTO [PlayerNotes] ([Note], [TeamNo], [PlayerNo], [Priority], "
+                        "[NoteID], [Checked]) VALUES (?, ?, ?, ?, ?, 0)"),
+         {note, teamNo, playerNo, priority, id});
+    return id;
+}
+
+void RemoveNoteItem(qint16 teamNo, qint16 playerNo, qint32 noteId) {
+    Exec(QStringLiteral("DELETE FROM [PlayerNotes] WHERE [TeamNo] = ? AND [PlayerNo] = ? AND "
+                        "[NoteID] = ?"),
+         {teamNo, playerNo, noteId});
+}
+
+void UpdateNoteItems(qint16 teamNo, qint16 playerNo, const QList<NoteItem>& items) {
+    for (const NoteItem& item : items) CheckFits(kNotes, QStringLiteral("Note"), item.note);
+    Transaction t;
+    Exec(QStringLiteral("DELETE FROM [PlayerNotes] WHERE [TeamNo] = ? AND [PlayerNo] = ?"),
+         {teamNo, playerNo});
+    for (int i = 0; i < items.size(); ++i)
+        Exec(QStringLiteral("INSERT INTO [PlayerNotes] ([Note], [TeamNo], [PlayerNo], "
+                            "[Priority], [NoteID], [Checked]) VALUES (?, ?, ?, ?, ?, ?)"),
+             {items[i].note, teamNo, playerNo, i, items[i].noteId, items[i].checked ? 1 : 0});
+    t.commit();
+}
+
+}  // namespace corvane

@@ -1,0 +1,25 @@
+// The main window's player commands: the player editor, the roster and the
+// player notes printout.
+#include "foundation/mainview.h"
+#include "mainwindow/commandregistry.h"
+#include "mainwindow/registrations.h"
+#include "players/playerinfodialog.h"
+#include "players/playernotesprint.h"
+#include "players/rosterdialog.h"
+
+namespace corvane {
+
+void RegisterPlayerCommands() {
+    RegisterOpener(Effect::PlayerEditor,
+                   [](const CommandCall& call) { ShowPlayerInfo(call.parent, call.selection); });
+    RegisterOpener(Effect::Roster,
+                   [](const CommandCall& call) { ShowRoster(call.parent, call.selection.TeamNo); });
+    RegisterOpener(Effect::PrintPlayerNotes, [](const CommandCall& call) {
+        MainView* main = TheMainView();
+        const NotesJob job{call.selection.TeamNo, main ? main->SelectedNodeText() : QString(),
+                           call.parent};
+        FilePrintNotesSub(job, call.command.preview);
+    });
+}
+
+}  // namespace corvane

@@ -1,0 +1,50 @@
+#include "reports/reportcommon.h"
+
+#include <QLocale>
+
+#include "foundation/dataaccess.h"
+#include "foundation/mainview.h"
+#include "foundation/timeofday.h"
+#include "reports/reports.h"
+
+namespace corvane {
+
+QString SelectedNodeTextForReports() {
+    MainView* view = TheMainView();
+    return view ? view->SelectedNodeText() : QString();
+}
+
+namespace reportdetail {
+
+QString Text(const QSqlQuery& q, const char* field) {
+    return NullToText(q.value(QString::fromLatin1(field)));
+}
+
+QDate StoredDate(const QVariant& v) {
+    if (v.isNull()) return {};
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    return ParseDateText(v.toString());
+}
+
+QString LongDateText(const QDate& d) {
+    return d.isValid() ? QLocale().toString(d, QLocale::LongFormat) : QString();
+}
+
+QString ShortDateText(const QDate& d) {
+    return d.isValid() ? QLocale().toString(d, QLocale::ShortFormat) : QString();
+}
+
+QString HandoutTime(const QString& stored) {
+    const QTime t = ParseTimeOfDay(stored);
+    if (!t.isValid()) return stored;
+    return QLocale().toString(t, QStringLiteral("h:mm AP"));
+}
+
+void TextAt(PrintPage& page, const QString& text, double x, double y) {
+    page.CurrentX = x;
+    page.CurrentY = y;
+    page.Print(text);
+}
+
+}  // namespace reportdetail
+}  // namespace corvane

@@ -1,0 +1,312 @@
+// The association's official roster form and the family handout roster.
+#include <QImageReader>
+#include <QObject>
+#include <QSqlQuery>
+
+#include "foundation/dataaccess.h"
+#include "foundation/printdraw.h"
+#include "foundation/printframe.h"
+#include "foundation/trace.h"
+#include "players/namerules.h"
+#include "reports/reportcommon.h"
+#include "reports/reports.h"
+
+namespace corvane {
+
+using namespace reportdetail;
+
+namespace {
+
+// The roster form's emblems, drawn at their own size of about 65 by 66
+// screen pixels (15 twips each), from pictures kept at four times that.
+void DrawEmblem(PrintPage& page, const QString& path, double x, double y) {
+    QImageReader reader(path);
+    const QSize own = reader.size().isValid() ? reader.size() : QSize(65, 66);
+    reader.setScaledSize(own * 4);
+    const QImage image = reader.read();
+    if (image.isNull()) CV_RAISE(Err::OperationFailed, QStringLiteral("Missing picture ") + path);
+    page.painter().drawImage(QRectF(x, y, own.width() * 15.0, own.height() * 15.0), image);
+}
+
+QString Field(const std::optional<QVariantMap>& row, const char* name) {
+    return row ? NullToText(row->value(QString::fromLatin1(name))) : QString();
+}
+
+constexpr double LineH = 270;
+
+void OfficialHeading(const OpenedFor& on) {
+    PrintFrameState& f = PrintFrame;
+    PrintPage& page = CurrentPrintPage();
+    DrawEmblem(page, QStringLiteral(":/reports/emblem1.svg"), f.PageLeft, f.PageTop);
+    DrawEmblem(page, QStringLiteral(":/reports/emblem2.svg"), f.PageRight - 2780, f.PageTop);
+    page.FontName = QStringLiteral("Arial Black");
+    PrintAt(QStringLiteral("Quenmoor YOUTH SOCCER ASSOCIATION, INC."), 14, f.PageMidX,
+            f.PageTop + 300, 1, 2);
+    page.DrawWidth = 3;
+    page.FontName = QStringLiteral("Arial");
+
+    const auto team = ReadRow(QStringLiteral("Teams"), {{"TeamNo", on.TeamNo}});
+    const double l = f.PageLeft;
+    PrintAt(QStringLiteral("LEAGUE: ") + QString(65, '_') +
+                QStringLiteral(" OFFICIAL TEAM ROSTER FOR ") + QString(52, '_') +
+                QStringLiteral("SEASON"),
+            8, l, 1800, 0, 0);
+    PrintAt(Field(team, "League"), 8, l + 1440, 1770, 0, 0);
+    PrintAt(Field(team, "Season"), 8, l + 9200, 1770, 0, 0);
+    PrintAt(QStringLiteral("TEAM NAME: ") + QString(56, '_') + QStringLiteral(" CLUB NAME: ") +
+                QString(38, '_') + QStringLiteral("TEAM NUMBER: ") + QString(27, '_'),
+            8, l, 2160, 0, 0);
+    PrintAt(Field(team, "TeamName"), 8, l + 1440, 2130, 0, 0);
+    PrintAt(Field(team, "ClubName"), 8, l + 7500, 2130, 0, 0);
+    PrintAt(QStringLiteral("(  )BOYS TEAM OR (  )GIRLS TEAM:  TEAM AGE DIVISION ") +
+                QString(14, '_') + QStringLiteral("  TEAM COLORS:  JERSEY ") + QString(18, '_') +
+                QStringLiteral("  SHORTS ") + QString(12, '_') +
+                QStringLiteral(" ALTERNATE JERSEY ") + QString(11, '_'),
+            8, l, 2610, 0, 0);
+    if (Field(team, "Sex") == QLatin1String("B"))
+        PrintAt(QStringLiteral("X"), 8, l + 90, 2610, 1, 0);
+    else
+        PrintAt(QStringLiteral("X"), 8, l + 1540, 2610, 1, 0);
+    PrintAt(Field(team, "AgeDivision"), 8, l + 4500, 2580, 0, 0);
+    PrintAt(Field(team, "JerseyColor"), 8, l + 7700, 2580, 0, 0);
+    PrintAt(Field(team, "ShortsColor"), 8, l + 10000, 2580, 0, 0);
+    PrintAt(Field(team, "AltColor"), 8, l + 12600, 2580, 0, 0);
+
+    // The table in Arial at the form's 8 points.
+    DrawTableLines(true, 1, 2970, 8, 270);
+    const QStringList upper{"JERSEY", "PLAYER'S NAME", "PHONE", "STREET NUMBER AND NAME",
+                            "ZIP",    "DATE OF"};
+    for (int i = 0; i < upper.size(); ++i) PrintInColumn(upper[i], i + 1, 1, 3210);
+    DrawTableLines(false, 1, 3240, 8, 270);
+    const QList<std::pair<int, QString>> lower{
+        {1, "NUMBER"}, {2, "FIRST NAME" + QString(20, ' ') + "LAST NAME"},
+        {3, "NO."},    {5, "CODE"},
+        {6, "BIRTH"},  {7, "AGE"}};
+    for (const auto& [col, text] : lower) PrintInColumn(text, col, 1, 3375);
+}
+
+void OfficialFooting(const OpenedFor& on, int lines) {
+    PrintFrameState& f = PrintFrame;
+    constexpr double top = 3375;
+    auto y = [&](int k) { return top + k * LineH; };
+    DrawTableLines(true, 0, y(lines), 8, 0);
+    const QStringList who{"COACH", "ASST COACH", "ASST COACH"};
+    for (int c = 0; c < 3; ++c) {
+        const double rowTop = y(lines + 1 + c);
+        DrawTableLines(true, 0, rowTop, 6, 270);
+        const QString n = QStringLiteral("TeamCoach%1").arg(c + 1);
+        const Where team{{"TeamNo", on.TeamNo}};
+        PrintInColumn(who[c], 1, 2, rowTop + LineH);
+        PrintInColumn(GetDBData(QStringLiteral("Teams"), team, n), 2, 0, rowTop + LineH);
+        PrintInColumn(GetDBData(QStringLiteral("Teams"), team, n + QStringLiteral("Phone")), 3, 1,
+                      rowTop + LineH);
+        PrintInColumn(GetDBData(QStringLiteral("Teams"), team, n + QStringLiteral("Add")), 4, 0,
+                      rowTop + LineH);
+        PrintInColumn(GetDBData(QStringLiteral("Teams"), team, n + QStringLiteral("Zip")), 5, 1,
+                      rowTop + LineH);
+    }
+    DrawTableLines(true, 0, y(lines + 4), 6, 0);
+    const double a = y(lines + 5);
+    const double e3 = f.ColPos[3];
+    PrintAt(QStringLiteral("TEAM ROSTER CLUB APPROVAL"), 8, f.PageLeft, a, 0, 0);
+    PrintAt(QStringLiteral("TEAM ROSTER APPROVED THROUGH LINE ") + QString(10, '_'), 8, e3, a, 0,
+            0);
+    PrintAt(QString(46, '_'), 8, f.PageLeft, a + 540, 0, 0);
+    PrintAt(QString(44, '_'), 8, e3, a + 540, 0, 0);
+    PrintAt(QStringLiteral("HEAD COACH"), 8, f.PageLeft + 500, a + 810, 0, 0);
+    PrintAt(QStringLiteral("Date"), 8, f.PageLeft + 3000, a + 810, 0, 0);
+    PrintAt(QStringLiteral("DISTRICT REPRESENTATIVE"), 8, e3 + 500, a + 810, 0, 0);
+    PrintAt(QStringLiteral("Date"), 8, e3 + 3000, a + 810, 0, 0);
+}
+
+}  // namespace
+
+void PrintOfficialRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
+    Traced(QStringLiteral("PrintOfficialRoster"), TraceParams({{"lcIsPreview", lcIsPreview}}), [&] {
+        // Oldest first; players without a birth date last.
+        QSqlQuery players = Exec(
+            QStringLiteral("SELECT JerseyNo, PlayerFirstName, PlayerLastName, PhoneNo, Address, "
+                           "ZipCode, BirthDate FROM Player WHERE TeamNo = ? ORDER BY "
+                           "BirthDate IS NULL, BirthDate ASC, ") +
+                NameOrder(QStringLiteral("PlayerLastName")) + QStringLiteral(", PlayerNo"),
+            {on.TeamNo});
+        if (!players.next()) return;
+        if (!SetPrinter(2, owner, lcIsPreview)) return;
+        PrintJobGuard job;
+        PrintFrameState& f = PrintFrame;
+        f.ColPos = {f.PageLeft};
+        for (double w : {350, 1260, 4320, 1440, 3800, 1000, 1000, 1000})
+            f.ColPos.append(f.ColPos.last() + w);
+        constexpr double top = 3375;
+
+        OfficialHeading(on);
+        int index = -1;
+        int number = 0;
+        do {
+            ++index;
+            ++number;
+            const double rowTop = top + index * LineH;
+            const double rowPos = top + (index + 1) * LineH;
+            DrawTableLines(true, 0, rowTop, 8, 270);
+            const QDate born = StoredDate(players.value(6));
+            PrintInColumn(QString::number(number) + QStringLiteral("."), 0, 0, rowPos);
+            PrintInColumn(Text(players, "JerseyNo"), 1, 1, rowPos);
+            PrintInColumn(Text(players, "PlayerFirstName") + QStringLiteral("   ") +
+                              Text(players, "PlayerLastName"),
+                          2, 0, rowPos);
+            PrintInColumn(Text(players, "PhoneNo"), 3, 1, rowPos);
+            PrintInColumn(Text(players, "Address"), 4, 0, rowPos);
+            PrintInColumn(Text(players, "ZipCode"), 5, 1, rowPos);
+            PrintInColumn(ShortDateText(born), 6, 1, rowPos);
+            PrintInColumn(CalculateAge(born.isValid() ? QVariant(born) : QVariant()), 7, 1, rowPos);
+            if (number > 17) {
+                number = 0;
+                OfficialFooting(on, 18);
+                NextPage();
+                OfficialHeading(on);
+                index = -1;
+            }
+        } while (players.next());
+        while (number <= 18) {
+            ++index;
+            ++number;
+            DrawTableLines(true, 0, top + index * LineH, 8, 270);
+            PrintInColumn(QString::number(number) + QStringLiteral("."), 0, 0,
+                          top + (index + 1) * LineH);
+        }
+        OfficialFooting(on, index + 1);
+        job.end();
+    });
+}
+
+void PrintOfficialRoster(bool lcIsPreview) {
+    PrintOfficialRoster(CurrentSelection(), lcIsPreview, nullptr);
+}
+
+void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
+    Traced(QStringLiteral("PrintHandoutRoster"), TraceParams({{"lcIsPreview", lcIsPreview}}), [&] {
+        QSqlQuery players =
+            Exec(QStringLiteral("SELECT JerseyNo, PlayerLastName, PlayerFirstName, PhoneNo, Email, "
+                                "MomFirstName, MomLastName, DadFirstName, DadLastName FROM Player "
+                                "WHERE TeamNo = ? ORDER BY ") +
+                     NameOrder(QStringLiteral("PlayerLastName")) + QStringLiteral(", ") +
+                     NameOrder(QStringLiteral("PlayerFirstName")) + QStringLiteral(", PlayerNo"),
+                 {on.TeamNo});
+        if (!players.next()) return;
+        if (!SetPrinter(1, owner, lcIsPreview)) return;
+        PrintJobGuard job;
+        PrintFrameState& f = PrintFrame;
+        f.ColPos = {f.PageLeft};
+        for (double w : {1000, 3000, 2000, 2000, 3300}) f.ColPos.append(f.ColPos.last() + w);
+        constexpr double h = 350;
+        PrintPage& page = CurrentPrintPage();
+
+        double y = 0;
+        const auto team = ReadRow(QStringLiteral("Teams"), {{"TeamNo", on.TeamNo}});
+        if (team) {
+            const QString name = Field(team, "TeamName");
+            PrintAt(name, 16, f.PageMidX, f.PageTop, 1, 0);
+            y = f.PageTop + page.TextHeight(name) + 30;
+            const QString season = Field(team, "Season");
+            PrintAt(season + QStringLiteral(" (") + Field(team, "AgeDivision") +
+                        Field(team, "Sex") + QStringLiteral(")"),
+                    14, f.PageMidX, y, 1, 0);
+            y += page.TextHeight(season) + 300;
+            PrintAt(QStringLiteral("Practice Schedule:"), 14, f.PageLeft, y, 0, 0);
+            const double step = page.TextHeight(QStringLiteral("Practice")) + 30;
+            y += step;
+            const QString schedule = Field(team, "TeamPracticeSchedule");
+            const QStringList days{"Monday", "Tuesday", "Wednesday", "Thursday", "Friday"};
+            const QStringList entries = schedule.split(QLatin1Char(';'));
+            for (int i = 0; i < entries.size() && i < days.size(); ++i) {
+                const QStringList parts = entries[i].split(QLatin1Char(','));
+                if (parts.value(0) != QLatin1String("1")) continue;
+                PrintAt(days[i] + QStringLiteral(": ") + parts.value(1), 14, f.PageLeft + 1440, y,
+                        0, 0);
+                y += step;
+            }
+            if (!schedule.contains(QLatin1Char('1'))) {
+                PrintAt(QStringLiteral("No Practices Scheduled"), 14, f.PageLeft + 1440, y, 0, 0);
+                y += step;
+            }
+        }
+        y += 350;
+        page.FontSize = 10;
+
+        // The heading line.
+        DrawTableLines(true, 0, y, 5, 350);
+        PrintInColumn(QStringLiteral("No."), 0, 1, y + h);
+        PrintInColumn(QStringLiteral("Player Name"), 1, 0, y + h);
+        PrintInColumn(QStringLiteral("Phone"), 2, 1, y + h);
+        PrintInColumn(QStringLiteral("Parents"), 3, 0, y + h);
+        PrintInColumn(QStringLiteral("E-mail"), 4, 1, y + h);
+        page.DrawWidth = 10;
+        DrawTableLines(true, 0, y + h, 5, 0);
+        page.DrawWidth = 3;
+
+        int k = 0;
+        do {
+            ++k;
+            const QString last = Text(players, "PlayerLastName");
+            auto other = [&](const char* field) {
+                const QString v = Text(players, field);
+                return v.isEmpty() || v == last ? QString() : QStringLiteral(" ") + v;
+            };
+            QString p;
+            const QString mom = Text(players, "MomFirstName");
+            const QString dad = Text(players, "DadFirstName");
+            if (!mom.isEmpty()) p = mom + other("MomLastName");
+            if (!p.isEmpty() && !dad.isEmpty()) p += QStringLiteral("/");
+            if (!dad.isEmpty()) p += dad + other("DadLastName");
+
+            const double top = y + k * h;
+            const double rowPos = top + h;
+            const int slash = p.indexOf(QLatin1Char('/'));
+            const bool twoLines = slash >= 0 && page.TextWidth(p) > f.ColPos[4] - f.ColPos[3];
+            if (twoLines) {
+                PrintInColumn(p.left(slash + 1), 3, 0, rowPos);
+                PrintInColumn(p.mid(slash + 1), 3, 0, rowPos + h);
+            } else {
+                PrintInColumn(p, 3, 0, rowPos);
+            }
+            PrintInColumn(Text(players, "JerseyNo"), 0, 1, rowPos);
+            PrintInColumn(last + QStringLiteral(", ") + Text(players, "PlayerFirstName"), 1, 0,
+                          rowPos);
+            PrintInColumn(Text(players, "PhoneNo"), 2, 1, rowPos);
+            PrintInColumn(Text(players, "Email"), 4, 0, rowPos);
+            DrawTableLines(true, 0, top, 5, 350);
+            if (twoLines) {
+                ++k;
+                DrawTableLines(false, 0, top + h, 5, 350);
+            }
+        } while (players.next());
+
+        DrawTableLines(true, 0, y + (k + 1) * h, 5, 0);
+        double top = y + (k + 4) * h;
+        DrawTableLines(true, 1, top, 5, 350);
+        PrintInColumn(QStringLiteral("Coaches"), 1, 0, top + h);
+        PrintInColumn(QStringLiteral("Phone"), 2, 1, top + h);
+        PrintInColumn(QStringLiteral("Alt Phone"), 3, 1, top + h);
+        PrintInColumn(QStringLiteral("E-Mail"), 4, 1, top + h);
+        page.DrawWidth = 10;
+        DrawTableLines(true, 1, top + h, 5, 0);
+        page.DrawWidth = 3;
+        for (int c = 1; c <= 3; ++c) {
+            top = y + (k + 4 + c) * h;
+            const QString n = QStringLiteral("TeamCoach%1").arg(c);
+            DrawTableLines(true, 1, top, 5, 350);
+            PrintInColumn(team ? NullToText(team->value(n)) : QString(), 1, 0, top + h);
+            PrintInColumn(team ? NullToText(team->value(n + "Phone")) : QString(), 2, 1, top + h);
+            PrintInColumn(team ? NullToText(team->value(n + "Mobile")) : QString(), 3, 1, top + h);
+            PrintInColumn(team ? NullToText(team->value(n + "Email")) : QString(), 4, 0, top + h);
+        }
+        DrawTableLines(true, 1, y + (k + 8) * h, 5, 0);
+        job.end();
+    });
+}
+
+void PrintHandoutRoster(bool lcIsPreview) {
+    PrintHandoutRoster(CurrentSelection(), lcIsPreview, nullptr);
+}
+
+}  // namespace corvane

@@ -1,0 +1,107 @@
+#pragma once
+// A team's games: their numbers, the Schedule row, and the three game
+// commands of the main window (add, reschedule, delete), each a model
+// function bound to the team it was chosen for. The commands ask for the
+// game's details through an asker, which the program answers with the entry
+// dialog and tests with a script.
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+#include "foundation/openedfor.h"
+
+namespace corvane {
+
+// Regular games are numbered 1 to 999; tournament t is t * 1000 and its own
+// games t * 1000 + round.
+inline constexpr int MaxRegularGameNo = 999;
+inline bool IsRegularGame(int gameNo) {
+    return gameNo >= 1 && gameNo <= MaxRegularGameNo;
+}
+
+// ScheduleResult: 99 entered and not worked out, 1 won, 2 lost, 3 tied.
+inline constexpr int ResultEntered = 99;
+
+// The Schedule row of one game.
+struct ScheduleRow {
+    qint16 GameNo = 0;
+    qint16 OpponentNo = 0;
+    QDate GameDate;
+    QString GameTime;
+    QString FieldName;
+    QVariant Result;  // null when empty
+    QDate RescheduleDate;
+    QString RescheduleTime;
+};
+std::optional<ScheduleRow> ReadScheduleRow(qint16 teamNo, int gameNo);
+
+// True when the team has an opponent numbered 1 or more.
+bool TeamHasOpponents(qint16 teamNo);
+// The highest regular game number plus one (1 for a team without games).
+qint16 NextGameNumber(qint16 teamNo);
+// The highest regular game number, 0 for none.
+qint16 HighestRegularGame(qint16 teamNo);
+// DefaultGameDate: the season's start plus a week for every game before it;
+// today when the team has no start date.
+QDate DefaultGameDate(const QDate& seasonStart, int gameNo);
+
+// The details of a game as the entry dialog hands them back.
+struct GameEntry {
+    qint16 OpponentNo = 0;
+    QDate Date;
+    QString Time;  // "02:05 PM"
+    QString Field;
+};
+
+// What the entry dialog is opened with, in its mode "Game".
+struct GameEntryRequest {
+    qint16 TeamNo = 0;
+    QString Caption;
+    QDate Date;
+    QString Time;  // empty: the dialog's 12:00 PM
+    QString Field;
+    qint16 OpponentNo = 0;  // 0: none chosen
+};
+// Shows the dialog; nothing when it was not accepted.
+using GameEntryAsker = std::function<std::optional<GameEntry>(const GameEntryRequest&)>;
+
+// The file of a game's notes: "Team<t>Game<g>.txt" in the GameNotes folder.
+QString GameNoteFile(qint16 teamNo, int gameNo);
+
+// Writes a new game with Result 99 and makes the team's game count its
+// number, in one transaction.
+void AddGameRow(qint16 teamNo, qint16 gameNo, const GameEntry& entry);
+// Sets a game's new date and time beside the ones it was entered with, in
+// one transaction. False when the team has no such game.
+bool RescheduleGameRow(qint16 teamNo, int gameNo, const QDate& date, const QString& time);
+// Removes the game's Schedule, GameStat, GameSetup and GameNotes rows and its
+// note file, and makes the team's game count its highest regular game
+// number, all or nothing.
+void DeleteGameRows(qint16 teamNo, int gameNo);
+
+// The game a node of the tree stands for: a game node's or a round node's
+// number (round 2 of tournament 2 is game 2002); 0 for any other node.
+int GameOfNode(const QString& nodeKey);
+
+// The three commands. Each works on sel's team; rebuilds that team's part of
+// the tree afterwards; raises its errors to the caller (the command's traced
+// handler), with nothing written on a failure.
+//
+// TeamSetSchedule_Click: "No Opponents" when the team has none; otherwise
+// asks for the game, proposing the next weekly date, and adds it.
+void ScheduleNewGame(const OpenedFor& sel, const GameEntryAsker& ask);
+// TreeReschedGame_Click: the game of the selected node (nodeKey), shown with
+// the date and time it was entered with; the new ones are stored beside them.
+void RescheduleSelectedGame(const OpenedFor& sel, const QString& nodeKey,
+                            const GameEntryAsker& ask);
+// TreeDelGame_Click: asks whether to delete the game named nodeText, then
+// deletes the game of nodeKey. When it was the current game, no game is
+// current afterwards and the main window shows the team again.
+void DeleteSelectedGame(const OpenedFor& sel, const QString& nodeKey, const QString& nodeText);
+
+// The team's games and tournaments again in the main window's tree.
+void RebuildTeamNodes(const OpenedFor& sel);
+
+}  // namespace corvane

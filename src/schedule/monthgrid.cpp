@@ -1,0 +1,170 @@
+#include "schedule/monthgrid.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+
+#include "foundation/dataaccess.h"
+#include "foundation/prompts.h"
+#include "foundation/timeofday.h"
+#include "foundation/trace.h"
+
+namespace corvane {
+
+namespace {
+
+// A stored date or date-time compared by its day alone.
+QDate DayOf(const QVariant& stored) {
+    return ParseDateText(stored.toString());
+}
+
+// A time of day as the locale shows it in short: no seconds, no time zone,
+// so that it fits its cell.
+QString ShownTime(const QTime& t) {
+    return QLocale::system().toString(t, QLocale::ShortFormat);
+}
+
+// A practice's start or end in the general date-and-time form: the date
+// only when there is one, the time of day only when there is one.
+QString GeneralText(const QVariant& stored) {
+    const QString s = stored.toString().trimmed();
+    if (s.isEmpty()) return QString();
+    if (s.size() > 10 && s.contains(QLatin1Char('T'))) {
+        const QDateTime dt = QDateTime::fromString(s, Qt::ISODate);
+        if (dt.isValid()) {
+            QString out = QLocale::system().toString(dt.date(), QLocale::ShortFormat);
+            if (dt.time() != QTime(0, 0)) out += QLatin1Char(' ') + ShownTime(dt.time());
+            return out;
+        }
+    }
+    const QDate d = QDate::fromString(s, Qt::ISODate);
+    if (d.isValid()) return QLocale::system().toString(d, QLocale::ShortFormat);
+    const QTime t = ParseTimeOfDay(s);
+    return t.isValid() ? ShownTime(t) : s;
+}
+
+}  // namespace
+
+QDate FirstShownDay(const QDate& day) {
+    return day.addDays(-(day.dayOfWeek() % 7));  // Qt: Monday 1 .. Sunday 7
+}
+
+QString GameCellKey(qint16 teamNo, int gameNo) {
+    return QStringLiteral("T%1G%2").arg(teamNo).arg(gameNo);
+}
+
+QString PracticeCellKey(qint16 teamNo, qint32 practiceId) {
+    return QStringLiteral("T%1P%2").arg(teamNo).arg(practiceId);
+}
+
+int GameNoOfCellKey(const QString& key) {
+    const qsizetype g = key.indexOf(QLatin1Char('G'));
+    if (!key.startsWith(QLatin1Char('T')) || g < 0) return 0;
+    bool ok = false;
+    const int no = key.mid(g + 1).toInt(&ok);
+    return ok ? no : 0;
+}
+
+QString ConflictText(const QDate& day) {
+    return QStringLiteral("There is a conflict on ") +
+           QLocale::system().toString(day, QLocale::ShortFormat);
+}
+
+MonthGridContent MonthDays(const QDate& week1Date) {
+    MonthGridContent g;
+    g.FirstDay = FirstShownDay(week1Date);
+    const QDate saturday = g.FirstDay.addDays(6);
+    g.Month = saturday.month();
+    g.Year = saturday.year();
+    for (int d = 0; d < MonthGridDays; ++d) {
+        MonthCell& c = g.Cells[d];
+        c.Day = g.FirstDay.addDays(d);
+        c.InMonth = c.Day.month() == g.Month;
+        c.Lines << QString::number(c.Day.day());
+    }
+    return g;
+}
+
+void FillEntries(MonthGridContent& g, qint16 teamNo) {
+    const QString from = g.FirstDay.toString(Qt::ISODate);
+    const QString to = g.FirstDay.addDays(MonthGridDays - 1).toString(Qt::ISODate);
+
+    // Places an entry on its day, or notes the conflict.
+    auto place = [&](const QDate& day, const QString& key, const QStringList& lines) {
+        const qint64 d = g.FirstDay.daysTo(day);
+        if (d < 0 || d >= MonthGridDays) return;
+        MonthCell& c = g.Cells[d];
+        if (!c.Key.isEmpty()) {
+            g.Conflicts << day;
+            return;
+        }
+        c.Lines << lines;
+        c.Key = key;
+    };
+
+    // A rescheduled game is played on its new day, at its new time.
+    QSqlQuery& games = ExecCached(
+        QStringLiteral(
+            "SELECT s.GameNo, s.GameDate, s.GameTime, s.FieldName, s.RescheduleDate, "
+            "s.RescheduleTime, (SELECT o.OpponentName FROM Opponent o WHERE o.TeamNo = s.TeamNo "
+            "AND o.OpponentNo = s.OpponentNo ORDER BY o.rowid LIMIT 1) "
+            "FROM Schedule s WHERE s.TeamNo = ? AND "
+            "substr(COALESCE(NULLIF(s.RescheduleDate, ''), s.GameDate), 1, 10) BETWEEN ? AND ? "
+            "ORDER BY s.rowid"),
+        {teamNo, from, to});
+    enum { GameNo, GameDate, GameTime, Field, RescheduleDate, RescheduleTime, OpponentName };
+    struct Entry {
+        QDate day;
+        QString key;
+        QStringList lines;
+    };
+    QList<Entry> entries;
+    while (games.next()) {
+        const bool moved = !games.value(RescheduleDate).toString().isEmpty();
+        const QDate day = DayOf(games.value(moved ? RescheduleDate : GameDate));
+        const QString time = moved && !games.value(RescheduleTime).toString().isEmpty()
+                                 ? games.value(RescheduleTime).toString()
+                                 : games.value(GameTime).toString();
+        entries.append(
+            {day,
+             GameCellKey(teamNo, games.value(GameNo).toInt()),
+             {games.value(OpponentName).toString(), time, games.value(Field).toString()}});
+    }
+    games.finish();
+    for (const Entry& e : entries) place(e.day, e.key, e.lines);
+
+    QSqlQuery& practices = ExecCached(
+        QStringLiteral("SELECT PracticeID, PracticeDate, StartTime, EndTime, TeamMeeting "
+                       "FROM Practice WHERE TeamNo = ? AND substr(PracticeDate, 1, 10) "
+                       "BETWEEN ? AND ? ORDER BY rowid"),
+        {teamNo, from, to});
+    entries.clear();
+    while (practices.next()) {
+        const bool meeting = practices.value(4).toLongLong() != 0;
+        entries.append({DayOf(practices.value(1)),
+                        PracticeCellKey(teamNo, practices.value(0).toInt()),
+                        {meeting ? QStringLiteral("Team Meeting") : QStringLiteral("Session"),
+                         GeneralText(practices.value(2)), GeneralText(practices.value(3))}});
+    }
+    practices.finish();
+    for (const Entry& e : entries) place(e.day, e.key, e.lines);
+}
+
+MonthGridContent BuildMonthGrid(qint16 teamNo, const QDate& week1Date) {
+    MonthGridContent g = MonthDays(week1Date);
+    FillEntries(g, teamNo);
+    return g;
+}
+
+MonthGridContent FillSchedule(qint16 teamNo, const QDate& sdate) {
+    MonthGridContent g = MonthDays(sdate);
+    Traced(QStringLiteral("FillSchedule"),
+           QStringLiteral("Sdate:= ") + QLocale::system().toString(sdate, QLocale::ShortFormat) +
+               QStringLiteral(" ;MaxDays:= 35"),
+           [&] { FillEntries(g, teamNo); });
+    for (const QDate& day : g.Conflicts)
+        prompts().message(QStringLiteral("Schedule Conflict"), ConflictText(day), MsgIcon::Critical,
+                          MsgButtons::Ok);
+    return g;
+}
+
+}  // namespace corvane

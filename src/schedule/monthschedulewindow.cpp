@@ -1,0 +1,268 @@
+#include "schedule/monthschedulewindow.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "foundation/trace.h"
+#include "schedule/clock.h"
+#include "schedule/gamecommands.h"
+#include "schedule/practicelink.h"
+#include "schedule/scheduledialog.h"
+
+namespace corvane {
+
+namespace {
+
+QPointer<MonthScheduleWindow>& theCalendar() {
+    static QPointer<MonthScheduleWindow> w;
+    return w;
+}
+
+const char* const DayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                "Thursday", "Friday", "Saturday"};
+
+// The grid, its header row and five week rows: 8295 x 4575 twips, a little
+// larger so that a day's number and the three lines of its entry fit.
+constexpr int GridWidth = 630;
+constexpr int GridHeight = 370;
+constexpr int HeaderHeight = 20;
+
+}  // namespace
+
+MonthScheduleWindow::MonthScheduleWindow(qint16 teamNo, QWidget* parent)
+    : QWidget(parent, Qt::Window), teamNo_(teamNo) {
+    setObjectName(QStringLiteral("frmMonthSchedule"));
+    setWindowTitle(QStringLiteral("Month Schdule"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    lstMonth = new QComboBox(this);
+    lstMonth->setObjectName(QStringLiteral("lstMonth"));
+    lstMonth->setMinimumWidth(97);
+    lstYear = new QComboBox(this);
+    lstYear->setObjectName(QStringLiteral("lstYear"));
+    ReturnBtn = new QPushButton(QStringLiteral("Return"), this);
+    ReturnBtn->setObjectName(QStringLiteral("ReturnBtn"));
+    ReturnBtn->setAutoDefault(false);
+    MonthGrid = new QTableWidget(MonthGridWeeks, 7, this);
+    MonthGrid->setObjectName(QStringLiteral("MonthGrid"));
+    MonthGrid->verticalHeader()->setVisible(false);
+    MonthGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MonthGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    MonthGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MonthGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    MonthGrid->setWordWrap(true);
+    MonthGrid->setTextElideMode(Qt::ElideRight);
+    MonthGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    MonthGrid->horizontalHeader()->setFixedHeight(HeaderHeight);
+    MonthGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    MonthGrid->setFixedSize(GridWidth + 2 * MonthGrid->frameWidth(),
+                            GridHeight + 2 * MonthGrid->frameWidth());
+    WeekScroll = new QScrollBar(Qt::Vertical, this);
+    WeekScroll->setObjectName(QStringLiteral("WeekScroll"));
+    WeekScroll->setFixedHeight(MonthGrid->height());
+
+    auto* g = new QGridLayout(this);
+    g->addWidget(lstMonth, 0, 0);
+    g->addWidget(lstYear, 0, 1);
+    g->addWidget(ReturnBtn, 0, 2, Qt::AlignLeft);
+    g->setColumnStretch(3, 1);
+    g->addWidget(MonthGrid, 1, 0, 1, 4);
+    g->addWidget(WeekScroll, 1, 4);
+    g->setHorizontalSpacing(6);
+    g->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(MonthGrid, lstMonth);
+    setTabOrder(lstMonth, lstYear);
+    setTabOrder(lstYear, WeekScroll);
+    setTabOrder(WeekScroll, ReturnBtn);
+
+    connect(lstMonth, &QComboBox::activated, this, [this] { listChosen("lstMonth_Click"); });
+    connect(lstYear, &QComboBox::activated, this, [this] { listChosen("lstYear_Click"); });
+    connect(WeekScroll, &QScrollBar::valueChanged, this, [this] { WeekScroll_Change(); });
+    connect(ReturnBtn, &QPushButton::clicked, this, [this] { ReturnBtn_Click(); });
+    connect(MonthGrid, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int column) { MonthGrid_DblClick(row + 1, column); });
+    Form_Load();
+}
+
+MonthScheduleWindow* MonthScheduleWindow::instance() {
+    return theCalendar();
+}
+
+MonthScheduleWindow* MonthScheduleWindow::Show(qint16 teamNo, QWidget* parent) {
+    MonthScheduleWindow* w = theCalendar();
+    if (!w) {
+        w = new MonthScheduleWindow(teamNo, parent);
+        theCalendar() = w;
+    } else if (w->teamNo_ != teamNo) {
+        w->rebind(teamNo);
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void MonthScheduleWindow::rebind(qint16 teamNo) {
+    teamNo_ = teamNo;
+    Redraw();
+}
+
+void MonthScheduleWindow::Form_Load() {
+    Traced(QStringLiteral("Form_Load"), QString(), [&] {
+        listClicksOff_ = true;
+        const int columnWidth = GridWidth / 7;
+        for (int c = 0; c < 7; ++c) MonthGrid->setColumnWidth(c, columnWidth);
+        const int rowHeight = (GridHeight - HeaderHeight) / MonthGridWeeks;
+        for (int w = 0; w < MonthGridWeeks; ++w) MonthGrid->setRowHeight(w, rowHeight);
+
+        const QDate today = Today();
+        const QLocale loc = QLocale::system();
+        for (int m = 1; m <= 12; ++m) lstMonth->addItem(loc.standaloneMonthName(m), m);
+        lstMonth->setCurrentIndex(today.month() - 1);
+        for (int y = today.year() - 2; y <= today.year() + 3; ++y)
+            lstYear->addItem(QString::number(y), y);
+        lstYear->setCurrentIndex(2);
+        monthViewBase_ = QDate(today.year(), today.month(), 1);
+        ClearMonthGrid();
+        WeekScroll->setRange(-52, 52);
+        WeekScroll->setSingleStep(1);
+        WeekScroll->setPageStep(4);
+        WeekScroll->setValue(0);
+        SetMonthGrid(monthViewBase_);
+        listClicksOff_ = false;
+    });
+}
+
+void MonthScheduleWindow::ClearMonthGrid() {
+    Traced(QStringLiteral("ClearMonthGrid"), QString(), [&] {
+        QStringList names;
+        for (const char* n : DayNames) names << QLatin1String(n);
+        MonthGrid->setHorizontalHeaderLabels(names);
+        MonthGrid->clearContents();
+    });
+}
+
+void MonthScheduleWindow::SetMonthGrid(const QDate& week1Date) {
+    Traced(QStringLiteral("SetMonthGrid"),
+           QStringLiteral("Week1Date:= ") +
+               QLocale::system().toString(week1Date, QLocale::ShortFormat),
+           [&] {
+               CheckRange(FirstShownDay(week1Date));
+               content_ = FillSchedule(teamNo_, week1Date);
+               const QBrush face = palette().button();
+               const QBrush base = palette().base();
+               for (int d = 0; d < MonthGridDays; ++d) {
+                   const MonthCell& cell = content_.Cells[d];
+                   QTableWidgetItem* item = MonthGrid->item(d / 7, d % 7);
+                   if (!item) {
+                       item = new QTableWidgetItem;
+                       item->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
+                       MonthGrid->setItem(d / 7, d % 7, item);
+                   }
+                   item->setText(cell.Text());
+                   item->setToolTip(cell.Lines.size() > 1 ? cell.Text() : QString());
+                   item->setBackground(cell.InMonth ? base : face);
+                   item->setData(Qt::UserRole, cell.Key);
+               }
+               // The planner's day comes from the double-clicked cell; a redraw
+               // leaves the current cell on week 5, Saturday.
+               MonthGrid->setCurrentCell(MonthGridWeeks - 1, 6, QItemSelectionModel::NoUpdate);
+               MonthGrid->clearSelection();
+           });
+}
+
+int MonthScheduleWindow::CheckRange(const QDate& weekDayOne) {
+    return Traced(
+        QStringLiteral("CheckRange"),
+        QStringLiteral("WeekDayone:= ") +
+            QLocale::system().toString(weekDayOne, QLocale::ShortFormat),
+        [&] {
+            const QDate saturday = weekDayOne.addDays(6);
+            const QSignalBlocker quietYear(lstYear);
+            const QSignalBlocker quietMonth(lstMonth);
+            int y = lstYear->findData(saturday.year());
+            if (y < 0) {
+                // Weeks scrolled on from a chosen month can reach
+                // beyond the years listed: the year on show joins
+                // the list in its place.
+                y = 0;
+                while (y < lstYear->count() && lstYear->itemData(y).toInt() < saturday.year()) ++y;
+                lstYear->insertItem(y, QString::number(saturday.year()), saturday.year());
+            }
+            lstYear->setCurrentIndex(y);
+            lstMonth->setCurrentIndex(saturday.month() - 1);
+            return saturday.month();
+        });
+}
+
+void MonthScheduleWindow::listChosen(const char* handler) {
+    Traced(QLatin1String(handler), QString(), [&] {
+        if (listClicksOff_ || lstMonth->currentIndex() < 0 || lstYear->currentIndex() < 0) return;
+        const QDate first(lstYear->currentData().toInt(), lstMonth->currentData().toInt(), 1);
+        // The scroll bar keeps counting weeks from the month the window was
+        // opened on, so "Return" goes back there and a scroll step moves one
+        // week from the chosen month.
+        const int weeks = int(FirstShownDay(monthViewBase_).daysTo(FirstShownDay(first)) / 7);
+        listClicksOff_ = true;
+        WeekScroll->setRange(std::min(-52, weeks - 52), std::max(52, weeks + 52));
+        WeekScroll->setValue(weeks);
+        listClicksOff_ = false;
+        SetMonthGrid(first);
+    });
+}
+
+void MonthScheduleWindow::WeekScroll_Change() {
+    Traced(QStringLiteral("WeekScroll_Change"), QString(), [&] {
+        if (listClicksOff_) return;  // a list choice draws its own weeks
+        listClicksOff_ = true;
+        SetMonthGrid(monthViewBase_.addDays(7 * WeekScroll->value()));
+        listClicksOff_ = false;
+    });
+}
+
+void MonthScheduleWindow::ReturnBtn_Click() {
+    Traced(QStringLiteral("ReturnBtn_Click"), QString(), [&] { WeekScroll->setValue(0); });
+}
+
+void MonthScheduleWindow::Redraw() {
+    ClearMonthGrid();
+    SetMonthGrid(content_.FirstDay.isValid() ? content_.FirstDay : monthViewBase_);
+}
+
+void MonthScheduleWindow::MonthGrid_DblClick(int week, int column) {
+    Traced(QStringLiteral("MonthGrid_DblClick"), QString(), [&] {
+        if (week < 1 || week > MonthGridWeeks || column < 0 || column > 6) return;
+        MonthGrid->setCurrentCell(week - 1, column);
+        const MonthCell& cell = content_.cell(week, column);
+        const QString key = cell.Key;
+        QPointer<MonthScheduleWindow> self(this);
+        auto redraw = [self] {
+            if (self) self->Redraw();
+        };
+        if (key.isEmpty() || key.contains(QLatin1Char('P'))) {
+            OpenPracticePlanner({teamNo_, cell.Day, key, redraw});
+            return;
+        }
+        const int gameNo = GameNoOfCellKey(key);
+        // A tournament game is edited in its bracket, not in the schedule.
+        if (!IsRegularGame(gameNo)) return;
+        const QDate shown = content_.FirstDay;
+        // On the heap: closing the program while the editor is open takes the
+        // calendar, and the editor with it, away under this call.
+        QPointer<ScheduleDialog> editor = new ScheduleDialog(teamNo_, this);
+        if (editor->chooseGame(gameNo)) {
+            editor->ScheduleList_Click();
+            editor->exec();
+        }
+        delete editor.data();
+        if (self) SetMonthGrid(shown);
+    });
+}
+
+}  // namespace corvane

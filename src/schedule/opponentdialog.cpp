@@ -1,0 +1,235 @@
+#include "schedule/opponentdialog.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "foundation/errors.h"
+#include "foundation/prompts.h"
+#include "foundation/schema.h"
+#include "foundation/trace.h"
+
+namespace corvane {
+
+namespace {
+
+QLineEdit* makeEdit(QWidget* parent, const char* name, const char* column) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setMaxLength(TextWidth(QStringLiteral("Opponent"), QLatin1String(column)));
+    return e;
+}
+
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QLatin1String(name));
+    if (buddy) l->setBuddy(buddy);
+    return l;
+}
+
+}  // namespace
+
+OpponentDialog::OpponentDialog(qint16 teamNo, QWidget* parent) : QDialog(parent), teamNo_(teamNo) {
+    setObjectName(QStringLiteral("frmOpponent"));
+    setWindowTitle(QStringLiteral("Opponent Information"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+
+    OpponentList = new QListWidget(this);
+    OpponentList->setObjectName(QStringLiteral("OpponentList"));
+    OpponentList->setMinimumSize(201, 238);  // 3015 x 3570 twips
+    Label6 = makeLabel(this, "Label6", QStringLiteral("Opponents List"), OpponentList);
+    chkUs = new QCheckBox(QStringLiteral("Our Team"), this);
+    chkUs->setObjectName(QStringLiteral("chkUs"));
+    txtOppNo = new QLineEdit(this);
+    txtOppNo->setObjectName(QStringLiteral("txtOppNo"));
+    txtOppNo->setMaxLength(8);
+    txtOppNo->setMaximumWidth(60);
+    txtOppName = makeEdit(this, "txtOppName", "OpponentName");
+    txtOppCoach = makeEdit(this, "txtOppCoach", "OpponentCoach");
+    txtOppPhone = makeEdit(this, "txtOppPhone", "OpponentCoachPhone");
+    txtOppColor = makeEdit(this, "txtOppColor", "OpponentColor");
+    for (QLineEdit* e : {txtOppName, txtOppCoach, txtOppPhone, txtOppColor})
+        e->setMinimumWidth(161);
+    AddMod = makeButton(this, "AddMod", QStringLiteral("Add/Modify"));
+    CloseBtn = makeButton(this, "CloseBtn", QStringLiteral("Close"));
+    OKButton = makeButton(this, "OKButton", QStringLiteral("OK"));
+
+    auto* edit = new QGridLayout;
+    edit->addWidget(chkUs, 0, 0, 1, 2);
+    edit->addWidget(makeLabel(this, "Label1", QStringLiteral("Team Number:"), txtOppNo), 1, 0);
+    edit->addWidget(txtOppNo, 1, 1, Qt::AlignLeft);
+    edit->addWidget(makeLabel(this, "Label5", QStringLiteral("Team Name:"), txtOppName), 2, 0, 1,
+                    2);
+    edit->addWidget(txtOppName, 3, 0, 1, 2);
+    edit->addWidget(makeLabel(this, "Label4", QStringLiteral("Coach:"), txtOppCoach), 4, 0, 1, 2);
+    edit->addWidget(txtOppCoach, 5, 0, 1, 2);
+    edit->addWidget(makeLabel(this, "Label3", QStringLiteral("Coach Phone No.:"), txtOppPhone), 6,
+                    0, 1, 2);
+    edit->addWidget(txtOppPhone, 7, 0, 1, 2);
+    edit->addWidget(makeLabel(this, "Label2", QStringLiteral("Jersey Color"), txtOppColor), 8, 0, 1,
+                    2);
+    edit->addWidget(txtOppColor, 9, 0, 1, 2);
+    edit->setRowMinimumHeight(10, 12);
+    edit->addWidget(AddMod, 11, 0, 1, 2, Qt::AlignCenter);
+    edit->setRowStretch(12, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(Label6);
+    left->addWidget(OpponentList);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addSpacing(24);
+    top->addLayout(edit);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CloseBtn);
+    buttons->addWidget(OKButton);
+    auto* v = new QVBoxLayout(this);
+    v->addLayout(top);
+    v->addLayout(buttons);
+    v->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(txtOppNo, txtOppName);
+    setTabOrder(txtOppName, txtOppCoach);
+    setTabOrder(txtOppCoach, txtOppPhone);
+    setTabOrder(txtOppPhone, txtOppColor);
+    setTabOrder(txtOppColor, AddMod);
+    setTabOrder(AddMod, OKButton);
+    setTabOrder(OKButton, CloseBtn);
+    setTabOrder(CloseBtn, OpponentList);
+    setTabOrder(OpponentList, chkUs);
+
+    connect(OpponentList, &QListWidget::itemClicked, this, [this] { OpponentList_Click(); });
+    // Enter on a line chooses it as a click does. Nothing is chosen on
+    // opening: "Add/Modify" then adds a new entry.
+    connect(OpponentList, &QListWidget::itemActivated, this, [this] { OpponentList_Click(); });
+    connect(chkUs, &QCheckBox::clicked, this, [this] { chkUs_Click(); });
+    connect(AddMod, &QPushButton::clicked, this, [this] { AddMod_Click(); });
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
+    connect(CloseBtn, &QPushButton::clicked, this, [this] { CloseBtn_Click(); });
+    Form_Load();
+    txtOppNo->setFocus();
+}
+
+void OpponentDialog::Form_Load() {
+    Traced(QStringLiteral("Form_Load"), QString(), [&] {
+        changed_ = false;
+        entries_ = LoadOpponentEntries(teamNo_);
+        ResetOppList();
+    });
+}
+
+void OpponentDialog::ResetOppList() {
+    Traced(QStringLiteral("ResetOppList"), QString(), [&] {
+        const QSignalBlocker quiet(OpponentList);
+        OpponentList->clear();
+        for (const OpponentEntry& e : entries_) OpponentList->addItem(OpponentLine(e));
+    });
+}
+
+void OpponentDialog::clearBoxes() {
+    for (QLineEdit* e : {txtOppNo, txtOppName, txtOppCoach, txtOppPhone, txtOppColor}) e->clear();
+    const QSignalBlocker quiet(chkUs);
+    chkUs->setChecked(false);
+}
+
+void OpponentDialog::OpponentList_Click() {
+    Traced(QStringLiteral("OpponentList_Click"), QString(), [&] {
+        const int i = OpponentList->currentRow();
+        if (i < 0 || i >= entries_.size()) return;
+        loadingEntry_ = true;
+        const OpponentEntry& e = entries_[i];
+        txtOppNo->setText(QString::number(e.Number));
+        txtOppName->setText(e.isUs() ? e.Name.mid(1) : e.Name);
+        chkUs->setChecked(e.isUs());
+        txtOppCoach->setText(e.Coach);
+        txtOppPhone->setText(e.Phone);
+        txtOppColor->setText(e.Color);
+        chosen_ = i;
+        loadingEntry_ = false;
+    });
+}
+
+void OpponentDialog::chkUs_Click() {
+    Traced(QStringLiteral("chkUs_Click"), QString(), [&] {
+        if (loadingEntry_ || !chkUs->isChecked()) return;
+        const std::optional<OwnTeamDetails> own = ReadOwnTeamDetails(teamNo_);
+        if (!own) return;
+        txtOppName->setText(own->Name);
+        txtOppCoach->setText(own->Coach);
+        txtOppPhone->setText(own->Phone);
+        txtOppColor->setText(own->Color);
+    });
+}
+
+void OpponentDialog::AddMod_Click() {
+    Traced(QStringLiteral("AddMod_Click"), QString(), [&] {
+        changed_ = true;
+        const qint16 number = OpponentNumberFromText(txtOppNo->text());
+        const int other = EntryWithNumber(entries_, number, chosen_);
+        if (other >= 0) {
+            // Games, statistics and brackets name opponents by number: two
+            // entries under one number would make them name either.
+            MsgBox(QStringLiteral("The number %1 is already used by %2. Give each opponent a "
+                                  "number of its own.")
+                       .arg(number)
+                       .arg(entries_[other].Name),
+                   MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Duplicate Number"));
+            return;
+        }
+        OpponentEntry e;
+        e.Number = number;
+        e.Name = chkUs->isChecked() ? OpponentUsMark + txtOppName->text() : txtOppName->text();
+        e.Coach = txtOppCoach->text();
+        e.Phone = txtOppPhone->text();
+        e.Color = txtOppColor->text();
+        if (chosen_ >= 0 && chosen_ < entries_.size())
+            entries_[chosen_] = e;
+        else
+            entries_ << e;
+        chosen_ = -1;
+        clearBoxes();
+        ResetOppList();
+    });
+}
+
+void OpponentDialog::OKButton_Click() {
+    Traced(QStringLiteral("OKButton_Click"), QString(), [&] {
+        SaveOpponentEntries(teamNo_, entries_);
+        accept();
+    });
+}
+
+void OpponentDialog::CloseBtn_Click() {
+    Traced(QStringLiteral("CloseBtn_Click"), QString(), [&] {
+        if (!changed_) {
+            reject();
+            return;
+        }
+        if (MsgBox(QStringLiteral("Changes have been made, Do you want to save them?"),
+                   MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Save Data")) == MsgAnswer::Yes)
+            OKButton_Click();
+        else
+            reject();
+    });
+}
+
+void ShowOpponentList(qint16 teamNo, QWidget* parent) {
+    OpponentDialog dlg(teamNo, parent);
+    dlg.exec();
+}
+
+}  // namespace corvane

@@ -1,0 +1,78 @@
+#include "schedule/opponentlist.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+
+namespace corvane {
+
+QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo) {
+    QList<OpponentEntry> out;
+    QSqlQuery q = Exec(QStringLiteral("SELECT OpponentNo, OpponentName, OpponentCoach, "
+                                      "OpponentCoachPhone, OpponentColor, IsUs FROM Opponent "
+                                      "WHERE TeamNo = ? ORDER BY OpponentNo, ") +
+                           NameOrder(QStringLiteral("OpponentName")),
+                       {teamNo});
+    while (q.next()) {
+        OpponentEntry e;
+        e.Number = NullToInt(q.value(0));
+        e.Name = q.value(1).toString();
+        if (q.value(5).toLongLong() != 0) e.Name.prepend(OpponentUsMark);
+        e.Coach = q.value(2).toString();
+        e.Phone = q.value(3).toString();
+        e.Color = q.value(4).toString();
+        out << e;
+    }
+    return out;
+}
+
+void SaveOpponentEntries(qint16 teamNo, const QList<OpponentEntry>& entries) {
+    Transaction t;
+    Exec(QStringLiteral("DELETE FROM Opponent WHERE TeamNo = ?"), {teamNo});
+    for (const OpponentEntry& e : entries) {
+        const bool us = e.isUs();
+        const QString name = us ? e.Name.mid(1) : e.Name;
+        CheckFits(QStringLiteral("Opponent"), QStringLiteral("OpponentName"), name);
+        CheckFits(QStringLiteral("Opponent"), QStringLiteral("OpponentCoach"), e.Coach);
+        CheckFits(QStringLiteral("Opponent"), QStringLiteral("OpponentCoachPhone"), e.Phone);
+        CheckFits(QStringLiteral("Opponent"), QStringLiteral("OpponentColor"), e.Color);
+        Exec(QStringLiteral("INSERT INTO Opponent (TeamNo, OpponentNo, OpponentName, "
+                            "OpponentCoach, OpponentCoachPhone, OpponentColor, IsUs) "
+                            "VALUES (?, ?, ?, ?, ?, ?, ?)"),
+             {teamNo, e.Number, name, e.Coach, e.Phone, e.Color, us});
+    }
+    t.commit();
+}
+
+QString OpponentLine(const OpponentEntry& entry) {
+    return QString::number(entry.Number) + QStringLiteral(" - ") + entry.Name +
+           QStringLiteral("  (") + entry.Coach + QLatin1Char(')');
+}
+
+qint16 OpponentNumberFromText(const QString& text) {
+    const QString t = text.trimmed();
+    bool ok = false;
+    double v = t.toDouble(&ok);
+    if (!ok) v = QLocale::system().toDouble(t, &ok);
+    if (!ok || t.isEmpty()) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+    return ToInt16(v);
+}
+
+int EntryWithNumber(const QList<OpponentEntry>& entries, qint16 number, int except) {
+    for (int i = 0; i < entries.size(); ++i)
+        if (i != except && entries[i].Number == number) return i;
+    return -1;
+}
+
+std::optional<OwnTeamDetails> ReadOwnTeamDetails(qint16 teamNo) {
+    QSqlQuery q = Exec(QStringLiteral("SELECT TeamName, TeamCoach1, TeamCoach1Phone, JerseyColor "
+                                      "FROM Teams WHERE TeamNo = ? ORDER BY rowid LIMIT 1"),
+                       {teamNo});
+    if (!q.next()) return std::nullopt;
+    return OwnTeamDetails{q.value(0).toString(), q.value(1).toString(), q.value(2).toString(),
+                          q.value(3).toString()};
+}
+
+}  // namespace corvane

@@ -1,0 +1,56 @@
+#include "foundation/mainview.h"
+#include "foundation/treekeys.h"
+#include "mainwindow/commandregistry.h"
+#include "mainwindow/registrations.h"
+#include "schedule/gamecommands.h"
+#include "schedule/monthschedulewindow.h"
+#include "schedule/newdatadialog.h"
+#include "schedule/opponentdialog.h"
+
+namespace corvane {
+
+namespace {
+
+GameEntryAsker dialogAsker(QWidget* parent) {
+    return [parent](const GameEntryRequest& r) { return AskGameEntry(r, parent); };
+}
+
+// The node the game commands act on: the tree's selected node, or, with
+// none selected, the game chosen when the command was.
+QString chosenNodeKey(const OpenedFor& sel) {
+    MainView* view = TheMainView();
+    const QString key = view ? view->SelectedNodeKey() : QString();
+    if (!key.isEmpty() || sel.GameNo <= 0 || sel.GameNo % 100 == 0) return key;
+    return GameNodeKey(sel.GameNo, sel.TeamNo);
+}
+
+QString chosenNodeText(const QString& key) {
+    MainView* view = TheMainView();
+    if (!view || key.isEmpty() || !view->NodeExists(key)) return QString();
+    return view->NodeText(key);
+}
+
+}  // namespace
+
+void RegisterScheduleCommands() {
+    RegisterOpener(Effect::OpponentList, [](const CommandCall& call) {
+        if (call.selection.TeamNo > 0) ShowOpponentList(call.selection.TeamNo, call.parent);
+    });
+    RegisterOpener(Effect::MonthCalendar, [](const CommandCall& call) {
+        if (call.selection.TeamNo > 0)
+            MonthScheduleWindow::Show(call.selection.TeamNo, call.parent);
+    });
+    RegisterOpener(Effect::ScheduleGame, [](const CommandCall& call) {
+        if (call.selection.TeamNo > 0) ScheduleNewGame(call.selection, dialogAsker(call.parent));
+    });
+    RegisterOpener(Effect::RescheduleGame, [](const CommandCall& call) {
+        RescheduleSelectedGame(call.selection, chosenNodeKey(call.selection),
+                               dialogAsker(call.parent));
+    });
+    RegisterOpener(Effect::DeleteGame, [](const CommandCall& call) {
+        const QString key = chosenNodeKey(call.selection);
+        DeleteSelectedGame(call.selection, key, chosenNodeText(key));
+    });
+}
+
+}  // namespace corvane

@@ -1,0 +1,80 @@
+#include "schedule/scheduleslots.h"
+
+#include <QSqlQuery>
+
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/timeofday.h"
+#include "schedule/gamecommands.h"
+
+namespace corvane {
+
+QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo) {
+    QList<ScheduleOpponent> out;
+    QSqlQuery q = Exec(QStringLiteral("SELECT OpponentNo, OpponentName, OpponentCoach FROM "
+                                      "Opponent WHERE TeamNo = ? ORDER BY OpponentNo, ") +
+                           NameOrder(QStringLiteral("OpponentName")),
+                       {teamNo});
+    while (q.next())
+        out << ScheduleOpponent{NullToInt(q.value(0)), q.value(1).toString(),
+                                q.value(2).toString()};
+    return out;
+}
+
+std::optional<ScheduleOpponent> FindScheduleOpponent(const QList<ScheduleOpponent>& opponents,
+                                                     qint16 opponentNo) {
+    for (const ScheduleOpponent& o : opponents)
+        if (o.OpponentNo == opponentNo) return o;
+    return std::nullopt;
+}
+
+qint16 ReadNumberOfGames(qint16 teamNo) {
+    return NullToInt(
+        GetDBValue(QStringLiteral("Teams"), {{"TeamNo", teamNo}}, QStringLiteral("NumberOfGames")));
+}
+
+QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames) {
+    QList<ScheduleSlot> games;
+    QSqlQuery q = Exec(QStringLiteral("SELECT GameNo, OpponentNo, GameDate, GameTime, FieldName "
+                                      "FROM Schedule WHERE TeamNo = ? AND GameNo >= 1 AND "
+                                      "GameNo <= ? ORDER BY GameNo, rowid"),
+                       {teamNo, MaxRegularGameNo});
+    int count = qBound(0, int(numberOfGames), MaxRegularGameNo);
+    while (q.next()) {
+        ScheduleSlot s;
+        s.GameNo = NullToInt(q.value(0));
+        s.OpponentNo = NullToInt(q.value(1));
+        s.GameDate = ParseDateText(q.value(2).toString());
+        s.GameTime = q.value(3).toString();
+        s.FieldName = q.value(4).toString();
+        games << s;
+        count = std::max(count, int(s.GameNo));
+    }
+    QList<ScheduleSlot> out(count);
+    for (const ScheduleSlot& s : games)
+        if (!out[s.GameNo - 1].isFilled()) out[s.GameNo - 1] = s;  // a twin row is left alone
+    return out;
+}
+
+void SaveScheduleSlots(qint16 teamNo, const QList<ScheduleSlot>& slotList) {
+    Transaction t;
+    for (const ScheduleSlot& s : slotList) {
+        if (!s.isFilled()) continue;
+        if (!IsRegularGame(s.GameNo))
+            CV_RAISE(Err::Overflow, QStringLiteral("Game numbers run from 1 to 999."));
+        CheckFits(QStringLiteral("Schedule"), QStringLiteral("FieldName"), s.FieldName);
+        const QString timeText = NormalTimeOfDayText(s.GameTime);
+        QSqlQuery u =
+            Exec(QStringLiteral("UPDATE Schedule SET OpponentNo = ?, GameDate = ?, GameTime = ?, "
+                                "FieldName = ? WHERE rowid = (SELECT rowid FROM Schedule WHERE "
+                                "TeamNo = ? AND GameNo = ? ORDER BY rowid LIMIT 1)"),
+                 {s.OpponentNo, s.GameDate, timeText, s.FieldName, teamNo, s.GameNo});
+        if (u.numRowsAffected() == 0)
+            Exec(QStringLiteral("INSERT INTO Schedule (TeamNo, GameNo, OpponentNo, GameDate, "
+                                "GameTime, FieldName) VALUES (?, ?, ?, ?, ?, ?)"),
+                 {teamNo, s.GameNo, s.OpponentNo, s.GameDate, timeText, s.FieldName});
+    }
+    t.commit();
+}
+
+}  // namespace corvane

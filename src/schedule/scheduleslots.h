@@ -1,0 +1,47 @@
+#pragma once
+// The schedule editor's model: the team's regular games as numbered slots,
+// slot k holding game k, the team's opponents, and the save that writes the
+// slots' games back.
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace corvane {
+
+struct ScheduleSlot {
+    qint16 GameNo = 0;  // 0: the slot holds no game
+    qint16 OpponentNo = 0;
+    QDate GameDate;
+    QString GameTime;  // as stored
+    QString FieldName;
+    bool isFilled() const { return GameNo > 0; }
+};
+
+struct ScheduleOpponent {
+    qint16 OpponentNo = 0;
+    QString OpponentName;
+    QString OpponentCoach;
+};
+
+// The team's opponents by number, without the own team's mark.
+QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo);
+// The first opponent with that number, or nothing.
+std::optional<ScheduleOpponent> FindScheduleOpponent(const QList<ScheduleOpponent>& opponents,
+                                                     qint16 opponentNo);
+
+// One slot per game number from 1 to the team's game count, or to its
+// highest regular game number where that is higher; slot k holds game k, or
+// is empty when the team has no game k. A filled empty slot becomes game k,
+// a number no other game of the team has.
+QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames);
+
+// Writes every filled slot's game in one transaction: an existing row keeps
+// its Result and reschedule fields, a new one gets them empty; the time is
+// written "02:05 PM". No other row changes. On a failure nothing is written.
+void SaveScheduleSlots(qint16 teamNo, const QList<ScheduleSlot>& slotList);
+
+// The team's game count as its Teams row holds it.
+qint16 ReadNumberOfGames(qint16 teamNo);
+
+}  // namespace corvane

@@ -1,0 +1,342 @@
+// The note list "Messages" and the note editor "Notes to Players", driven as
+// a coach drives them: notes written, opened, edited, deleted and sent, each
+// window bound to the team it was opened for.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "foundation/scriptedprompts.h"
+#include "injectfailure.h"
+#include "mailtest.h"
+#include "mainwindow/commandregistry.h"
+#include "mainwindow/commandtable.h"
+#include "messages/noteeditorwindow.h"
+#include "messages/notelistwindow.h"
+#include "messages/qtmessagecommands.h"
+#include "messages/teamnotes.h"
+
+using namespace corvane;
+using test::Fixture;
+
+namespace {
+
+void shot(QWidget* w, const QString& name) {
+    QDir().mkpath("/tmp/shots-messages");
+    w->grab().save("/tmp/shots-messages/" + name + ".png");
+}
+
+QString cell(QTableWidget* g, int row, int col) {
+    const QTableWidgetItem* it = g->item(row, col);
+    return it ? it->text() : QString();
+}
+
+void clickRow(QTableWidget* g, int row, bool twice = false) {
+    const QRect r = g->visualRect(g->model()->index(row, 1));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, r.center());
+    if (twice) QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+int noteCount(int team) {
+    QSqlQuery q = Exec("SELECT COUNT(*) FROM TeamNotes WHERE TeamNo = ?", {team});
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+}  // namespace
+
+class TstNotes : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+
+    // Opens the list the way the "GblMessages" button does.
+    NoteListWindow* openList(int team) {
+        App.CurrentTeamNo = static_cast<qint16>(team);
+        const Opener* open = FindOpener(Effect::Messages);
+        if (!open) return nullptr;
+        const Command& cmd = ToolbarButtons()[14].command;
+        (*open)(CommandCall{cmd, nullptr, CurrentSelection()});
+        NoteListWindow* w = NoteListWindow::instance();
+        if (w) QTest::qWaitForWindowExposed(w);
+        return w;
+    }
+
+private slots:
+    void initTestCase() {
+        test::InitTestEnvironment();
+        RegisterMessageCommands();
+    }
+    void init() {
+        test::ResetState();
+        db = std::make_unique<test::TestDatabase>();
+        test::FreshDataFolder();
+        Fixture::team(1, "Hawks");
+        Fixture::team(2, "Comets");
+    }
+    void cleanup() {
+        delete NoteEditorWindow::instance();
+        delete NoteListWindow::instance();
+        db.reset();
+    }
+
+    void commandsAreRegistered() {
+        QVERIFY(FindOpener(Effect::Messages));
+        QVERIFY(FindOpener(Effect::GameNotes));
+        QVERIFY(FindOpener(Effect::SendResults));
+        QCOMPARE(ToolbarButtons()[14].key, QString("GblMessages"));
+    }
+
+    // An edit is a new note: new number, written now, not sent, on top.
+    void anEditReplacesTheNote() {
+        const qint32 old =
+            test::AddNote(1, "Old", "Text", true, QDateTime(QDate(2026, 9, 1), QTime(18, 0)),
+                          QDateTime(QDate(2026, 9, 2), QTime(9, 0)));
+        test::AddNote(1, "Newer", "Text", true, QDateTime(QDate(2026, 9, 3), QTime(18, 0)));
+        QCOMPARE(LoadTeamNotes(1).first().Subject, QString("Newer"));
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        const qint32 id = SaveTeamNote(1, old, "Old, edited", "Text\r\nmore", true);
+        QVERIFY(id > old);
+        QVERIFY(!LoadTeamNote(1, old));
+        const QList<TeamNote> notes = LoadTeamNotes(1);
+        QCOMPARE(notes.size(), 2);
+        QCOMPARE(notes.first().NoteID, id);
+        QCOMPARE(notes.first().Subject, QString("Old, edited"));
+        QVERIFY(notes.first().DateWritten >= before.addSecs(-1));
+        QVERIFY(notes.first().DateSent.isNull());
+        // A note of another team is not touched by its number.
+        const qint32 other = test::AddNote(2, "Comets", "x");
+        SaveTeamNote(1, other, "Mine", "y", false);
+        QVERIFY(LoadTeamNote(2, other));
+        DeleteTeamNote(1, other);
+        QVERIFY(LoadTeamNote(2, other));
+        QCOMPARE(NoteCharCount("ab\ncd"), 6);
+        QCOMPARE(ToStoredText("a\nb"), QString("a\r\nb"));
+        QCOMPARE(ToEditorText("a\r\nb"), QString("a\nb"));
+    }
+
+    void listShowsTheTeamsNotes() {
+        ScopedScriptedPrompts p;
+        test::AddNote(1, "Practice moved", "Field 3", true,
+                      QDateTime(QDate(2026, 9, 1), QTime(18, 0)),
+                      QDateTime(QDate(2026, 9, 1), QTime(19, 30)));
+        test::AddNote(1, "Picture day", "Bring the jersey", false,
+                      QDateTime(QDate(2026, 9, 8), QTime(8, 15)));
+        test::AddNote(2, "Comets only", "x");
+        NoteListWindow* w = openList(1);
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QString("Messages"));
+        QCOMPARE(w->objectName(), QString("frmNoteList"));
+        QCOMPARE(w->NoteGrid->columnCount(), 4);
+        for (int c = 0; c < 4; ++c)
+            QCOMPARE(w->NoteGrid->horizontalHeaderItem(c)->text(),
+                     (QStringList{"Date", "Subject", "Date Sent", "Email"}[c]));
+        QCOMPARE(w->NoteGrid->rowCount(), 2);
+        QCOMPARE(cell(w->NoteGrid, 0, 1), QString("Picture day"));
+        QCOMPARE(cell(w->NoteGrid, 0, 0), DisplayText(QDateTime(QDate(2026, 9, 8), QTime(8, 15))));
+        QCOMPARE(cell(w->NoteGrid, 0, 2), QString());
+        QCOMPARE(cell(w->NoteGrid, 0, 3), QString("False"));
+        QCOMPARE(cell(w->NoteGrid, 1, 2), DisplayText(QDateTime(QDate(2026, 9, 1), QTime(19, 30))));
+        QCOMPARE(cell(w->NoteGrid, 1, 3), QString("True"));
+        QVERIFY(!w->SendBtn->isEnabled());
+        QVERIFY(!w->MsgProgBar->isVisible());
+        shot(w, "message-list");
+
+        clickRow(w->NoteGrid, 0);
+        QCOMPARE(w->SendBtn->text(), QString("Print Selected"));
+        QVERIFY(w->SendBtn->isEnabled());
+        clickRow(w->NoteGrid, 1);
+        QCOMPARE(w->SendBtn->text(), QString("Send Selected"));
+        QCOMPARE(w->SendBtn->property("Tag").toString(), QString("Email"));
+    }
+
+    void emptyListAndDeletes() {
+        ScopedScriptedPrompts p;
+        NoteListWindow* w = openList(1);
+        QCOMPARE(w->NoteGrid->rowCount(), 1);  // one empty row
+        // Delete right after opening asks about the header and deletes nothing.
+        p.answer(MsgAnswer::Yes);
+        QTest::mouseClick(w->DelMsgBtn, Qt::LeftButton);
+        QCOMPARE(p.lastTitle(), QString("Confirm Delete?"));
+        QCOMPARE(p.lastText(), QString("Are you sure you want to delete the message Subject"));
+        clickRow(w->NoteGrid, 0);
+        QCOMPARE(w->SendBtn->text(), QString("Print Selected"));
+        QTest::mouseClick(w->SendBtn, Qt::LeftButton);  // prints nothing
+        QCOMPARE(p.asked.size(), 1);
+
+        const qint32 keep = test::AddNote(1, "Keep", "k");
+        const qint32 gone =
+            test::AddNote(1, "Gone", "g", true, QDateTime(QDate(2026, 9, 9), QTime(9, 0)));
+        w->FillNoteList();
+        clickRow(w->NoteGrid, 0);
+        QCOMPARE(cell(w->NoteGrid, 0, 1), QString("Gone"));
+        p.answer(MsgAnswer::No);
+        QTest::mouseClick(w->DelMsgBtn, Qt::LeftButton);
+        QCOMPARE(p.lastText(), QString("Are you sure you want to delete the message Gone"));
+        QCOMPARE(p.asked.last().buttons, MsgButtons::YesNo);
+        QVERIFY(LoadTeamNote(1, gone));
+        p.answer(MsgAnswer::Yes);
+        QTest::mouseClick(w->DelMsgBtn, Qt::LeftButton);
+        QVERIFY(!LoadTeamNote(1, gone));
+        QVERIFY(LoadTeamNote(1, keep));
+        QCOMPARE(w->NoteGrid->rowCount(), 1);
+        QCOMPARE(cell(w->NoteGrid, 0, 1), QString("Keep"));
+    }
+
+    void writeAndEditInTheEditor() {
+        ScopedScriptedPrompts p;
+        const qint32 sent = test::AddNote(1, "Sent once", "Old text", false,
+                                          QDateTime(QDate(2026, 9, 1), QTime(18, 0)),
+                                          QDateTime(QDate(2026, 9, 2), QTime(9, 0)));
+        NoteListWindow* w = openList(1);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        NoteEditorWindow* e = NoteEditorWindow::instance();
+        QVERIFY(e);
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        QCOMPARE(e->windowTitle(), QString("Notes to Players"));
+        QCOMPARE(e->objectName(), QString("frmGameNotes"));
+        QCOMPARE(e->lblNoteNo->text(), QString());
+        QCOMPARE(e->lblCount->text(), QString("0"));
+        QVERIFY(e->chkEmail->isChecked());
+        QCOMPARE(e->txtSubject->maxLength(), 255);
+        QTest::keyClicks(e->txtSubject, "Practice moved");
+        e->txtNote->setFocus();
+        QTest::keyClicks(e->txtNote, "Field 3");
+        QTest::keyClick(e->txtNote, Qt::Key_Return);
+        QTest::keyClicks(e->txtNote, "at 6");
+        QCOMPARE(e->lblCount->text(), QString("13"));  // the line break counts two
+        shot(e, "note-editor");
+        QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        QVERIFY(!NoteEditorWindow::instance() || !NoteEditorWindow::instance()->isVisible());
+        const TeamNote added = LoadTeamNotes(1).first();
+        QCOMPARE(added.Subject, QString("Practice moved"));
+        QCOMPARE(added.Note, QString("Field 3\r\nat 6"));
+        QVERIFY(added.IsEmail);
+        QVERIFY(added.DateSent.isNull());
+        QCOMPARE(cell(w->NoteGrid, 0, 1), QString("Practice moved"));  // refilled at once
+
+        // The sent print note, opened and saved unchanged: new number, now,
+        // not sent, still a print note, on top.
+        QCOMPARE(cell(w->NoteGrid, 1, 1), QString("Sent once"));
+        clickRow(w->NoteGrid, 1, true);
+        e = NoteEditorWindow::instance();
+        QVERIFY(e && e->isVisible());
+        QCOMPARE(e->lblNoteNo->text(), QString::number(sent));
+        QCOMPARE(e->txtNote->toPlainText(), QString("Old text"));
+        QVERIFY(!e->chkEmail->isChecked());
+        // "New Message" brings the opened note forward; saving replaces it.
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(NoteEditorWindow::instance(), e);
+        QCOMPARE(e->lblNoteNo->text(), QString::number(sent));
+        QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        QVERIFY(!LoadTeamNote(1, sent));
+        const TeamNote edited = LoadTeamNotes(1).first();
+        QCOMPARE(edited.Subject, QString("Sent once"));
+        QVERIFY(!edited.IsEmail);
+        QVERIFY(edited.DateSent.isNull());
+        QVERIFY(edited.NoteID > sent);
+        QCOMPARE(cell(w->NoteGrid, 0, 1), QString("Sent once"));
+        QCOMPARE(cell(w->NoteGrid, 0, 2), QString());
+        QCOMPARE(noteCount(1), 2);
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    // Open on team 1, the coach clicks team 2, the note still goes to team 1.
+    void windowsStayWithTheirTeam() {
+        ScopedScriptedPrompts p;
+        const qint32 mine = test::AddNote(1, "Hawks note", "h");
+        NoteListWindow* w = openList(1);
+        App.CurrentTeamNo = 2;
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        NoteEditorWindow* e = NoteEditorWindow::instance();
+        QTest::keyClicks(e->txtSubject, "Still Hawks");
+        QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        QCOMPARE(noteCount(1), 2);
+        QCOMPARE(noteCount(2), 0);
+        w->FillNoteList();
+        QCOMPARE(w->NoteGrid->rowCount(), 2);
+        // Delete and edit act on team 1's rows as well.
+        for (int r = 0; r < w->NoteGrid->rowCount(); ++r)
+            if (cell(w->NoteGrid, r, 1) == "Hawks note") clickRow(w->NoteGrid, r, true);
+        e = NoteEditorWindow::instance();
+        e->txtSubject->setText("Hawks note, edited");
+        QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        QVERIFY(!LoadTeamNote(1, mine));
+        QCOMPARE(noteCount(1), 2);
+        QCOMPARE(noteCount(2), 0);
+
+        // Messages chosen for team 2 turns the list to team 2.
+        test::AddNote(2, "Comets note", "c");
+        QCOMPARE(openList(2), w);
+        QCOMPARE(w->NoteGrid->rowCount(), 1);
+        QCOMPARE(cell(w->NoteGrid, 0, 1), QString("Comets note"));
+    }
+
+    // A failed save keeps the old note (number and sent date) and the
+    // editor open with what was typed, reported once.
+    void aFailedEditKeepsTheOldNote_data() { CORVANE_INJECTED_ROWS(); }
+    void aFailedEditKeepsTheOldNote() {
+        QFETCH(test::Injected, injected);
+        ScopedScriptedPrompts p;
+        const QDateTime sentAt(QDate(2026, 9, 2), QTime(9, 0));
+        const qint32 old = test::AddNote(1, "Old", "Old text", true,
+                                         QDateTime(QDate(2026, 9, 1), QTime(18, 0)), sentAt);
+        NoteListWindow* w = openList(1);
+        clickRow(w->NoteGrid, 0, true);
+        NoteEditorWindow* e = NoteEditorWindow::instance();
+        e->txtNote->setPlainText("New text");
+        {
+            test::InjectedFailure fail(injected, "TeamNotes", "INSERT");
+            QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        }
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->txtNote->toPlainText(), QString("New text"));
+        QCOMPARE(e->lblNoteNo->text(), QString::number(old));
+        const std::optional<TeamNote> kept = LoadTeamNote(1, old);
+        QVERIFY(kept);
+        QCOMPARE(kept->Note, QString("Old text"));
+        QCOMPARE(kept->DateSent, sentAt);
+        QCOMPARE(noteCount(1), 1);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.lastTitle(), QString("Error"));
+        QVERIFY(p.lastText().contains("OKButton_Click"));
+        if (injected == test::Injected::Trigger) shot(e, "note-editor-after-failed-save");
+        // Saved again once the database is free: replaced as usual.
+        QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        QVERIFY(!LoadTeamNote(1, old));
+        QCOMPARE(LoadTeamNotes(1).first().Note, QString("New text"));
+    }
+
+    // Note numbers pass through 16-bit values: one past 32767 is refused.
+    void noteNumbersPast16Bits() {
+        ScopedScriptedPrompts p;
+        Fixture::row("TeamNotes", {{"TeamNo", 1},
+                                   {"NoteID", 40000},
+                                   {"Subject", "Big"},
+                                   {"Note", "n"},
+                                   {"DateWritten", "2026-09-01T10:00:00"},
+                                   {"IsEmail", false}});
+        NoteListWindow* w = openList(1);
+        clickRow(w->NoteGrid, 0, true);
+        NoteEditorWindow* e = NoteEditorWindow::instance();
+        QCOMPARE(e->lblNoteNo->text(), QString("40000"));
+        QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        QCOMPARE(p.lastTitle(), QString("Error"));
+        QVERIFY(LoadTeamNote(1, 40000));
+        QCOMPARE(noteCount(1), 1);
+        e->close();
+        p.clear();
+        clickRow(w->NoteGrid, 0);
+        QTest::mouseClick(w->SendBtn, Qt::LeftButton);
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(p.lastText().contains("SendBtn_Click"));
+    }
+};
+
+QTEST_MAIN(TstNotes)
+#include "tst_notes.moc"

@@ -1,0 +1,631 @@
+// The player editor, the import list and the roster driven through their
+// windows: the fields of the three pages through the real controls, the
+// player list, the questions of add and delete, the improvement items, copy
+// and import, and what the windows look like.
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/openedfor.h"
+#include "foundation/previewwindow.h"
+#include "foundation/printersurface.h"
+#include "foundation/scriptedprompts.h"
+#include "injectfailure.h"
+#include "players/playerinfodialog.h"
+#include "players/playerlistdialog.h"
+#include "players/rosterdialog.h"
+#include "quietmainview.h"
+#include "testenv.h"
+
+using namespace corvane;
+using test::Fixture;
+
+namespace {
+
+class LoadCounter : public test::QuietMainView {
+public:
+    QList<qint16> loads;
+    void LoadTeam(qint16 teamNo) override { loads << teamNo; }
+    QString SelectedNodeText() const override { return "Hawks (U10B-Fall 2026)"; }
+};
+
+QVariant field(int team, int player, const QString& column) {
+    return GetDBValue("Player", {{"TeamNo", team}, {"PlayerNo", player}}, column);
+}
+
+int count(const QString& sql) {
+    QSqlQuery q = Exec(sql);
+    q.next();
+    return q.value(0).toInt();
+}
+
+void shot(QWidget* w, const QString& name) {
+    QDir().mkpath("/tmp/shots-players");
+    QVERIFY(w->grab().save("/tmp/shots-players/" + name + ".png"));
+}
+
+void click(QAbstractButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2));
+}
+
+void choose(QComboBox* list, const QString& text) {
+    const int i = list->findText(text);
+    QVERIFY2(i >= 0, qPrintable(text));
+    list->setCurrentIndex(i);
+}
+
+void typeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, box, Qt::Key(0), QString(c), {});
+}
+
+}  // namespace
+
+class TstPlayerInfo : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+    std::unique_ptr<ScopedScriptedPrompts> asked;
+    std::unique_ptr<LoadCounter> main;
+
+    std::unique_ptr<PlayerInfoDialog> open(qint16 team = 1) {
+        App.CurrentTeamNo = team;
+        auto w = std::make_unique<PlayerInfoDialog>(CurrentSelection());
+        w->show();
+        QTest::qWaitForWindowExposed(w.get());
+        return w;
+    }
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+    void init() {
+        test::ResetState();
+        db = std::make_unique<test::TestDatabase>();
+        Fixture::standard();
+        asked = std::make_unique<ScopedScriptedPrompts>();
+        main = std::make_unique<LoadCounter>();
+    }
+    void cleanup() {
+        main.reset();
+        asked.reset();
+        db.reset();
+    }
+
+    void opens() {
+        auto w = open();
+        QCOMPARE(w->windowTitle(), QString("Player Information"));
+        QCOMPARE(w->CPlayer->currentIndex(), -1);
+        QCOMPARE(w->CPlayer->count(), 6);
+        QCOMPARE(w->CPlayer->itemText(0), QString("Garcia, Ana"));
+        QCOMPARE(w->CPlayer->itemData(0).toInt(), 2);
+        QCOMPARE(w->PlyrTab->currentIndex(), 0);
+        QVERIFY(w->PlyrDataScreen[0]->isVisible());
+        QCOMPARE(w->OpenBtn->text(), QString("More >"));
+        QVERIFY(!w->rightPart->isVisible());
+        QVERIFY(w->txtPlayerLastName->text().isEmpty());
+        QVERIFY(!w->lblPlayerNo->isVisible());
+        QCOMPARE(w->txtPlayerLastName->maxLength(), 255);
+        QCOMPARE(w->txtPlayerNickName->maxLength(), 50);
+        QCOMPARE(w->txtZip->maxLength(), 50);
+        shot(w.get(), "editor-opened");
+
+        // "More >" widens the window to both sides and "< Less" puts it back.
+        choose(w->CPlayer, "Smith, John");
+        const QRect narrow = w->geometry();
+        const int left = w->x();
+        click(w->OpenBtn);
+        QVERIFY(w->x() < left - 75);
+        QCOMPARE(w->OpenBtn->text(), QString("< Less"));
+        QVERIFY(w->rightPart->isVisible());
+        QVERIFY(w->width() > narrow.width() + 150);
+        QCOMPARE(w->height(), narrow.height());
+        w->AddBtn->setFocus();
+        shot(w.get(), "editor-more");
+        click(w->OpenBtn);
+        QCOMPARE(w->OpenBtn->text(), QString("More >"));
+        QCOMPARE(w->width(), narrow.width());
+        QCOMPARE(w->x(), left);
+    }
+
+    void pages() {
+        auto w = open();
+        Exec(
+            "UPDATE Player SET Position = '1;0;0;0;1', MomFirstName = 'Mary', MomLastName = "
+            "'Smith', MomSameAdd = 1, Address = '1 Main St', City = 'Springfield', State = "
+            "'IL', ZipCode = '62701', PhoneNo = '555-0101', DadFirstName = 'John', "
+            "DadLastName = 'Jones', DadAddress = '5 Oak', Email = 'john.smith@example.org', "
+            "Nickname = 'Johnny' WHERE TeamNo = 1 AND PlayerNo = 1");
+        choose(w->CPlayer, "Smith, John");
+        QVERIFY(w->ChkPos[0]->isChecked());
+        QVERIFY(w->ChkPos[4]->isChecked());
+        QVERIFY(!w->ChkPos[1]->isChecked());
+        shot(w.get(), "editor-player");
+        w->PlyrTab->setCurrentIndex(1);
+        QVERIFY(w->PlyrDataScreen[1]->isVisible());
+        QVERIFY(!w->PlyrDataScreen[0]->isVisible());
+        QCOMPARE(w->mom.Address->text(), QString("1 Main St"));
+        QVERIFY(!w->mom.Address->isEnabled());
+        shot(w.get(), "editor-mother");
+        w->PlyrTab->setCurrentIndex(2);
+        QCOMPARE(w->dad.Address->text(), QString("5 Oak"));
+        QVERIFY(w->dad.Address->isEnabled());
+        shot(w.get(), "editor-father");
+        w->PlyrTab->setCurrentIndex(0);
+        QVERIFY(w->PlyrDataScreen[0]->isVisible());
+
+        // Choosing another player leaves nothing of the first.
+        choose(w->CPlayer, "Garcia, Ana");
+        QVERIFY(!w->ChkPos[0]->isChecked());
+        QVERIFY(!w->mom.SameAdd->isChecked());
+        QVERIFY(w->mom.Address->isEnabled());
+        QVERIFY(w->txtPlayerNickName->text().isEmpty());
+        QCOMPARE(w->lblPlayerNo->text(), QString("2"));
+    }
+
+    // Each field typed into its control, saved with the Save button, found
+    // in the database and shown again when the player is chosen next time.
+    void fieldsThroughTheWindow_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("shown");
+        auto row = [](const char* name, const QString& control, const QString& typed,
+                      const QString& column, const QVariant& stored, const QString& shown) {
+            QTest::newRow(name) << control << typed << column << stored << shown;
+        };
+        row("jersey", "txtJerseyNo", "14", "JerseyNo", 14, "14");
+        row("jersey 7.5", "txtJerseyNo", "7.5", "JerseyNo", 8, "8");
+        row("jersey abc", "txtJerseyNo", "abc", "JerseyNo", 0, "0");
+        row("nickname", "txtPlayerNickName", "Jo-Jo", "Nickname", "Jo-Jo", "Jo-Jo");
+        row("last name with quotes", "txtPlayerLastName", "O'Neil \"Jr\"", "PlayerLastName",
+            "O'Neil \"Jr\"", "O'Neil \"Jr\"");
+        row("first name accents", "txtPlayerFirstName", "Zoë Ångström", "PlayerFirstName",
+            "Zoë Ångström", "Zoë Ångström");
+        row("address", "txtAddress", "1 Main St", "Address", "1 Main St", "1 Main St");
+        row("city", "txtCity", "Köln", "City", "Köln", "Köln");
+        row("state", "txtState", "NRW", "State", "NRW", "NRW");
+        row("zip", "txtZip", "50667", "ZipCode", "50667", "50667");
+        row("empty zip", "txtZip", "", "ZipCode", "0", "0");
+        row("phone", "txtPhone", "555-1234", "PhoneNo", "555-1234", "555-1234");
+        row("alt phone", "txtAltPhone", "555-9999", "AltNo", "555-9999", "555-9999");
+        row("e-mail", "txtEmail", "jo@example.org", "Email", "jo@example.org", "jo@example.org");
+        for (const char* who : {"Mom", "Dad"}) {
+            for (const char* f : {"LastName", "FirstName", "Address", "City", "State", "Zip",
+                                  "Phone", "AltPhone", "Email"}) {
+                const QString c = QString(who) + f;
+                const QString v = c.endsWith("Email") ? "x." + c + "@example.org" : "x " + c;
+                QTest::newRow(qPrintable(c)) << c << v << c << QVariant(v) << v;
+            }
+        }
+    }
+    void fieldsThroughTheWindow() {
+        QFETCH(QString, control);
+        QFETCH(QString, typed);
+        QFETCH(QString, column);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, shown);
+        auto w = open();
+        choose(w->CPlayer, "Nguyen, Minh");
+        auto* box = w->findChild<QLineEdit*>(control);
+        QVERIFY(box);
+        w->PlyrTab->setCurrentIndex(control.startsWith("Mom")   ? 1
+                                    : control.startsWith("Dad") ? 2
+                                                                : 0);
+        typeInto(box, typed);
+        click(w->OKButton);
+        QCOMPARE(asked->asked.size(), 0);
+        QCOMPARE(field(1, 4, column).toString(), stored.toString());
+        // Shown again when the player is chosen anew.
+        choose(w->CPlayer, "Garcia, Ana");
+        choose(w->CPlayer, "Nguyen, Minh");
+        QCOMPARE(box->text(), shown);
+    }
+
+    void positionsAndSameAddressThroughTheWindow() {
+        auto w = open();
+        choose(w->CPlayer, "Nguyen, Minh");
+        typeInto(w->txtAddress, "1 Main St");
+        typeInto(w->txtPhone, "555-0101");
+        click(w->ChkPos[0]);
+        click(w->ChkPos[4]);
+        w->PlyrTab->setCurrentIndex(1);
+        click(w->mom.SameAdd);
+        QCOMPARE(w->mom.Address->text(), QString("1 Main St"));
+        QVERIFY(!w->mom.Address->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->mom.AltPhone);
+        // The player's address changed after the copy: the save takes the new one.
+        w->PlyrTab->setCurrentIndex(0);
+        typeInto(w->txtAddress, "2 New Road");
+        QCOMPARE(w->mom.Address->text(), QString("1 Main St"));
+        click(w->OKButton);
+        QCOMPARE(field(1, 4, "Position").toString(), QString("1;0;0;0;1"));
+        QCOMPARE(field(1, 4, "MomSameAdd").toInt(), 1);
+        QCOMPARE(field(1, 4, "MomAddress").toString(), QString("2 New Road"));
+        QCOMPARE(field(1, 4, "MomPhone").toString(), QString("555-0101"));
+        // Unticking keeps the copied text as the parent's own.
+        w->PlyrTab->setCurrentIndex(2);
+        click(w->dad.SameAdd);
+        click(w->dad.SameAdd);
+        QVERIFY(w->dad.Address->isEnabled());
+        QCOMPARE(w->dad.Address->text(), QString("2 New Road"));
+        click(w->OKButton);
+        QCOMPARE(field(1, 4, "DadSameAdd").toInt(), 0);
+        QCOMPARE(field(1, 4, "DadAddress").toString(), QString("2 New Road"));
+    }
+
+    void badInputThroughTheWindow() {
+        auto w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        typeInto(w->txtJerseyNo, "99999");
+        typeInto(w->txtPlayerFirstName, "Anita");
+        click(w->OKButton);
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->lastTitle(), QString("Invalid Data"));
+        QCOMPARE(asked->lastText(),
+                 QString("The jersey number 99999 is out of range. Enter a whole number up to "
+                         "32767."));
+        QCOMPARE(field(1, 2, "PlayerFirstName").toString(), QString("Ana"));
+        QCOMPARE(w->txtPlayerFirstName->text(), QString("Anita"));  // what was typed stays
+        typeInto(w->txtJerseyNo, "9");
+        w->ctlBirthDate->setDate(QDate::currentDate().addYears(1));
+        click(w->OKButton);
+        QVERIFY(asked->lastText().contains("lies in the future"));
+        QCOMPARE(field(1, 2, "PlayerFirstName").toString(), QString("Ana"));
+    }
+
+    void lastNameCarriedToParents() {
+        auto w = open();
+        choose(w->CPlayer, "Smith, John");
+        w->mom.LastName->setText("Smith");
+        w->dad.LastName->setText("Jones");
+        w->txtPlayerLastName->setFocus();
+        QApplication::processEvents();
+        typeInto(w->txtPlayerLastName, "Smyth");
+        w->txtPlayerFirstName->setFocus();
+        QApplication::processEvents();
+        QCOMPARE(w->mom.LastName->text(), QString("Smyth"));
+        QCOMPARE(w->dad.LastName->text(), QString("Jones"));
+        // A rename shows in the list only when it is next filled.
+        click(w->OKButton);
+        QCOMPARE(w->CPlayer->currentText(), QString("Smith, John"));
+        QCOMPARE(field(1, 1, "PlayerLastName").toString(), QString("Smyth"));
+    }
+
+    void ageAndZip() {
+        auto w = open();
+        choose(w->CPlayer, "Smith, John");
+        w->ctlBirthDate->setFocus();
+        w->ctlBirthDate->setDate(QDate::currentDate().addYears(-9));
+        w->txtZip->setText("12345");
+        w->txtZip->setFocus();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QCOMPARE(w->lblAge->text(), QString("9"));
+        QCOMPARE(w->txtZip->selectedText(), QString("12345"));
+    }
+
+    void addPlayer() {
+        auto w = open();
+        choose(w->CPlayer, "Smith, John");
+        Fixture::stat(1, 1, 9);  // games of a deleted number 9
+        asked->answerText("Lovelace").answerText("Ada");
+        w->PlayerAdd->trigger();
+        QCOMPARE(asked->asked.size(), 2);
+        QCOMPARE(asked->asked[0].title, QString("Player Name"));
+        QCOMPARE(asked->asked[0].text, QString("Enter the new player's LAST name."));
+        QCOMPARE(asked->asked[0].defaultText, QString());
+        QCOMPARE(asked->asked[1].title, QString("Player Name"));
+        QCOMPARE(asked->asked[1].text, QString("Enter the new player's FIRST name."));
+        QCOMPARE(field(1, 10, "PlayerFirstName").toString(), QString("Ada"));
+        QCOMPARE(field(1, 10, "AmountPaid").toDouble(), 0.0);
+        QCOMPARE(w->CPlayer->currentText(), QString("Lovelace, Ada"));
+        QCOMPARE(w->lblPlayerNo->text(), QString("10"));
+        QVERIFY(w->txtPlayerNickName->text().isEmpty());
+        QVERIFY(main->loads.isEmpty());
+        click(w->CancelButton);
+        QCOMPARE(main->loads, QList<qint16>{1});
+    }
+
+    void addPlayerCancelled() {
+        auto w = open();
+        asked->cancelInput().cancelInput();
+        w->PlayerAdd->trigger();
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 1"), 6);
+        QCOMPARE(w->lblPlayerNo->text(), QString("7"));
+        QCOMPARE(w->CPlayer->currentIndex(), -1);
+        w->CancelButton->click();
+        QCOMPARE(main->loads, QList<qint16>{1});
+    }
+
+    void addPlayerWithNoNumberLeft() {
+        Fixture::player(1, 32767, "Last", "Number");
+        auto w = open();
+        w->PlayerAdd->trigger();
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->lastTitle(), QString("Invalid Data"));
+        QCOMPARE(asked->lastText(), QString("This team has no free player number left: the "
+                                            "highest, 32767, is taken. No player was added."));
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 1"), 7);
+    }
+
+    void addPlayerWithoutTeam() {
+        auto w = open(0);
+        QCOMPARE(w->CPlayer->count(), 0);
+        w->PlayerAdd->trigger();
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->lastText(), QString("No team is chosen. Choose a team in the main window "
+                                            "before you add players."));
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 0"), 0);
+    }
+
+    void listChoosesByNumber() {
+        auto w = open();
+        w->GenPlayerList(3);
+        QCOMPARE(w->CPlayer->currentText(), QString("O'Brien, Liam"));
+        QCOMPARE(w->txtPlayerLastName->text(), QString("O'Brien"));
+        w->GenPlayerList(99);  // no such number: the first entry
+        QCOMPARE(w->CPlayer->currentText(), QString("Garcia, Ana"));
+        w->GenPlayerList(0);  // nothing chosen, the boxes keep what they show
+        QCOMPARE(w->CPlayer->currentIndex(), -1);
+        QCOMPARE(w->txtPlayerLastName->text(), QString("Garcia"));
+    }
+
+    void deletePlayer() {
+        auto w = open();
+        choose(w->CPlayer, "Nguyen, Minh");
+        asked->answer(MsgAnswer::No);
+        w->PlayerDelete->trigger();
+        QCOMPARE(asked->lastTitle(), QString("Confirm Delete"));
+        QCOMPARE(asked->lastText(), QString("Are you sure you want to delete Nguyen, Minh?"));
+        QCOMPARE(asked->asked.last().buttons, MsgButtons::YesNo);
+        QCOMPARE(asked->asked.last().icon, MsgIcon::None);
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 1"), 6);
+        asked->answer(MsgAnswer::Yes);
+        w->PlayerDelete->trigger();
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 1 AND PlayerNo = 4"), 0);
+        QCOMPARE(w->CPlayer->currentText(), QString("O'Brien, Liam"));  // the next entry
+        QCOMPARE(main->loads, QList<qint16>{1});
+        choose(w->CPlayer, "Smith, John");  // the last entry: the one before follows
+        asked->answer(MsgAnswer::Yes);
+        w->PlayerDelete->trigger();
+        QCOMPARE(w->CPlayer->currentText(), QString("Okafor, Ada"));
+    }
+
+    void deleteOnlyPlayerClearsEditor() {
+        auto w = open(2);
+        Exec("DELETE FROM Player WHERE TeamNo = 2 AND PlayerNo = 2");
+        w->GenPlayerList(1);
+        QCOMPARE(w->txtPlayerLastName->text(), QString("Rossi"));
+        asked->answer(MsgAnswer::Yes);
+        w->PlayerDelete->trigger();
+        QCOMPARE(w->CPlayer->count(), 0);
+        QVERIFY(w->txtPlayerLastName->text().isEmpty());
+        QVERIFY(w->lblPlayerNo->text().isEmpty());
+        click(w->OKButton);
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 2"), 0);
+    }
+
+    // The editor keeps to its team after the main window's selection moves on.
+    void boundToItsTeam() {
+        auto w = open(1);
+        choose(w->CPlayer, "Garcia, Ana");
+        App.CurrentTeamNo = 2;
+        typeInto(w->txtPlayerFirstName, "Anita");
+        click(w->OKButton);
+        QCOMPARE(field(1, 2, "PlayerFirstName").toString(), QString("Anita"));
+        QCOMPARE(field(2, 2, "PlayerFirstName").toString(), QString("Eva"));
+    }
+
+    void improvementItems() {
+        auto w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        click(w->OpenBtn);
+        for (const char* t : {"first touch", "weak foot", "heading"}) {
+            asked->answerText(t);
+            click(w->AddBtn);
+        }
+        QCOMPARE(asked->asked[0].title, QString("Improvement Item"));
+        QCOMPARE(asked->asked[0].text, QString("Enter the item that needs improvement."));
+        QCOMPARE(w->windowTitle(), QString("Player Information (Dirty)"));
+        QVERIFY(w->UpdateBtn->isEnabled());
+        QCOMPARE(count("SELECT count(*) FROM PlayerNotes WHERE TeamNo = 1 AND PlayerNo = 2"), 3);
+        // Cancel adds nothing.
+        asked->cancelInput();
+        click(w->AddBtn);
+        QCOMPARE(w->NoteList->count(), 3);
+
+        w->NoteList->setCurrentRow(1);
+        QVERIFY(w->UpBtn->isEnabled());
+        QVERIFY(w->DownBtn->isEnabled());
+        click(w->UpBtn);
+        QCOMPARE(w->NoteList->item(0)->text(), QString("weak foot"));
+        QVERIFY(!w->UpBtn->isEnabled());
+        w->NoteList->item(2)->setCheckState(Qt::Checked);
+        shot(w.get(), "editor-items");
+        // Save asks whether to update; Yes writes the order and the ticks.
+        asked->answer(MsgAnswer::Yes);
+        click(w->OKButton);
+        QCOMPARE(asked->lastTitle(), QString("Update information"));
+        QCOMPARE(asked->lastText(), QString("Notes have been changed, but not updated. Do you "
+                                            "want to update it now?"));
+        QCOMPARE(w->windowTitle(), QString("Player Information"));
+        QVERIFY(!w->UpdateBtn->isEnabled());
+        QSqlQuery q = Exec(
+            "SELECT Note, Priority, Checked FROM PlayerNotes WHERE TeamNo = 1 AND "
+            "PlayerNo = 2 ORDER BY Priority");
+        QStringList rows;
+        while (q.next())
+            rows << QString("%1 %2 %3")
+                        .arg(q.value(0).toString())
+                        .arg(q.value(1).toInt())
+                        .arg(q.value(2).toInt());
+        QCOMPARE(rows, QStringList({"weak foot 0 0", "first touch 1 0", "heading 2 1"}));
+        // Loading ticked items does not mark the window.
+        choose(w->CPlayer, "Smith, John");
+        choose(w->CPlayer, "Garcia, Ana");
+        QCOMPARE(w->windowTitle(), QString("Player Information"));
+        QCOMPARE(w->NoteList->item(2)->checkState(), Qt::Checked);
+        // Remove deletes at once.
+        w->NoteList->setCurrentRow(0);
+        click(w->RemoveBtn);
+        QCOMPARE(count("SELECT count(*) FROM PlayerNotes WHERE TeamNo = 1 AND PlayerNo = 2"), 2);
+    }
+
+    // A failed Update is reported once; the old items stay and the window
+    // keeps the new order, still marked, for another try.
+    void failedUpdate() {
+        Fixture::row("PlayerNotes", {{"TeamNo", 1},
+                                     {"PlayerNo", 2},
+                                     {"NoteID", 1},
+                                     {"Note", "first touch"},
+                                     {"Priority", 0},
+                                     {"Checked", 0}});
+        Fixture::row("PlayerNotes", {{"TeamNo", 1},
+                                     {"PlayerNo", 2},
+                                     {"NoteID", 2},
+                                     {"Note", "weak foot"},
+                                     {"Priority", 1},
+                                     {"Checked", 0}});
+        auto w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        click(w->OpenBtn);
+        w->NoteList->setCurrentRow(1);
+        click(w->UpBtn);
+        {
+            test::InjectedFailure failure(test::Injected::Trigger, "PlayerNotes", "INSERT");
+            click(w->UpdateBtn);
+        }
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->lastTitle(), QString("Error"));
+        QSqlQuery q = Exec(
+            "SELECT Note FROM PlayerNotes WHERE TeamNo = 1 AND PlayerNo = 2 "
+            "ORDER BY Priority");
+        QStringList stored;
+        while (q.next()) stored << q.value(0).toString();
+        QCOMPARE(stored, QStringList({"first touch", "weak foot"}));
+        QCOMPARE(w->NoteList->item(0)->text(), QString("weak foot"));
+        QCOMPARE(w->windowTitle(), QString("Player Information (Dirty)"));
+        click(w->UpdateBtn);  // the next try writes it
+        QCOMPARE(w->windowTitle(), QString("Player Information"));
+    }
+
+    // Print Preview from the modal editor: the preview comes up over it and
+    // takes the input, so the coach can page through it.
+    void previewOverTheEditor() {
+        Fixture::row("PlayerNotes", {{"TeamNo", 1},
+                                     {"PlayerNo", 2},
+                                     {"NoteID", 1},
+                                     {"Note", "first touch"},
+                                     {"Priority", 0},
+                                     {"Checked", 0}});
+        QtPrintBackend backend;
+        SetPrintBackend(&backend);
+        App.CurrentTeamNo = 1;
+        PlayerInfoDialog w(CurrentSelection());
+        QTimer::singleShot(0, &w, [&] {
+            choose(w.CPlayer, "Garcia, Ana");
+            click(w.OpenBtn);
+            click(w.PreviewBtn);
+            PreviewWindow* preview = PreviewWindow::existing();
+            QVERIFY(preview && preview->isVisible());
+            QCOMPARE(QApplication::activeModalWidget(), preview);
+            shot(preview, "notes-preview-over-editor");
+            preview->close();
+            w.close();
+        });
+        w.exec();
+        QApplication::processEvents();
+        SetPrintBackend(nullptr);
+        QVERIFY(asked->asked.isEmpty());
+    }
+
+    void copyToAnotherTeam() {
+        Fixture::team(3, "Owls", {{"Season", "Spring 2027"}});
+        auto w = open();
+        choose(w->CPlayer, "Okafor, Ada");
+        QStringList targets;
+        for (int i = 0; i < w->TeamList->count(); ++i) targets << w->TeamList->item(i)->text();
+        QCOMPARE(targets.size(), 2);  // Comets and Owls
+        QVERIFY(targets[1].startsWith("Owls ("));
+        click(w->OpenBtn);
+        w->CopyBtn->click();  // nothing chosen: nothing happens
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE PlayerNo = 5"), 1);
+        w->TeamList->setCurrentRow(1);
+        click(w->CopyBtn);
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 3 AND PlayerNo = 5"), 1);
+        QCOMPARE(w->TeamList->count(), 1);
+        QCOMPARE(asked->asked.size(), 0);
+    }
+
+    void importDialog() {
+        Fixture::team(3, "Owls");
+        Fixture::player(3, 150, "Zimmer", "Paul");
+        auto w = open(2);
+        PlayerListDialog dialog(2, w.get());
+        dialog.show();
+        QTest::qWaitForWindowExposed(&dialog);
+        QCOMPARE(dialog.windowTitle(), QString("Players List"));
+        shot(&dialog, "players-list");
+        QList<QListWidgetItem*> found =
+            dialog.PlayerList->findItems("Zimmer, Paul", Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        dialog.PlayerList->setCurrentItem(found[0]);
+        click(dialog.OKButton);
+        QCOMPARE(asked->lastTitle(), QString("Corvane"));
+        QCOMPARE(asked->lastText(), QString("Zimmer, Paul has been added."));
+        QCOMPARE(asked->asked.last().icon, MsgIcon::Information);
+        QCOMPARE(field(2, 150, "TeamNo").toInt(), 2);
+        QCOMPARE(main->loads, QList<qint16>{2});
+        QVERIFY(w->CPlayer->findText("Zimmer, Paul") >= 0);
+        QVERIFY(dialog.PlayerList->findItems("Zimmer, Paul", Qt::MatchExactly).isEmpty());
+        // "Add" with nothing chosen copies nothing and says what went wrong.
+        const int before = count("SELECT count(*) FROM Player");
+        dialog.PlayerList->setCurrentRow(-1);
+        click(dialog.OKButton);
+        QCOMPARE(count("SELECT count(*) FROM Player"), before);
+        QCOMPARE(asked->lastTitle(), QString("Error"));
+    }
+
+    void roster() {
+        Exec(
+            "UPDATE Player SET MomFirstName = 'Mary', MomLastName = 'Jones', DadFirstName = "
+            "'John', DadLastName = 'Smith', PhoneNo = '555-0101', Email = 'smith@example.org' "
+            "WHERE TeamNo = 1 AND PlayerNo = 1");
+        RosterDialog dialog(1);
+        dialog.show();
+        QTest::qWaitForWindowExposed(&dialog);
+        QCOMPARE(dialog.windowTitle(), QString("Team Roster"));
+        QCOMPARE(dialog.RosterGrid->rowCount(), 6);
+        QCOMPARE(dialog.RosterGrid->horizontalHeaderItem(2)->text(), QString("Parents"));
+        QCOMPARE(dialog.RosterGrid->item(0, 0)->text(), QString("Garcia, Ana (2)"));
+        QCOMPARE(dialog.RosterGrid->item(5, 0)->text(), QString("Smith, John (1)"));
+        QCOMPARE(dialog.RosterGrid->item(5, 2)->text(), QString("Mary Jones/John"));
+        QCOMPARE(dialog.RosterGrid->item(5, 3)->text(), QString("smith@example.org"));
+        shot(&dialog, "roster");
+
+        RosterDialog empty(9);
+        QCOMPARE(empty.RosterGrid->rowCount(), 1);
+        QVERIFY(empty.RosterGrid->horizontalHeaderItem(0)->text().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstPlayerInfo)
+#include "tst_playerinfo.moc"

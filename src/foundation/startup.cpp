@@ -118,10 +118,14 @@ void StartupSequence::run(StartupOutcome& outcome) {
             case InstallResult::Failed:
                 return;  // reported where it happened
             case InstallResult::Installed:
+                newDbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
+                break;
+            case InstallResult::OpenedExisting:
+                // Not a new database: no wizard, and never deleted.
+                App.FirstRunFlag = false;
                 break;
         }
         dbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
-        newDbPath = dbPath;
     }
 
     if (CommandLineHas(QStringLiteral("TEST"))) dbPath = TestDatabasePath(dbPath);
@@ -160,7 +164,19 @@ void StartupSequence::run(StartupOutcome& outcome) {
         outcome = StartupOutcome::Ended;
         return;
     }
-    OpenDatabase(dbPath);
+    // A read-only file or folder (a CD, a shared folder, a copy made
+    // read-only) is opened to be looked at, and the coach is told once.
+    if (DatabaseFileWritable(dbPath)) {
+        OpenDatabase(dbPath);
+    } else {
+        MsgBox(QStringLiteral("The database file \"%1\" is read-only: the file or its folder "
+                              "cannot be changed.\r%2 opens it so you can look at your teams, "
+                              "games and players, but no change can be saved until the file and "
+                              "its folder can be written.")
+                   .arg(QDir::toNativeSeparators(dbPath), QLatin1String(version::Title)),
+               MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Read-Only Database"));
+        OpenDatabase(dbPath, QLatin1String(DbConnectionName), DbAccess::ReadOnly);
+    }
 
     host_.LoadMainForm();
     mainLoaded_ = true;

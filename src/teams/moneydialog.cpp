@@ -100,6 +100,26 @@ void MoneyDialog::Form_Load() {
         lblPlayerFee->setText(
             FormatCurrency(CurrencyValue(lblTeamFee->text()) / MoneyList->rowCount()));
     });
+    loadedTexts_ = amountTexts();
+}
+
+void MoneyDialog::reject() {
+    // An edit under way ends first, so what the cell shows is what is asked about.
+    if (txtEditBox->isVisible()) MoneyList->setFocus(Qt::OtherFocusReason);
+    if (txtEditBox->isVisible()) txtEditBox_LostFocus();
+    if (amountTexts() == loadedTexts_) {
+        QDialog::reject();
+        return;
+    }
+    const MsgAnswer a = prompts().message(
+        QStringLiteral("Fee Management"),
+        QStringLiteral("Do you want to store the amounts you changed?\rClick No to close without "
+                       "storing them."),
+        MsgIcon::Question, MsgButtons::YesNoCancel, this);
+    if (a == MsgAnswer::Yes)
+        CancelButton_Click();
+    else if (a == MsgAnswer::No)
+        QDialog::reject();
 }
 
 QStringList MoneyDialog::amountTexts() const {

@@ -5,22 +5,26 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "../mainwindow/mainformtest.h"
 #include "fakehost.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/qtprompts.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
@@ -111,7 +115,8 @@ private slots:
         test::ResetState();
         CloseDatabase();
         QFile::remove(SettingsFilePath());
-        folder = test::TestDir() + "/data-" + QString::number(QRandomGenerator::global()->generate());
+        folder =
+            test::TestDir() + "/data-" + QString::number(QRandomGenerator::global()->generate());
         QDir().mkpath(folder);
         CreateRegKey(key);
     }
@@ -165,6 +170,32 @@ private slots:
         else
             setMode(path, 0444);
         startsReadOnly(path);
+    }
+
+    // The real box, as the coach sees it.
+    void readOnlyMessageOnScreen() {
+        const QString path = folder + "/Corvane.db";
+        makeDatabase(path);
+        setMode(path, 0444);
+        SetRegSetting(key, "mdbFile", path);
+        QtPrompts qt;
+        setPrompts(&qt);
+        auto back = qScopeGuard([] { setPrompts(nullptr); });
+        QString grabbed;
+        QTimer::singleShot(300, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            QDir().mkpath("/tmp/shots-firsthour");
+            box->grab().save("/tmp/shots-firsthour/read-only-database.png");
+            grabbed = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        test::FakeHost host;
+        host.nodeKeys = {"Team1"};
+        StartupSequence seq(host);
+        QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Started);
+        QCOMPARE(grabbed, QString("Read-Only Database"));
+        seq.Abandon();
     }
 
     // A writable database opens as before: no message, writes go through.

@@ -423,7 +423,8 @@ private slots:
         QCOMPARE(grabbed, QString("Database File"));
     }
 
-    // A database path naming a missing file is a first run.
+    // A remembered database that is gone is named, not taken for a first
+    // run: Yes finds it (or another), No starts a new one, Cancel ends.
     void missingDatabaseIsNamed_data() {
         QTest::addColumn<int>("answer");
         QTest::newRow("Cancel ends") << int(MsgAnswer::Cancel);

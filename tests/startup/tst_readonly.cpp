@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -32,6 +35,8 @@
 #include "game/lineupwindow.h"
 #include "teams/money.h"
 #include "teams/moneydialog.h"
+#include "teams/teaminfodialog.h"
+#include "teams/teampageswidget.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -62,6 +67,7 @@ void makeDatabase(const QString& path) {
     test::Fixture::standard();
     Exec("UPDATE Schedule SET Result = 99 WHERE TeamNo = 1 AND GameNo = 1");
     Exec("UPDATE Player SET PlayTime = NULL");
+    Exec("UPDATE Teams SET ShortsColor = 'Black', TeamCoach1Phone = '555-0101'");
     CloseDatabase();
 }
 
@@ -297,6 +303,22 @@ private slots:
         QVERIFY(fees.isVisible());
         QCOMPARE(fees.MoneyList->item(0, 1)->text(), FormatCurrency(45));
         fees.hide();
+
+        // the team editor: Save, and Delete answered Yes, each refused once;
+        // the editor keeps what was typed
+        p.clear();
+        TeamInfoDialog editor(CurrentSelection());
+        editor.pages->txtTeamName->setText("Eagles");
+        QTest::mouseClick(editor.OKButton, Qt::LeftButton);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title + ": " + p.asked[0].text, "Read-Only Database: " + kRefusedText);
+        QCOMPARE(editor.pages->txtTeamName->text(), QString("Eagles"));
+        p.clear();
+        p.answer(MsgAnswer::Yes);
+        editor.TeamDelete->trigger();
+        QCOMPARE(p.asked.size(), 2);  // the question, then the refusal
+        QCOMPARE(p.asked[1].title, QString("Read-Only Database"));
+        QCOMPARE(GetDBData("Teams", {{"TeamNo", 1}}, "TeamName"), QString("Hawks"));
 
         test::CloseMainForm();
         CloseDatabase();

@@ -235,6 +235,13 @@ private slots:
         }
         const QString setpriv = QStandardPaths::findExecutable("setpriv");
         if (setpriv.isEmpty()) QSKIP("setpriv is not installed");
+        // nobody must be able to reach and run this program
+        for (QString p = QCoreApplication::applicationFilePath(); p != "/";
+             p = QFileInfo(p).absolutePath()) {
+            struct stat st {};
+            if (::stat(QFile::encodeName(p).constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
+                QSKIP("this test program cannot be run by another user from where it is built");
+        }
         QTemporaryDir shared;  // root's, readable by all
         QVERIFY(shared.isValid());
         setMode(shared.path(), 0755);

@@ -1,12 +1,16 @@
 #include "foundation/dataaccess.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QCollator>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -46,6 +50,10 @@ QString whereSql(const QString& table, const Where& where, QVariantList& binds) 
 [[noreturn]] void raiseSql(const QSqlError& e) {
     bool ok = false;
     const int n = e.nativeErrorCode().toInt(&ok);
+    if (ok && (n & 0xff) == SQLITE_READONLY)
+        CV_RAISE(Err::ReadOnlyDatabase,
+                 QStringLiteral("This change cannot be saved: the database file is read-only, so "
+                                "it was opened for viewing only."));
     throw CvError(ok && n != 0 ? n : Err::DatabaseError,
                   e.text().trimmed().isEmpty() ? QStringLiteral("Database error") : e.text());
 }
@@ -188,17 +196,26 @@ QString WhereText(const Where& where) {
 
 namespace {
 
+// The connections opened read-only.
+QSet<QString>& readOnlyConnections() {
+    static QSet<QString> names;
+    return names;
+}
+
 // Opens the file as the connection with the program's name order; no schema
 // changes.
-QSqlDatabase openConnection(const QString& path, const QString& name) {
+QSqlDatabase openConnection(const QString& path, const QString& name,
+                            DbAccess access = DbAccess::ReadWrite) {
     if (path.isEmpty() || !QFile::exists(path))
         CV_RAISE(Err::FileNotFound, QStringLiteral("Database file not found: ") + path);
     if (QSqlDatabase::contains(name)) CloseDatabase(name);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-    // mode=rw opens an existing file and never creates one.
+    // mode=rw opens an existing file and never creates one; mode=ro never
+    // writes to it, nor makes a journal beside it.
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=5000"));
     QUrl url = QUrl::fromLocalFile(path);
-    url.setQuery(QStringLiteral("mode=rw"));
+    url.setQuery(access == DbAccess::ReadOnly ? QStringLiteral("mode=ro")
+                                              : QStringLiteral("mode=rw"));
     db.setDatabaseName(url.toString(QUrl::FullyEncoded));
     if (!db.open()) {
         const QSqlError e = db.lastError();
@@ -225,15 +242,41 @@ QSqlDatabase openConnection(const QString& path, const QString& name) {
         QSqlDatabase::removeDatabase(name);
         throw;
     }
+    if (access == DbAccess::ReadOnly) readOnlyConnections().insert(name);
     return db;
+}
+
+// Whether this user may write path, and it is not marked read-only for
+// everyone.
+bool writable(const QByteArray& path, int how) {
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0) return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    return ::access(path.constData(), how) == 0;
 }
 
 }  // namespace
 
-QSqlDatabase OpenDatabase(const QString& path, const QString& name) {
-    QSqlDatabase db = openConnection(path, name);
+bool DatabaseFileWritable(const QString& path) {
+    const QFileInfo fi(path);
+    return writable(QFile::encodeName(fi.absoluteFilePath()), W_OK) &&
+           writable(QFile::encodeName(fi.absolutePath()), W_OK | X_OK);
+}
+
+bool IsReadOnly(QSqlDatabase db) {
+    return readOnlyConnections().contains(db.connectionName());
+}
+
+QSqlDatabase OpenDatabase(const QString& path, const QString& name, DbAccess access) {
+    QSqlDatabase db = openConnection(path, name, access);
     try {
-        UpgradeSchema(db);
+        if (access == DbAccess::ReadWrite)
+            UpgradeSchema(db);
+        else if (FileSchemaVersion(db) < SchemaVersion())
+            CV_RAISE(Err::ReadOnlyDatabase,
+                     QStringLiteral("The database file %1 was made by an earlier version of this "
+                                    "program and must be brought up to date, but it is read-only.")
+                         .arg(path));
     } catch (...) {
         db = QSqlDatabase();
         CloseDatabase(name);
@@ -246,8 +289,11 @@ QSqlDatabase CreateDatabase(const QString& path, const QString& name) {
     if (QFile::exists(path))
         CV_RAISE(Err::FileAlreadyExists, QStringLiteral("File already exists: ") + path);
     {
+        // Readable by its owner only, from its first byte; SQLite gives its
+        // journal the same rights.
         QFile f(path);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             CV_RAISE(Err::PathNotFound, QStringLiteral("Cannot create file: ") + path);
     }
     try {
@@ -263,6 +309,7 @@ QSqlDatabase CreateDatabase(const QString& path, const QString& name) {
 
 void CloseDatabase(const QString& name) {
     preparedStatements().erase(name);
+    readOnlyConnections().remove(name);
     transactionLevels().remove(name);
     if (!QSqlDatabase::contains(name)) return;
     {

@@ -26,10 +26,23 @@ using Where = std::vector<Cond>;
 // The condition as readable text, for the trace: "TeamNo = 5 AND GameNo = 3".
 QString WhereText(const Where& where);
 
-// Opens an existing database file read-write as the connection `name`; never
-// creates a missing file. Throws CvError when the file is missing or cannot
-// be opened.
-QSqlDatabase OpenDatabase(const QString& path, const QString& name = DbConnectionName);
+enum class DbAccess { ReadWrite, ReadOnly };
+
+// Opens an existing database file as the connection `name`; never creates a
+// missing file. Read-only, nothing is ever written to the file (not even a
+// schema upgrade) and every write fails with Err::ReadOnlyDatabase. Throws
+// CvError when the file is missing or cannot be opened, or when a read-only
+// file would need an upgrade first.
+QSqlDatabase OpenDatabase(const QString& path, const QString& name = DbConnectionName,
+                          DbAccess access = DbAccess::ReadWrite);
+// Whether the program may change the database file: this user can write the
+// file and its folder (where SQLite keeps its journal), and neither is marked
+// read-only (no write permission for anyone), which is respected even by a
+// user who could override it.
+bool DatabaseFileWritable(const QString& path);
+// True when the connection was opened read-only. Writes that only bring
+// stored results up to date with what is shown are skipped then.
+bool IsReadOnly(QSqlDatabase db = DbConnection());
 // Creates a new database file with every table, as the connection `name`,
 // and leaves it open. Throws when a file is already there; a file that could
 // not be made whole is removed again.

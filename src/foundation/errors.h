@@ -14,7 +14,8 @@ inline constexpr int FileAlreadyExists = 58;
 inline constexpr int PathNotFound = 76;
 inline constexpr int InvalidName = 3265;  // a table or column that the schema does not have
 inline constexpr int DatabaseError = 3146;
-inline constexpr int FieldTooSmall = 3163;  // a text longer than its column
+inline constexpr int ReadOnlyDatabase = 3027;  // a write to a database opened read-only
+inline constexpr int FieldTooSmall = 3163;     // a text longer than its column
 inline constexpr int OperationFailed = 5;
 }  // namespace Err
 

@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 
 #include "foundation/dataaccess.h"
+#include "foundation/databasefile.h"
 #include "foundation/drillbookcopy.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
@@ -16,6 +17,7 @@
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
+#include "version.h"
 
 namespace corvane {
 
@@ -45,12 +47,21 @@ struct ConnectionsCloser {
 // The answer taken as a folder: every missing level and its "GameNotes"
 // sub-folder are made. Gives the database file's path in it.
 QString prepareDataFolder(const QString& answer) {
+    // The folders this run makes are the coach's alone (0700): the database
+    // holds children's birth dates and parents' phones and addresses. A
+    // folder that already exists keeps the rights it has.
+    constexpr auto ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     const QString folder = QDir::cleanPath(QFileInfo(answer).absoluteFilePath());
+    const bool madeFolder = !QFileInfo::exists(folder);
     if (!QDir().mkpath(folder))
         CV_RAISE(Err::PathNotFound, QStringLiteral("Path not found: ") + folder);
+    if (madeFolder) QFile::setPermissions(folder, ownerOnly);
     const QString notes = folder + QStringLiteral("/GameNotes");
+    const bool madeNotes = !QFileInfo::exists(notes);
     if (!QDir().mkpath(notes))
         CV_RAISE(Err::PathNotFound, QStringLiteral("Path not found: ") + notes);
+    if (madeNotes) QFile::setPermissions(notes, ownerOnly);
     return folder + QLatin1Char('/') + QLatin1String(DatabaseFileName);
 }
 
@@ -135,23 +146,44 @@ InstallResult CreateDBFile() {
     InstallResult result = InstallResult::Failed;
     Traced(QStringLiteral("CreateDBFile"), QString(), [&] {
         QString dbPath;
-        const std::optional<QString> folder =
-            prompts().input(QStringLiteral("Data Path"),
-                            QStringLiteral("Where would you like to store the data?") +
-                                QLatin1Char('\r') + QStringLiteral("Click 'OK' to accept.") +
-                                QLatin1Char('\r') + QStringLiteral("'Cancel' to browse."),
-                            DefaultDataFolder());
-        if (folder.value_or(QString()).isEmpty()) {
-            dbPath = prompts().saveFile(
-                QStringLiteral("Create DataBase file"),
-                QDir::homePath() + QLatin1Char('/') + QLatin1String(DatabaseFileName),
-                QStringLiteral("Databases (*.db)"));
-        } else {
-            dbPath = prepareDataFolder(*folder);
-        }
-        if (dbPath.isEmpty()) {
-            result = InstallResult::Declined;
-            return;
+        for (;;) {
+            const std::optional<QString> folder =
+                prompts().input(QStringLiteral("Data Path"),
+                                QStringLiteral("Where would you like to store the data?") +
+                                    QLatin1Char('\r') + QStringLiteral("Click 'OK' to accept.") +
+                                    QLatin1Char('\r') + QStringLiteral("'Cancel' to browse."),
+                                DefaultDataFolder());
+            if (folder.value_or(QString()).isEmpty()) {
+                dbPath = prompts().saveFile(
+                    QStringLiteral("Create DataBase file"),
+                    QDir::homePath() + QLatin1Char('/') + QLatin1String(DatabaseFileName),
+                    QStringLiteral("Databases (*.db)"));
+            } else {
+                dbPath = prepareDataFolder(*folder);
+            }
+            if (dbPath.isEmpty()) {
+                result = InstallResult::Declined;
+                return;
+            }
+            // The coach's database already there (a new computer, settings
+            // lost) is opened, never made again over it.
+            if (!IsProgramDatabase(dbPath)) break;
+            const MsgAnswer open = prompts().message(
+                QStringLiteral("Database Found"),
+                QStringLiteral("There is already a %1 database at \"%2\".\rDo you want to open "
+                               "it? Click No to choose another place for a new database, or "
+                               "Cancel to end %1.")
+                    .arg(QLatin1String(version::Title), QDir::toNativeSeparators(dbPath)),
+                MsgIcon::Question, MsgButtons::YesNoCancel);
+            if (open == MsgAnswer::Yes) {
+                SetRegSetting(keyPath(), QStringLiteral("mdbFile"), dbPath);
+                result = InstallResult::OpenedExisting;
+                return;
+            }
+            if (open != MsgAnswer::No) {
+                result = InstallResult::Declined;
+                return;
+            }
         }
 
         const MailAnswers mail = askMailSettings();

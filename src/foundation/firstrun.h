@@ -8,9 +8,11 @@
 namespace corvane {
 
 enum class InstallResult {
-    Declined,   // No at the first question, or no database path given
-    Installed,  // the database exists and mdbFile names it
-    Failed,     // an error was reported; nothing half-made is left behind
+    Declined,        // No at the first question, or no database path given
+    Installed,       // the database exists and mdbFile names it
+    Failed,          // an error was reported; nothing half-made is left behind
+    OpenedExisting,  // a database of the program was found where the new one would go,
+                     // and the coach chose to open it; mdbFile names it
 };
 
 InstallResult CreateNewInstall();

@@ -1,5 +1,7 @@
 #include "foundation/optionsdialog.h"
 
+#include "version.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -241,6 +243,7 @@ bool OptionsDialog::OKButton_Click() {
             txtEmailPassword->setFocus();
             return false;
         }
+        const bool newDatabase = dataFile != GetRegSetting(key, QStringLiteral("mdbFile"));
         SetRegSetting(key, QStringLiteral("mdbFile"), dataFile);
         SetRegSetting(key, QStringLiteral("NameOpt"), QString::number(nameIndex_));
         SetRegSetting(key, QStringLiteral("EmailServer"), txtServer->text());
@@ -265,6 +268,14 @@ bool OptionsDialog::OKButton_Click() {
         }
         SetRegSetting(key, QStringLiteral("TeamLogo"), logoPath_);
         if (main) main->ShowTeamLogo(movie_ ? movie_->fileName() : logoPath_);
+        // The open database stays open until the program ends.
+        if (newDatabase)
+            prompts().message(QStringLiteral("Database File"),
+                              QStringLiteral("The database file \"%1\" will be used from the next "
+                                             "start of %2. Until then you keep working in the "
+                                             "database that is open now.")
+                                  .arg(dataFile, QLatin1String(version::Title)),
+                              MsgIcon::Information, MsgButtons::Ok, this);
         return true;
     });
 }

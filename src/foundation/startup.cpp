@@ -1,28 +1,39 @@
 #include "foundation/startup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cmath>
 
 #include "foundation/dataaccess.h"
+#include "foundation/databasefile.h"
+#include "foundation/databaselock.h"
 #include "foundation/errors.h"
 #include "foundation/firstrun.h"
+#include "foundation/prompts.h"
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
 #include "foundation/treekeys.h"
+#include "version.h"
 
 namespace corvane {
 
 namespace {
 
-// A setting read as a whole number; text that is not a number is an error.
-qint16 settingNumber(const QString& valueName, const QString& text) {
+// A setting read as a whole number. A text that is not one (a settings file
+// edited by hand or damaged) reads as the default, and the error log says
+// which setting of which file, so the program still starts.
+qint16 settingNumber(const QString& valueName, const QString& text, qint16 defaultValue) {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);
-    if (!ok)
-        CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch: setting ") + valueName +
-                                        QStringLiteral(" holds ") + text);
-    return ToInt16(v);
+    const double r = ok ? std::nearbyint(v) : 0.0;
+    if (ok && r >= -32768.0 && r <= 32767.0) return static_cast<qint16>(r);
+    LogMessage(QStringLiteral("Setting %1 in %2 holds \"%3\", which is not a whole number; %4 is "
+                              "used instead.")
+                   .arg(valueName, SettingsFilePath(), text)
+                   .arg(defaultValue));
+    return defaultValue;
 }
 
 // Clears a flag when the scope ends, however it ends.
@@ -65,11 +76,39 @@ void StartupSequence::run(StartupOutcome& outcome) {
 
     QString dbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
     App.NameDisplayOption =
-        settingNumber(QStringLiteral("NameOpt"), GetRegSetting(key, QStringLiteral("NameOpt")));
+        settingNumber(QStringLiteral("NameOpt"), GetRegSetting(key, QStringLiteral("NameOpt")), 0);
     LoadMailSettings(key);
 
     // The database this run made, and the only file a cancelled wizard removes.
     QString newDbPath;
+    // A remembered database that is gone (a USB stick not plugged in) is not
+    // a first run: the coach is told which file, and finds it, opens another
+    // or starts a new one.
+    while (!dbPath.isEmpty() && dbPath != QLatin1String("0") && !QFileInfo(dbPath).exists()) {
+        const MsgAnswer a = MsgBox(
+            QStringLiteral("The database file \"%1\" cannot be found. It may be on a drive that "
+                           "is not connected.\rClick Yes to find it or open another database, No "
+                           "to start a new database, or Cancel to end %2.")
+                .arg(QDir::toNativeSeparators(dbPath), QLatin1String(version::Title)),
+            MsgIcon::Warning, MsgButtons::YesNoCancel, QStringLiteral("Database Not Found"));
+        if (a == MsgAnswer::No) {
+            dbPath = QStringLiteral("0");
+            break;
+        }
+        if (a != MsgAnswer::Yes) {
+            outcome = StartupOutcome::Ended;
+            return;
+        }
+        const QString chosen =
+            prompts().openFile(QStringLiteral("Open Database"), QFileInfo(dbPath).absolutePath(),
+                               QStringLiteral("Databases (*.db)"));
+        if (chosen.isEmpty()) {
+            outcome = StartupOutcome::Ended;
+            return;
+        }
+        dbPath = chosen;
+        SetRegSetting(key, QStringLiteral("mdbFile"), dbPath);
+    }
     if (dbPath == QLatin1String("0") || !QFileInfo(dbPath).isFile()) {
         App.FirstRunFlag = true;
         switch (CreateNewInstall()) {
@@ -79,15 +118,65 @@ void StartupSequence::run(StartupOutcome& outcome) {
             case InstallResult::Failed:
                 return;  // reported where it happened
             case InstallResult::Installed:
+                newDbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
+                break;
+            case InstallResult::OpenedExisting:
+                // Not a new database: no wizard, and never deleted.
+                App.FirstRunFlag = false;
                 break;
         }
         dbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
-        newDbPath = dbPath;
     }
 
     if (CommandLineHas(QStringLiteral("TEST"))) dbPath = TestDatabasePath(dbPath);
+    // A file that is empty or another program's would open into a window
+    // that fails at every command; it is refused, and left as it is.
+    while (!IsProgramDatabase(dbPath)) {
+        const MsgAnswer a = MsgBox(
+            QStringLiteral("The file \"%1\" is not a %2 database: it is empty, damaged or "
+                           "another program's file. It has not been changed.\rDo you want to "
+                           "choose another database file?")
+                .arg(QDir::toNativeSeparators(dbPath), QLatin1String(version::Title)),
+            MsgIcon::Critical, MsgButtons::YesNo, QStringLiteral("Database File"));
+        if (a != MsgAnswer::Yes) {
+            outcome = StartupOutcome::Ended;
+            return;
+        }
+        const QString chosen =
+            prompts().openFile(QStringLiteral("Open Database"), QFileInfo(dbPath).absolutePath(),
+                               QStringLiteral("Databases (*.db)"));
+        if (chosen.isEmpty()) {
+            outcome = StartupOutcome::Ended;
+            return;
+        }
+        dbPath = chosen;
+        if (IsProgramDatabase(dbPath) && !CommandLineHas(QStringLiteral("TEST")))
+            SetRegSetting(key, QStringLiteral("mdbFile"), dbPath);
+    }
     App.DataFolder = QFileInfo(dbPath).absolutePath();
-    OpenDatabase(dbPath);
+    // Two copies on one database would save over each other's teams.
+    if (!LockDatabaseFile(dbPath)) {
+        MsgBox(QStringLiteral("The database \"%1\" is already open in another copy of %2.\r"
+                              "Only one copy can use a database at a time, so this one ends. "
+                              "Switch to the copy that is open.")
+                   .arg(QDir::toNativeSeparators(dbPath), QLatin1String(version::Title)),
+               MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Database In Use"));
+        outcome = StartupOutcome::Ended;
+        return;
+    }
+    // A read-only file or folder (a CD, a shared folder, a copy made
+    // read-only) is opened to be looked at, and the coach is told once.
+    if (DatabaseFileWritable(dbPath)) {
+        OpenDatabase(dbPath);
+    } else {
+        MsgBox(QStringLiteral("The database file \"%1\" is read-only: the file or its folder "
+                              "cannot be changed.\r%2 opens it so you can look at your teams, "
+                              "games and players, but no change can be saved until the file and "
+                              "its folder can be written.")
+                   .arg(QDir::toNativeSeparators(dbPath), QLatin1String(version::Title)),
+               MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Read-Only Database"));
+        OpenDatabase(dbPath, QLatin1String(DbConnectionName), DbAccess::ReadOnly);
+    }
 
     host_.LoadMainForm();
     mainLoaded_ = true;
@@ -97,6 +186,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
         const bool cancelled = host_.RunNewTeamWizard() || App.WizardCancelled;
         if (cancelled) {
             CloseDatabase();
+            UnlockDatabaseFile();
             if (!newDbPath.isEmpty()) QFile::remove(newDbPath);
             host_.UnloadMainForm();
             mainLoaded_ = false;
@@ -112,7 +202,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
     host_.SetTeamTabs();
     App.CurrentTeamNo =
         settingNumber(QStringLiteral("TeamTabNo"),
-                      GetRegSetting(key, QStringLiteral("TeamTabNo"), QStringLiteral("1")));
+                      GetRegSetting(key, QStringLiteral("TeamTabNo"), QStringLiteral("1")), 1);
 
     const QString teamKey = TeamNodeKey(App.CurrentTeamNo);
     if (host_.TreeHasNode(teamKey)) {
@@ -132,6 +222,7 @@ void StartupSequence::Abandon() {
         mainLoaded_ = false;
     }
     CloseDatabase();
+    UnlockDatabaseFile();
 }
 
 }  // namespace corvane

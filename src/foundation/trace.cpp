@@ -114,6 +114,13 @@ void ReportError(const QString& procName, qint32 errNumber, qint16 lineNo,
     lines << QStringLiteral("Description: ") + description << kSeparator;
     appendToLog(lines);
 
+    // A change refused by a database opened read-only is no fault of the
+    // program: the coach gets the reason, not the call trace.
+    if (errNumber == Err::ReadOnlyDatabase) {
+        prompts().message(QStringLiteral("Read-Only Database"), description, MsgIcon::Warning,
+                          MsgButtons::Ok);
+        return;
+    }
     const CallRecord newest = CallStack.isEmpty()
                                   ? CallRecord{procName, errNumber, TraceParamText(), lineNo}
                                   : CallStack.last();

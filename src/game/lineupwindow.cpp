@@ -77,7 +77,8 @@ LineupWindow* LineupWindow::Open(const OpenedFor& game, QWidget* parent) {
                MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Game Lineup"), w);
     }
     // Opening saves at once: every listed player gets his statistics row.
-    w->GameSave_Click();
+    // A read-only database is only looked at.
+    if (!IsReadOnly()) w->GameSave_Click();
     return w;
 }
 

@@ -15,6 +15,7 @@ namespace {
 // click recomputes every player's share and must not rewrite them all.
 void StorePlayTime(qint16 teamNo, qint16 lcPlyrNo, qint16 share) {
     if (lcPlyrNo <= 0) return;  // the empty row of a team without players
+    if (IsReadOnly()) return;   // shown, not stored
     const Where who{{"TeamNo", teamNo}, {"PlayerNo", lcPlyrNo}};
     const QVariant stored = GetDBValue(QStringLiteral("Player"), who, QStringLiteral("PlayTime"));
     if (!stored.isNull() && stored.toString() == QString::number(share)) return;

@@ -139,7 +139,8 @@ QString GetRecord(const OpenedFor& on, qint16 lcGameNo) {
                     result = 3;
                     image = QStringLiteral("tied");
                 }
-                if (DisplayText(stored) != QString::number(result))
+                // A read-only database shows the result without storing it.
+                if (DisplayText(stored) != QString::number(result) && !IsReadOnly())
                     PutDBData(QStringLiteral("Schedule"), {{"TeamNo", lcTeamNo}, {"GameNo", g}},
                               QStringLiteral("Result"), result);
                 // A team whose games the tree has not added yet gets its

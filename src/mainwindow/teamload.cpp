@@ -4,6 +4,11 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/prompts.h"
+#include "foundation/state.h"
+#include "foundation/trace.h"
+
+#include <QSet>
 #include "players/namerules.h"
 
 namespace corvane {
@@ -33,6 +38,24 @@ QDate DateOf(const QVariant& v) {
     QDate d = v.metaType().id() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
     if (!d.isValid()) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
     return d;
+}
+
+void ReportBadPoints(qint16 teamNo, const QString& pointValue) {
+    // Once per team and database in a run, not at every click on the team.
+    static QSet<QString> reported;
+    const QString key = DbConnection().databaseName() + QLatin1Char('|') + QString::number(teamNo) +
+                        QLatin1Char('|') + pointValue;
+    if (reported.contains(key)) return;
+    reported.insert(key);
+    const QString text =
+        QStringLiteral(
+            "The points for a win, tie and loss stored for team %1 (\"%2\") are not "
+            "whole numbers.\rA win counts 2, a tie 1 and a loss 0 until they are "
+            "corrected in Team Information.")
+            .arg(teamNo)
+            .arg(pointValue);
+    LogMessage(text);
+    MsgBox(text, MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Team Points"));
 }
 
 }  // namespace
@@ -66,8 +89,16 @@ std::optional<TeamSettings> ReadTeamSettings(qint16 teamNo) {
     s.Website = NullToText(q.value(QStringLiteral("WebSite")));
     s.HomePage = NullToText(q.value(QStringLiteral("HomePage")));
     s.ManageFees = Required(q, QStringLiteral("ManageFees")).toBool();
-    const std::array<qint16, 3> points =
-        PointValueParts(NullToText(q.value(QStringLiteral("PointValue"))));
+    // Points that are not whole numbers (stored before the editor checked
+    // them) must not keep the team from loading: 2, 1 and 0 count until the
+    // coach mends them, and the coach is told once.
+    const QString pointValue = NullToText(q.value(QStringLiteral("PointValue")));
+    std::array<qint16, 3> points{2, 1, 0};
+    try {
+        points = PointValueParts(pointValue);
+    } catch (const CvError&) {
+        ReportBadPoints(teamNo, pointValue);
+    }
     s.WinPoints = points[0];
     s.TiePoints = points[1];
     s.LossPoints = points[2];

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "foundation/prompts.h"
 #include "foundation/trace.h"
 #include "teams/fees.h"
 #include "teams/money.h"
@@ -26,7 +27,8 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {}) {
 
 MoneyDialog::MoneyDialog(QWidget* parent) : MoneyDialog(CurrentSelection(), parent) {}
 
-MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent) : QDialog(parent), teamNo_(on.TeamNo) {
+MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent)
+    : QDialog(parent), teamNo_(on.TeamNo) {
     setObjectName("dlgMoney");
     setWindowTitle(QStringLiteral("Fee Management"));
     Label4 = makeLabel(this, "Label4", QStringLiteral("Player Fee:"));
@@ -98,6 +100,26 @@ void MoneyDialog::Form_Load() {
         lblPlayerFee->setText(
             FormatCurrency(CurrencyValue(lblTeamFee->text()) / MoneyList->rowCount()));
     });
+    loadedTexts_ = amountTexts();
+}
+
+void MoneyDialog::reject() {
+    // An edit under way ends first, so what the cell shows is what is asked about.
+    if (txtEditBox->isVisible()) MoneyList->setFocus(Qt::OtherFocusReason);
+    if (txtEditBox->isVisible()) txtEditBox_LostFocus();
+    if (amountTexts() == loadedTexts_) {
+        QDialog::reject();
+        return;
+    }
+    const MsgAnswer a = prompts().message(
+        QStringLiteral("Fee Management"),
+        QStringLiteral("Do you want to store the amounts you changed?\rClick No to close without "
+                       "storing them."),
+        MsgIcon::Question, MsgButtons::YesNoCancel, this);
+    if (a == MsgAnswer::Yes)
+        CancelButton_Click();
+    else if (a == MsgAnswer::No)
+        QDialog::reject();
 }
 
 QStringList MoneyDialog::amountTexts() const {
@@ -121,6 +143,7 @@ void MoneyDialog::MoneyList_Click() {
         txtEditBox->setGeometry(cell.adjusted(2, 1, -1, 0));
         const QTableWidgetItem* it = MoneyList->item(row, col);
         const QString text = it ? it->text() : QString();
+        editStartText_ = text;
         txtEditBox->setText(text);
         // The number is selected, the currency sign kept, so typing replaces
         // the amount.
@@ -154,6 +177,24 @@ void MoneyDialog::txtEditBox_Change() {
 void MoneyDialog::txtEditBox_LostFocus() {
     Traced("txtEditBox_LostFocus", QString(), [&] {
         txtEditBox->setVisible(false);
+        // An amount the window cannot show as typed is refused in its cell:
+        // the cell gets back what it held, so what is saved is what is shown.
+        const int row = MoneyList->currentRow();
+        QTableWidgetItem* it = row >= 0 ? MoneyList->item(row, 1) : nullptr;
+        const QString typed = txtEditBox->text().trimmed();
+        if (it && typed.isEmpty()) {
+            it->setText(FormatCurrency(0));
+        } else if (it) {
+            const auto v = ParseCurrency(typed);
+            if (!v || *v < 0) {
+                it->setText(editStartText_);
+                prompts().message(QStringLiteral("Fee Management"),
+                                  QStringLiteral("\"%1\" is not an amount paid. Type an amount "
+                                                 "of %2 or more, such as %3.")
+                                      .arg(typed, FormatCurrency(0), FormatCurrency(25)),
+                                  MsgIcon::Warning, MsgButtons::Ok, this);
+            }
+        }
         const float total = SumAmounts(amountTexts());
         lblTotal->setText(FormatCurrency(total));
         lblDiff->setText(FormatCurrency(total - CurrencyValue(lblTeamFee->text())));

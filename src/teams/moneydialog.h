@@ -29,6 +29,11 @@ public:
     void MoneyList_Click();
     void CancelButton_Click();
 
+    // Escape and the window's close box: amounts changed since the window
+    // opened are not dropped without a word; the coach stores them, drops
+    // them or stays.
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -38,6 +43,8 @@ private:
     void txtEditBox_LostFocus();
     QStringList amountTexts() const;
     qint16 teamNo_;
+    QString editStartText_;    // the cell's text when the edit box opened on it
+    QStringList loadedTexts_;  // the amounts as the window opened
 };
 
 // Opens the fee window modally for the team it is opened on.

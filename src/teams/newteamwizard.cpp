@@ -232,8 +232,8 @@ void NewTeamWizard::OKButton_Click() {
                               MsgButtons::Ok, this);
             return;
         }
-        r.teamNo = lblTeamNo->text();
-        SaveTeamRecord(TeamForm::Wizard, r);
+        r.teamNo = QString::number(AddNewTeam(TeamForm::Wizard, r));
+        lblTeamNo->setText(r.teamNo);
         if (!App.FirstRunFlag) {
             if (TeamInfoDialog* editor = TeamInfoDialog::instance())
                 editor->GenTeamList(static_cast<qint16>(r.teamNo.trimmed().toInt()));

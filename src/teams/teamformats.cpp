@@ -206,16 +206,24 @@ QString WizardPageIncompleteText(const QString& pageTitle) {
 }
 
 std::optional<QString> GameDataProblem(TeamForm form, const TeamRecord& r) {
-    const std::tuple<const char*, const QString*, int> bounded[] = {
-        {"txtPeriods", &r.periods, MaxPeriods},
-        {"txtNoPlayers", &r.numberOfPlayers, MaxPlayersOnField},
+    const std::tuple<const char*, const QString*, int, int> bounded[] = {
+        {"txtPeriods", &r.periods, 1, MaxPeriods},
+        {"txtNoPlayers", &r.numberOfPlayers, 1, MaxPlayersOnField},
+        {"txtMinutes", &r.minutes, 1, MaxMinutesPerPeriod},
+        {"txtPts0", &r.points[0], 0, MaxPointValue},
+        {"txtPts1", &r.points[1], 0, MaxPointValue},
+        {"txtPts2", &r.points[2], 0, MaxPointValue},
     };
-    for (const auto& [control, text, most] : bounded) {
+    for (const auto& [control, text, least, most] : bounded) {
         bool ok = false;
         const int n = text->trimmed().toInt(&ok);
-        if (!ok || n < 1 || n > most)
-            return FieldCaption(form, QLatin1String(control)) +
-                   QStringLiteral(" must be a whole number from 1 to %1.").arg(most);
+        if (!ok || n < least || n > most) {
+            QString caption = FieldCaption(form, QLatin1String(control));
+            if (caption.endsWith(QLatin1Char('=')))  // the points' "Win =": "Win points"
+                caption = caption.chopped(1).trimmed() + QStringLiteral(" points:");
+            return caption +
+                   QStringLiteral(" must be a whole number from %1 to %2.").arg(least).arg(most);
+        }
     }
     return std::nullopt;
 }

@@ -14,6 +14,7 @@
 
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
+#include "foundation/state.h"
 #include "foundation/trace.h"
 #include "foundation/treekeys.h"
 #include "teams/money.h"
@@ -43,7 +44,9 @@ void RefreshMainWindowTeams() {
     }
 }
 
-TeamInfoDialog::TeamInfoDialog(QWidget* parent) : QDialog(parent) {
+TeamInfoDialog::TeamInfoDialog(QWidget* parent) : TeamInfoDialog(CurrentSelection(), parent) {}
+
+TeamInfoDialog::TeamInfoDialog(const OpenedFor& opened, QWidget* parent) : QDialog(parent) {
     openEditor = this;
     setObjectName("TeamInfo");
     setWindowTitle(QStringLiteral("Team Information"));
@@ -119,7 +122,7 @@ TeamInfoDialog::TeamInfoDialog(QWidget* parent) : QDialog(parent) {
         field->setFocus(Qt::TabFocusReason);
     };
 
-    Traced("Form_Load", QString(), [&] { GenTeamList(App.CurrentTeamNo); });
+    Traced("Form_Load", QString(), [&] { GenTeamList(opened.TeamNo); });
 }
 
 TeamInfoDialog::~TeamInfoDialog() {
@@ -129,6 +132,7 @@ TeamInfoDialog::~TeamInfoDialog() {
 void TeamInfoDialog::ClearTeamData() {
     Traced("ClearTeamData", QString(), [&] {
         lblTeamNo->clear();
+        shownTeamNo_ = 0;
         // Every box is cleared, the fee, the start date and the points too, so
         // nothing of the team shown before can be saved into the next one.
         pages->setRecord(ClearedTeamRecord());
@@ -140,6 +144,7 @@ void TeamInfoDialog::LoadTeamData(qint16 lcTeamNo) {
     Traced("LoadTeamData", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
         lblTeamNo->setText(QString::number(lcTeamNo));
         const TeamRecord r = LoadTeamRecord(lcTeamNo);
+        shownTeamNo_ = lcTeamNo;
         pages->setRecord(r);
         chkShowTeam->setChecked(r.visible);
         TeamConfigTab->setCurrentIndex(0);
@@ -194,11 +199,15 @@ void TeamInfoDialog::OKButton_Click() {
                               MsgButtons::Ok, this);
             return;
         }
-        r.teamNo = lblTeamNo->text();
+        if (shownTeamNo_ <= 0) return;  // no team shown: nothing to save into
+        r.teamNo = QString::number(shownTeamNo_);
         r.visible = chkShowTeam->isChecked();
         SaveTeamRecord(TeamForm::Editor, r);
-        if (CTeam->currentIndex() < 0)
-            GenTeamList(static_cast<qint16>(lblTeamNo->text().trimmed().toInt()));
+        // The list shows the saved caption (a copy's new season, a new name),
+        // in its place in name order; the coach stays on the page in use.
+        const int page = TeamConfigTab->currentIndex();
+        GenTeamList(shownTeamNo_);
+        TeamConfigTab->setCurrentIndex(page);
         RefreshMainWindowTeams();
     });
 }
@@ -243,11 +252,14 @@ void TeamInfoDialog::TeamDelete_Click() {
             const int neighbour = selected == CTeam->count() - 1 ? selected - 1 : selected + 1;
             showNext = static_cast<qint16>(CTeam->itemData(neighbour).toInt());
         }
-        bool ok = false;
-        const int teamNo = lblTeamNo->text().trimmed().toInt(&ok);
-        if (!ok || teamNo < -32768 || teamNo > 32767)
-            throw CvError(Err::TypeMismatch, QStringLiteral("Type mismatch"));
-        const QStringList left = DeleteTeamRows(static_cast<qint16>(teamNo));
+        const qint16 teamNo = shownTeamNo_;
+        if (teamNo <= 0) return;
+        // Everything of the team goes with it, so the coach is asked first.
+        if (prompts().message(QStringLiteral("Delete Team"),
+                              DeleteTeamQuestion(CTeam->currentText()), MsgIcon::Question,
+                              MsgButtons::YesNo, this) != MsgAnswer::Yes)
+            return;
+        const QStringList left = DeleteTeamRows(teamNo);
         GenTeamList(showNext);
         if (showNext == 0) ClearTeamData();
         if (MainView* main = TheMainView()) main->SetTeamTabs();
@@ -259,7 +271,7 @@ void TeamInfoDialog::TeamDelete_Click() {
                                              "could not be removed:\r") +
                                   left.join(QLatin1Char('\r')) +
                                   QStringLiteral("\rPlease delete them yourself."),
-                              MsgIcon::Warning, MsgButtons::Ok);
+                              MsgIcon::Warning, MsgButtons::Ok, this);
     });
 }
 

@@ -4,6 +4,8 @@
 // through the new-team wizard, deletes one or copies one.
 #include <QDialog>
 
+#include "foundation/openedfor.h"
+
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -20,7 +22,11 @@ class TeamPagesWidget;
 class TeamInfoDialog : public QDialog {
     Q_OBJECT
 public:
+    // Opens on the team of the current selection.
     explicit TeamInfoDialog(QWidget* parent = nullptr);
+    // Opens on the team it is handed; Save and Delete act on the team shown,
+    // never on whatever the main window has chosen meanwhile.
+    explicit TeamInfoDialog(const OpenedFor& opened, QWidget* parent = nullptr);
     ~TeamInfoDialog() override;
 
     // The editor while it is open, else nullptr (the wizard refreshes its list).
@@ -56,6 +62,8 @@ protected:
 
 private:
     void CTeam_Click();
+    // The team loaded into the pages, 0 when none.
+    qint16 shownTeamNo_ = 0;
     bool CheckCritical();
     void txtTeamAmount_LostFocus();
 };

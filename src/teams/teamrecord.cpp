@@ -110,6 +110,15 @@ TeamRecord LoadTeamRecord(qint16 teamNo) {
     return r;
 }
 
+QString SingleLine(const QString& text) {
+    QString out = text;
+    out.remove(QLatin1Char('\r'));
+    out.remove(QLatin1Char('\n'));
+    out.remove(QChar(0x2028));  // the line and paragraph separators
+    out.remove(QChar(0x2029));
+    return out;
+}
+
 void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
     const qint16 teamNo = teamNumber(r.teamNo);
     QVariantMap v;
@@ -156,6 +165,11 @@ void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
         v["TeamAmount"] = 0.0;
         v["SeasonCaptains"] = QString();
     }
+    // Every box of the team is a single line: line breaks pasted into one
+    // (an address copied with its CR LF) are not stored.
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (it.value().metaType().id() == QMetaType::QString)
+            it.value() = SingleLine(it.value().toString());
     for (auto it = v.cbegin(); it != v.cend(); ++it) CheckFits(kTeams, it.key(), it.value());
 
     QSqlQuery found =
@@ -184,6 +198,18 @@ void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
                  .arg(cols.join(", "), marks.join(", ")),
              binds);
     }
+}
+
+qint16 AddNewTeam(TeamForm form, TeamRecord r) {
+    // The number is taken as the row is written, in one transaction: a
+    // number shown when a wizard opened may have been taken since by another
+    // wizard or another program, and a team is never saved over another.
+    Transaction t;
+    const qint16 teamNo = NextNumber(kTeams, QStringLiteral("TeamNo"), {});
+    r.teamNo = QString::number(teamNo);
+    SaveTeamRecord(form, r);
+    t.commit();
+    return teamNo;
 }
 
 qint16 GenTeamNo() {
@@ -261,6 +287,13 @@ QStringList DeleteTeamRows(qint16 teamNo) {
         }
     }
     return left;
+}
+
+QString DeleteTeamQuestion(const QString& caption) {
+    return QStringLiteral("Are you sure you want to delete ") + caption +
+           QStringLiteral(
+               "?\rIts players, games, line-ups, statistics, practices, tournaments "
+               "and notes will be deleted with it. This cannot be undone.");
 }
 
 }  // namespace corvane

@@ -106,11 +106,14 @@ std::optional<QString> WizardPageProblem(int page, const TeamRecord& r);
 QString WizardPageIncompleteText(const QString& pageTitle);
 
 // Periods and players on the field must fit what the line-up can show: 1 to
-// 4 periods and 1 to 11 players. The message for the first that does not,
-// titled "Invalid Data".
+// 4 periods and 1 to 11 players; minutes per period are 1 to 60 and the
+// points for a win, tie and loss 0 to 20, all whole numbers. The message for
+// the first that does not, titled "Invalid Data".
 std::optional<QString> GameDataProblem(TeamForm form, const TeamRecord& r);
 inline constexpr int MaxPeriods = 4;
 inline constexpr int MaxPlayersOnField = 11;
+inline constexpr int MaxMinutesPerPeriod = 60;
+inline constexpr int MaxPointValue = 20;
 
 // --- Database -------------------------------------------------------------
 
@@ -118,10 +121,17 @@ inline constexpr int MaxPlayersOnField = 11;
 // values read as empty text (Minutes as "0"), unticked boxes and today's date.
 TeamRecord LoadTeamRecord(qint16 teamNo);
 
+// The text without its line breaks, as a single-line box stores it.
+QString SingleLine(const QString& text);
+
 // Writes the record into its Teams row, adding the row when there is none.
 // Raises for a number field that is not a number, a text longer than its
 // column or a team number label without a number; nothing is written then.
 void SaveTeamRecord(TeamForm form, const TeamRecord& r);
+
+// Adds the record as a new team under the next free number, taken in the
+// same transaction as the row is written; gives that number.
+qint16 AddNewTeam(TeamForm form, TeamRecord r);
 
 // The number for a new team: the highest TeamNo plus 1, or 1.
 qint16 GenTeamNo();
@@ -137,6 +147,9 @@ QList<TeamListEntry> TeamListEntries();
 // source has no row. Traced: false, after the error is reported, when the
 // copy failed.
 bool CopyTeam(qint16 lcTeamNo, qint16 lcNewTeamNo);
+
+// The question asked before a team is deleted, naming it and what goes with it.
+QString DeleteTeamQuestion(const QString& caption);
 
 // The thirteen tables that hold a team's rows, in the order they are emptied.
 const QStringList& TeamOwnedTables();

@@ -239,11 +239,50 @@ private slots:
         QCOMPARE(asked(EnableGroup::PlayerChosen), true);
     }
 
+    // Points stored before the editor checked them do not keep the team from
+    // loading: it loads with a win 2, a tie 1 and a loss 0, and the coach is
+    // told once which team to mend.
+    void badPointsStillLoadTheTeam_data() {
+        QTest::addColumn<QString>("pointValue");
+        QTest::newRow("two point values") << "3;1";
+        QTest::newRow("point value not a number") << "a;b;c";
+    }
+    void badPointsStillLoadTheTeam() {
+        QFETCH(QString, pointValue);
+        test::TestDatabase db;
+        Fixture::standard();
+        Fixture::team(3, "Owls",
+                      {{"PointValue", pointValue}, {"Periods", 2}, {"NumberOfGames", 9}});
+        Fixture::player(3, 1, "Zed", "Zoe");
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        App.CurrentGameNo = 2;
+        p.clear();
+        App.CurrentTeamNo = 3;
+        f->LoadTeam(3);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Team Points"));
+        QCOMPARE(p.asked[0].text,
+                 "The points for a win, tie and loss stored for team 3 (\"" + pointValue +
+                     "\") are not whole numbers.\rA win counts 2, a tie 1 and a loss 0 until they "
+                     "are corrected in Team Information.");
+        QCOMPARE(App.CurrentTeamNo, qint16(3));
+        QCOMPARE(App.TeamNumberOfGames, qint16(9));
+        QCOMPARE(App.TeamPeriods, qint16(2));
+        QCOMPARE(App.WinPoints, qint16(2));
+        QCOMPARE(App.TiePoints, qint16(1));
+        QCOMPARE(App.LossPoints, qint16(0));
+        QCOMPARE(f->MainGridRows(), 2);
+        QCOMPARE(f->StatusPanelText(5), QString("Player Count: 1"));
+        // told once, not at every load
+        f->LoadTeam(3);
+        QCOMPARE(p.asked.size(), 1);
+    }
+
+    // A team that cannot load at all (no periods) leaves the team before shown.
     void badTeamKeepsTheTeamBefore_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QVariant>("value");
-        QTest::newRow("two point values") << "PointValue" << QVariant("3;1");
-        QTest::newRow("point value not a number") << "PointValue" << QVariant("a;b;c");
         QTest::newRow("no periods") << "Periods" << QVariant();
     }
     void badTeamKeepsTheTeamBefore() {

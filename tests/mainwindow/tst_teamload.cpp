@@ -5,6 +5,7 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/scriptedprompts.h"
 #include "foundation/state.h"
 #include "mainwindow/teamload.h"
 #include "testenv.h"
@@ -78,6 +79,27 @@ private slots:
         QCOMPARE(App.TiePoints, qint16(1));
         QCOMPARE(App.LossPoints, qint16(0));
         QVERIFY(!ReadTeamSettings(6));  // no row: nothing read
+    }
+
+    // Bad stored points no longer stop the team from loading: 2, 1 and 0
+    // count, and the coach is told once.
+    void badPointsStillLoad() {
+        ScopedScriptedPrompts p;
+        test::TestDatabase db;
+        Fixture::team(5, "Hawks", {{"PointValue", "abc"}});
+        for (int i = 0; i < 2; ++i) {
+            const auto s = ReadTeamSettings(5);
+            QVERIFY(s);
+            QCOMPARE(s->WinPoints, qint16(2));
+            QCOMPARE(s->TiePoints, qint16(1));
+            QCOMPARE(s->LossPoints, qint16(0));
+        }
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Team Points"));
+        QCOMPARE(p.asked[0].text,
+                 QString("The points for a win, tie and loss stored for team 5 (\"abc\") are not "
+                         "whole numbers.\rA win counts 2, a tie 1 and a loss 0 until they are "
+                         "corrected in Team Information."));
     }
 
     void missingValueRaises_data() {

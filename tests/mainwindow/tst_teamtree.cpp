@@ -403,12 +403,20 @@ private slots:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         click("G2T1");
-        Exec("UPDATE Teams SET PointValue = '2;1' WHERE TeamNo = 2");
+        Exec("UPDATE Teams SET Periods = NULL WHERE TeamNo = 2");
         click("G1T2");
         QVERIFY(p.asked.last().text.contains("LoadTeam"));
         QCOMPARE(App.CurrentTeamNo, qint16(1));  // still the team shown
         QCOMPARE(App.CurrentGameNo, qint16(2));
         QCOMPARE(f->MainGridRows(), 7);
+        // points that are not whole numbers do not keep the game from showing
+        Exec("UPDATE Teams SET Periods = 4, PointValue = '2;1' WHERE TeamNo = 2");
+        p.clear();
+        click("G1T2");
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Team Points"));
+        QCOMPARE(App.CurrentTeamNo, qint16(2));
+        QCOMPARE(App.CurrentGameNo, qint16(1));
     }
 
     void popups() {

@@ -281,8 +281,19 @@ private slots:
             test::TestDatabase db("other.db");
             typeInto(dlg.TxtDataFile, db.path());
             clickOk(dlg);
-            QCOMPARE(p.asked.size(), 2);
+            // stored, and the coach is told it counts from the next start
+            QCOMPARE(p.asked.size(), 3);
+            QCOMPARE(p.asked[2].title, QString("Database File"));
+            QCOMPARE(p.asked[2].text,
+                     "The database file \"" + db.path() +
+                         "\" will be used from the next start of Corvane. Until "
+                         "then you keep working in the database that is open now.");
+            QCOMPARE(p.asked[2].icon, MsgIcon::Information);
             QCOMPARE(GetRegSetting(key, "mdbFile"), db.path());
+            // OK without a change of file says nothing
+            OptionsDialog again;
+            clickOk(again);
+            QCOMPARE(p.asked.size(), 3);
         }
     }
 

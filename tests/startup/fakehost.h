@@ -22,7 +22,13 @@ struct FakeHost : StartupHost {
         return wizardCancels;
     }
     void ConfigureMainStatus() override { calls << "ConfigureMainStatus"; }
-    void SetTeamTabs() override { calls << "SetTeamTabs"; }
+    // Runs inside SetTeamTabs (for example to fail a step after the main
+    // window is loaded).
+    std::function<void()> onSetTeamTabs;
+    void SetTeamTabs() override {
+        calls << "SetTeamTabs";
+        if (onSetTeamTabs) onSetTeamTabs();
+    }
     bool TreeHasNode(const QString& key) const override { return nodeKeys.contains(key); }
     void SelectNode(const QString& key) override { calls << "SelectNode " + key; }
     void LoadTeam(qint16 teamNo) override { calls << QString("LoadTeam %1").arg(teamNo); }

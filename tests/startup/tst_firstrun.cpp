@@ -9,6 +9,7 @@
 
 #include "fakehost.h"
 #include "foundation/dataaccess.h"
+#include "foundation/databaselock.h"
 #include "foundation/firstrun.h"
 #include "foundation/schema.h"
 #include "foundation/scriptedprompts.h"
@@ -74,6 +75,7 @@ private slots:
     void init() {
         test::ResetState();
         CloseDatabase();
+        UnlockDatabaseFile();  // the lock of the run before, whose folder goes now
         QFile::remove(SettingsFilePath());
         QFile::remove(ProtectionKeyFilePath());
         QDir(home + "/Ostrova").removeRecursively();
@@ -137,6 +139,14 @@ private slots:
         QVERIFY(QDir(home + "/Ostrova").exists());
         QVERIFY(QDir(dataFolder + "/GameNotes").exists());
         QVERIFY(QFile::exists(dbPath));
+        // the coach's alone: folders 0700, the database 0600, whatever the umask
+        const auto mode = [](const QString& path) {
+            const int p = static_cast<int>(QFileInfo(path).permissions());
+            return ((p >> 12) & 7) * 0100 + ((p >> 4) & 7) * 010 + (p & 7);  // as ls shows it
+        };
+        QCOMPARE(mode(dbPath), 0600);
+        QCOMPARE(mode(dataFolder), 0700);
+        QCOMPARE(mode(dataFolder + "/GameNotes"), 0700);
         QCOMPARE(GetRegSetting(key, "mdbFile"), dbPath);
         for (const char* name : {"EmailServer", "EmailUser", "EmailPassword", "EmailDebug"})
             QVERIFY(!rawSettings()->contains(name));
@@ -283,6 +293,73 @@ private slots:
         QCOMPARE(seq2.Timer1_Timer(), StartupOutcome::Started);
         QCOMPARE(GetRegSetting(key, "mdbFile"), dbPath);
         QCOMPARE(rowCount(DbConnection(), "DrillBook"), baseDrills);
+    }
+
+    // A first run that finds the program's database where it would make one
+    // (a new computer, settings lost) offers to open it: Yes opens it with
+    // its teams and no wizard, No asks for another place, Cancel ends. The
+    // found file is never made again nor removed.
+    void foundDatabaseIsOffered_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes opens it") << int(MsgAnswer::Yes);
+        QTest::newRow("No asks for another place") << int(MsgAnswer::No);
+        QTest::newRow("Cancel ends") << int(MsgAnswer::Cancel);
+    }
+    void foundDatabaseIsOffered() {
+        QFETCH(int, answer);
+        QDir().mkpath(dataFolder);
+        CreateDatabase(dbPath, "earlier");
+        Exec("INSERT INTO Teams (TeamNo, TeamName, Visible) VALUES (1, 'Owls', 1)", {},
+             QSqlDatabase::database("earlier"));
+        CloseDatabase("earlier");
+        QFile before(dbPath);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        const QString elsewhere = home + "/elsewhere";
+        ScopedScriptedPrompts p;
+        p.answer(MsgAnswer::Yes).answerText(dataFolder).answer(MsgAnswer(answer));
+        if (answer == int(MsgAnswer::No)) p.answerText(elsewhere).answer(MsgAnswer::No);
+        test::FakeHost host;
+        host.nodeKeys = {"Team1"};
+        host.onWizard = wizardSavesTeam;
+        StartupSequence seq(host);
+        const StartupOutcome outcome = seq.Timer1_Timer();
+        QCOMPARE(p.asked[2].title, QString("Database Found"));
+        QCOMPARE(p.asked[2].text,
+                 "There is already a Corvane database at \"" + dbPath +
+                     "\".\rDo you want to open it? Click No to choose another place for a new "
+                     "database, or Cancel to end Corvane.");
+        QCOMPARE(p.asked[2].buttons, MsgButtons::YesNoCancel);
+        if (answer == int(MsgAnswer::Yes)) {
+            QCOMPARE(outcome, StartupOutcome::Started);
+            QCOMPARE(p.asked.size(), 3);  // no e-mail questions: nothing is installed
+            QVERIFY(!App.FirstRunFlag);
+            QVERIFY(!host.calls.contains("RunNewTeamWizard"));
+            QVERIFY(host.calls.contains("LoadTeam 1"));
+            QCOMPARE(GetDBData("Teams", {{"TeamNo", 1}}, "TeamName"), QString("Owls"));
+            QCOMPARE(GetRegSetting(key, "mdbFile"), dbPath);
+        } else if (answer == int(MsgAnswer::No)) {
+            // the data path is asked again; the new database goes elsewhere
+            QCOMPARE(outcome, StartupOutcome::Started);
+            QCOMPARE(p.asked[3].title, QString("Data Path"));
+            QVERIFY(App.FirstRunFlag);
+            QVERIFY(host.calls.contains("RunNewTeamWizard"));
+            QCOMPARE(GetRegSetting(key, "mdbFile"), elsewhere + "/Corvane.db");
+        } else {
+            QCOMPARE(outcome, StartupOutcome::Ended);
+            QCOMPARE(p.asked.size(), 3);
+            QVERIFY(host.calls.isEmpty());
+            QCOMPARE(GetRegSetting(key, "mdbFile"), QString("0"));
+        }
+        seq.Abandon();
+        QFile after(dbPath);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        if (answer != int(MsgAnswer::Yes)) QCOMPARE(after.readAll(), bytes);
+        QCOMPARE(GetDBData("Teams", {{"TeamNo", 1}}, "TeamName",
+                           [&] { return OpenDatabase(dbPath, "check"); }()),
+                 QString("Owls"));
+        CloseDatabase("check");
     }
 
     // A missing drill book is reported; the database is made without drills.

@@ -16,6 +16,7 @@
 
 #include "fakehost.h"
 #include "foundation/dataaccess.h"
+#include "foundation/errors.h"
 #include "foundation/firstrun.h"
 #include "foundation/qtprompts.h"
 #include "foundation/scriptedprompts.h"
@@ -107,9 +108,11 @@ private slots:
         CloseDatabase("maker");
         CreateRegKey(key);
         SetRegSetting(key, "mdbFile", path);
-        SetRegSetting(key, "TeamTabNo", "last one");
         ScopedScriptedPrompts p;
         test::FakeHost host;
+        // a step after the main window is loaded fails (a setting that is not
+        // a number no longer does: it reads as its default)
+        host.onSetTeamTabs = [] { CV_RAISE(Err::DatabaseError, "The tree could not be filled"); };
         SplashWindow splash(host);
         QSignalSpy ended(&splash, &SplashWindow::startupEnded);
         splash.show();

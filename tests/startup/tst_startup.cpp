@@ -1,18 +1,30 @@
 // The start-up sequence with an existing database: switches, settings, the
 // team used last, and a failed run that is reported once.
+#include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSqlQuery>
+#include <QSysInfo>
 #include <QTest>
+#include <QTimer>
 
 #include "fakehost.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
+#include "foundation/databaselock.h"
 #include "foundation/errors.h"
 #include "foundation/firstrun.h"
+#include "foundation/qtprompts.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
+#include "foundation/trace.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -168,9 +180,6 @@ private slots:
         QTest::addColumn<QStringList>("calls");
         QTest::newRow("TEST with .DB") << "Corvane.DB"
                                        << "1" << QStringList{};
-        QTest::newRow("TeamTabNo not a number")
-            << "Corvane.db"
-            << "two" << QStringList{"LoadMainForm", "ConfigureMainStatus", "SetTeamTabs"};
     }
     void failedRunIsReportedOnce() {
         QFETCH(QString, dbName);
@@ -196,18 +205,271 @@ private slots:
         QVERIFY(!DbConnection().isOpen());
     }
 
-    // A database path naming a missing file is a first run.
-    void missingDatabaseFileIsFirstRun() {
-        SetRegSetting(key, "mdbFile", folder + "/gone.db");
+    // A number setting that holds no whole number reads as its default, is
+    // noted with the setting and the file in the error log, and the program
+    // starts.
+    void settingsThatAreNotNumbers_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("nameOption");
+        QTest::addColumn<int>("team");
+        QTest::newRow("NameOpt letters") << "NameOpt"
+                                         << "abc" << 0 << 2;
+        QTest::newRow("NameOpt too large") << "NameOpt"
+                                           << "99999999" << 0 << 2;
+        QTest::newRow("NameOpt empty") << "NameOpt"
+                                       << "" << 0 << 2;
+        QTest::newRow("TeamTabNo letters") << "TeamTabNo"
+                                           << "xyz" << 1 << 1;
+        QTest::newRow("TeamTabNo too large") << "TeamTabNo"
+                                             << "1e9" << 1 << 1;
+        QTest::newRow("NameOpt good") << "NameOpt"
+                                      << "2" << 2 << 2;
+    }
+    void settingsThatAreNotNumbers() {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(int, nameOption);
+        QFETCH(int, team);
+        const QString path = folder + "/Corvane.db";
+        makeDatabase(path);
+        SetRegSetting(key, "mdbFile", path);
+        SetRegSetting(key, "NameOpt", "1");
+        SetRegSetting(key, "TeamTabNo", "2");
+        SetRegSetting(key, name, value);
+        QFile::remove(ErrorLogFile());
         ScopedScriptedPrompts p;
-        p.answer(MsgAnswer::No);
+        test::FakeHost host;
+        host.nodeKeys = {"Team1", "Team2"};
+        StartupSequence seq(host);
+        QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Started);
+        QCOMPARE(p.asked.size(), 0);
+        QCOMPARE(App.NameDisplayOption, qint16(name == "NameOpt" ? nameOption : 1));
+        QCOMPARE(App.CurrentTeamNo, qint16(team));
+        QVERIFY(host.calls.contains("ShowMainForm"));
+        QFile log(ErrorLogFile());
+        const bool bad = value != "2";
+        QCOMPARE(log.open(QIODevice::ReadOnly), bad);
+        if (bad) {
+            const QString text = QString::fromUtf8(log.readAll());
+            QVERIFY2(text.contains("Setting " + name + " in " + SettingsFilePath() + " holds \"" +
+                                   value + "\""),
+                     qPrintable(text));
+        }
+    }
+
+    // One program per database: a lock held by a running program ends this
+    // start with one message; a lock left by a program that is gone does not
+    // count; ending the run gives the lock up.
+    void oneProgramPerDatabase() {
+        const QString path = folder + "/Corvane.db";
+        makeDatabase(path);
+        SetRegSetting(key, "mdbFile", path);
+        // another program holding the lock: a running process, named in the
+        // lock as QLockFile names its owner
+        QProcess other;
+        other.start("sleep", {"60"});
+        QVERIFY(other.waitForStarted());
+        auto stop = qScopeGuard([&] {
+            other.kill();
+            other.waitForFinished();
+        });
+        const auto writeLock = [&](qint64 pid, const QString& app) {
+            QFile lock(DatabaseLockPath(path));
+            QVERIFY(lock.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            lock.write(
+                QString("%1\n%2\n%3\n").arg(pid).arg(app, QSysInfo::machineHostName()).toUtf8());
+        };
+        writeLock(other.processId(), "sleep");
+        {
+            ScopedScriptedPrompts p;
+            test::FakeHost host;
+            StartupSequence seq(host);
+            QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Ended);
+            QCOMPARE(p.asked.size(), 1);
+            QCOMPARE(p.asked[0].title, QString("Database In Use"));
+            QCOMPARE(p.asked[0].text,
+                     "The database \"" + path +
+                         "\" is already open in another copy of Corvane.\rOnly one "
+                         "copy can use a database at a time, so this one ends. "
+                         "Switch to the copy that is open.");
+            QCOMPARE(host.calls, QStringList{});
+            QVERIFY(!DbConnection().isOpen());
+            QVERIFY(QFile::exists(DatabaseLockPath(path)));  // the other's lock stays
+        }
+        // the other program crashed: its lock is stale and taken over
+        stop.dismiss();
+        other.kill();
+        other.waitForFinished();
+        {
+            ScopedScriptedPrompts p;
+            test::FakeHost host;
+            host.nodeKeys = {"Team1", "Team2"};
+            StartupSequence seq(host);
+            QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Started);
+            QCOMPARE(p.asked.size(), 0);
+            // a second start while this one runs is refused
+            QVERIFY(!QLockFile(DatabaseLockPath(path)).tryLock(0));
+            seq.Abandon();
+            QVERIFY(!QFile::exists(DatabaseLockPath(path)));
+        }
+    }
+
+    // An empty file, another program's SQLite file or plain text is refused
+    // at start, named, and left unchanged; Yes lets the coach choose another.
+    void foreignFileRefused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("chooseAnother");
+        QTest::newRow("empty, No") << "empty" << false;
+        QTest::newRow("other program, No") << "sqlite" << false;
+        QTest::newRow("text, No") << "text" << false;
+        QTest::newRow("other program, another chosen") << "sqlite" << true;
+    }
+    void foreignFileRefused() {
+        QFETCH(QString, kind);
+        QFETCH(bool, chooseAnother);
+        const QString path = folder + "/Corvane.db";
+        if (kind == "sqlite") {
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "foreign");
+            other.setDatabaseName(path);
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec("CREATE TABLE moz_places (id INTEGER, url TEXT)"));
+            q.finish();
+            other.close();
+            QSqlDatabase::removeDatabase("foreign");
+        } else {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (kind == "text") f.write("shopping list\n");
+        }
+        QFile before(path);
+        QVERIFY(before.open(QIODevice::ReadOnly));
+        const QByteArray bytes = before.readAll();
+        before.close();
+        const QDateTime modified = QFileInfo(path).lastModified();
+        const QString good = folder + "/Good.db";
+        makeDatabase(good);
+        SetRegSetting(key, "mdbFile", path);
+        ScopedScriptedPrompts p;
+        p.answer(chooseAnother ? MsgAnswer::Yes : MsgAnswer::No);
+        if (chooseAnother) p.answerText(good);
+        test::FakeHost host;
+        host.nodeKeys = {"Team1", "Team2"};
+        StartupSequence seq(host);
+        QCOMPARE(seq.Timer1_Timer(),
+                 chooseAnother ? StartupOutcome::Started : StartupOutcome::Ended);
+        QCOMPARE(p.asked[0].title, QString("Database File"));
+        QCOMPARE(p.asked[0].text, "The file \"" + path +
+                                      "\" is not a Corvane database: it is empty, damaged or "
+                                      "another program's file. It has not been changed.\rDo you "
+                                      "want to choose another database file?");
+        QCOMPARE(p.asked[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(p.asked.size(), chooseAnother ? 2 : 1);
+        QCOMPARE(host.calls.contains("ShowMainForm"), chooseAnother);
+        QCOMPARE(GetRegSetting(key, "mdbFile"), chooseAnother ? good : path);
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), bytes);
+        QCOMPARE(QFileInfo(path).lastModified(), modified);
+        QVERIFY(!QFile::exists(path + "-journal"));
+        seq.Abandon();
+    }
+
+    // The real box, as the coach sees it, answered Cancel.
+    void missingDatabaseMessageOnScreen() {
+        SetRegSetting(key, "mdbFile", "/media/coach/STICK/Corvane.db");
+        QtPrompts qt;
+        setPrompts(&qt);
+        auto back = qScopeGuard([] { setPrompts(nullptr); });
+        QString grabbed;
+        QTimer::singleShot(300, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            QDir().mkpath("/tmp/shots-firsthour");
+            box->grab().save("/tmp/shots-firsthour/missing-database.png");
+            grabbed = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
         test::FakeHost host;
         StartupSequence seq(host);
         QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Ended);
-        QVERIFY(App.FirstRunFlag);
-        QCOMPARE(p.asked.size(), 1);
-        QCOMPARE(p.asked[0].title, QString("New Install"));
-        QVERIFY(host.calls.isEmpty());
+        QCOMPARE(grabbed, QString("Database Not Found"));
+    }
+
+    // The real box, as the coach sees it, answered No.
+    void foreignFileMessageOnScreen() {
+        const QString path = folder + "/Corvane.db";
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        SetRegSetting(key, "mdbFile", path);
+        QtPrompts qt;
+        setPrompts(&qt);
+        auto back = qScopeGuard([] { setPrompts(nullptr); });
+        QString grabbed;
+        QTimer::singleShot(300, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            QDir().mkpath("/tmp/shots-firsthour");
+            box->grab().save("/tmp/shots-firsthour/foreign-file.png");
+            grabbed = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+            if (QApplication::activeModalWidget() == box) QTest::keyClick(box, Qt::Key_Escape);
+        });
+        test::FakeHost host;
+        StartupSequence seq(host);
+        QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Ended);
+        QCOMPARE(grabbed, QString("Database File"));
+    }
+
+    // A remembered database that is gone is named, not taken for a first
+    // run: Yes finds it (or another), No starts a new one, Cancel ends.
+    void missingDatabaseIsNamed_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel ends") << int(MsgAnswer::Cancel);
+        QTest::newRow("No starts a new database") << int(MsgAnswer::No);
+        QTest::newRow("Yes finds it") << int(MsgAnswer::Yes);
+    }
+    void missingDatabaseIsNamed() {
+        QFETCH(int, answer);
+        const QString gone = folder + "/stick/Corvane.db";
+        const QString found = folder + "/Found.db";
+        makeDatabase(found);
+        SetRegSetting(key, "mdbFile", gone);
+        ScopedScriptedPrompts p;
+        p.answer(MsgAnswer(answer));
+        if (answer == int(MsgAnswer::Yes)) p.answerText(found);
+        if (answer == int(MsgAnswer::No)) p.answer(MsgAnswer::No);  // "New Install": No
+        test::FakeHost host;
+        host.nodeKeys = {"Team1", "Team2"};
+        StartupSequence seq(host);
+        const StartupOutcome outcome = seq.Timer1_Timer();
+        QCOMPARE(p.asked[0].title, QString("Database Not Found"));
+        QCOMPARE(p.asked[0].text,
+                 "The database file \"" + gone +
+                     "\" cannot be found. It may be on a drive that is not connected.\rClick Yes "
+                     "to find it or open another database, No to start a new database, or "
+                     "Cancel to end Corvane.");
+        QCOMPARE(p.asked[0].buttons, MsgButtons::YesNoCancel);
+        if (answer == int(MsgAnswer::Cancel)) {
+            QCOMPARE(outcome, StartupOutcome::Ended);
+            QCOMPARE(p.asked.size(), 1);
+            QVERIFY(!App.FirstRunFlag);
+            QCOMPARE(GetRegSetting(key, "mdbFile"), gone);
+        } else if (answer == int(MsgAnswer::No)) {
+            QCOMPARE(outcome, StartupOutcome::Ended);
+            QVERIFY(App.FirstRunFlag);
+            QCOMPARE(p.asked.size(), 2);
+            QCOMPARE(p.asked[1].title, QString("New Install"));
+        } else {
+            QCOMPARE(outcome, StartupOutcome::Started);
+            QVERIFY(!App.FirstRunFlag);
+            QCOMPARE(GetRegSetting(key, "mdbFile"), found);
+            QCOMPARE(App.DataFolder, folder);
+        }
+        QVERIFY(!QFile::exists(gone));
+        seq.Abandon();
     }
 
     // A tick that arrives while a question of the run is open does nothing.
@@ -226,5 +488,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TstStartup)
+QTEST_MAIN(TstStartup)
 #include "tst_startup.moc"

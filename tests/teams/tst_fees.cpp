@@ -183,15 +183,14 @@ private slots:
         QCOMPARE(w.lblPlayerFee->text(), QString("$12.50"));
         shot(&w, "fees-after-edit");
 
-        // letters: the labels keep their values and Close stores nothing
+        // letters: refused in the cell, which and the labels keep their values
         box = editCell(w, 3);
         QTest::keyClicks(box, "x");
         QCOMPARE(w.MoneyList->item(3, 1)->text(), QString("$x"));
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(w.lblTotal->text(), QString("$265.00"));
-        QCOMPARE(p.lastTitle(), QString("Error"));
-        QTest::mouseClick(w.CancelButton, Qt::LeftButton);
-        QVERIFY(w.isVisible());
+        QCOMPARE(p.lastTitle(), QString("Fee Management"));
+        QCOMPARE(w.MoneyList->item(3, 1)->text(), QString("$20.00"));
         QCOMPARE(paid(1, 3), 20.0f);
 
         box = editCell(w, 3);
@@ -260,12 +259,93 @@ private slots:
         QLineEdit* box = editCell(w, 0);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(w.lblTotal->text(), QString("$51.00"));
-        // the close box keeps what is stored
+        // the close box, answered No, keeps what is stored
         box = editCell(w, 1);
         QTest::keyClicks(box, "99");
         QTest::keyClick(box, Qt::Key_Return);
+        ScopedScriptedPrompts p;
+        p.answer(MsgAnswer::No);
         w.close();
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(!w.isVisible());
         QCOMPARE(paid(1, 2), 25.5f);
+    }
+
+    // Escape acts as the close box: with nothing changed it closes at once;
+    // after a change the coach stores the amounts, drops them or stays.
+    void escapeActsAsTheCloseBox_data() {
+        QTest::addColumn<bool>("escape");  // else the close box
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<float>("stored");
+        QTest::newRow("Escape, Yes stores") << true << int(MsgAnswer::Yes) << false << 45.0f;
+        QTest::newRow("Escape, No drops") << true << int(MsgAnswer::No) << false << 10.0f;
+        QTest::newRow("Escape, Cancel stays") << true << int(MsgAnswer::Cancel) << true << 10.0f;
+        QTest::newRow("close box, Yes stores") << false << int(MsgAnswer::Yes) << false << 45.0f;
+    }
+    void escapeActsAsTheCloseBox() {
+        QFETCH(bool, escape);
+        QFETCH(int, answer);
+        QFETCH(bool, open);
+        QFETCH(float, stored);
+        ScopedScriptedPrompts p;
+        test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
+        test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
+        test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 20.0}});
+        App.CurrentTeamNo = 1;
+        const auto close = [&](MoneyDialog& w) {
+            if (escape)
+                QTest::keyClick(&w, Qt::Key_Escape);
+            else
+                w.close();
+        };
+        {
+            // nothing changed: no question
+            MoneyDialog w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            close(w);
+            QVERIFY(!w.isVisible());
+            QCOMPARE(p.asked.size(), 0);
+        }
+        MoneyDialog w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLineEdit* box = editCell(w, 0);
+        box->selectAll();
+        QTest::keyClicks(box, "45");
+        QTest::keyClick(box, Qt::Key_Return);
+        p.answer(MsgAnswer(answer));
+        close(w);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Fee Management"));
+        QCOMPARE(p.asked[0].text, QString("Do you want to store the amounts you changed?\rClick No "
+                                          "to close without storing them."));
+        QCOMPARE(p.asked[0].buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(w.isVisible(), open);
+        QCOMPARE(paid(1, 1), stored);
+        QCOMPARE(paid(1, 2), 20.0f);
+        if (open) QCOMPARE(w.MoneyList->item(0, 1)->text(), QString("$45.00"));
+    }
+
+    // Escape while an amount is being typed ends the edit first: what the
+    // cell shows is what is stored.
+    void escapeWhileTyping() {
+        ScopedScriptedPrompts p;
+        test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
+        test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
+        App.CurrentTeamNo = 1;
+        MoneyDialog w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLineEdit* box = editCell(w, 0);
+        box->selectAll();
+        QTest::keyClicks(box, "30");
+        p.answer(MsgAnswer::Yes);
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(!w.isVisible());
+        QCOMPARE(paid(1, 1), 30.0f);
     }
 
     // The window keeps to the team it was opened on after the coach clicks
@@ -287,6 +367,50 @@ private slots:
         QTest::mouseClick(w.CancelButton, Qt::LeftButton);
         QCOMPARE(paid(1, 1), 40.0f);
         QCOMPARE(paid(2, 1), 10.0f);
+    }
+
+    // A text that is not an amount, or a negative one, is refused in its
+    // cell; the cell and the store keep what was there, and Close works.
+    void badAmountsRefusedInTheirCell_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("negative") << "-5";
+        QTest::newRow("negative in parentheses") << "(5.00)";
+    }
+    void badAmountsRefusedInTheirCell() {
+        QFETCH(QString, typed);
+        ScopedScriptedPrompts p;
+        test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
+        test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
+        App.CurrentTeamNo = 1;
+        MoneyDialog w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QLineEdit* box = editCell(w, 0);
+        box->selectAll();
+        QTest::keyClicks(box, typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Fee Management"));
+        QCOMPARE(p.asked[0].text, "\"" + typed +
+                                      "\" is not an amount paid. Type an amount of $0.00 or more, "
+                                      "such as $25.00.");
+        QCOMPARE(w.MoneyList->item(0, 1)->text(), QString("$10.00"));
+        QCOMPARE(w.lblTotal->text(), QString("$10.00"));
+        QTest::mouseClick(w.CancelButton, Qt::LeftButton);
+        QCOMPARE(p.asked.size(), 1);  // no "Type mismatch" at Close
+        QVERIFY(!w.isVisible());
+        QCOMPARE(paid(1, 1), 10.0f);
+        // an emptied cell is nothing paid, as it shows
+        MoneyDialog again;
+        again.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&again));
+        box = editCell(again, 0);
+        box->clear();
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(again.MoneyList->item(0, 1)->text(), QString("$0.00"));
+        QTest::mouseClick(again.CancelButton, Qt::LeftButton);
+        QCOMPARE(paid(1, 1), 0.0f);
     }
 
     void germanWindow() {

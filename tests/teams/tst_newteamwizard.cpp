@@ -384,13 +384,16 @@ private slots:
         key(Qt::Key_Space);
         QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
         QVERIFY(!w->isVisible());
-        QCOMPARE(field(4, "TeamName").toString(), name);
-        QCOMPARE(field(4, "Sex").toString(), QString("G"));
-        QCOMPARE(field(4, "Minutes").toInt(), 15);
-        QCOMPARE(field(4, "CutOff").toDate(), QDate(QDate::currentDate().year() - 11, 8, 1));
-        QCOMPARE(field(4, "TeamPracticeSchedule").toString(),
+        // the number is the next free one when Finish is pressed
+        const int saved = w->lblTeamNo->text().toInt();
+        QCOMPARE(saved, 1);
+        QCOMPARE(field(saved, "TeamName").toString(), name);
+        QCOMPARE(field(saved, "Sex").toString(), QString("G"));
+        QCOMPARE(field(saved, "Minutes").toInt(), 15);
+        QCOMPARE(field(saved, "CutOff").toDate(), QDate(QDate::currentDate().year() - 11, 8, 1));
+        QCOMPARE(field(saved, "TeamPracticeSchedule").toString(),
                  QString("0,0;1,6:00:00 PM-7:30:00 PM;0,0;1,5:00:00 PM-7:30:00 PM;0,0"));
-        QCOMPARE(field(4, "EmailSendTo").toString(), QString("results@example.org"));
+        QCOMPARE(field(saved, "EmailSendTo").toString(), QString("results@example.org"));
         QCOMPARE(TeamListEntries().first().caption, name + " (U10G-Fall 2026)");
     }
 
@@ -407,11 +410,19 @@ private slots:
         QCOMPARE(p.lastText(), QString("Critical data is missing for: Tie ="));
         QVERIFY(w->isVisible());
         QCOMPARE(teamRows(), 0);
-        // a save error keeps it open too
+        // points out of range, and a save error, keep it open too
         w->pages->txtPts[1]->setText("1");
-        w->pages->txtPts[0]->setText("1000");  // "1000;1;0" is longer than the field
-        w->pages->txtPts[2]->setText("1000");
+        w->pages->txtPts[0]->setText("1000");
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(p.lastTitle(), QString("Invalid Data"));
+        QCOMPARE(p.lastText(), QString("Win points: must be a whole number from 0 to 20."));
+        QVERIFY(w->isVisible());
+        w->pages->txtPts[0]->setText("3");
+        Exec(
+            "CREATE TRIGGER refuse BEFORE INSERT ON Teams "
+            "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        Exec("DROP TRIGGER refuse");
         QCOMPARE(p.lastTitle(), QString("Error"));
         QVERIFY(w->isVisible());
         QCOMPARE(teamRows(), 0);
@@ -484,6 +495,42 @@ private slots:
         QCOMPARE(main.loads, firstRun ? QList<qint16>{} : QList<qint16>{2});
         QCOMPARE(App.CurrentTeamNo, qint16(2));
         QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
+    }
+
+    // Two wizards open at once (here one in another program, on its own
+    // connection) both show team 3; each save takes a number that is free
+    // then, and neither overwrites the other.
+    void twoWizardsTakeTwoNumbers() {
+        ScopedScriptedPrompts p;
+        test::Fixture::standard();
+        App.FirstRunFlag = true;  // the main window is not this test's concern
+        auto first = open("3");
+        auto second = open("3");
+        for (auto* w : {first.get(), second.get()})
+            for (int i = 0; i < 5; ++i) {
+                fillPage(*w);
+                QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+            }
+        {
+            // the other program saves its team 3 first
+            QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "otherProgram");
+            other.setDatabaseName(db->path());
+            QVERIFY(other.open());
+            QSqlQuery q(other);
+            QVERIFY(q.exec("INSERT INTO Teams (TeamNo, TeamName) VALUES (3, 'Other Program')"));
+            q.finish();
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("otherProgram");
+        QTest::mouseClick(first->OKButton, Qt::LeftButton);
+        second->pages->txtTeamName->setText("Second Wizard");
+        QTest::mouseClick(second->OKButton, Qt::LeftButton);
+        QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
+        QCOMPARE(field(3, "TeamName").toString(), QString("Other Program"));
+        QCOMPARE(field(4, "TeamName").toString(), QString("Hawks"));
+        QCOMPARE(field(5, "TeamName").toString(), QString("Second Wizard"));
+        QCOMPARE(first->lblTeamNo->text(), QString("4"));
+        QCOMPARE(second->lblTeamNo->text(), QString("5"));
     }
 
     void cancelledRunReportsIt() {

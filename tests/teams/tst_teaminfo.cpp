@@ -24,6 +24,7 @@
 #include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
+#include "foundation/qtprompts.h"
 #include "foundation/schema.h"
 #include "foundation/scriptedprompts.h"
 #include "injectfailure.h"
@@ -240,11 +241,17 @@ private slots:
         QCOMPARE(p.lastText(), QString("Periods/Game: must be a whole number from 1 to 4."));
         QCOMPARE(field(1, "Season").toString(), QString("Fall 2026"));
         w->pages->txtPeriods->setEditText("4");
-        w->pages->txtMinutes->setEditText("ten");  // not a number: the error report
+        w->pages->txtMinutes->setEditText("ten");  // not a number: refused at Save
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        QCOMPARE(p.lastTitle(), QString("Error"));
+        QCOMPARE(p.lastTitle(), QString("Invalid Data"));
+        QCOMPARE(p.lastText(), QString("Minutes/Period: must be a whole number from 1 to 60."));
+        w->pages->txtMinutes->setEditText("20");
+        w->pages->txtPts[0]->setText("3;9");  // never stored as four values
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(p.lastText(), QString("Win points: must be a whole number from 0 to 20."));
+        QVERIFY(!field(1, "PointValue").toString().contains("9"));
+        QCOMPARE(p.asked.size(), 5);
         QCOMPARE(field(1, "Season").toString(), QString("Fall 2026"));
-        QCOMPARE(p.asked.size(), 4);
     }
 
     void loadingClearsEveryBoxFirst() {
@@ -280,6 +287,7 @@ private slots:
         QVERIFY(w->pages->optSex[1]->isChecked());  // co-ed shows as Girls
         QCOMPARE(TeamPagesWidget::Tag(w->pages->frmSex), QString("C"));
         QCOMPARE(w->pages->txtMinutes->currentText(), QString("0"));
+        w->pages->txtMinutes->setEditText("20");  // 0 minutes is refused at Save
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
         QVERIFY(p.asked.isEmpty());
         QCOMPARE(field(2, "PointValue").toString(), QString("3;1;0"));
@@ -467,6 +475,18 @@ private slots:
         q.next();
         QCOMPARE(q.value(0).toInt(), 0);
         shot(w.get(), "editor-after-copy");
+        // the copy's new season shows in the list at Save, the original's stays
+        clickTab(w->TeamConfigTab, 1);
+        w->pages->txtSeason->setText("Spring 2027");
+        w->pages->txtCoach[1]->setText("Coach");
+        w->pages->txtCoachPhone[1]->setText("555");
+        w->pages->txtShortsColor->setText("Black");
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QCOMPARE(field(8, "Season").toString(), QString("Spring 2027"));
+        QCOMPARE(w->CTeam->currentData().toInt(), 8);
+        QCOMPARE(w->CTeam->currentText(), QString("Gammas (U10G-Spring 2027)"));
+        QCOMPARE(w->CTeam->itemText(w->CTeam->findData(3)), QString("Gammas (U10G-Fall 2026)"));
+        QCOMPARE(w->TeamConfigTab->currentIndex(), 1);
     }
 
     // A copy that fails is reported once; no "Team Copied", and the editor
@@ -529,10 +549,12 @@ private slots:
         test::Fixture::team(1, "Alphas");
         test::Fixture::team(3, "Gammas");
         auto w = open(3);
+        p.answer(MsgAnswer::Yes);
         w->TeamDelete->trigger();
         QCOMPARE(teamRows(3), 0);
         QCOMPARE(w->lblTeamNo->text(), QString("1"));
-        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked.size(), 2);
+        p.asked.removeFirst();  // the question
         QCOMPARE(p.asked[0].title, QString("Delete Team"));
         const QString left = root ? kept : gone + "\r" + kept;
         QCOMPARE(p.asked[0].text,
@@ -567,8 +589,83 @@ private slots:
         QCOMPARE(w->CTeam->count(), 0);
         QCOMPARE(w->lblTeamNo->text(), QString());
         QCOMPARE(w->pages->txtTeamName->text(), QString());
-        w->TeamDelete->trigger();  // an empty list: nothing
-        QVERIFY(p.asked.isEmpty());
+        QCOMPARE(p.asked.size(), 3);  // one question per delete
+        QCOMPARE(p.unanswered(), 3);  // each took its first button, "Yes"
+        w->TeamDelete->trigger();     // an empty list: nothing, not even a question
+        QCOMPARE(p.asked.size(), 3);
+    }
+
+    // Delete names the team and what goes with it; No changes nothing.
+    void deleteAsksFirst() {
+        ScopedScriptedPrompts p;
+        test::FakeMainView main;
+        standardTeams();
+        main.SetTeamTabs();
+        auto w = open(1);
+        const QString caption = w->CTeam->currentText();
+        p.answer(MsgAnswer::No);
+        w->TeamDelete->trigger();
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Delete Team"));
+        QCOMPARE(p.asked[0].text,
+                 "Are you sure you want to delete " + caption +
+                     "?\rIts players, games, line-ups, statistics, practices, tournaments and "
+                     "notes will be deleted with it. This cannot be undone.");
+        QCOMPARE(p.asked[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(p.asked[0].icon, MsgIcon::Question);
+        QCOMPARE(p.asked[0].parent, static_cast<QWidget*>(w.get()));
+        QCOMPARE(teamRows(1), 1);
+        for (const char* table : {"Player", "Schedule", "GameStat"}) {
+            QSqlQuery q = Exec(QString("SELECT count(*) FROM %1 WHERE TeamNo = 1").arg(table));
+            q.next();
+            QVERIFY2(q.value(0).toInt() > 0, table);
+        }
+        QCOMPARE(w->CTeam->count(), 2);
+        QVERIFY(main.tree.contains("Team1"));
+    }
+
+    // The real question box, answered No by a click, as the coach sees it.
+    void deleteQuestionOnScreen() {
+        QtPrompts qt;
+        setPrompts(&qt);
+        auto back = qScopeGuard([] { setPrompts(nullptr); });
+        standardTeams();
+        auto w = open(1);
+        QString grabbed;
+        QTimer::singleShot(300, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (!box) return;
+            QDir().mkpath("/tmp/shots-firsthour");
+            box->grab().save("/tmp/shots-firsthour/delete-question.png");
+            grabbed = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+            if (QApplication::activeModalWidget() == box) QTest::keyClick(box, Qt::Key_Escape);
+        });
+        w->TeamDelete->trigger();
+        QCOMPARE(grabbed, QString("Delete Team"));
+        QCOMPARE(teamRows(1), 1);
+    }
+
+    // The editor works on the team it was opened for and the team it shows,
+    // whatever the main window chooses meanwhile.
+    void saveAndDeleteStayOnTheTeamShown() {
+        ScopedScriptedPrompts p;
+        standardTeams();
+        OpenedFor opened;
+        opened.TeamNo = 2;
+        App.CurrentTeamNo = 1;
+        TeamInfoDialog w(opened);
+        QCOMPARE(w.lblTeamNo->text(), QString("2"));
+        App.CurrentTeamNo = 1;
+        w.pages->txtTeamName->setText("Comets United");
+        w.lblTeamNo->setText("1");  // a label is never where the number is read
+        QTest::mouseClick(w.OKButton, Qt::LeftButton);
+        QCOMPARE(field(2, "TeamName").toString(), QString("Comets United"));
+        QCOMPARE(field(1, "TeamName").toString(), QString("Hawks"));
+        p.answer(MsgAnswer::Yes);
+        w.TeamDelete->trigger();
+        QCOMPARE(teamRows(2), 0);
+        QCOMPARE(teamRows(1), 1);
     }
 
     // A delete that fails part-way (the team row is deleted first, the
@@ -582,9 +679,10 @@ private slots:
         auto w = open(1);
         {
             test::InjectedFailure failure(injected, "GameStat", "DELETE");
+            p.answer(MsgAnswer::Yes);
             w->TeamDelete->trigger();
         }
-        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked.size(), 2);
         QCOMPARE(p.lastTitle(), QString("Error"));
         QVERIFY(p.lastText().contains("has occurred in TeamDelete_Click"));
         QCOMPARE(teamRows(1), 1);

@@ -309,6 +309,68 @@ private slots:
         QCOMPARE(GameDataProblem(TeamForm::Editor, r).value_or(QString()), message);
     }
 
+    // Minutes and the win, tie and loss points: whole numbers in range only;
+    // "3;9" in the win box must never become three stored values.
+    void minutesAndPoints_data() {
+        QTest::addColumn<QString>("minutes");
+        QTest::addColumn<QStringList>("points");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("usual") << "25" << QStringList{"3", "1", "0"} << "";
+        QTest::newRow("edges") << "60" << QStringList{"20", "0", "0"} << "";
+        QTest::newRow("negative minutes") << "-5" << QStringList{"2", "1", "0"}
+                                          << "Minutes/Period: must be a whole number from 1 to 60.";
+        QTest::newRow("no minutes") << "0" << QStringList{"2", "1", "0"}
+                                    << "Minutes/Period: must be a whole number from 1 to 60.";
+        QTest::newRow("separator in win") << "25" << QStringList{"3;9", "1", "0"}
+                                          << "Win points: must be a whole number from 0 to 20.";
+        QTest::newRow("letters in tie") << "25" << QStringList{"2", "abc", "0"}
+                                        << "Tie points: must be a whole number from 0 to 20.";
+        QTest::newRow("negative loss") << "25" << QStringList{"2", "1", "-1"}
+                                       << "Loss points: must be a whole number from 0 to 20.";
+        QTest::newRow("fraction") << "25" << QStringList{"2.5", "1", "0"}
+                                  << "Win points: must be a whole number from 0 to 20.";
+        QTest::newRow("too many") << "25" << QStringList{"21", "1", "0"}
+                                  << "Win points: must be a whole number from 0 to 20.";
+    }
+    void minutesAndPoints() {
+        QFETCH(QString, minutes);
+        QFETCH(QStringList, points);
+        QFETCH(QString, message);
+        TeamRecord r = fullRecord("1");
+        r.minutes = minutes;
+        for (int i = 0; i < 3; ++i) r.points[i] = points[i];
+        QCOMPARE(GameDataProblem(TeamForm::Editor, r).value_or(QString()), message);
+        QCOMPARE(GameDataProblem(TeamForm::Wizard, r).has_value(), !message.isEmpty());
+    }
+
+    // Line breaks pasted into a single-line box are not stored.
+    void lineBreaksRemovedBeforeSaving_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("CR LF inside") << "coach@\r\nexample.com"
+                                      << "coach@example.com";
+        QTest::newRow("LF at the end") << "coach@example.com\n"
+                                       << "coach@example.com";
+        QTest::newRow("CR alone") << "coach\r@example.com"
+                                  << "coach@example.com";
+        QTest::newRow("line separator") << QString("coach@ex") + QChar(0x2028) + "ample.com"
+                                        << "coach@example.com";
+        QTest::newRow("none") << "coach@example.com"
+                              << "coach@example.com";
+    }
+    void lineBreaksRemovedBeforeSaving() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        TeamRecord r = fullRecord("4");
+        r.coaches[0].email = typed;
+        r.emailSendTo = typed;
+        r.teamName = "Hawks\r\n";
+        SaveTeamRecord(TeamForm::Editor, r);
+        QCOMPARE(GetDBValue("Teams", {{"TeamNo", 4}}, "TeamCoach1Email").toString(), stored);
+        QCOMPARE(GetDBValue("Teams", {{"TeamNo", 4}}, "EmailSendTo").toString(), stored);
+        QCOMPARE(GetDBValue("Teams", {{"TeamNo", 4}}, "TeamName").toString(), QString("Hawks"));
+    }
+
     void genTeamNo() {
         ScopedScriptedPrompts p;
         QCOMPARE(GenTeamNo(), qint16(1));

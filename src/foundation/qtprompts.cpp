@@ -1,5 +1,7 @@
 #include "foundation/qtprompts.h"
 
+#include "foundation/qtplacement.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -104,6 +106,9 @@ std::optional<QString> askText(const QString& title, const QString& prompt,
     box.setTextEchoMode(echo);
     box.setTextValue(defaultText);
     box.setMinimumWidth(460);
+    // The title is read whole in the title bar.
+    box.adjustSize();
+    WidenForTitle(&box);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.textValue();
 }

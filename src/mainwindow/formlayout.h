@@ -74,6 +74,19 @@ struct MainFormLayout {
     // left edge (vertical bar). Answers whether anything moved.
     bool MoveHorizontalSep(int button, int d);
     bool MoveVerticalSep(int button, int d);
+
+    // The window made dw twips wider and dh twips taller than laid out (the
+    // coach resized or maximised it): the grids take the width, the two grids
+    // share the height and the tree follows them; the totals and the logo
+    // move down with the bottom edge. Negative values give the room back.
+    void Stretch(int dw, int dh);
+    // The tree made d twips wider before the window is sized, moving the
+    // grids right by as much (a caption longer than the designed tree).
+    void WidenTree(int d);
+    // The smallest window that keeps each grid above its least size with
+    // the current tree, in twips.
+    int MinimumWindowWidth() const;
+    int MinimumWindowHeight() const;
 };
 
 }  // namespace corvane

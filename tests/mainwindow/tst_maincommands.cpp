@@ -69,12 +69,18 @@ const QStringList Players{"PlayerRoster", "mTeamRoster", "TeamRoster", "MainTB_T
 const QStringList PlayerNotes{"FilePreviewNotes", "FilePrintNotes",
                               "MainTB_Print_PlayerPrintNotes"};
 // The team's printouts, on whatever is chosen.
-const QStringList TeamReports{"FilePreviewTeam",         "filePreviewRosterOfficial",
-                              "filepreviewrosterhandout", "FilePreviewschedule",
-                              "FilePrintTeam",            "filePrintRosterOfficial",
-                              "fileprintrosterhandout",   "FilePrintschedule",
-                              "TeamPrintStats",           "MainTB_Print_TeamPrintStat",
-                              "MainTB_Print_TeamPrintRoster", "MainTB_Print_TeamPrintSchedule"};
+const QStringList TeamReports{"FilePreviewTeam",
+                              "filePreviewRosterOfficial",
+                              "filepreviewrosterhandout",
+                              "FilePreviewschedule",
+                              "FilePrintTeam",
+                              "filePrintRosterOfficial",
+                              "fileprintrosterhandout",
+                              "FilePrintschedule",
+                              "TeamPrintStats",
+                              "MainTB_Print_TeamPrintStat",
+                              "MainTB_Print_TeamPrintRoster",
+                              "MainTB_Print_TeamPrintSchedule"};
 // The player statistics printouts, while a player is chosen.
 const QStringList PlayerStats{"FilePreviewPlayer", "FilePrintPlayer",
                               "MainTB_Print_PlayerPrintStats"};
@@ -226,7 +232,11 @@ private slots:
         QCOMPARE(App.CurrentTeamNo, qint16(1));
         QCOMPARE(enabledCommands(), expected);
         QCOMPARE(command("ViewFees")->isVisible(), fees);
-        QCOMPARE(command("DataTournamentMnu")->isEnabled(), tournaments);
+        // Asked for with tournament play; greyed while none of its entries runs.
+        QCOMPARE(command("DataTournamentMnu")->isEnabled(),
+                 tournaments && (command("DataSetTournament")->isEnabled() ||
+                                 command("DataModTournament")->isEnabled() ||
+                                 command("DataDelTournament")->isEnabled()));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), false);
 
         click("G2T1");

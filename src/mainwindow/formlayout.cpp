@@ -191,9 +191,9 @@ int MainFormLayout::MinimumWindowWidth() const {
     return windowWidth - (MainGrid.width - MinGridWidth) + 1;
 }
 
-int MainFormLayout::MinimumWindowHeight() const {
-    return windowHeight - (MainGrid.height - MinGridHeight) -
-           (PlayerDataGrid.height - MinGridHeight) + 2;
+int MainFormLayout::MinimumWindowHeight(int gridHeight) const {
+    gridHeight = qMax(gridHeight, MinGridHeight + 1);
+    return windowHeight - (MainGrid.height - gridHeight) - (PlayerDataGrid.height - gridHeight);
 }
 
 }  // namespace corvane

@@ -83,10 +83,10 @@ struct MainFormLayout {
     // The tree made d twips wider before the window is sized, moving the
     // grids right by as much (a caption longer than the designed tree).
     void WidenTree(int d);
-    // The smallest window that keeps each grid above its least size with
-    // the current tree, in twips.
+    // The smallest window that keeps the player grid wider than it may be
+    // dragged and each grid gridHeight high, with the current tree, in twips.
     int MinimumWindowWidth() const;
-    int MinimumWindowHeight() const;
+    int MinimumWindowHeight(int gridHeight) const;
 };
 
 }  // namespace corvane

@@ -244,11 +244,14 @@ void MainWindow::ApplyLayout() {
         label->setGeometry(caption);
         totlablevalue_[i]->setGeometry(PixelRect(layout_.totlablevalue[i]));
     }
-    // A grid wider than its columns gives the room to its name column.
+    // A grid wider than its columns gives room to its name column, up to
+    // twice its width, so that long names are read whole.
     const int extra = qMax(0, Px(layout_.MainGrid.width) - Px(layout_.columnWidthSum));
     if (!mainColumnTwips_.isEmpty()) {
-        MainGrid_->setColumnWidth(0, Px(mainColumnTwips_[0]) + extra);
-        PlayerDataGrid_->setColumnWidth(0, Px(dataColumnTwips_[0]) + extra);
+        const int name = Px(mainColumnTwips_[0]);
+        MainGrid_->setColumnWidth(0, name + qMin(extra, name));
+        const int opponent = Px(dataColumnTwips_[0]);
+        PlayerDataGrid_->setColumnWidth(0, opponent + qMin(extra, opponent));
     }
     Label1_->setGeometry(PixelRect(layout_.Label1));
     MainGif_->setGeometry(PixelRect(layout_.MainGif));
@@ -308,8 +311,10 @@ void MainWindow::SizeForRows(qint16 numOfRows) {
     const int r = GridRowHeight();
     layout_.SetFormSize(numOfRows, r, r, mainColumnTwips_, Chrome());
     ApplyLayout();
+    // Made smaller, the window keeps the totals whole and three rows of
+    // each grid.
     setMinimumSize(Px(qMax(layout_.MinimumWindowWidth(), layout_.Totlbl[7].right() + 120)),
-                   Px(layout_.MinimumWindowHeight()));
+                   Px(layout_.MinimumWindowHeight(r * 4 + 100)));
     const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     if (!maximised && !coachSized_) {
         QSize want(Px(layout_.windowWidth), Px(layout_.windowHeight));

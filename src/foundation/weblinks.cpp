@@ -17,8 +17,10 @@ QString OpenInBrowser(QObject*, const QString& URL) {
     // program could be started for the address: the coach is told that no
     // browser was found, as on any desktop without one.
     if (!QDesktopServices::openUrl(url))
-        MsgBox(QStringLiteral("Could not find associated Browser"), MsgIcon::Warning,
-               MsgButtons::Ok, QStringLiteral("Browser Not Found"));
+        MsgBox(QStringLiteral("Could not find associated Browser\rNo web browser could be "
+                              "started to open ") +
+                   url.toDisplayString() + QLatin1Char('.'),
+               MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Browser Not Found"));
     return QString();
 }
 

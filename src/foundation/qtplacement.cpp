@@ -20,8 +20,9 @@ struct Frame {
 };
 
 Frame Decoration(const QWidget* window) {
-    const QStyle* style = window->style();
     Frame f;
+    if (window->windowFlags().testFlag(Qt::FramelessWindowHint)) return f;
+    const QStyle* style = window->style();
     f.top = qMax(28, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window) + 6);
     f.side = 4;
     return f;

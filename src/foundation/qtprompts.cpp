@@ -105,9 +105,11 @@ std::optional<QString> askText(const QString& title, const QString& prompt,
     box.setLabelText(lines(prompt));
     box.setTextEchoMode(echo);
     box.setTextValue(defaultText);
-    box.setMinimumWidth(460);
-    // The title is read whole in the title bar.
+    // The dialog's own layout sets its least size from the prompt; the
+    // width is given once laid out. The title is read whole in the title
+    // bar.
     box.adjustSize();
+    box.resize(qMax(box.width(), 460), box.height());
     WidenForTitle(&box);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.textValue();

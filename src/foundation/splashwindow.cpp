@@ -1,5 +1,7 @@
 #include "foundation/splashwindow.h"
 
+#include "foundation/qtplacement.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -130,6 +132,8 @@ SplashWindow::SplashWindow(StartupHost& host, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1_Timer);
 
     Form_Load();
+    // In the middle of the screen.
+    PlaceOnScreen(this);
     Timer1->start();
 }
 

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -57,6 +58,38 @@ private slots:
     void cleanup() {
         delete HelpBrowser::Instance();
         window_.reset();
+    }
+
+    // A new help window opens whole on the screen, centred on the window the
+    // coach works in, also when that window sits low on the screen.
+    void opensWholeOnTheScreen_data() {
+        QTest::addColumn<QRect>("mainWindow");
+        QTest::newRow("in the middle") << QRect(120, 100, 560, 400);
+        QTest::newRow("low on the screen") << QRect(60, 380, 500, 200);
+        QTest::newRow("at the right edge") << QRect(600, 40, 400, 300);
+    }
+    void opensWholeOnTheScreen() {
+        QFETCH(QRect, mainWindow);
+        window_->setGeometry(mainWindow);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QApplication::setActiveWindow(window_.get());
+        find("HelpMain")->trigger();
+        HelpBrowser* help = HelpBrowser::Instance();
+        QVERIFY(help);
+        const QRect room = help->screen()->availableGeometry();
+        const QRect placed = help->frameGeometry();
+        QVERIFY2(room.contains(placed), qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                       .arg(placed.x())
+                                                       .arg(placed.y())
+                                                       .arg(placed.width())
+                                                       .arg(placed.height())
+                                                       .arg(room.width())
+                                                       .arg(room.height())));
+        const QPoint centre = window_->frameGeometry().center();
+        const int wantX =
+            qBound(room.left(), centre.x() - placed.width() / 2, room.right() + 1 - placed.width());
+        QVERIFY2(qAbs(placed.x() - wantX) <= 8, qPrintable(QString::number(placed.x())));
     }
 
     void opensOnContentsAndFollowsLinks() {

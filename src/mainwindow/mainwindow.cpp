@@ -362,6 +362,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        // Shown without a team (none yet, or the remembered one is gone):
+        // no team is chosen, rather than a number nothing stands for.
+        if (loadedTeamNo_ == 0) ShowNoTeam();
         if (QScreen* s = screen()) {
             QRect r = frameGeometry();
             r.moveCenter(s->availableGeometry().center());

@@ -584,8 +584,11 @@ private slots:
         f = MainWindow::instance();
         f->ConfigureMainStatus();
         f->SetTeamTabs();
+        App.CurrentTeamNo = 9;  // remembered, since deleted: no node to load
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(App.CurrentTeamNo, qint16(0));  // no team chosen
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::TeamWebsite), false);
         QCOMPARE(f->RowsLaidOut(), qint16(11));
         const int row = f->MainGrid()->verticalHeader()->defaultSectionSize();
         QVERIFY2(f->height() > 300 && f->width() > 600,

@@ -12,6 +12,7 @@
 #include <QTextStream>
 
 #include "clubdatabase.h"
+#include "foundation/databaselock.h"
 #include "foundation/printersurface.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
@@ -82,7 +83,9 @@ int main(int argc, char* argv[]) {
     const QRect room = form->screen()->availableGeometry();
     QTextStream(stdout) << "screen room: " << room.width() << " x " << room.height() << "\n";
     if (gone) {
-        bool ok = save(form, dir, "mainform-no-team");
+        const bool ok = save(form, dir, "mainform-no-team");
+        form->close();
+        corvane::UnlockDatabaseFile();
         return ok ? 0 : 1;
     }
     bool ok = save(form, dir, "mainform-opening");
@@ -103,5 +106,8 @@ int main(int argc, char* argv[]) {
     form->showNormal();
     form->resize(form->minimumSize());
     ok &= save(form, dir, "mainform-smallest");
+    // Before the temporary home goes, with the database's lock file in it.
+    form->close();
+    corvane::UnlockDatabaseFile();
     return ok ? 0 : 1;
 }

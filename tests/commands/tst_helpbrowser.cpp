@@ -15,6 +15,7 @@
 #include <QTextDocument>
 #include <memory>
 
+#include "foundation/qtplacement.h"
 #include "foundation/qtresources.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
@@ -90,6 +91,42 @@ private slots:
         const int wantX =
             qBound(room.left(), centre.x() - placed.width() / 2, room.right() + 1 - placed.width());
         QVERIFY2(qAbs(placed.x() - wantX) <= 8, qPrintable(QString::number(placed.x())));
+    }
+
+    // The placing itself: a window larger than the screen is made to fit,
+    // one over a window at the screen's edge is kept inside, one without a
+    // shown parent goes to the middle.
+    void placeOnScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("parent");  // empty: none shown
+        QTest::newRow("larger than the screen") << QSize(3000, 2000) << QRect();
+        QTest::newRow("no parent shown") << QSize(300, 200) << QRect();
+        QTest::newRow("parent at the bottom right") << QSize(400, 300) << QRect(700, 500, 200, 150);
+        QTest::newRow("parent at the top left") << QSize(400, 300) << QRect(0, 0, 100, 80);
+    }
+    void placeOnScreen() {
+        QFETCH(QSize, size);
+        QFETCH(QRect, parent);
+        QWidget owner;
+        if (!parent.isEmpty()) {
+            owner.setGeometry(parent);
+            owner.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        }
+        QWidget w;
+        w.resize(size);
+        PlaceOnScreen(&w, parent.isEmpty() ? nullptr : &owner);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect room = w.screen()->availableGeometry();
+        QVERIFY2(room.contains(w.frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4")
+                                .arg(w.x())
+                                .arg(w.y())
+                                .arg(w.frameGeometry().width())
+                                .arg(w.frameGeometry().height())));
+        if (parent.isEmpty() && size.width() < room.width())
+            QVERIFY(qAbs(w.frameGeometry().center().x() - room.center().x()) <= 8);
     }
 
     void opensOnContentsAndFollowsLinks() {

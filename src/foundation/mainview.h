@@ -61,8 +61,11 @@ public:
     virtual void EnableGameCommands(bool singleGame, bool sendResults) = 0;
 
     // Whole-window operations other windows run.
-    virtual void SetTeamTabs() = 0;                      // rebuild the tree
-    virtual void LoadTeam(qint16 lcTeamNo) = 0;          // load CurrentTeamNo
+    virtual void SetTeamTabs() = 0;              // rebuild the tree
+    virtual void LoadTeam(qint16 lcTeamNo) = 0;  // load CurrentTeamNo
+    // No team chosen (the team shown was deleted and none is left to show):
+    // the grids and totals empty, the current team, game and player 0.
+    virtual void ShowNoTeam() {}
     virtual void ShowTeamLogo(const QString& path) = 0;  // MainGif
 
     // One team's part of the tree, for the commands that add, reschedule and

@@ -1,5 +1,7 @@
 #include "foundation/qtprompts.h"
 
+#include "foundation/qtplacement.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -103,7 +105,12 @@ std::optional<QString> askText(const QString& title, const QString& prompt,
     box.setLabelText(lines(prompt));
     box.setTextEchoMode(echo);
     box.setTextValue(defaultText);
-    box.setMinimumWidth(460);
+    // The dialog's own layout sets its least size from the prompt; the
+    // width is given once laid out. The title is read whole in the title
+    // bar.
+    box.adjustSize();
+    box.resize(qMax(box.width(), 460), box.height());
+    WidenForTitle(&box);
     if (box.exec() != QDialog::Accepted) return std::nullopt;
     return box.textValue();
 }

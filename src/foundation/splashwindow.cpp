@@ -1,5 +1,7 @@
 #include "foundation/splashwindow.h"
 
+#include "foundation/qtplacement.h"
+
 #include <QCloseEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -68,7 +70,9 @@ QPixmap drawLogo(int size) {
 }  // namespace
 
 SplashWindow::SplashWindow(StartupHost& host, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), sequence_(host) {
+    // A splash window has no title bar: it is the picture of the program
+    // starting, closed by a key or a click.
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), sequence_(host) {
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QLatin1String(version::Title));
     setFixedSize(twipsToPixels(this, 7380), twipsToPixels(this, 4245));
@@ -99,7 +103,7 @@ SplashWindow::SplashWindow(StartupHost& host, QWidget* parent)
     mid.setPointSizeF(mid.pointSizeF() * 1.2);
     lblVersion->setFont(mid);
     lblPlatform = label("lblPlatform");
-    lblPlatform->setText(QStringLiteral("WindowsNT/2000"));
+    lblPlatform->setText(PlatformName());
     lblCompanyProduct = label("lblCompanyProduct");
     lblCompanyProduct->setFont(mid);
     lblStatus = label("lblStatus");
@@ -128,7 +132,13 @@ SplashWindow::SplashWindow(StartupHost& host, QWidget* parent)
     connect(Timer1, &QTimer::timeout, this, &SplashWindow::Timer1_Timer);
 
     Form_Load();
+    // In the middle of the screen.
+    PlaceOnScreen(this);
     Timer1->start();
+}
+
+QString SplashWindow::PlatformName() {
+    return QStringLiteral("Linux");
 }
 
 QString SplashWindow::FailedText() {

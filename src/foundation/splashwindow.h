@@ -32,6 +32,8 @@ public:
 
     // The text lblStatus shows after a failed start-up.
     static QString FailedText();
+    // The system the program runs on, shown under the version.
+    static QString PlatformName();
 
 signals:
     // The splash window has closed: with the main window shown (true), or

@@ -5,11 +5,11 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/mainview.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "game/statfields.h"
-#include "foundation/mainview.h"
 
 namespace corvane {
 
@@ -108,6 +108,9 @@ void SelectGame() {
 
         for (int i = 1; i < view->MainGridRows(); ++i) {
             const qint16 p = game::GameNumber16(view->MainGridRowData(i));
+            // The one empty row of a team without players stands for nobody:
+            // it shows no share and no statistics.
+            if (p == 0) continue;
             PlayTimeTotals totals;
             if (singleGame) {
                 const auto it = rows.constFind(p);

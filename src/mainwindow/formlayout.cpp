@@ -148,4 +148,52 @@ bool MainFormLayout::MoveVerticalSep(int button, int d) {
     return true;
 }
 
+void MainFormLayout::Stretch(int dw, int dh) {
+    windowWidth += dw;
+    windowHeight += dh;
+    MainTB.width += dw;
+    MainStatus.width += dw;
+    MainGrid.width += dw;
+    PlayerDataGrid.width += dw;
+    HorizontalSep.width += dw;
+
+    // The upper grid takes half of the height (rounded down), the lower one
+    // the rest, so that growing and shrinking by the same amount come back
+    // to the same place.
+    const int upper = dh >= 0 ? dh / 2 : -((-dh + 1) / 2);
+    MainGrid.height += upper;
+    HorizontalSep.top += upper;
+    lblPlayer.top += upper;
+    PlayerDataGrid.top += upper;
+    PlayerDataGrid.height += dh - upper;
+    TeamTree.height += dh;
+    VerticalSep.height += dh;
+    for (int i = 0; i < 8; ++i) {
+        Totlbl[i].top += dh;
+        totlablevalue[i].top += dh;
+    }
+    Label1.top += dh;
+    MainGif.top += dh;
+    MainStatus.top += dh;
+}
+
+void MainFormLayout::WidenTree(int d) {
+    if (d <= 0) return;
+    VerticalSep.left += d;
+    TeamTree.width += d;
+    MainGrid.left += d;
+    PlayerDataGrid.left += d;
+    lblPlayer.left += d;
+    HorizontalSep.left += d;
+}
+
+int MainFormLayout::MinimumWindowWidth() const {
+    return windowWidth - (MainGrid.width - MinGridWidth) + 1;
+}
+
+int MainFormLayout::MinimumWindowHeight(int gridHeight) const {
+    gridHeight = qMax(gridHeight, MinGridHeight + 1);
+    return windowHeight - (MainGrid.height - gridHeight) - (PlayerDataGrid.height - gridHeight);
+}
+
 }  // namespace corvane

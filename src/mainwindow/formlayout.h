@@ -74,6 +74,19 @@ struct MainFormLayout {
     // left edge (vertical bar). Answers whether anything moved.
     bool MoveHorizontalSep(int button, int d);
     bool MoveVerticalSep(int button, int d);
+
+    // The window made dw twips wider and dh twips taller than laid out (the
+    // coach resized or maximised it): the grids take the width, the two grids
+    // share the height and the tree follows them; the totals and the logo
+    // move down with the bottom edge. Negative values give the room back.
+    void Stretch(int dw, int dh);
+    // The tree made d twips wider before the window is sized, moving the
+    // grids right by as much (a caption longer than the designed tree).
+    void WidenTree(int d);
+    // The smallest window that keeps the player grid wider than it may be
+    // dragged and each grid gridHeight high, with the current tree, in twips.
+    int MinimumWindowWidth() const;
+    int MinimumWindowHeight(int gridHeight) const;
 };
 
 }  // namespace corvane

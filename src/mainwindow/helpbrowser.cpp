@@ -1,6 +1,7 @@
-#include "foundation/qtresources.h"
 #include "mainwindow/helpbrowser.h"
+#include "foundation/qtresources.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "foundation/qtplacement.h"
 #include "mainwindow/qtcommands.h"
 
 namespace corvane {
@@ -90,8 +92,11 @@ HelpBrowser::HelpBrowser() : QWidget(nullptr) {
 }
 
 void HelpBrowser::ShowHelp(Effect page) {
-    if (!theHelp) theHelp = new HelpBrowser;
+    const bool opening = !theHelp;
+    if (opening) theHelp = new HelpBrowser;
     HelpBrowser* w = theHelp.data();
+    // A new help window opens whole on the screen, over the main window.
+    if (opening) PlaceOnScreen(w, QApplication::activeWindow());
     w->text_->setSource(page == Effect::HelpIndex ? IndexPage() : ContentsPage());
     w->show();
     w->raise();

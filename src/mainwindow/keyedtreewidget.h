@@ -40,6 +40,9 @@ public:
     // The most characters an in-place edit of the node may hold (0: no limit).
     void SetLabelWidth(std::function<int(const QString& key)> width);
     int LabelWidth(const QString& key) const { return labelWidth_ ? labelWidth_(key) : 0; }
+    // The width in pixels that the widest node shown needs, indentation and
+    // picture included.
+    int CaptionWidth() const { return sizeHintForColumn(0); }
     // Whether the node's children are still to be built.
     bool Deferred(const QString& key) const { return deferred_.contains(key); }
     // Every key in tree order, top to bottom, deferred children included.

@@ -7,8 +7,10 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
 #include <functional>
@@ -16,13 +18,13 @@
 #include "foundation/printersurface.h"
 #include "foundation/settings.h"
 #include "foundation/trace.h"
+#include "foundation/treekeys.h"
 #include "foundation/updatecheck.h"
 #include "game/gamefuncs.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/qtcommands.h"
 #include "mainwindow/teamload.h"
 #include "mainwindow/treebuild.h"
-#include "foundation/treekeys.h"
 
 namespace corvane {
 
@@ -115,7 +117,8 @@ void MainWindow::BuildControls() {
     connect(TeamTree_, &KeyedTreeWidget::mouseDown, this, &MainWindow::TeamTree_MouseDown);
     connect(TeamTree_, &KeyedTreeWidget::beforeLabelEdit, this,
             &MainWindow::TeamTree_BeforeLabelEdit);
-    connect(TeamTree_, &KeyedTreeWidget::afterLabelEdit, this, &MainWindow::TeamTree_AfterLabelEdit);
+    connect(TeamTree_, &KeyedTreeWidget::afterLabelEdit, this,
+            &MainWindow::TeamTree_AfterLabelEdit);
 
     VerticalSep_ = new SplitterBar(Qt::SplitHCursor, client);
     VerticalSep_->setObjectName(QStringLiteral("VerticalSep"));
@@ -141,7 +144,8 @@ void MainWindow::BuildControls() {
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionMode(QAbstractItemView::SingleSelection);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
-        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Sized to its columns; a window made narrower than that scrolls.
+        grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         grid->setWordWrap(false);
         grid->horizontalHeader()->setStyleSheet(
@@ -198,12 +202,14 @@ void MainWindow::Form_Load() {
             for (int c = 0; c < n; ++c) {
                 const GridColumn& col = main ? MainGridColumns[c] : PlayerDataColumns[c];
                 headers << QLatin1String(col.header);
-                grid->setColumnWidth(c, Px(col.width));
             }
             grid->setHorizontalHeaderLabels(headers);
         }
+        FitColumnsToHeadings();
         layout_.PlaceUnderToolbar(Tw(MainTB()->sizeHint().height()));
-        ApplyLayout();
+        // Until a team is loaded the window has the size of a team without
+        // players, so it opens whole even when no team is chosen.
+        SizeForRows(11);
         ShowTeamLogo(GetRegSetting(App.SettingsKeyPath, QStringLiteral("TeamLogo"), QString()));
     });
 }
@@ -238,6 +244,15 @@ void MainWindow::ApplyLayout() {
         label->setGeometry(caption);
         totlablevalue_[i]->setGeometry(PixelRect(layout_.totlablevalue[i]));
     }
+    // A grid wider than its columns gives room to its name column, up to
+    // twice its width, so that long names are read whole.
+    const int extra = qMax(0, Px(layout_.MainGrid.width) - Px(layout_.columnWidthSum));
+    if (!mainColumnTwips_.isEmpty()) {
+        const int name = Px(mainColumnTwips_[0]);
+        MainGrid_->setColumnWidth(0, name + qMin(extra, name));
+        const int opponent = Px(dataColumnTwips_[0]);
+        PlayerDataGrid_->setColumnWidth(0, opponent + qMin(extra, opponent));
+    }
     Label1_->setGeometry(PixelRect(layout_.Label1));
     MainGif_->setGeometry(PixelRect(layout_.MainGif));
     if (logoMovie_) logoMovie_->setScaledSize(QSize());
@@ -255,19 +270,84 @@ WindowChrome MainWindow::Chrome() const {
     return c;
 }
 
+void MainWindow::FitColumnsToHeadings() {
+    // The designed widths are made for a narrower font than most desktops
+    // have; a heading is never cut, so a column is widened where its heading
+    // needs more.
+    auto fit = [this](QTableWidget* grid, const auto& columns, QList<int>& twips) {
+        twips.clear();
+        const QFontMetrics fm(grid->horizontalHeader()->font());
+        const int margin = 2 * grid->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr,
+                                                          grid->horizontalHeader()) +
+                           2;
+        for (const GridColumn& col : columns) {
+            const QString text = QLatin1String(col.header);
+            int tw = col.width;
+            if (!text.isEmpty()) tw = qMax(tw, Tw(fm.horizontalAdvance(text) + margin) + 15);
+            twips << tw;
+        }
+        for (int c = 0; c < twips.size(); ++c) grid->setColumnWidth(c, Px(twips[c]));
+    };
+    fit(MainGrid_, MainGridColumns, mainColumnTwips_);
+    fit(PlayerDataGrid_, PlayerDataColumns, dataColumnTwips_);
+}
+
+bool MainWindow::WidenTreeToCaptions() {
+    // The widest caption shown, with the tree's frame and a scroll bar's
+    // room, so that no team caption is cut at the opening size.
+    const int content = TeamTree_->CaptionWidth();
+    if (content <= 0) return false;
+    const int scroll = TeamTree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int needed = Tw(content + 2 * TeamTree_->frameWidth() + scroll + 4);
+    const int d = qMin(needed, 6000) - layout_.TeamTree.width;
+    if (d <= 0) return false;
+    layout_.WidenTree(d);
+    return true;
+}
+
+void MainWindow::SizeForRows(qint16 numOfRows) {
+    rowsLaidOut_ = numOfRows;
+    WidenTreeToCaptions();
+    const int r = GridRowHeight();
+    layout_.SetFormSize(numOfRows, r, r, mainColumnTwips_, Chrome());
+    ApplyLayout();
+    // Made smaller, the window keeps the totals whole and three rows of
+    // each grid.
+    setMinimumSize(Px(qMax(layout_.MinimumWindowWidth(), layout_.Totlbl[7].right() + 120)),
+                   Px(layout_.MinimumWindowHeight(r * 4 + 100)));
+    const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (!maximised && !coachSized_) {
+        QSize want(Px(layout_.windowWidth), Px(layout_.windowHeight));
+        // Never larger than the screen the window is on.
+        if (QScreen* s = screen()) {
+            const QSize room = s->availableGeometry().size() - QSize(16, 48);
+            want = want.boundedTo(room).expandedTo(minimumSize());
+        }
+        programSize_ = want;
+        resize(want);
+    }
+    FitToWindow();
+}
+
+void MainWindow::FitToWindow() {
+    // A side that shows as laid out keeps its twips: converting the pixels
+    // back would only add the rounding.
+    const int dw = width() == Px(layout_.windowWidth) ? 0 : Tw(width()) - layout_.windowWidth;
+    const int dh = height() == Px(layout_.windowHeight) ? 0 : Tw(height()) - layout_.windowHeight;
+    if (dw == 0 && dh == 0) return;
+    layout_.Stretch(dw, dh);
+    ApplyLayout();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    // A size the program did not give is the coach's: team loads keep it.
+    if (isVisible() && !programSize_.isEmpty()) coachSized_ = size() != programSize_;
+    FitToWindow();
+}
+
 void MainWindow::SetFormSize(qint16 NumOfRows) {
-    Traced("SetFormSize", TraceParams({{"NumOfRows", NumOfRows}}), [&] {
-        // The column widths in twips as set when the window was created, so
-        // the sum picks up no rounding from the pixel widths.
-        QList<int> widths;
-        const int columns = MainGrid_->columnCount();
-        for (int c = 0; c < columns; ++c) widths << MainGridColumns.at(c).width;
-        const int r = GridRowHeight();
-        layout_.SetFormSize(NumOfRows, r, r, widths, Chrome());
-        ApplyLayout();
-        setFixedSize(Px(layout_.windowWidth), Px(layout_.windowHeight));
-        MainTB()->resize(Px(layout_.MainTB.width), MainTB()->height());
-    });
+    Traced("SetFormSize", TraceParams({{"NumOfRows", NumOfRows}}), [&] { SizeForRows(NumOfRows); });
 }
 
 void MainWindow::HorizontalSep_MouseMove(int button, int, int, int y) {
@@ -282,6 +362,9 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
+        // Shown without a team (none yet, or the remembered one is gone):
+        // no team is chosen, rather than a number nothing stands for.
+        if (loadedTeamNo_ == 0) ShowNoTeam();
         if (QScreen* s = screen()) {
             QRect r = frameGeometry();
             r.moveCenter(s->availableGeometry().center());
@@ -539,6 +622,31 @@ void MainWindow::LoadTeam(qint16 lcTeamNo) {
     });
 }
 
+void MainWindow::ShowNoTeam() {
+    Traced("ShowNoTeam", QString(), [&] {
+        App.CurrentTeamNo = 0;
+        App.CurrentGameNo = 0;
+        App.CurrentPlayerNo = 0;
+        loadedTeamNo_ = 0;
+        TeamTree_->setCurrentItem(nullptr);
+        commands_->setGroupEnabled(EnableGroup::FeesManaged, false);
+        commands_->setGroupEnabled(EnableGroup::TournamentPlay, false);
+        commands_->setGroupEnabled(EnableGroup::TournamentNode, false);
+        commands_->setGroupEnabled(EnableGroup::TeamWebsite, false);
+        lblPlayer_->clear();
+        ResetGrid(MainGrid_);
+        ResetGrid(PlayerDataGrid_);
+        for (QLabel* value : totlablevalue_) value->clear();
+        if (panels_.size() >= 5) {
+            const QStringList texts{"Opponent:", "Score:", "Record: 0 - 0 - 0", "Point Total: 0",
+                                    "Player Count: 0"};
+            for (int i = 0; i < 5; ++i) panels_[i]->setText(texts[i]);
+        }
+        DisablePlayerMenus();
+        EnableGameCommands(false, false);
+    });
+}
+
 // ---- tree of teams
 
 bool MainWindow::NodeExists(const QString& key) const {
@@ -569,6 +677,8 @@ void MainWindow::SelectNode(const QString& key) {
 
 void MainWindow::SetTeamTabs() {
     corvane::SetTeamTabs(*TeamTree_);
+    // A new caption wider than the tree widens it, as at the opening.
+    if (WidenTreeToCaptions()) SizeForRows(rowsLaidOut_);
 }
 void MainWindow::ClearTeamNodes() {
     corvane::ClearTeamNodes(*TeamTree_);

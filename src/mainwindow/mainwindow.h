@@ -55,6 +55,7 @@ public:
     void EnableGameCommands(bool singleGame, bool sendResults) override;
     void SetTeamTabs() override;
     void LoadTeam(qint16 lcTeamNo) override;
+    void ShowNoTeam() override;
     void ShowTeamLogo(const QString& path) override;
     void ClearTeamNodes() override;
     void AddSchedule(qint16 lcTeamNo) override;
@@ -74,6 +75,8 @@ public:
     QTableWidget* MainGrid() const { return MainGrid_; }
     QTableWidget* PlayerDataGrid() const { return PlayerDataGrid_; }
     const MainFormLayout& Layout() const { return layout_; }
+    // The player rows the window was last laid out for.
+    qint16 RowsLaidOut() const { return rowsLaidOut_; }
     QColor MainGridCellColor(int row, int col) const;
     QString PlayerDataText(int row, int col) const;
     QString PlayerLabel() const;
@@ -106,6 +109,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -113,6 +117,17 @@ private:
     void Form_Load();
     void BuildControls();
     void ApplyLayout();
+    // Lays the window out for numOfRows players: at that size while the
+    // coach has not resized or maximised it, else stretched to the size he
+    // gave it.
+    void SizeForRows(qint16 numOfRows);
+    // Stretches the layout to the window's present size.
+    void FitToWindow();
+    // Widens the tree (and so the window) where a visible caption needs more
+    // than the tree has; answers whether it did.
+    bool WidenTreeToCaptions();
+    // Every column at least as wide as its heading needs, in twips.
+    void FitColumnsToHeadings();
     QRect PixelRect(const TwipRect& r) const;
     WindowChrome Chrome() const;
     void ResetGrid(QTableWidget* grid);
@@ -139,6 +154,13 @@ private:
     QList<QLabel*> panels_;
     QString OldNodeText;
     qint16 loadedTeamNo_ = 0;
+    // The player grid's and the game rows' column widths in twips.
+    QList<int> mainColumnTwips_;
+    QList<int> dataColumnTwips_;
+    qint16 rowsLaidOut_ = 11;
+    // The size the program last gave the window; another one is the coach's.
+    QSize programSize_;
+    bool coachSized_ = false;
     QDate cutOff_;
     bool shownOnce_ = false;
     bool closing_ = false;

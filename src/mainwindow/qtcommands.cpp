@@ -21,6 +21,7 @@ CommandSet::CommandSet(QMainWindow* window) : QObject(window), window_(window) {
     InitProgramResources();
     buildMenus(window);
     buildToolBar(window);
+    applyContainers();
     watch_ = WatchOpeners([this] { applyAvailability(); });
 }
 
@@ -39,17 +40,41 @@ QAction* CommandSet::bind(QAction* action, const Command& command, EnableGroup g
         if (it == bound_.end()) return;
         it->wanted = on;
         if (on && !CommandAvailable(it->command)) apply(action, *it);
+        if (QAction* holder = holder_.value(action)) apply(holder, bound_.value(holder));
     });
     apply(action, bound_.value(action));
     return action;
 }
 
 void CommandSet::apply(QAction* action, const Bound& b) {
-    const bool on = b.wanted && CommandAvailable(b.command);
+    const bool on = b.wanted && CommandAvailable(b.command) &&
+                    (!containers_.contains(action) || anyEntryEnabled(action));
     if (action->isEnabled() == on) return;
     applying_ = true;
     action->setEnabled(on);
     applying_ = false;
+    // The submenu or button that holds it may change with it.
+    if (QAction* holder = holder_.value(action)) apply(holder, bound_.value(holder));
+}
+
+void CommandSet::holds(QAction* container, QMenu* menu) {
+    containers_.insert(container, menu);
+    if (!bound_.contains(container)) bound_.insert(container, Bound{});
+}
+
+bool CommandSet::anyEntryEnabled(QAction* container) const {
+    const QMenu* menu = containers_.value(container);
+    if (!menu) return true;
+    for (const QAction* a : menu->actions())
+        if (!a->isSeparator() && a->isVisible() && a->isEnabled()) return true;
+    return false;
+}
+
+void CommandSet::applyContainers() {
+    // Innermost first: a submenu's state is an entry of the one around it,
+    // which apply() passes on by itself.
+    for (auto it = containers_.cbegin(); it != containers_.cend(); ++it)
+        apply(it.key(), bound_.value(it.key()));
 }
 
 void CommandSet::want(QAction* action, bool on) {
@@ -64,6 +89,7 @@ void CommandSet::want(QAction* action, bool on) {
 
 void CommandSet::applyAvailability() {
     for (auto it = bound_.cbegin(); it != bound_.cend(); ++it) apply(it.key(), *it);
+    applyContainers();
 }
 
 void CommandSet::buildMenus(QMainWindow* window) {
@@ -92,6 +118,7 @@ void CommandSet::buildMenus(QMainWindow* window) {
                     levels.append(sub);
                     a = sub->menuAction();
                     if (it.group != EnableGroup::Always) bound_.insert(a, Bound{{}, it.group, {}});
+                    holds(a, sub);
                     break;
                 }
                 case ItemKind::Command:
@@ -100,6 +127,7 @@ void CommandSet::buildMenus(QMainWindow* window) {
                     break;
             }
             a->setObjectName(it.name);
+            if (parent != top && !a->isSeparator()) holder_.insert(a, parent->menuAction());
             if (it.startsDisabled) want(a, false);
             actions_.insert(it.name, a);
         }
@@ -146,7 +174,9 @@ void CommandSet::buildToolBar(QMainWindow* window) {
             ea->setData(e.key);
             bind(ea, e.command, e.group, TraceParams({{"ButtonMenu", e.key}}));
             actions_.insert(ea->objectName(), ea);
+            holder_.insert(ea, a);
         }
+        holds(a, list);
         printButton_ = new QToolButton(toolBar_);
         printButton_->setObjectName(QStringLiteral("MainTB_PrintButton"));
         printButton_->setDefaultAction(a);
@@ -180,6 +210,8 @@ void CommandSet::setGroupEnabled(EnableGroup group, bool on) {
         else
             want(it.key(), on);
     }
+    // Shown or hidden entries change what their submenus hold.
+    if (group == EnableGroup::FeesManaged) applyContainers();
 }
 
 std::optional<bool> CommandSet::groupRequested(EnableGroup group) const {

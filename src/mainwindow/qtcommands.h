@@ -71,6 +71,11 @@ private:
     // Asks for the action enabled or not; it is, when its command is available.
     void want(QAction* action, bool on);
     void apply(QAction* action, const Bound& b);
+    // A submenu or the Print button with its list: greyed while every entry
+    // of its menu is greyed or hidden.
+    void holds(QAction* container, QMenu* menu);
+    bool anyEntryEnabled(QAction* container) const;
+    void applyContainers();
     // After the registered openers changed.
     void applyAvailability();
     void buildMenus(QMainWindow* window);
@@ -83,6 +88,8 @@ private:
     QHash<QString, QMenu*> menus_;
     QHash<QAction*, Bound> bound_;
     QHash<EnableGroup, bool> requested_;
+    QHash<QAction*, QMenu*> containers_;  // submenu or button -> its entries
+    QHash<QAction*, QAction*> holder_;    // entry -> the submenu or button
     QToolBar* toolBar_ = nullptr;
     QToolButton* printButton_ = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "teams/newteamwizard.h"
 
+#include "foundation/qtplacement.h"
 #include "foundation/qtresources.h"
 
 #include <QCheckBox>
@@ -291,6 +292,10 @@ bool RunNewTeamWizard(QWidget* parent) {
     NewTeamWizard wizard(parent);
     const qint16 next = GenTeamNo();
     wizard.lblTeamNo->setText(next > 0 ? QString::number(next) : QString());
+    // Over the window that opens it; on a first run the main window is not
+    // shown yet, and the wizard opens in the middle of the screen.
+    wizard.adjustSize();
+    PlaceOnScreen(&wizard, parent);
     wizard.exec();
     return !App.WizardCancelled;
 }

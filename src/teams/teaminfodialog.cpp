@@ -262,7 +262,16 @@ void TeamInfoDialog::TeamDelete_Click() {
         const QStringList left = DeleteTeamRows(teamNo);
         GenTeamList(showNext);
         if (showNext == 0) ClearTeamData();
-        if (MainView* main = TheMainView()) main->SetTeamTabs();
+        if (teamNo == App.CurrentTeamNo) {
+            // The main window showed the team: it moves on with the editor
+            // to the team shown next, or shows no team when none is left.
+            App.CurrentTeamNo = showNext;
+            RefreshMainWindowTeams();
+            MainView* main = TheMainView();
+            if (main && !main->NodeExists(TeamNodeKey(showNext))) main->ShowNoTeam();
+        } else if (MainView* main = TheMainView()) {
+            main->SetTeamTabs();
+        }
         // The team is gone; a note file left behind would pass to the next
         // team given its number, so the coach is told which.
         if (!left.isEmpty())

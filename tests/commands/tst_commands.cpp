@@ -17,15 +17,16 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/trace.h"
+#include "foundation/treekeys.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
-#include "foundation/treekeys.h"
 #include "recordingopeners.h"
 #include "testenv.h"
 
@@ -580,6 +581,80 @@ private slots:
         QVERIFY(!item->isEnabled());
         commands_->prepareTreePopup(GameNodeKey(2, 1), TeamNodeKey(1), [] { return true; });
         QVERIFY(item->isEnabled());
+    }
+
+    // A submenu, or the toolbar's Print button with its list, whose entries
+    // are all greyed is greyed itself; one entry back makes it available.
+    void containersFollowTheirEntries_data() {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Team > Print") << "mTeamPrintMnu"
+                                      << "mTeamPrintMnu";
+        QTest::newRow("Team > Print Preview") << "mTeamPreviewMnu"
+                                              << "mTeamPreviewMnu";
+        QTest::newRow("Game > Print") << "mGamePrintMnu"
+                                      << "mGamePrintMnu";
+        QTest::newRow("Game > Print Preview") << "mGamePreviewMnu"
+                                              << "mGamePreviewMnu";
+        QTest::newRow("Player > Print") << "FilePrintMnu"
+                                        << "FilePrintMnu";
+        QTest::newRow("Player > Print Preview") << "FilePreviewMnu"
+                                                << "FilePreviewMnu";
+        QTest::newRow("Team > Tournament") << "DataTournamentMnu"
+                                           << "DataTournamentMnu";
+        QTest::newRow("toolbar Print") << "MainTB_Print"
+                                       << "MainTB_PrintMenu";
+    }
+    void containersFollowTheirEntries() {
+        QFETCH(QString, container);
+        QFETCH(QString, menu);
+        commands_->setGroupEnabled(EnableGroup::TournamentPlay, true);
+        QAction* holder = find(container);
+        QVERIFY(holder);
+        // The commands of the menu, those of its own submenus included.
+        std::function<QList<QAction*>(QMenu*)> leaves = [&](QMenu* m) {
+            QList<QAction*> out;
+            for (QAction* a : m->actions()) {
+                if (a->isSeparator()) continue;
+                if (a->menu())
+                    out += leaves(a->menu());
+                else
+                    out << a;
+            }
+            return out;
+        };
+        const QList<QAction*> entries = leaves(commands_->menu(menu));
+        QVERIFY(!entries.isEmpty());
+        for (QAction* a : entries) a->setEnabled(true);
+        QVERIFY(holder->isEnabled());
+        for (QAction* a : entries) a->setEnabled(false);
+        QVERIFY(!holder->isEnabled());
+        if (container == "MainTB_Print") {
+            auto* button = window_->findChild<QToolButton*>("MainTB_PrintButton");
+            QVERIFY(!button->isEnabled());
+        }
+        entries.last()->setEnabled(true);  // the innermost, in a submenu of its own
+        QVERIFY(holder->isEnabled());
+        entries.last()->setEnabled(false);
+        QVERIFY(!holder->isEnabled());
+    }
+
+    // As the coach chooses: no player chosen greys the player printouts'
+    // submenus; a team without tournaments greys the tournament submenu
+    // whatever its entries.
+    void containersFollowTheSelection() {
+        commands_->setGroupEnabled(EnableGroup::PlayerChosen, false);
+        QVERIFY(!find("FilePrintMnu")->isEnabled());
+        QVERIFY(!find("FilePreviewMnu")->isEnabled());
+        commands_->setGroupEnabled(EnableGroup::PlayerChosen, true);
+        QVERIFY(find("FilePrintMnu")->isEnabled());
+        QVERIFY(find("FilePreviewMnu")->isEnabled());
+        commands_->setGroupEnabled(EnableGroup::TournamentPlay, false);
+        QVERIFY(!find("DataTournamentMnu")->isEnabled());
+        commands_->setGroupEnabled(EnableGroup::TournamentPlay, true);
+        QVERIFY(find("DataTournamentMnu")->isEnabled());
+        // The Print list keeps the button while a team printout can run.
+        QVERIFY(find("MainTB_Print")->isEnabled());
     }
 
     // The help and standings commands are handled here and never depend on

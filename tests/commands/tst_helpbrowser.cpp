@@ -8,12 +8,14 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <memory>
 
+#include "foundation/qtplacement.h"
 #include "foundation/qtresources.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
@@ -57,6 +59,74 @@ private slots:
     void cleanup() {
         delete HelpBrowser::Instance();
         window_.reset();
+    }
+
+    // A new help window opens whole on the screen, centred on the window the
+    // coach works in, also when that window sits low on the screen.
+    void opensWholeOnTheScreen_data() {
+        QTest::addColumn<QRect>("mainWindow");
+        QTest::newRow("in the middle") << QRect(120, 100, 560, 400);
+        QTest::newRow("low on the screen") << QRect(60, 380, 500, 200);
+        QTest::newRow("at the right edge") << QRect(600, 40, 400, 300);
+    }
+    void opensWholeOnTheScreen() {
+        QFETCH(QRect, mainWindow);
+        window_->setGeometry(mainWindow);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        QApplication::setActiveWindow(window_.get());
+        find("HelpMain")->trigger();
+        HelpBrowser* help = HelpBrowser::Instance();
+        QVERIFY(help);
+        const QRect room = help->screen()->availableGeometry();
+        const QRect placed = help->frameGeometry();
+        QVERIFY2(room.contains(placed), qPrintable(QString("%1,%2 %3x%4 in %5x%6")
+                                                       .arg(placed.x())
+                                                       .arg(placed.y())
+                                                       .arg(placed.width())
+                                                       .arg(placed.height())
+                                                       .arg(room.width())
+                                                       .arg(room.height())));
+        const QPoint centre = window_->frameGeometry().center();
+        const int wantX =
+            qBound(room.left(), centre.x() - placed.width() / 2, room.right() + 1 - placed.width());
+        QVERIFY2(qAbs(placed.x() - wantX) <= 8, qPrintable(QString::number(placed.x())));
+    }
+
+    // The placing itself: a window larger than the screen is made to fit,
+    // one over a window at the screen's edge is kept inside, one without a
+    // shown parent goes to the middle.
+    void placeOnScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("parent");  // empty: none shown
+        QTest::newRow("larger than the screen") << QSize(3000, 2000) << QRect();
+        QTest::newRow("no parent shown") << QSize(300, 200) << QRect();
+        QTest::newRow("parent at the bottom right") << QSize(400, 300) << QRect(700, 500, 200, 150);
+        QTest::newRow("parent at the top left") << QSize(400, 300) << QRect(0, 0, 100, 80);
+    }
+    void placeOnScreen() {
+        QFETCH(QSize, size);
+        QFETCH(QRect, parent);
+        QWidget owner;
+        if (!parent.isEmpty()) {
+            owner.setGeometry(parent);
+            owner.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        }
+        QWidget w;
+        w.resize(size);
+        PlaceOnScreen(&w, parent.isEmpty() ? nullptr : &owner);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect room = w.screen()->availableGeometry();
+        QVERIFY2(room.contains(w.frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4")
+                                .arg(w.x())
+                                .arg(w.y())
+                                .arg(w.frameGeometry().width())
+                                .arg(w.frameGeometry().height())));
+        if (parent.isEmpty() && size.width() < room.width())
+            QVERIFY(qAbs(w.frameGeometry().center().x() - room.center().x()) <= 8);
     }
 
     void opensOnContentsAndFollowsLinks() {

@@ -131,10 +131,15 @@ private slots:
         ScopedScriptedPrompts prompts;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openUrl"));
         OpenStandingsPage();
+        // A valid address is not called invalid: the coach learns that no
+        // browser could be started, and for which address.
         QCOMPARE(prompts.asked.size(), 1);
-        QCOMPARE(prompts.asked[0].title, QString("Invalid URL"));
-        QCOMPARE(prompts.asked[0].text, QString("Unable to open Standings page."));
+        QCOMPARE(prompts.asked[0].title, QString("Browser Not Found"));
+        QCOMPARE(prompts.asked[0].text,
+                 QString("Could not find associated Browser\rNo web browser could be started to "
+                         "open https://league.example.org/u10."));
         QCOMPARE(prompts.asked[0].icon, MsgIcon::Warning);
+        QCOMPARE(prompts.asked[0].buttons, MsgButtons::Ok);
     }
 };
 

@@ -263,6 +263,8 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 0);
     }
 
+    // The one empty row of a team without players stands for nobody: it
+    // shows no share ("0%") and no statistics.
     void teamWithoutPlayers() {
         view->rowData = {0, 0};
         view->mainCells = {QStringList(13), QStringList(13)};
@@ -271,8 +273,7 @@ private slots:
         test::countUpdates("Player");
         SelectGame();
         QCOMPARE(prompts->asked.size(), 0);
-        QCOMPARE(view->cell(1, Play), QString("0%"));
-        QCOMPARE(view->cell(1, Goals), QString());
+        for (int c = 1; c < 13; ++c) QCOMPARE(view->cell(1, c), QString());
         QCOMPARE(test::updates(), 0);
     }
 

@@ -244,7 +244,11 @@ private slots:
         QCOMPARE(App.CurrentTeamNo, qint16(1));
         QCOMPARE(enabledCommands(), expected);
         QCOMPARE(command("ViewFees")->isVisible(), fees);
-        QCOMPARE(command("DataTournamentMnu")->isEnabled(), tournaments);
+        // Asked for with tournament play; greyed while none of its entries runs.
+        QCOMPARE(command("DataTournamentMnu")->isEnabled(),
+                 tournaments && (command("DataSetTournament")->isEnabled() ||
+                                 command("DataModTournament")->isEnabled() ||
+                                 command("DataDelTournament")->isEnabled()));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), false);
 
         click("G2T1");

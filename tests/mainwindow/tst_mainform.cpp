@@ -1,10 +1,14 @@
 // The main window itself: what it holds when it is created, the layout it
 // applies, team loading, the status panels, the player items and closing.
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolBar>
@@ -17,6 +21,8 @@
 #include "foundation/settings.h"
 #include "mainformtest.h"
 #include "mainwindow/qtcommands.h"
+#include "teams/teaminfodialog.h"
+#include "teams/teampageswidget.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -180,7 +186,10 @@ private slots:
         QVERIFY(item("ViewFees")->isVisible());
         QVERIFY(item("mDataStandings")->isEnabled());
         QVERIFY(f->ToolbarButton("TeamStandings")->isEnabled());
-        QVERIFY(item("DataTournamentMnu")->isEnabled());
+        // The tournament submenu is asked for; it stays greyed while none of
+        // its entries can run.
+        QCOMPARE(item("DataTournamentMnu")->isEnabled(),
+                 item("DataSetTournament")->isEnabled() || item("DataModTournament")->isEnabled());
         QCOMPARE(asked(EnableGroup::TournamentPlay), true);
         QCOMPARE(asked(EnableGroup::TournamentNode), true);
         QCOMPARE(App.CurrentGameNo, qint16(0));
@@ -191,8 +200,8 @@ private slots:
         const int r = f->GridRowHeight();
         QCOMPARE(f->Layout().MainGrid.height, r * 7 + 100);
         QCOMPARE(f->MainGrid()->height(), f->Px(r * 7 + 100));
-        QCOMPARE(f->Layout().windowWidth, 11724);
-        QCOMPARE(f->Layout().columnWidthSum, 8374);
+        // The designed widths, each column widened where its heading needs it.
+        QVERIFY(f->Layout().columnWidthSum >= 8374);
 
         // Team 2: no fees, no web site, no tournaments, two players.
         App.CurrentTeamNo = 2;
@@ -230,7 +239,10 @@ private slots:
         QCOMPARE(f->MainGridRowData(1), 0);
         QCOMPARE(f->MainGridText(1, 0), QString());
         QCOMPARE(f->StatusPanelText(5), QString("Player Count: 0"));
-        QCOMPARE(f->Layout().MainGrid.height, f->GridRowHeight() * 12 + 100);
+        QCOMPARE(f->RowsLaidOut(), qint16(11));
+        // The empty row stands for nobody: no share, no statistics.
+        for (int c = 1; c < f->MainGrid()->columnCount(); ++c)
+            QVERIFY2(f->MainGridText(1, c).isEmpty(), qPrintable(f->MainGridText(1, c)));
         // A click on the empty row still chooses "player 0" and the player items.
         f->MainGrid()->setCurrentCell(0, 0);
         App.CurrentPlayerNo = 5;
@@ -424,6 +436,7 @@ private slots:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         auto* bar = f->findChild<QWidget*>("VerticalSep");
+        const int gridLeft = f->Layout().MainGrid.left;
         const int gridX = f->MainGrid()->x();
         const int treeW = f->TeamTree()->width();
         QTest::mousePress(bar, Qt::LeftButton, {}, QPoint(1, 5));
@@ -431,7 +444,7 @@ private slots:
                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(bar, &move);
         QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(41, 5));
-        QCOMPARE(f->Layout().MainGrid.left, 3000 + f->Tw(41));
+        QCOMPARE(f->Layout().MainGrid.left, gridLeft + f->Tw(41));
         QVERIFY(f->MainGrid()->x() > gridX);
         QVERIFY(f->TeamTree()->width() > treeW);
         // A move with the right button does nothing.
@@ -474,6 +487,188 @@ private slots:
         bool traced = false;
         for (const auto& a : p.asked) traced |= a.text.contains("Form_QueryUnload");
         QVERIFY(!traced);
+    }
+
+    // The coach resizes or maximises the window: the grids take the width,
+    // share the height with the tree, and the totals follow the bottom edge.
+    void growsWithTheWindow_data() {
+        QTest::addColumn<int>("dw");
+        QTest::addColumn<int>("dh");
+        QTest::addColumn<bool>("maximise");
+        QTest::newRow("larger") << 300 << 200 << false;
+        QTest::newRow("wider only") << 250 << 0 << false;
+        QTest::newRow("taller only") << 0 << 180 << false;
+        QTest::newRow("smaller") << -50 << -50 << false;
+        QTest::newRow("maximised") << 0 << 0 << true;
+    }
+    void growsWithTheWindow() {
+        QFETCH(int, dw);
+        QFETCH(int, dh);
+        QFETCH(bool, maximise);
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        // Room to grow and to shrink on the small test screen.
+        f->resize(f->minimumSize() + QSize(60, 60));
+        QCoreApplication::processEvents();
+        struct Shape {
+            QRect grid, data, tree, total, value, label1, logo;
+        };
+        auto shape = [&] {
+            return Shape{f->MainGrid()->geometry(),           f->PlayerDataGrid()->geometry(),
+                         f->TeamTree()->geometry(),           label("Totlbl0")->geometry(),
+                         label("totlablevalue0")->geometry(), label("Label1")->geometry(),
+                         label("MainGif")->geometry()};
+        };
+        const Shape before = shape();
+        const QSize sizeBefore = f->size();
+        if (maximise) {
+            f->showMaximized();
+            QTRY_VERIFY(f->isMaximized() && f->size() != sizeBefore);
+            dw = f->width() - sizeBefore.width();
+            dh = f->height() - sizeBefore.height();
+            QVERIFY(dw > 0 || dh > 0);
+        } else {
+            f->resize(sizeBefore + QSize(dw, dh));
+        }
+        QCoreApplication::processEvents();
+        const Shape after = shape();
+        auto near = [](int a, int b) { return qAbs(a - b) <= 2; };
+        QVERIFY2(near(after.grid.width() - before.grid.width(), dw), "player grid width");
+        QVERIFY2(near(after.data.width() - before.data.width(), dw), "game rows width");
+        QVERIFY2(near(after.grid.height() + after.data.height() -
+                          (before.grid.height() + before.data.height()),
+                      dh),
+                 "the grids share the height");
+        QVERIFY2(qAbs(after.grid.height() - before.grid.height() -
+                      (after.data.height() - before.data.height())) <= 2,
+                 "each grid takes half");
+        QVERIFY2(near(after.tree.height() - before.tree.height(), dh), "tree height");
+        QCOMPARE(after.tree.width(), before.tree.width());
+        QVERIFY2(near(after.total.y() - before.total.y(), dh), "totals follow the bottom edge");
+        QVERIFY2(near(after.value.y() - before.value.y(), dh), "values under their captions");
+        QVERIFY2(near(after.label1.y() - before.label1.y(), dh), "Team Totals follows");
+        QCOMPARE(after.grid.x(), before.grid.x());
+        // Nothing leaves the window: the logo ends above the status bar.
+        QVERIFY(after.logo.bottom() < f->centralWidget()->height());
+        QVERIFY(after.value.bottom() < f->centralWidget()->height());
+        QVERIFY(after.grid.right() < f->centralWidget()->width());
+
+        // Another team keeps the coach's size and fills it.
+        const QSize coachSize = f->size();
+        App.CurrentTeamNo = 2;
+        f->LoadTeam(2);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->size(), coachSize);
+        QVERIFY(near(f->MainGrid()->width(), after.grid.width()));
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    // At the size it opens with, no heading, caption or panel text is cut
+    // in the fonts the program is shipped with.
+    void nothingCutAtOpening() {
+        test::TestDatabase db;
+        Fixture::standard();
+        Fixture::team(3, "Thunder U10",
+                      {{"AgeDivision", "U10"}, {"Sex", "B"}, {"Season", "Fall 2025"}});
+        Fixture::team(4, "Riverside Wanderers Premier",
+                      {{"AgeDivision", "U14"}, {"Sex", "G"}, {"Season", "Spring 2026"}});
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(f->height() <= f->screen()->availableGeometry().height(), true);
+        for (QTableWidget* grid : {f->MainGrid(), f->PlayerDataGrid()}) {
+            QHeaderView* header = grid->horizontalHeader();
+            const QFontMetrics fm(header->font());
+            const int margin =
+                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            for (int c = 0; c < grid->columnCount(); ++c) {
+                const QString text = grid->horizontalHeaderItem(c)->text();
+                QVERIFY2(fm.horizontalAdvance(text) + margin <= grid->columnWidth(c),
+                         qPrintable(grid->objectName() + ": " + text));
+            }
+        }
+        // Every team caption whole in the tree, without scrolling.
+        KeyedTreeWidget* tree = f->TeamTree();
+        QVERIFY(tree->topLevelItemCount() >= 4);
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* item = tree->topLevelItem(i);
+            const QRect r = tree->visualItemRect(item);
+            const int textRight = r.left() + tree->iconSize().width() +
+                                  tree->fontMetrics().horizontalAdvance(item->text(0));
+            QVERIFY2(textRight <= tree->viewport()->width(), qPrintable(item->text(0)));
+        }
+        QCOMPARE(tree->horizontalScrollBar()->maximum(), 0);
+        // The labels and the status panels hold their texts.
+        for (QLabel* l : f->findChildren<QLabel*>()) {
+            if (l->text().isEmpty() || l->wordWrap() || !l->isVisible()) continue;
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                     qPrintable(l->objectName() + ": " + l->text()));
+        }
+    }
+
+    // With no team to show (none yet, or the remembered one deleted) the
+    // window opens at its full size, not as a strip of toolbar.
+    void noTeamOpensTheWholeWindow() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        App.SettingsKeyPath = QLatin1String(DefaultSettingsKeyPath);
+        f = MainWindow::instance();
+        f->ConfigureMainStatus();
+        f->SetTeamTabs();
+        App.CurrentTeamNo = 9;  // remembered, since deleted: no node to load
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCOMPARE(App.CurrentTeamNo, qint16(0));  // no team chosen
+        QCOMPARE(f->Commands()->groupRequested(EnableGroup::TeamWebsite), false);
+        QCOMPARE(f->RowsLaidOut(), qint16(11));
+        const int row = f->MainGrid()->verticalHeader()->defaultSectionSize();
+        QVERIFY2(f->height() > 300 && f->width() > 600,
+                 qPrintable(QString("%1 x %2").arg(f->width()).arg(f->height())));
+        QVERIFY(f->MainGrid()->height() >= row * 5);
+        QVERIFY(f->PlayerDataGrid()->height() >= row * 5);
+        QVERIFY(f->TeamTree()->height() > f->MainGrid()->height());
+        QCOMPARE(f->MainGridText(1, 0), QString());
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    // The team editor deletes the team the main window shows: the window
+    // moves on to the team the editor shows next, and shows no team when
+    // the last one goes.
+    void deletingTheShownTeam() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(2);
+        QCOMPARE(f->MainGridRows(), 3);
+        {
+            TeamInfoDialog editor(f);
+            QCOMPARE(editor.lblTeamNo->text(), QString("2"));
+            editor.TeamDelete->trigger();  // Yes, the first button
+        }
+        QCOMPARE(App.CurrentTeamNo, qint16(1));
+        QCOMPARE(f->SelectedNodeKey(), QString("Team1"));
+        QVERIFY(!f->NodeExists("Team2"));
+        QCOMPARE(f->MainGridRows(), 7);  // team 1's six players
+        QCOMPARE(f->MainGridText(6, 0), QString("Smith,John (1)"));
+        QCOMPARE(GetRegSetting(DefaultSettingsKeyPath, "TeamTabNo"), QString("1"));
+        {
+            TeamInfoDialog editor(f);
+            editor.TeamDelete->trigger();
+        }
+        QCOMPARE(App.CurrentTeamNo, qint16(0));
+        QCOMPARE(f->SelectedNodeKey(), QString());
+        QCOMPARE(f->MainGridRows(), 2);
+        QCOMPARE(f->MainGridText(1, 0), QString());
+        QCOMPARE(f->MainGridRowData(1), 0);
+        QCOMPARE(f->StatusPanelText(5), QString("Player Count: 0"));
+        for (int i = 0; i < 8; ++i) QCOMPARE(f->TeamTotal(i), QString());
+        QCOMPARE(p.asked.size(), 2);  // the two questions, nothing else
     }
 
     void screenshot() {

@@ -1,8 +1,10 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
@@ -77,6 +79,29 @@ private slots:
     void openInBrowserPassesAddressUnchanged() {
         QCOMPARE(OpenInBrowser(nullptr, "http://www.example.org/team/hawks"), QString());
         QCOMPARE(catcher.opened, QList<QUrl>({QUrl("http://www.example.org/team/hawks")}));
+    }
+
+    // With no browser that can be started, the web picture says so and the
+    // box stays open; the address is not called invalid.
+    void webPictureWithoutBrowser() {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("only the offscreen platform has no browser to start");
+        SetRegSetting(key, SettingName::MakerWebSite, "https://coach.example.net/corvane");
+        QDesktopServices::unsetUrlHandler("https");
+        ScopedScriptedPrompts p;
+        AboutBox box;
+        box.show();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openUrl"));
+        QTest::mouseClick(box.WebImage, Qt::LeftButton);
+        QDesktopServices::setUrlHandler("https", &catcher, "open");
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Browser Not Found"));
+        QCOMPARE(p.asked[0].text, QString("Could not find associated Browser\rNo web browser "
+                                          "could be started to open "
+                                          "https://coach.example.net/corvane."));
+        QCOMPARE(p.asked[0].icon, MsgIcon::Warning);
+        QVERIFY(box.isVisible());
+        QVERIFY(catcher.opened.isEmpty());
     }
 
     void okAndEscapeClose() {

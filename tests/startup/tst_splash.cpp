@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/firstrun.h"
+#include "foundation/qtplacement.h"
 #include "foundation/qtprompts.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
@@ -62,6 +64,13 @@ private slots:
         QCOMPARE(splash.lblProductName->text(), QString("Corvane"));
         QCOMPARE(splash.lblVersion->text(), QString("Version 2.1.6"));
         QCOMPARE(splash.lblCompanyProduct->text(), QString("Ostrova"));
+        // This system's name, and no title bar: a splash is a picture.
+        QCOMPARE(splash.lblPlatform->text(), QString("Linux"));
+        QVERIFY(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+        // In the middle of the screen.
+        const QRect room = splash.screen()->availableGeometry();
+        QVERIFY(room.contains(splash.frameGeometry()));
+        QVERIFY(qAbs(splash.frameGeometry().center().x() - room.center().x()) <= 2);
         QVERIFY(!splash.imgLogo->pixmap().isNull());
         QVERIFY(!splash.lblStatus->isVisible());
         QCOMPARE(splash.Timer1->interval(), 1000);
@@ -152,6 +161,7 @@ private slots:
         QString defaultFolder;
         const QStringList answers{"smtp.club.org", "coach", "s3cret pass"};
         int textAnswers = 0;
+        QStringList cutTitles;
         QTimer driver;
         connect(&driver, &QTimer::timeout, [&] {
             QWidget* w = QApplication::activeModalWidget();
@@ -166,6 +176,8 @@ private slots:
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 box->button(QMessageBox::Yes)->click();
             } else if (auto* in = qobject_cast<QInputDialog*>(w)) {
+                // Wide enough that the title bar shows the whole title.
+                if (in->width() < TitleWidth(in)) cutTitles << in->windowTitle();
                 if (in->windowTitle() == "Data Path") {
                     defaultFolder = in->textValue();
                 } else {
@@ -185,6 +197,7 @@ private slots:
         QCOMPARE(seen, (QStringList{"New Install", "Data Path", "E-Mail Configuration",
                                     "E-mail Configuration", "E-mail Configuration",
                                     "E-mail Configuration"}));
+        QCOMPARE(cutTitles, QStringList());
         QCOMPARE(defaultFolder, QDir::homePath() + "/Ostrova/Data");
         QVERIFY(passwordHidden);
         QCOMPARE(ended[0][0].toBool(), true);

@@ -7,12 +7,14 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMovie>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTest>
@@ -531,6 +533,50 @@ private slots:
         QCOMPARE(field(5, "TeamName").toString(), QString("Second Wizard"));
         QCOMPARE(first->lblTeamNo->text(), QString("4"));
         QCOMPARE(second->lblTeamNo->text(), QString("5"));
+    }
+
+    // On a first run the main window is loaded but not shown yet: the wizard
+    // opens in the middle of the screen, not in its corner; over a shown
+    // window it opens centred on that window. Whole on the screen either way.
+    void opensCentred_data() {
+        QTest::addColumn<bool>("parentShown");
+        QTest::newRow("first run, main window hidden") << false;
+        QTest::newRow("over the team editor") << true;
+    }
+    void opensCentred() {
+        QFETCH(bool, parentShown);
+        ScopedScriptedPrompts p;
+        p.answer(MsgAnswer::Yes);
+        QWidget parent;
+        parent.setGeometry(parentShown ? QRect(380, 260, 400, 300) : QRect(0, 0, 532, 100));
+        if (parentShown) {
+            parent.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        }
+        const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect placed;
+        QTimer::singleShot(0, [&] {
+            auto* w = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
+            QVERIFY(w);
+            placed = w->frameGeometry();
+            w->close();
+        });
+        RunNewTeamWizard(&parent);
+        QVERIFY(placed.isValid());
+        QVERIFY2(room.contains(placed), qPrintable(QString("%1,%2 %3x%4")
+                                                       .arg(placed.x())
+                                                       .arg(placed.y())
+                                                       .arg(placed.width())
+                                                       .arg(placed.height())));
+        const QPoint centre = parentShown ? parent.frameGeometry().center() : room.center();
+        // Centred, or as near as the screen's edges let it be.
+        const int wantX =
+            qBound(room.left(), centre.x() - placed.width() / 2, room.right() + 1 - placed.width());
+        const int wantY = qBound(room.top(), centre.y() - placed.height() / 2,
+                                 room.bottom() + 1 - placed.height());
+        QVERIFY2(qAbs(placed.x() - wantX) <= 20, qPrintable(QString::number(placed.x())));
+        QVERIFY2(qAbs(placed.y() - wantY) <= 40 || placed.bottom() == room.bottom(),
+                 qPrintable(QString::number(placed.y())));
     }
 
     void cancelledRunReportsIt() {

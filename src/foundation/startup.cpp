@@ -69,6 +69,17 @@ StartupOutcome StartupSequence::Timer1_Timer() {
     return outcome;
 }
 
+namespace {
+
+// The coach picks a database file, starting in the folder of the one that
+// could not be used; empty when he cancels.
+QString askForDatabase(const QString& dbPath) {
+    return prompts().openFile(QStringLiteral("Open Database"), QFileInfo(dbPath).absolutePath(),
+                              QStringLiteral("Databases (*.db)"));
+}
+
+}  // namespace
+
 void StartupSequence::run(StartupOutcome& outcome) {
     const QString key = QLatin1String(DefaultSettingsKeyPath);
     App.SettingsKeyPath = key;
@@ -99,9 +110,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
             outcome = StartupOutcome::Ended;
             return;
         }
-        const QString chosen =
-            prompts().openFile(QStringLiteral("Open Database"), QFileInfo(dbPath).absolutePath(),
-                               QStringLiteral("Databases (*.db)"));
+        const QString chosen = askForDatabase(dbPath);
         if (chosen.isEmpty()) {
             outcome = StartupOutcome::Ended;
             return;
@@ -142,9 +151,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
             outcome = StartupOutcome::Ended;
             return;
         }
-        const QString chosen =
-            prompts().openFile(QStringLiteral("Open Database"), QFileInfo(dbPath).absolutePath(),
-                               QStringLiteral("Databases (*.db)"));
+        const QString chosen = askForDatabase(dbPath);
         if (chosen.isEmpty()) {
             outcome = StartupOutcome::Ended;
             return;

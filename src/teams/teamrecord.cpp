@@ -265,6 +265,13 @@ QString GameNotesFolder() {
 QStringList DeleteTeamRows(qint16 teamNo) {
     {
         Transaction t;
+        // Teaching moments hang on the team's sessions, not on the team: they
+        // go first, while the sessions still say whose they are.
+        Exec(QStringLiteral("DELETE FROM TeachingMoment WHERE PracticeID IN (SELECT PracticeID "
+                            "FROM Practice WHERE TeamNo = ?) AND NOT EXISTS (SELECT 1 FROM "
+                            "Practice o WHERE o.PracticeID = TeachingMoment.PracticeID AND "
+                            "o.TeamNo <> ?)"),
+             {teamNo, teamNo});
         for (const QString& table : TeamOwnedTables())
             Exec(QStringLiteral("DELETE FROM [%1] WHERE [TeamNo] = ?").arg(CheckedTable(table)),
                  {teamNo});

@@ -63,8 +63,23 @@ void childRows(int t) {
                        {{"TeamNo", t}, {"PlayerNo", 1}, {"NoteID", 1}, {"Note", "x"}});
     test::Fixture::row("Practice", {{"TeamNo", t}, {"PracticeDate", QDate(2026, 9, 1)}});
     test::Fixture::row("PracticeDrill", {{"TeamNo", t}, {"PracticeID", 1}, {"RowNo", 1}});
+    // A teaching moment belongs to its session by the session's number alone.
+    Exec(
+        "INSERT INTO TeachingMoment (RowNo, PracticeID, Moment) SELECT 2, PracticeID, 'look up' "
+        "FROM Practice WHERE TeamNo = ?",
+        {t});
     test::Fixture::row("TeamNotes", {{"TeamNo", t}, {"Subject", "s"}});
     test::Fixture::row("Tournament", {{"TeamNo", t}, {"TournamentNo", 1}, {"Round", 1}});
+}
+
+// The team of each teaching moment left, "-" for one whose session is gone.
+QStringList moments() {
+    QStringList teams;
+    QSqlQuery q = Exec(
+        "SELECT coalesce(t.TeamName, '-') FROM TeachingMoment m LEFT JOIN Practice p "
+        "ON p.PracticeID = m.PracticeID LEFT JOIN Teams t ON t.TeamNo = p.TeamNo ORDER BY 1");
+    while (q.next()) teams << q.value(0).toString();
+    return teams;
 }
 
 }  // namespace
@@ -549,6 +564,7 @@ private slots:
         QSqlQuery q = Exec("SELECT count(*) FROM DrillBook");
         q.next();
         QCOMPARE(q.value(0).toInt(), 1);
+        QCOMPARE(moments(), (QStringList{"Twos"}));
         const QStringList left = QDir(GameNotesFolder()).entryList(QDir::Files, QDir::Name);
         QCOMPARE(left, (QStringList{"Team12Game1.txt", "Team1Notes.txt", "Team2Game1.txt"}));
     }
@@ -567,6 +583,7 @@ private slots:
             "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
         QVERIFY_THROWS_EXCEPTION(CvError, DeleteTeamRows(1));
         for (const QString& table : TeamOwnedTables()) QCOMPARE(count(table, 1), 1);
+        QCOMPARE(moments(), (QStringList{"Ones"}));
         QVERIFY(note.exists());
     }
 };

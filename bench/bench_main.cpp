@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "clubdatabase.h"
 #include "drillbench.h"
 #include "foundation/dataaccess.h"
+#include "foundation/databaselock.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/scriptedprompts.h"
@@ -36,8 +38,8 @@
 #include "playerbench.h"
 #include "practicebench.h"
 #include "quietmessages.h"
-#include "reports/statsheet.h"
 #include "reports/reports.h"
+#include "reports/statsheet.h"
 #include "schedulebench.h"
 #include "tournamentbench.h"
 #include "version.h"
@@ -89,6 +91,8 @@ double probeRun(const QString& probe, const QStringList& args, const QProcessEnv
 
 int main(int argc, char* argv[]) {
     QTemporaryDir home;
+    // The database's lock file is given up before the folder holding it goes.
+    const auto unlock = qScopeGuard([] { corvane::UnlockDatabaseFile(); });
     const QString root = home.path();
     for (const char* d : {"/config", "/data", "/home", "/runtime"}) QDir().mkpath(root + d);
     QFile::setPermissions(root + "/runtime",

@@ -24,7 +24,7 @@ QString captionOf(const QString& tag) {
 }  // namespace
 
 bool IsOwnTeamCaption(const QString& caption) {
-    return caption.startsWith(QLatin1Char(OpponentUsMark));
+    return caption.startsWith(OpponentUsMark);
 }
 
 Bracket::Bracket(int rounds) : rounds_(rounds) {

@@ -12,13 +12,13 @@
 #include <QMap>
 #include <QString>
 
+#include "schedule/opponentlist.h"  // OpponentUsMark
+
 namespace corvane {
 
 inline constexpr int MaxBracketRounds = 4;
 // The index scheme names at most 99 slots per column: six rounds.
 inline constexpr int MaxLayoutRounds = 6;
-// Shown before the own team's name in the opponent lists and the slots.
-inline constexpr char OpponentUsMark = '*';
 
 // BracketSlotIndex: the column and the slot number of an index.
 inline int SlotColumn(int index) {

@@ -18,8 +18,8 @@
 #include <algorithm>
 #include <functional>
 
+#include "bracketwindowbench.h"
 #include "clubdatabase.h"
-#include "playerbench.h"
 #include "drillbench.h"
 #include "foundation/dataaccess.h"
 #include "foundation/printersurface.h"
@@ -31,9 +31,10 @@
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
+#include "playerbench.h"
 #include "quietmessages.h"
-#include "schedulebench.h"
 #include "reports/reports.h"
+#include "schedulebench.h"
 #include "version.h"
 
 namespace {
@@ -194,6 +195,8 @@ int main(int argc, char* argv[]) {
     }
 
     const QList<corvane::bench::ScheduleRow> schedule = corvane::bench::ScheduleBenchRows(runs);
+    const QList<corvane::bench::BracketWindowRow> bracketWindow =
+        corvane::bench::BracketWindowBenchRows(runs);
     // The reports of team 17 (18 players, 30 games): each to the preview,
     // every player's page (18 pages) to the preview and to a PDF file. The
     // one question ("Print All Players") is answered Yes.
@@ -268,6 +271,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     for (const corvane::bench::ScheduleRow& r : schedule)
+        figures.append({r.name, r.samples, r.target});
+    for (const corvane::bench::BracketWindowRow& r : bracketWindow)
         figures.append({r.name, r.samples, r.target});
     out << "Corvane " << corvane::version::Text << " on a club-sized database (40 teams of 18 "
         << "players, " << runs << " runs each)\n\n";

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "mainformtest.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
+#include "schedule/bracketwindow.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -69,12 +71,18 @@ const QStringList Players{"PlayerRoster", "mTeamRoster", "TeamRoster", "MainTB_T
 const QStringList PlayerNotes{"FilePreviewNotes", "FilePrintNotes",
                               "MainTB_Print_PlayerPrintNotes"};
 // The team's printouts, on whatever is chosen.
-const QStringList TeamReports{"FilePreviewTeam",         "filePreviewRosterOfficial",
-                              "filepreviewrosterhandout", "FilePreviewschedule",
-                              "FilePrintTeam",            "filePrintRosterOfficial",
-                              "fileprintrosterhandout",   "FilePrintschedule",
-                              "TeamPrintStats",           "MainTB_Print_TeamPrintStat",
-                              "MainTB_Print_TeamPrintRoster", "MainTB_Print_TeamPrintSchedule"};
+const QStringList TeamReports{"FilePreviewTeam",
+                              "filePreviewRosterOfficial",
+                              "filepreviewrosterhandout",
+                              "FilePreviewschedule",
+                              "FilePrintTeam",
+                              "filePrintRosterOfficial",
+                              "fileprintrosterhandout",
+                              "FilePrintschedule",
+                              "TeamPrintStats",
+                              "MainTB_Print_TeamPrintStat",
+                              "MainTB_Print_TeamPrintRoster",
+                              "MainTB_Print_TeamPrintSchedule"};
 // The player statistics printouts, while a player is chosen.
 const QStringList PlayerStats{"FilePreviewPlayer", "FilePrintPlayer",
                               "MainTB_Print_PlayerPrintStats"};
@@ -87,6 +95,13 @@ const QStringList ScheduleOn{"DataSetOpponents", "DataSetSchedule",     "DataSet
                              "TeamSetOpponents", "TeamSetSchedule",     "TreeReschedGame",
                              "TreeDelGame",      "MainTB_TeamOpponent", "MainTB_TeamSchedule"};
 const QStringList ScheduleGame{"GameReschedule", "GameDelGame"};
+// The bracket window and the commands that change and delete the tournament
+// chosen, whatever is chosen; adding one while the team plays tournaments.
+const QStringList Tournaments{"Tourney",           "TreeGameTourny",    "DataModTournament",
+                              "DataDelTournament", "TeamModTournament", "TeamDelTournament"};
+const QStringList TournamentPlayOn{"DataSetTournament", "TeamAddTourny", "TeamSetTournament"};
+// The toolbar's bracket button, while a tournament or a round is chosen.
+const QStringList TournamentNodeOn{"MainTB_TeamTournament"};
 
 // Receives the addresses handed to the browser.
 class UrlCatcher : public QObject {
@@ -217,8 +232,10 @@ private slots:
         f = test::OpenMainForm(2);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QStringList expected = AlwaysOn + LineupAlways + ScheduleOn + Players + TeamReports;
+        QStringList expected =
+            AlwaysOn + LineupAlways + ScheduleOn + Players + TeamReports + Tournaments;
         if (!webSite.isEmpty()) expected << Standings;
+        if (tournaments) expected << TournamentPlayOn;
         if (!fees) expected.removeOne("ViewFees");  // a hidden item cannot be chosen
         expected.sort();
 
@@ -364,6 +381,46 @@ private slots:
         delete w;
     }
 
+    // The toolbar's "Tournament Bracket" on a tournament node opens that
+    // tournament's bracket, modeless; after a click on the team node its
+    // Save still writes that tournament and leaves the regular games whole.
+    void bracketOpensOnTheTournament() {
+        test::TestDatabase db;
+        Fixture::standard();
+        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
+        Fixture::tournament(1, 1, "Summer Cup", 2, QDate(2026, 7, 4));
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("E1T1");
+        QWidget* button =
+            f->Commands()->toolBar()->widgetForAction(f->ToolbarButton("TeamTournament"));
+        QVERIFY(button && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        BracketWindow* w = BracketWindow::Instance();
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), static_cast<QWidget*>(f));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(w->openedFor().TournamentNo, qint16(1));
+        QCOMPARE(w->bracket().Rounds(), 2);
+
+        click("Team1");
+        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        w->TournClearBracket->trigger();
+        QVERIFY(w->SaveBtn_Click());
+        QSqlQuery q("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 1 AND GameNo < 1000",
+                    DbConnection());
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 3);
+        QSqlQuery rows("SELECT COUNT(*) FROM Tournament WHERE TeamNo = 1 AND TournamentNo = 1",
+                       DbConnection());
+        QVERIFY(rows.next());
+        QCOMPARE(rows.value(0).toInt(), 3);
+        QCOMPARE(p.asked.size(), 0);
+        delete w;
+    }
+
     void standingsFromTheToolbar() {
         test::TestDatabase db;
         Fixture::standard();
@@ -395,7 +452,9 @@ private slots:
                 ScheduleOn.contains(name) || ScheduleGame.contains(name) ||
                 Players.contains(name) || PlayerNotes.contains(name) ||
                 TeamReports.contains(name) || PlayerStats.contains(name) ||
-                GameNotesOn.contains(name) || SendResultsItems.contains(name))
+                GameNotesOn.contains(name) || SendResultsItems.contains(name) ||
+                Tournaments.contains(name) || TournamentPlayOn.contains(name) ||
+                TournamentNodeOn.contains(name))
                 continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));

@@ -39,7 +39,7 @@ QList<BracketWindowRow> BracketWindowBenchRows(int runs) {
     on.TournamentRounds = 4;
     on.GameNo = 30000;
 
-    BracketWindowRow open{"bracket window of 16 teams opened and drawn", {}, 60};
+    BracketWindowRow open{"bracket window, 16 teams, opened and drawn", {}, 60};
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();

@@ -10,6 +10,7 @@ namespace {
 
 constexpr double LineWidth = 15;  // one pixel on the screen
 constexpr double TextPad = 45;    // between a label's edge and its text
+constexpr double GameOverflow = BracketMetrics::Gap - 100;
 
 void drawSlot(QPainter& p, const QRectF& r, const QString& caption, bool highlighted,
               const BracketDrawOptions& o) {
@@ -30,12 +31,20 @@ void drawSlot(QPainter& p, const QRectF& r, const QString& caption, bool highlig
                QFontMetricsF(p.font()).elidedText(caption, Qt::ElideRight, text.width()));
 }
 
+// A game's caption stands right-aligned in its label and may run on to the
+// left into the free gap before the column (no line crosses a game label's
+// height there), in a slightly smaller font than the slots'.
 void drawGame(QPainter& p, const QRectF& r, const QString& caption, const BracketDrawOptions& o) {
     if (caption.isEmpty()) return;
-    const QRectF text = r.adjusted(TextPad, 0, -TextPad, 0);
+    const QRectF text = r.adjusted(-GameOverflow, 0, -TextPad, 0);
+    p.save();
+    QFont f = p.font();
+    f.setPixelSize(150);
+    p.setFont(f);
     p.setPen(o.Ink);
     p.drawText(text, Qt::AlignRight | Qt::AlignVCenter,
-               QFontMetricsF(p.font()).elidedText(caption, Qt::ElideRight, text.width()));
+               QFontMetricsF(f).elidedText(caption, Qt::ElideRight, text.width()));
+    p.restore();
 }
 
 }  // namespace

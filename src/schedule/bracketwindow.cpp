@@ -354,6 +354,7 @@ void BracketWindow::scrollIntoView(int slot) {
 }
 
 void BracketWindow::TournEnterTeams_Click() {
+    TournyScreen->hideHoverBox();
     Traced(QStringLiteral("TournEnterTeams_Click"), QString(), [&] {
         if (bracket_.HoldsData()) {
             const MsgAnswer a =
@@ -426,6 +427,7 @@ std::optional<BracketWindow::GameTime> BracketWindow::askGameTime(const QDate& d
 }
 
 void BracketWindow::Glbl_DblClick(int index) {
+    TournyScreen->hideHoverBox();
     const QString before = bracket_.Game(index).Tag;
     const GameTagParts parts = SplitGameTag(before);
     const QDate date = GameTagDate(parts.Date);

@@ -35,6 +35,7 @@
 #include "quietmessages.h"
 #include "reports/reports.h"
 #include "schedulebench.h"
+#include "tournamentbench.h"
 #include "version.h"
 
 namespace {
@@ -197,6 +198,8 @@ int main(int argc, char* argv[]) {
     const QList<corvane::bench::ScheduleRow> schedule = corvane::bench::ScheduleBenchRows(runs);
     const QList<corvane::bench::BracketWindowRow> bracketWindow =
         corvane::bench::BracketWindowBenchRows(runs);
+    const QList<corvane::bench::TournamentTiming> tournament =
+        corvane::bench::TournamentBenchRows(runs);
     // The reports of team 17 (18 players, 30 games): each to the preview,
     // every player's page (18 pages) to the preview and to a PDF file. The
     // one question ("Print All Players") is answered Yes.
@@ -271,6 +274,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     for (const corvane::bench::ScheduleRow& r : schedule)
+        figures.append({r.name, r.samples, r.target});
+    for (const corvane::bench::TournamentTiming& r : tournament)
         figures.append({r.name, r.samples, r.target});
     for (const corvane::bench::BracketWindowRow& r : bracketWindow)
         figures.append({r.name, r.samples, r.target});

@@ -95,12 +95,13 @@ const QStringList ScheduleOn{"DataSetOpponents", "DataSetSchedule",     "DataSet
                              "TeamSetOpponents", "TeamSetSchedule",     "TreeReschedGame",
                              "TreeDelGame",      "MainTB_TeamOpponent", "MainTB_TeamSchedule"};
 const QStringList ScheduleGame{"GameReschedule", "GameDelGame"};
-// The bracket window and the commands that change and delete the tournament
-// chosen, whatever is chosen; adding one while the team plays tournaments.
-const QStringList Tournaments{"Tourney",           "TreeGameTourny",    "DataModTournament",
-                              "DataDelTournament", "TeamModTournament", "TeamDelTournament"};
+// The tournament commands: modify and delete always (they tell when no
+// tournament is chosen), adding while the team plays tournaments; the
+// bracket window from the tournament's and the round's pop-up, whatever is
+// chosen, and from the toolbar while a tournament or a round is chosen.
+const QStringList TournamentsOn{"DataModTournament", "DataDelTournament", "TeamModTournament",
+                                "TeamDelTournament", "Tourney",           "TreeGameTourny"};
 const QStringList TournamentPlayOn{"DataSetTournament", "TeamAddTourny", "TeamSetTournament"};
-// The toolbar's bracket button, while a tournament or a round is chosen.
 const QStringList TournamentNodeOn{"MainTB_TeamTournament"};
 
 // Receives the addresses handed to the browser.
@@ -233,7 +234,7 @@ private slots:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         QStringList expected =
-            AlwaysOn + LineupAlways + ScheduleOn + Players + TeamReports + Tournaments;
+            AlwaysOn + LineupAlways + ScheduleOn + Players + TeamReports + TournamentsOn;
         if (!webSite.isEmpty()) expected << Standings;
         if (tournaments) expected << TournamentPlayOn;
         if (!fees) expected.removeOne("ViewFees");  // a hidden item cannot be chosen
@@ -453,7 +454,7 @@ private slots:
                 Players.contains(name) || PlayerNotes.contains(name) ||
                 TeamReports.contains(name) || PlayerStats.contains(name) ||
                 GameNotesOn.contains(name) || SendResultsItems.contains(name) ||
-                Tournaments.contains(name) || TournamentPlayOn.contains(name) ||
+                TournamentsOn.contains(name) || TournamentPlayOn.contains(name) ||
                 TournamentNodeOn.contains(name))
                 continue;
             QAction* a = command(name);

@@ -1,0 +1,839 @@
+// A team's tournaments: adding, modifying and deleting them with their
+// prompts and numbers; the bracket saved (all or nothing, on the bracket's
+// own tournament) and loaded again; the own team's games in the schedule.
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include "../mainwindow/mainformtest.h"
+#include "fixture.h"
+#include "foundation/dataaccess.h"
+#include "foundation/errors.h"
+#include "foundation/scriptedprompts.h"
+#include "injectfailure.h"
+#include "mainwindow/commandregistry.h"
+#include "modal.h"
+#include "quietmainview.h"
+#include "schedule/bracketstore.h"
+#include "schedule/gamecommands.h"
+#include "schedule/newdatadialog.h"
+#include "schedule/qttournamentcommands.h"
+#include "schedule/tournamentgames.h"
+#include "schedule/tournamentrecord.h"
+#include "testenv.h"
+
+using namespace corvane;
+
+namespace {
+
+// A main window whose tree holds the team nodes and the round nodes, and
+// records what the tournament code asks of it.
+class TreeRecorder : public test::QuietMainView {
+public:
+    QStringList calls;
+    QMap<QString, QString> texts;
+    QString selected;
+    bool NodeExists(const QString& key) const override {
+        return key.startsWith("Team") || key.startsWith("R") || key.startsWith("E");
+    }
+    QString NodeText(const QString& key) const override { return texts.value(key); }
+    void SetNodeText(const QString& key, const QString& text) override { texts[key] = text; }
+    QString SelectedNodeKey() const override { return selected; }
+    void SelectNode(const QString& key) override { selected = key; }
+    void ClearTeamNodes() override { calls << QStringLiteral("Clear%1").arg(App.CurrentTeamNo); }
+    void AddSchedule(qint16 t) override { calls << QStringLiteral("Schedule%1").arg(t); }
+    void AddTourney(qint16 t) override { calls << QStringLiteral("Tourney%1").arg(t); }
+    void NodeClick(const QString& key) override { calls << QStringLiteral("Click ") + key; }
+};
+
+// An asker that records what it was asked and answers from a script.
+struct Asker {
+    QList<TournamentEntryRequest> asked;
+    std::optional<TournamentEntry> answer;
+    TournamentEntryAsker fn() {
+        return [this](const TournamentEntryRequest& r) {
+            asked << r;
+            return answer;
+        };
+    }
+};
+
+OpenedFor teamOne(qint16 tournament = 0, qint16 rounds = 0) {
+    OpenedFor s;
+    s.TeamNo = 1;
+    s.Team.TeamNo = 1;
+    s.Team.TournamentPlay = true;
+    s.TournamentNo = tournament;
+    s.TournamentRounds = rounds;
+    return s;
+}
+
+int count(const QString& sql, const QVariantList& binds = {}) {
+    QSqlQuery q = Exec(sql, binds);
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+QVariant schedule(const QString& column, int team, int game) {
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT %1 FROM Schedule WHERE TeamNo = ? AND GameNo = ?").arg(column),
+             {team, game});
+    return q.next() ? q.value(0) : QVariant();
+}
+
+// Every row of the tables a tournament touches, to compare before and after.
+QStringList snapshot() {
+    QStringList out;
+    for (const char* t :
+         {"TournamentInfo", "Tournament", "Schedule", "GameStat", "GameSetup", "GameNotes"}) {
+        QSqlQuery q = Exec(QStringLiteral("SELECT * FROM [%1] ORDER BY rowid").arg(t));
+        while (q.next()) {
+            QStringList cells;
+            for (int i = 0; i < q.record().count(); ++i) cells << q.value(i).toString();
+            out << QString::fromLatin1(t) + ':' + cells.join('|');
+        }
+    }
+    return out;
+}
+
+QList<int> storedRounds(int team, int tournament) {
+    QList<int> rounds;
+    for (const TournamentRow& r : ReadTournamentRows(team, tournament)) rounds << r.Round;
+    return rounds;
+}
+
+// Tournament 2 "Spring Cup" of 4 rounds for team 1, with more opponents.
+void springCup() {
+    Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
+    test::Fixture::opponent(1, 4, "Bears");
+    test::Fixture::opponent(1, 7, "Rovers");
+    test::Fixture::tournament(1, 2, "Spring Cup", 4, QDate(2026, 7, 4));
+}
+
+// The Spring Cup's bracket: the own team (1) against Rovers (7) in game 5,
+// dated; the winner on against Bears (4) in game 103, dated; Lions (2)
+// with a bye in game 1.
+Bracket springBracket() {
+    Bracket b(4);
+    b.SetTeam(1, "Lions", "2");
+    b.SetTeam(2, "Lions", "2");
+    b.Advance(1);
+    b.SetTeam(5, "*Hawks", "1");
+    b.SetTeam(6, "Rovers", "7");
+    b.SetGameTag(5, "2026-07-05;02:30 PM;Field 3");
+    b.Advance(5);
+    b.SetTeam(104, "Bears", "4");
+    b.SetGameTag(103, "2026-07-05;06:00 PM;Field 1");
+    return b;
+}
+
+}  // namespace
+
+class TstTournaments : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::TestDatabase> db;
+
+private slots:
+    void initTestCase() {
+        test::InitTestEnvironment();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void init() {
+        test::ResetState();
+        db = std::make_unique<test::TestDatabase>();
+        test::Fixture::standard();
+        App.DataFolder = test::TestDir() + "/data";
+        QDir(App.DataFolder + "/GameNotes").removeRecursively();
+        QDir().mkpath(App.DataFolder + "/GameNotes");
+        App.CurrentTeamNo = 1;
+        App.TeamNumberOfGames = 3;
+    }
+    void cleanup() {
+        test::CloseMainForm();
+        db.reset();
+    }
+
+    // ---- On the main window -------------------------------------------------
+
+    void commandsOnTheMainWindow() {
+        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
+        test::Fixture::opponent(1, 7, "Rovers");
+        ScopedScriptedPrompts prompts;
+        MainWindow* f = test::OpenMainForm(1);
+        f->show();
+        auto run = [f](const char* item) {
+            const MenuItem* m = FindMenuItem(item);
+            QVERIFY(m);
+            const Opener* open = FindOpener(m->command.effect);
+            QVERIFY(open);
+            (*open)(CommandCall{m->command, f, CurrentSelection()});
+        };
+        f->TeamTree()->Select("Team1");
+        f->TeamTree_NodeClick("Team1");
+        test::WhenModal<NewDataDialog>([](NewDataDialog* d) {
+            d->TournyName->setText("Spring Cup");
+            d->TournyTeams->setCurrentIndex(1);  // From 3 to 4 Teams
+            if (qEnvironmentVariableIsSet("CORVANE_SCREENSHOTS"))
+                d->grab().save(QDir::tempPath() + "/tournament_add.png");
+            d->AddBtn->click();
+        });
+        run("DataSetTournament");
+        KeyedTreeWidget* tree = f->TeamTree();
+        QVERIFY(tree->Exists("E1T1"));
+        QCOMPARE(tree->ParentKey("E1T1"), QString("Team1"));
+        QCOMPARE(tree->Text("E1T1"), QString("Spring Cup"));
+        QCOMPARE(tree->Image("E1T1"), QString("1"));
+        QCOMPARE(tree->Tag("E1T1").toInt(), 1);
+        QCOMPARE(tree->ChildCount("E1T1"), 2);
+        for (int r = 1; r <= 2; ++r) {
+            const QString round = QString("R100%1T1").arg(r);
+            QCOMPARE(tree->ParentKey(round), QString("E1T1"));
+            QCOMPARE(tree->Text(round), QString("Round%1").arg(r));
+            QCOMPARE(tree->Image(round), QString("nyp"));
+            QCOMPARE(tree->Tag(round).toInt(), -1);
+            QCOMPARE(tree->Text(QString("Score100%1T1").arg(r)), QString("Score:"));
+        }
+        QCOMPARE(tree->SelectedKey(), QString("E1T1"));
+        QCOMPARE(App.CurrentTournamentNo, qint16(1));
+        QCOMPARE(App.CurrentTournamentRounds, qint16(2));
+        QCOMPARE(App.CurrentGameNo, qint16(1000));
+
+        // The bracket window's save, after the coach has clicked the team.
+        const OpenedFor opened = CurrentSelection();
+        Bracket b(2);
+        b.SetTeam(1, "*Hawks", "1");
+        b.SetTeam(2, "Rovers", "7");
+        b.SetGameTag(1, "2026-07-05;02:30 PM;Field 3");
+        tree->Select("Team1");
+        f->TeamTree_NodeClick("Team1");
+        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QVERIFY(SaveTourney(b, opened));
+        QCOMPARE(tree->Text("R1001T1"), QString("Rovers"));
+        QCOMPARE(tree->Text("R1002T1"), QString("Round2"));
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 1 AND GameNo < 1000"), 3);
+        QCOMPARE(schedule("OpponentNo", 1, 1001).toInt(), 7);
+        if (qEnvironmentVariableIsSet("CORVANE_SCREENSHOTS")) {
+            tree->Item("R1001T1")->setExpanded(true);
+            tree->Item("E1T1")->setExpanded(true);
+            f->grab().save(QDir::tempPath() + "/tournament_tree.png");
+        }
+
+        // Delete from a round node: the tournament is named, asked, then gone.
+        tree->Select("R1001T1");
+        f->TeamTree_NodeClick("R1001T1");
+        QCOMPARE(App.CurrentGameNo, qint16(1001));
+        prompts.answer(MsgAnswer::No);
+        run("TeamDelTournament");
+        QCOMPARE(prompts.lastText(), QString("Are you sure you want to delete Spring Cup?"));
+        QVERIFY(tree->Exists("E1T1"));
+        QVERIFY(ReadTournament(1, 1));
+        prompts.answer(MsgAnswer::Yes);
+        run("TeamDelTournament");
+        QVERIFY(!tree->Exists("E1T1"));
+        QVERIFY(!ReadTournament(1, 1));
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 1 AND GameNo >= 1000"), 0);
+        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QCOMPARE(App.CurrentGameNo, qint16(0));
+        QCOMPARE(tree->SelectedKey(), QString("Team1"));
+    }
+
+    // ---- Adding -------------------------------------------------------------
+
+    void addTheFirstTournament() {
+        TreeRecorder tree;
+        Asker ask;
+        ask.answer = TournamentEntry{"Spring Cup", 4, QDate(2026, 7, 4)};
+        AddNewTournament(teamOne(), ask.fn());
+        QCOMPARE(ask.asked.size(), 1);
+        QCOMPARE(ask.asked[0].Caption, QString("Add New Tournament"));
+        QCOMPARE(ask.asked[0].Name, QString("Tournament1"));
+        QCOMPARE(ask.asked[0].Rounds, qint16(0));  // the dialog's largest size
+        QCOMPARE(ReadTournament(1, 1), (TournamentInfoRow{1, "Spring Cup", 4, QDate(2026, 7, 4)}));
+        QSqlQuery stored = Exec("SELECT TournamentStartDate FROM TournamentInfo");
+        QVERIFY(stored.next());
+        QCOMPARE(stored.value(0).toString(), QString("2026-07-04"));
+        // The team's nodes are built again and the new tournament is chosen.
+        QCOMPARE(tree.calls, (QStringList{"Clear1", "Schedule1", "Tourney1", "Click E1T1"}));
+        QCOMPARE(tree.selected, QString("E1T1"));
+        QCOMPARE(App.CurrentTournamentNo, qint16(1));
+        QCOMPARE(App.CurrentTournamentRounds, qint16(4));
+        QCOMPARE(App.CurrentGameNo, qint16(1000));
+    }
+
+    void closingTheDialogAddsNothing() {
+        TreeRecorder tree;
+        Asker ask;
+        AddNewTournament(teamOne(), ask.fn());
+        QCOMPARE(ask.asked.size(), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM TournamentInfo"), 0);
+        QVERIFY(tree.calls.isEmpty());
+    }
+
+    void numbering_data() {
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<int>("next");
+        QTest::newRow("a middle one is not reused") << 2 << 4;
+        QTest::newRow("the highest is") << 3 << 3;
+    }
+    void numbering() {
+        QFETCH(int, deleted);
+        QFETCH(int, next);
+        for (int t = 1; t <= 3; ++t)
+            test::Fixture::tournament(1, t, QString("Cup %1").arg(t), 2, QDate(2026, 7, 4));
+        DeleteTournament(1, qint16(deleted));
+        Asker ask;
+        ask.answer = TournamentEntry{"Next", 1, QDate(2026, 8, 1)};
+        AddNewTournament(teamOne(), ask.fn());
+        QCOMPARE(ask.asked[0].Name, QString("Tournament%1").arg(next));
+        QVERIFY(ReadTournament(1, qint16(next)));
+        QCOMPARE(ReadTournament(1, qint16(next))->Rounds, qint16(1));
+    }
+
+    // Game numbers are 16-bit: tournament 32's last round is 32004, 33 would
+    // overflow.
+    void noTournamentPast32() {
+        test::Fixture::tournament(1, 32, "Last", 4, QDate(2026, 7, 4));
+        ScopedScriptedPrompts prompts;
+        Asker ask;
+        AddNewTournament(teamOne(), ask.fn());
+        QVERIFY(ask.asked.isEmpty());
+        QCOMPARE(prompts.lastTitle(), QString("Too Many Tournaments"));
+        QCOMPARE(count("SELECT COUNT(*) FROM TournamentInfo"), 1);
+        for (const int t : {0, -1, 33})
+            QVERIFY_THROWS_EXCEPTION(CvError,
+                                     AddTournamentRow(1, {qint16(t), "Bad", 2, QDate(2026, 7, 4)}));
+        QCOMPARE(count("SELECT COUNT(*) FROM TournamentInfo"), 1);
+    }
+
+    void names_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("50 characters") << QString(50, 'n') << true;
+        QTest::newRow("51 characters") << QString(51, 'n') << false;
+        QTest::newRow("quotes") << "O'Neil \"Summer\" Cup" << true;
+        QTest::newRow("stars") << "*All-Stars*" << true;
+        QTest::newRow("a statement's worth") << "x'); DROP TABLE TournamentInfo; --" << true;
+    }
+    void names() {
+        QFETCH(QString, name);
+        QFETCH(bool, stored);
+        Asker ask;
+        ask.answer = TournamentEntry{name, 2, QDate(2026, 7, 4)};
+        if (stored) {
+            AddNewTournament(teamOne(), ask.fn());
+            QCOMPARE(ReadTournament(1, 1)->Name, name);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(CvError, AddNewTournament(teamOne(), ask.fn()));
+            QCOMPARE(count("SELECT COUNT(*) FROM TournamentInfo"), 0);
+        }
+    }
+
+    // ---- Modifying and deleting: the node they act on ----------------------
+
+    void modifyShowsWhatIsStored_data() {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("tournament node") << "E1T2" << true;
+        QTest::newRow("round node: its tournament") << "R2003T1" << true;
+        QTest::newRow("a round's score node") << "Score2001T1" << true;
+        QTest::newRow("team node") << "Team1" << false;
+        QTest::newRow("game node") << "G2T1" << false;
+        QTest::newRow("another team's tournament") << "E2T2" << false;
+    }
+    void modifyShowsWhatIsStored() {
+        QFETCH(QString, node);
+        QFETCH(bool, acts);
+        springCup();
+        TreeRecorder tree;
+        ScopedScriptedPrompts prompts;
+        Asker ask;
+        ask.answer = TournamentEntry{"Summer Cup", 2, QDate(2026, 8, 1)};
+        ModifySelectedTournament(teamOne(), node, ask.fn());
+        if (!acts) {
+            QVERIFY(ask.asked.isEmpty());
+            QCOMPARE(prompts.lastTitle(), QString("No Tournament Chosen"));
+            QCOMPARE(prompts.lastText(), QString("Select the tournament that you want to modify."));
+            QCOMPARE(ReadTournament(1, 2)->Name, QString("Spring Cup"));
+            return;
+        }
+        QCOMPARE(ask.asked.size(), 1);
+        QCOMPARE(ask.asked[0].Caption, QString("Modify Tournament Information"));
+        QCOMPARE(ask.asked[0].Name, QString("Spring Cup"));
+        QCOMPARE(ask.asked[0].Rounds, qint16(4));
+        QCOMPARE(ask.asked[0].StartDate, QDate(2026, 7, 4));
+        QCOMPARE(ReadTournament(1, 2), (TournamentInfoRow{2, "Summer Cup", 2, QDate(2026, 8, 1)}));
+        QVERIFY(tree.calls.contains("Click E1T2"));
+    }
+
+    void deleteAsksAndRemovesEverything_data() {
+        QTest::addColumn<QString>("node");
+        QTest::addColumn<int>("answer");
+        QTest::newRow("tournament node, yes") << "E1T2" << int(MsgAnswer::Yes);
+        QTest::newRow("tournament node, no") << "E1T2" << int(MsgAnswer::No);
+        QTest::newRow("round node, yes: its tournament") << "R2002T1" << int(MsgAnswer::Yes);
+        QTest::newRow("round node, no") << "R2002T1" << int(MsgAnswer::No);
+    }
+    void deleteAsksAndRemovesEverything() {
+        QFETCH(QString, node);
+        QFETCH(int, answer);
+        springCup();
+        test::Fixture::tournament(1, 3, "Fall Cup", 2, QDate(2026, 10, 4));
+        // Tournament 2's games with statistics, line-up, notes and a note file.
+        Bracket b = springBracket();
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        test::Fixture::stat(1, 2001, 1, {{"Goals", 2}});
+        test::Fixture::row("GameSetup", {{"TeamNo", 1}, {"GameNo", 2002}, {"PlayerNo", 1}});
+        test::Fixture::row("GameNotes", {{"TeamNo", 1}, {"GameNo", 2001}, {"Notes", "Windy"}});
+        test::Fixture::game(1, 3001, 2, QDate(2026, 10, 4));
+        QFile note(GameNoteFile(1, 2001));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.close();
+        App.CurrentTournamentNo = 2;
+        App.CurrentGameNo = 2002;
+        const QStringList before = snapshot();
+
+        TreeRecorder tree;
+        ScopedScriptedPrompts prompts;
+        prompts.answer(MsgAnswer(answer));
+        DeleteSelectedTournament(teamOne(), node);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.lastTitle(), QString("Confirm Delete"));
+        QCOMPARE(prompts.lastText(), QString("Are you sure you want to delete Spring Cup?"));
+        QCOMPARE(prompts.asked[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(prompts.asked[0].icon, MsgIcon::None);
+        if (MsgAnswer(answer) == MsgAnswer::No) {
+            QCOMPARE(snapshot(), before);
+            QVERIFY(tree.calls.isEmpty());
+            return;
+        }
+        QVERIFY(!ReadTournament(1, 2));
+        QCOMPARE(count("SELECT COUNT(*) FROM Tournament WHERE TournamentNo = 2"), 0);
+        for (const char* t : {"Schedule", "GameStat", "GameSetup", "GameNotes"})
+            QCOMPARE(
+                count(QString("SELECT COUNT(*) FROM %1 WHERE GameNo BETWEEN 2000 AND 2999").arg(t)),
+                0);
+        QVERIFY(!QFile::exists(GameNoteFile(1, 2001)));
+        // The regular games and the other tournament stay.
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo < 1000"), 3);
+        QCOMPARE(count("SELECT COUNT(*) FROM GameStat WHERE GameNo < 1000"), 12);
+        QVERIFY(ReadTournament(1, 3));
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 3001"), 1);
+        // The team is shown again, no longer the deleted tournament.
+        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QCOMPARE(App.CurrentGameNo, qint16(0));
+        QVERIFY(tree.calls.contains("Click Team1"));
+    }
+
+    void deleteOnAnotherNodeIsRefused() {
+        springCup();
+        ScopedScriptedPrompts prompts;
+        const QStringList before = snapshot();
+        for (const QString& node : QStringList{"Team1", "G1T1", "Date1T1", QString()}) {
+            DeleteSelectedTournament(teamOne(2, 4), node);
+            QCOMPARE(prompts.lastTitle(), QString("No Tournament Chosen"));
+            QCOMPARE(prompts.lastText(), QString("Select the tournament that you want to delete."));
+        }
+        QCOMPARE(snapshot(), before);
+    }
+
+    void deleteIsAllOrNothing_data() { CORVANE_INJECTED_ROWS(); }
+    void deleteIsAllOrNothing() {
+        QFETCH(test::Injected, injected);
+        springCup();
+        Bracket b = springBracket();
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        test::Fixture::stat(1, 2001, 1, {{"Goals", 2}});
+        QFile note(GameNoteFile(1, 2002));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.close();
+        const QStringList before = snapshot();
+        {
+            test::InjectedFailure fail(injected, "GameStat", "DELETE");
+            QVERIFY_THROWS_EXCEPTION(CvError, DeleteTournament(1, 2));
+        }
+        QCOMPARE(snapshot(), before);
+        QVERIFY(QFile::exists(GameNoteFile(1, 2002)));
+    }
+
+    // The entry dialog as the commands open it.
+    void entryDialog_data() {
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("stored size") << 2 << "From 3 to 4 Teams";
+        QTest::newRow("a size the list lacks: the largest") << 7 << "From 9 to 16 Teams";
+    }
+    void entryDialog() {
+        QFETCH(int, rounds);
+        QFETCH(QString, shown);
+        TournamentEntryRequest req{1, "Modify Tournament Information", "Spring Cup", qint16(rounds),
+                                   QDate(2026, 7, 4)};
+        QString seenSize, seenName, seenTitle;
+        QDate seenDate;
+        test::WhenModal<NewDataDialog>([&](NewDataDialog* d) {
+            seenTitle = d->windowTitle();
+            seenName = d->TournyName->text();
+            seenSize = d->TournyTeams->currentText();
+            seenDate = d->TournyStartDate->date();
+            QVERIFY(d->TournyFrame->isVisibleTo(d));
+            QVERIFY(!d->TournyGameFrame->isVisibleTo(d));
+            d->TournyName->setText("Summer Cup");
+            d->AddBtn->click();
+        });
+        const std::optional<TournamentEntry> e = AskTournamentEntry(req, nullptr);
+        QCOMPARE(seenTitle, QString("Modify Tournament Information"));
+        QCOMPARE(seenName, QString("Spring Cup"));
+        QCOMPARE(seenSize, shown);
+        QCOMPARE(seenDate, QDate(2026, 7, 4));
+        QVERIFY(e);
+        QCOMPARE(e->Name, QString("Summer Cup"));
+        QCOMPARE(e->Rounds, qint16(rounds == 2 ? 2 : 4));
+        QCOMPARE(e->StartDate, QDate(2026, 7, 4));
+        QCOMPARE(TournamentOfNode("E1T2", 1), qint16(2));
+    }
+
+    // ---- Saving the bracket --------------------------------------------------
+
+    void saveWritesEveryGameInOrder() {
+        springCup();
+        TreeRecorder tree;
+        Bracket b = springBracket();
+        b.SetTeam(401, "*Hawks", "1");  // the winner is not kept
+        ScopedScriptedPrompts prompts;
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QCOMPARE(prompts.asked.size(), 0);
+        QCOMPARE(storedRounds(1, 2),
+                 (QList<int>{1, 3, 5, 7, 9, 11, 13, 15, 101, 103, 105, 107, 201, 203, 301}));
+        QCOMPARE(ReadTournamentRows(1, 2), b.Rows());
+        QCOMPARE(ReadTournamentRows(1, 2)[2],
+                 (TournamentRow{5, "2026-07-05;02:30 PM;Field 3", "*Hawks", "1", "Rovers", "7"}));
+        QCOMPARE(count("SELECT COUNT(*) FROM Tournament WHERE Place IS NOT NULL"), 0);
+        // The bye's slots are hidden now; its game label is not.
+        QVERIFY(!b.Slot(1).Visible && !b.Slot(2).Visible);
+        QVERIFY(b.Game(1).Visible);
+
+        // Reopened: the same bracket, the bye hidden, the winner gone.
+        Bracket again(4);
+        QVERIFY(LoadBracket(again, teamOne(2, 4)).isEmpty());
+        for (const int i : again.SlotIndices())
+            if (i != 401) QCOMPARE(again.Slot(i), b.Slot(i));
+        QCOMPARE(again.Slot(401).Caption, QString());
+        QVERIFY(!again.Game(1).Visible);
+        QCOMPARE(again.Game(5).Caption, QString("Jul 5 - 02:30PM Field 3"));
+        QCOMPARE(again.Game(7).Caption, QString("Game Time"));
+
+        // Saved twice: the same rows.
+        const QStringList first = snapshot();
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QCOMPARE(snapshot(), first);
+    }
+
+    void ownGamesInTheSchedule() {
+        springCup();
+        TreeRecorder tree;
+        Bracket b = springBracket();
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo BETWEEN 2000 AND 3000"), 2);
+        QCOMPARE(schedule("OpponentNo", 1, 2001).toInt(), 7);
+        QCOMPARE(schedule("GameDate", 1, 2001).toString(), QString("2026-07-05"));
+        QCOMPARE(schedule("GameTime", 1, 2001).toString(), QString("02:30 PM"));
+        QCOMPARE(schedule("FieldName", 1, 2001).toString(), QString("Field 3"));
+        QCOMPARE(schedule("Result", 1, 2001).toInt(), 99);
+        QCOMPARE(schedule("OpponentNo", 1, 2002).toInt(), 4);
+        QCOMPARE(schedule("GameTime", 1, 2002).toString(), QString("06:00 PM"));
+        QCOMPARE(schedule("Result", 1, 2002).toInt(), 99);
+        // The round nodes name the opponents.
+        QCOMPARE(tree.texts.value("R2001T1"), QString("Rovers"));
+        QCOMPARE(tree.texts.value("R2002T1"), QString("Bears"));
+        QCOMPARE(tree.texts.value("R2003T1"), QString("Round3"));
+        QCOMPARE(tree.texts.value("R2004T1"), QString("Round4"));
+        // The regular games are whole.
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo < 1000"), 3);
+    }
+
+    // A game with statistics is worked out once saved again.
+    void savedGamesAreScored() {
+        springCup();
+        Bracket b = springBracket();
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        test::Fixture::stat(1, 2001, 1, {{"Goals", 3}, {"GoalsScored", 1}});
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QCOMPARE(schedule("Result", 1, 2001).toInt(), 1);
+        QCOMPARE(schedule("Result", 1, 2002).toInt(), 99);
+        QCOMPARE(count("SELECT COUNT(*) FROM GameStat WHERE GameNo = 2001"), 1);
+    }
+
+    // A tag written by the older program, in the month-first short date.
+    void olderTagsGiveTheRightYear_data() {
+        QTest::addColumn<QString>("tag");
+        QTest::newRow("four-digit year") << "7/5/2026;14:30;Field 3";
+        QTest::newRow("two-digit year") << "7/5/26;14:30;Field 3";
+        QTest::newRow("written today") << "2026-07-05;02:30 PM;Field 3";
+    }
+    void olderTagsGiveTheRightYear() {
+        QFETCH(QString, tag);
+        springCup();
+        Bracket b = springBracket();
+        b.SetGameTag(5, tag);
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QCOMPARE(schedule("GameDate", 1, 2001).toString(), QString("2026-07-05"));
+        QCOMPARE(schedule("GameTime", 1, 2001).toString(), QString("02:30 PM"));
+        QCOMPARE(ReadTournamentRows(1, 2)[2].Time, tag);  // the tag itself is kept
+    }
+
+    void gamesWithoutScheduleRows_data() {
+        QTest::addColumn<QString>("upper");
+        QTest::addColumn<QString>("upperNo");
+        QTest::addColumn<QString>("lower");
+        QTest::addColumn<QString>("lowerNo");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no date") << "*Hawks"
+                                 << "1"
+                                 << "Rovers"
+                                 << "7"
+                                 << ";;" << true;
+        QTest::newRow("never dated") << "*Hawks"
+                                     << "1"
+                                     << "Rovers"
+                                     << "7"
+                                     << "" << true;
+        QTest::newRow("an empty slot") << "*Hawks"
+                                       << "1"
+                                       << ""
+                                       << ""
+                                       << "2026-07-05;;" << false;
+        QTest::newRow("a typed name") << "*Hawks"
+                                      << "1"
+                                      << "Rovers"
+                                      << ""
+                                      << "2026-07-05;;" << false;
+        QTest::newRow("the own team's bye") << "*Hawks"
+                                            << "1"
+                                            << "*Hawks"
+                                            << "1"
+                                            << "2026-07-05;;" << false;
+    }
+    void gamesWithoutScheduleRows() {
+        QFETCH(QString, upper);
+        QFETCH(QString, upperNo);
+        QFETCH(QString, lower);
+        QFETCH(QString, lowerNo);
+        QFETCH(QString, tag);
+        QFETCH(bool, told);
+        springCup();
+        Bracket b(4);
+        b.SetTeam(5, upper, upperNo);
+        b.SetTeam(6, lower, lowerNo);
+        b.SetGameTag(5, tag);
+        b.SetTeam(103, "*Hawks", "1");  // another game, dated
+        b.SetTeam(104, "Bears", "4");
+        b.SetGameTag(103, "2026-07-12;10:00 AM;");
+        ScopedScriptedPrompts prompts;
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 2001"), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 2002"), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo BETWEEN 2000 AND 2999 AND "
+                       "OpponentNo = 1"),
+                 0);
+        QCOMPARE(storedRounds(1, 2).size(), 15);
+        QCOMPARE(prompts.asked.size(), told ? 1 : 0);
+        if (told) {
+            QCOMPARE(prompts.lastTitle(), QString("Game Not Scheduled"));
+            QVERIFY(prompts.lastText().contains("Round 1"));
+        }
+    }
+
+    // The save keeps to the bracket's own team and tournament, whatever the
+    // main window has chosen since.
+    void saveUsesItsOwnTournament() {
+        springCup();
+        test::Fixture::tournament(1, 1, "Winter Cup", 2, QDate(2026, 1, 4));
+        Bracket winter(2);
+        winter.SetTeam(1, "*Hawks", "1");
+        winter.SetTeam(2, "Lions", "2");
+        winter.SetGameTag(1, "2026-01-04;10:00 AM;Hall");
+        QVERIFY(SaveTourney(winter, teamOne(1, 2)));
+        const OpenedFor opened = teamOne(2, 4);  // captured as the window opened
+        // The coach clicks the team node, then the other team.
+        App.CurrentTournamentNo = 0;
+        App.CurrentTournamentRounds = 0;
+        App.CurrentGameNo = 0;
+        App.CurrentTeamNo = 2;
+        const QStringList regular = snapshot().filter(QRegularExpression("^Schedule:1\\|[1-3]\\|"));
+        QCOMPARE(regular.size(), 3);
+        Bracket b = springBracket();
+        QVERIFY(SaveTourney(b, opened));
+        QCOMPARE(snapshot().filter(QRegularExpression("^Schedule:1\\|[1-3]\\|")), regular);
+        QCOMPARE(storedRounds(1, 2).size(), 15);
+        QCOMPARE(storedRounds(1, 1), (QList<int>{1, 3, 101}));
+        QCOMPARE(count("SELECT COUNT(*) FROM Tournament WHERE TeamNo = 2"), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 1001"), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo BETWEEN 2001 AND 2002"), 2);
+    }
+
+    void noTournamentIsRefused_data() {
+        QTest::addColumn<int>("tournament");
+        QTest::newRow("none chosen") << 0;
+        QTest::newRow("negative") << -1;
+        QTest::newRow("past 32") << 33;
+    }
+    void noTournamentIsRefused() {
+        QFETCH(int, tournament);
+        springCup();
+        const QStringList before = snapshot();
+        ScopedScriptedPrompts prompts;
+        Bracket b = springBracket();
+        QVERIFY(!SaveTourney(b, teamOne(qint16(tournament), 4)));
+        QCOMPARE(prompts.lastTitle(), QString("Error"));
+        QVERIFY(prompts.lastText().contains("SaveBtn_Click"));
+        QCOMPARE(snapshot(), before);
+        QVERIFY(b.Slot(1).Visible);  // nothing saved, nothing hidden
+        // The schedule procedures refuse it on their own too.
+        QVERIFY_THROWS_EXCEPTION(CvError, UpdateOwnGameTime(teamOne(qint16(tournament), 4), 5,
+                                                            QDate(2026, 7, 5), "02:30 PM", ""));
+        prompts.clear();
+        ClearSchedule(teamOne(qint16(tournament), 4));
+        QCOMPARE(prompts.lastTitle(), QString("Error"));
+        QCOMPARE(snapshot(), before);
+    }
+
+    void failedSaveKeepsTheOldRows_data() {
+        QTest::addColumn<test::Injected>("injected");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("op");
+        for (const auto& [table, op] :
+             {std::pair{"Schedule", "INSERT"}, std::pair{"Tournament", "INSERT"},
+              std::pair{"Schedule", "DELETE"}}) {
+            QTest::addRow("%s %s trigger", table, op)
+                << test::Injected::Trigger << QString(table) << QString(op);
+        }
+        QTest::newRow("write lock") << test::Injected::WriteLock << "Tournament"
+                                    << "DELETE";
+        QTest::newRow("commit fails") << test::Injected::ReaderLock << "Tournament"
+                                      << "DELETE";
+    }
+    void failedSaveKeepsTheOldRows() {
+        QFETCH(test::Injected, injected);
+        QFETCH(QString, table);
+        QFETCH(QString, op);
+        springCup();
+        Bracket old(4);
+        old.SetTeam(1, "*Hawks", "1");
+        old.SetTeam(2, "Lions", "2");
+        old.SetGameTag(1, "2026-07-04;09:00 AM;Field 9");
+        QVERIFY(SaveTourney(old, teamOne(2, 4)));
+        const QStringList before = snapshot();
+        ScopedScriptedPrompts prompts;
+        Bracket b = springBracket();
+        {
+            test::InjectedFailure fail(injected, table, op);
+            QVERIFY(!SaveTourney(b, teamOne(2, 4)));
+        }
+        QCOMPARE(prompts.lastTitle(), QString("Error"));
+        QCOMPARE(snapshot(), before);
+        QVERIFY(b.Slot(1).Visible);
+    }
+
+    // ---- Loading the bracket ----------------------------------------------------
+
+    void badRowsAreToldAndTheRestLoad() {
+        springCup();
+        Exec("UPDATE TournamentInfo SET TournamentTeams = 2 WHERE TournamentNo = 2");
+        auto row = [](const QVariant& round, const QVariant& time, const QVariant& opp1,
+                      const QVariant& opp1No) {
+            test::Fixture::row("Tournament", {{"TeamNo", 1},
+                                              {"TournamentNo", 2},
+                                              {"Round", round},
+                                              {"Time", time},
+                                              {"Opp1", opp1},
+                                              {"Opp1No", opp1No},
+                                              {"Opp2", "Rovers"},
+                                              {"Opp2No", "7"}});
+        };
+        row(1, "2026-07-05;02:30 PM;Field 3", "*Hawks", "1");
+        row(117, ";;", "Ghost", "9");                  // names no slot
+        row(201, ";;", "Later", "4");                  // past a two-round bracket
+        row(3, "Saturday", "Bears", "4");              // a tag of one part
+        row(101, QVariant(), QVariant(), QVariant());  // missing values
+        ScopedScriptedPrompts prompts;
+        Bracket b(2);
+        FillTourney(b, teamOne(2, 2));
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.lastTitle(), QString("Bracket Not Fully Loaded"));
+        QVERIFY(prompts.lastText().contains("Round 117"));
+        QVERIFY(prompts.lastText().contains("Round 201"));
+        QVERIFY(prompts.lastText().contains("Saturday"));
+        // Every row before and after them is shown.
+        QCOMPARE(b.Slot(1).Caption, QString("*Hawks"));
+        QCOMPARE(b.Game(1).Caption, QString("Jul 5 - 02:30PM Field 3"));
+        QCOMPARE(b.Slot(3).Caption, QString("Bears"));
+        QCOMPARE(b.Game(3).Caption, QString("Saturday"));
+        QCOMPARE(b.Slot(101).Caption, QString());
+        QCOMPARE(b.Game(101).Tag, QString(";;"));
+        QCOMPARE(b.Slot(102).Caption, QString("Rovers"));
+        // So the next save keeps them.
+        QVERIFY(SaveTourney(b, teamOne(2, 2)));
+        const QList<TournamentRow> rows = ReadTournamentRows(1, 2);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[0].Opp1, QString("*Hawks"));
+        QCOMPARE(rows[1], (TournamentRow{3, "Saturday", "Bears", "4", "Rovers", "7"}));
+    }
+
+    void nothingStoredChangesNothing() {
+        springCup();
+        ScopedScriptedPrompts prompts;
+        Bracket b(4);
+        FillTourney(b, teamOne(2, 4));
+        QCOMPARE(b, Bracket(4));
+        QCOMPARE(prompts.asked.size(), 0);
+    }
+
+    // ---- The schedule procedures on their own ---------------------------------
+
+    void addToScheduleRewritesAndCheckOppNo() {
+        springCup();
+        const OpenedFor cup = teamOne(2, 4);
+        test::Fixture::game(1, 2001, -1, QDate(2026, 7, 1));
+        test::Fixture::game(1, 2002, 5, QDate(2026, 7, 1));
+        CheckOppNo(cup, 7, 2001);
+        CheckOppNo(cup, 7, 2002);
+        QCOMPARE(schedule("OpponentNo", 1, 2001).toInt(), 7);
+        QCOMPARE(schedule("OpponentNo", 1, 2002).toInt(), 5);
+        AddToSchedule(cup, 4, 2002, "2026-07-06;13:05;North");
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 2002"), 1);
+        QCOMPARE(schedule("OpponentNo", 1, 2002).toInt(), 4);  // the row is rewritten
+        QCOMPARE(schedule("GameDate", 1, 2002).toString(), QString("2026-07-06"));
+        QCOMPARE(schedule("GameTime", 1, 2002).toString(), QString("01:05 PM"));
+        QCOMPARE(schedule("FieldName", 1, 2002).toString(), QString("North"));
+        // A game outside the tournament's block is refused.
+        ScopedScriptedPrompts prompts;
+        AddToSchedule(cup, 4, 3, "2026-07-06;13:05;North");
+        QCOMPARE(prompts.lastTitle(), QString("Error"));
+        QCOMPARE(schedule("OpponentNo", 1, 3).toInt(), 2);
+    }
+
+    void dateDialogWritesTheOwnGameAtOnce() {
+        springCup();
+        const OpenedFor cup = teamOne(2, 4);
+        QVERIFY(!UpdateOwnGameTime(cup, 103, QDate(2026, 7, 6), "10:00 AM", "North"));
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 2002"), 0);
+        test::Fixture::game(1, 2002, 4, QDate(2026, 7, 1));
+        QVERIFY(UpdateOwnGameTime(cup, 103, QDate(2026, 7, 6), "10:00 AM", "North"));
+        QCOMPARE(schedule("GameDate", 1, 2002).toString(), QString("2026-07-06"));
+        QCOMPARE(schedule("GameTime", 1, 2002).toString(), QString("10:00 AM"));
+        QCOMPARE(schedule("FieldName", 1, 2002).toString(), QString("North"));
+        QVERIFY_THROWS_EXCEPTION(
+            CvError, UpdateOwnGameTime(cup, 103, QDate(2026, 7, 6), "10:00 AM", "North;South"));
+        QCOMPARE(schedule("FieldName", 1, 2002).toString(), QString("North"));
+    }
+};
+
+QTEST_MAIN(TstTournaments)
+#include "tst_tournaments.moc"

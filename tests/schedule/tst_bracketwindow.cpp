@@ -460,6 +460,83 @@ private slots:
         QCOMPARE(caption(w, 1), QString());
         QVERIFY(!w->isEdited());
         QCOMPARE(count("SELECT COUNT(*) FROM Tournament"), 0);
+
+        // Saving the changes first, and that save fails: the window stays
+        // on its own tournament with what was entered.
+        prompts->answerText("Eagles");
+        rightPress(w, middle(w->bracketLayout().Slots[1]));
+        test::InjectedFailure fail(test::Injected::Trigger, "Tournament", "INSERT");
+        prompts->answer(MsgAnswer::Yes);
+        QCOMPARE(open(1, 2), w);
+        QCOMPARE(w->openedFor().TournamentNo, qint16(2));
+        QCOMPARE(caption(w, 1), QString("Eagles"));
+        QVERIFY(w->isEdited());
+    }
+
+    // "Enter Teams" on a bracket holding data asks first; No keeps it. A
+    // cancelled picker stops the entry, leaves the rest of the round empty
+    // and still marks the window edited; the next entry reads the list anew.
+    // "OK" without a choice is refused and the picker stays.
+    void enterTeamsWarningAndCancel() {
+        BracketWindow* w = open();
+        prompts->answerText("Eagles");
+        rightPress(w, middle(w->bracketLayout().Slots[1]));
+        prompts->answer(MsgAnswer::No);
+        w->TournEnterTeams->trigger();
+        QCOMPARE(prompts->lastTitle(), QString("Warning"));
+        QCOMPARE(prompts->lastText(), QString("This Bracket contains data.\rIf you continue, all "
+                                              "data will be cleared.\rDo you want to continue?"));
+        QCOMPARE(caption(w, 1), QString("Eagles"));
+        QVERIFY(!w->picker());
+
+        SetDirtyOff(w);
+        Fixture::opponent(1, 9, "Rovers: Blue");
+        prompts->answer(MsgAnswer::Yes);
+        ModalScript script;
+        script.add(pickerFor(1), [](QWidget* d) {
+            auto* p = static_cast<BracketPickerDialog*>(d);
+            QCOMPARE(p->windowTitle(), QString("Opponent List"));
+            QCOMPARE(p->OppList->count(), 4);
+            QCOMPARE(p->OppList->item(0)->text(), QString("*Hawks:  "));
+            QTest::mouseClick(p->OKButton, Qt::LeftButton);  // nothing chosen: refused
+            QVERIFY(p->isVisible());
+            pickRow(3)(d);
+        });
+        script.add(pickerFor(2), [](QWidget* d) {
+            QTest::mouseClick(static_cast<BracketPickerDialog*>(d)->CancelButton, Qt::LeftButton);
+        });
+        script.start();
+        w->TournEnterTeams->trigger();
+        QCOMPARE(script.remaining(), 0);
+        QVERIFY(prompts->asked.last().text.contains("Choose a team from the list"));
+        QCOMPARE(caption(w, 1), QString("Rovers: Blue"));  // the whole name
+        QCOMPARE(w->bracket().Slot(1).Tag, QString("9"));
+        for (int s = 2; s <= 4; ++s) QCOMPARE(caption(w, s), QString());
+        QVERIFY(w->isEdited());
+        QTRY_VERIFY(!w->picker());
+        QCOMPARE(w->TournyScreen->highlightedSlot(), 0);
+    }
+
+    // "Winner" on the winner's slot moves nothing but marks the window
+    // edited; "Clear field" leaves the team that moved on in place.
+    void winnerAndClearField() {
+        BracketWindow* w = open();
+        prompts->answerText("Eagles");
+        rightPress(w, middle(w->bracketLayout().Slots[1]));
+        rightPress(w, middle(w->bracketLayout().Slots[1]));
+        choose(w, w->PopWinner);
+        rightPress(w, middle(w->bracketLayout().Slots[101]));
+        choose(w, w->PopWinner);
+        QCOMPARE(caption(w, 201), QString("Eagles"));
+        SetDirtyOff(w);
+        rightPress(w, middle(w->bracketLayout().Slots[201]));
+        choose(w, w->PopWinner);
+        QVERIFY(w->isEdited());
+        QCOMPARE(caption(w, 201), QString("Eagles"));
+        rightPress(w, middle(w->bracketLayout().Slots[1]));
+        choose(w, w->popClear);
+        QCOMPARE(caption(w, 1), QString());
+        QCOMPARE(caption(w, 101), QString("Eagles"));
     }
 
     // A field name holding ";" is refused and asked again.

@@ -241,6 +241,11 @@ private slots:
         // Opening it again brings the same window forward.
         QCOMPARE(open(), w);
         QCOMPARE(prompts->asked.size(), 0);
+        delete w;
+        // Without a tournament chosen nothing opens.
+        QVERIFY(!BracketWindow::Open(tournament(1, 0, 0)));
+        QCOMPARE(prompts->lastTitle(), QString("No Tournament Chosen"));
+        QVERIFY(!BracketWindow::Instance());
     }
 
     // The whole road: the first round entered with the picker (the own team,

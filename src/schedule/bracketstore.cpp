@@ -71,6 +71,10 @@ void FillTourney(Bracket& b, const OpenedFor& on) {
 
 BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
     CheckTournamentNumber(on.TournamentNo);
+    // A bracket without games would only wipe the stored one.
+    if (b.Rounds() < 1 || b.Rounds() > MaxBracketRounds)
+        CV_RAISE(Err::OperationFailed,
+                 QStringLiteral("A bracket of %1 rounds cannot be saved.").arg(b.Rounds()));
     const QList<TournamentRow> rows = b.Rows();
     const QString table = QStringLiteral("Tournament");
     for (const TournamentRow& r : rows) {

@@ -37,7 +37,8 @@ struct BracketSaveResult {
 // team's games added (ClearSchedule, AddToSchedule). Then, once committed,
 // the slots of every bye hidden and the round nodes named (CheckTourney).
 // Refuses (CvError, nothing written) a tournament number below 1 or above
-// 32 and a game tag whose field name holds ";" or is too long.
+// 32, a bracket of no rounds (or more than 4), and a text longer than its
+// column.
 BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on);
 // SaveBtn_Click: SaveBracket, traced; the own team's games without a date
 // told in one message titled "Failed Update". True when saved (the window

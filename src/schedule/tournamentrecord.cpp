@@ -234,7 +234,10 @@ void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
 }
 
 void DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey) {
-    const qint16 t = TournamentOfNode(nodeKey, sel.TeamNo);
+    // Only the tournament's own node: a round stands for one game, and
+    // deleting never reaches past what the coach chose.
+    const qint16 t =
+        NodeKindOf(nodeKey) == NodeKind::Tournament ? TournamentOfNode(nodeKey, sel.TeamNo) : 0;
     if (t == 0) return noTournamentChosen(QStringLiteral("delete"));
     const std::optional<TournamentInfoRow> row = ReadTournament(sel.TeamNo, t);
     QString name = row ? row->Name : QString();

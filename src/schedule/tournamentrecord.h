@@ -75,9 +75,11 @@ void AddNewTournament(const OpenedFor& sel, const TournamentEntryAsker& ask);
 // start date; any other node: "No Tournament Chosen".
 void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
                               const TournamentEntryAsker& ask);
-// DataDelTournament_Click: the same choice of tournament; asks "Are you
-// sure you want to delete " + the tournament's name + "?" ("Confirm
-// Delete", Yes/No) and deletes it with everything that belongs to it.
+// DataDelTournament_Click: the tournament of a tournament node only (on a
+// round node, or any other, "No Tournament Chosen" and nothing deleted);
+// asks "Are you sure you want to delete " + the tournament's name + "?"
+// ("Confirm Delete", Yes/No) and deletes it with everything that belongs to
+// it.
 void DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey);
 
 }  // namespace corvane

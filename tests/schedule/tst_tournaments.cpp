@@ -225,15 +225,32 @@ private slots:
             f->grab().save(QDir::tempPath() + "/tournament_tree.png");
         }
 
-        // Delete from a round node: the tournament is named, asked, then gone.
+        // Delete on a round node deletes nothing; modify there changes its
+        // tournament.
         tree->Select("R1001T1");
         f->TeamTree_NodeClick("R1001T1");
         QCOMPARE(App.CurrentGameNo, qint16(1001));
-        prompts.answer(MsgAnswer::No);
-        run("TeamDelTournament");
-        QCOMPARE(prompts.lastText(), QString("Are you sure you want to delete Spring Cup?"));
+        run("DataDelTournament");
+        QCOMPARE(prompts.lastTitle(), QString("No Tournament Chosen"));
         QVERIFY(tree->Exists("E1T1"));
         QVERIFY(ReadTournament(1, 1));
+        QCOMPARE(schedule("OpponentNo", 1, 1001).toInt(), 7);
+        test::WhenModal<NewDataDialog>([](NewDataDialog* d) {
+            QCOMPARE(d->windowTitle(), QString("Modify Tournament Information"));
+            QCOMPARE(d->TournyName->text(), QString("Spring Cup"));
+            d->TournyName->setText("Summer Cup");
+            d->AddBtn->click();
+        });
+        run("DataModTournament");
+        QCOMPARE(ReadTournament(1, 1)->Name, QString("Summer Cup"));
+        QCOMPARE(tree->Text("E1T1"), QString("Summer Cup"));
+        // Delete on the tournament node: named, asked, then gone.
+        tree->Select("E1T1");
+        f->TeamTree_NodeClick("E1T1");
+        prompts.answer(MsgAnswer::No);
+        run("TeamDelTournament");
+        QCOMPARE(prompts.lastText(), QString("Are you sure you want to delete Summer Cup?"));
+        QVERIFY(tree->Exists("E1T1"));
         prompts.answer(MsgAnswer::Yes);
         run("TeamDelTournament");
         QVERIFY(!tree->Exists("E1T1"));
@@ -377,8 +394,6 @@ private slots:
         QTest::addColumn<int>("answer");
         QTest::newRow("tournament node, yes") << "E1T2" << int(MsgAnswer::Yes);
         QTest::newRow("tournament node, no") << "E1T2" << int(MsgAnswer::No);
-        QTest::newRow("round node, yes: its tournament") << "R2002T1" << int(MsgAnswer::Yes);
-        QTest::newRow("round node, no") << "R2002T1" << int(MsgAnswer::No);
     }
     void deleteAsksAndRemovesEverything() {
         QFETCH(QString, node);
@@ -435,7 +450,10 @@ private slots:
         springCup();
         ScopedScriptedPrompts prompts;
         const QStringList before = snapshot();
-        for (const QString& node : QStringList{"Team1", "G1T1", "Date1T1", QString()}) {
+        // A round node stands for one game: its delete never takes the
+        // tournament with it.
+        for (const QString& node :
+             QStringList{"R2002T1", "Score2001T1", "Team1", "G1T1", "Date1T1", QString()}) {
             DeleteSelectedTournament(teamOne(2, 4), node);
             QCOMPARE(prompts.lastTitle(), QString("No Tournament Chosen"));
             QCOMPARE(prompts.lastText(), QString("Select the tournament that you want to delete."));
@@ -700,6 +718,19 @@ private slots:
                                                             QDate(2026, 7, 5), "02:30 PM", ""));
         prompts.clear();
         ClearSchedule(teamOne(qint16(tournament), 4));
+        QCOMPARE(prompts.lastTitle(), QString("Error"));
+        QCOMPARE(snapshot(), before);
+    }
+
+    // A bracket laid out for no tournament (0 rounds) never wipes a stored one.
+    void bracketWithoutGamesIsRefused() {
+        springCup();
+        Bracket b = springBracket();
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        const QStringList before = snapshot();
+        ScopedScriptedPrompts prompts;
+        Bracket none(0);
+        QVERIFY(!SaveTourney(none, teamOne(2, 0)));
         QCOMPARE(prompts.lastTitle(), QString("Error"));
         QCOMPARE(snapshot(), before);
     }

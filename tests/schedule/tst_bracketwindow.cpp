@@ -68,7 +68,13 @@ private:
             });
             return;
         }
-        if (++state->tries < 1000) schedule(state);
+        if (++state->tries < 1000) {
+            schedule(state);
+        } else if (m) {
+            // The window expected never came: close what is open rather
+            // than leave the test waiting in it.
+            m->close();
+        }
     }
     std::shared_ptr<State> state_ = std::make_shared<State>();
 };

@@ -233,6 +233,7 @@ private slots:
         BracketWindow* w = open();
         QVERIFY(w);
         QCOMPARE(w->objectName(), QString("Tournament"));
+        QVERIFY(!w->windowIcon().isNull());
         QCOMPARE(w->windowTitle(), QString("Tournament Information"));
         QVERIFY(!w->SaveBtn->isEnabled());
         QCOMPARE(w->openedFor().TournamentNo, qint16(1));

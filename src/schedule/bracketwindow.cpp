@@ -33,6 +33,7 @@
 #include "schedule/newdata.h"
 #include "schedule/newdatadialog.h"
 #include "schedule/tournamentgames.h"
+#include "schedule/tournamentrecord.h"
 
 namespace corvane {
 
@@ -273,6 +274,16 @@ void BracketWindow::closeEvent(QCloseEvent* e) {
 // ---- Saving ----------------------------------------------------------------
 
 bool BracketWindow::SaveBtn_Click() {
+    // The tournament may have been deleted in the tree while its bracket was
+    // open: its rows and games are not written back then.
+    const bool exists = Traced(QStringLiteral("SaveBtn_Click"), QString(), [&] {
+        return ReadTournament(on_.TeamNo, on_.TournamentNo).has_value();
+    });
+    if (!exists) {
+        MsgBox(QStringLiteral("This tournament no longer exists, so its bracket cannot be saved."),
+               MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Tournament Deleted"), this);
+        return false;
+    }
     const bool saved = SaveTourney(bracket_, on_);
     if (saved) SetDirty(this, false, SaveBtn);
     redraw();

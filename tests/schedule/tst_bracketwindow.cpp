@@ -457,6 +457,18 @@ private slots:
         QTRY_VERIFY(!BracketWindow::Instance());
     }
 
+    // A tournament deleted while its bracket is open is not written back.
+    void deletedTournamentNotSaved() {
+        BracketWindow* w = open();
+        prompts->answerText("Eagles");
+        rightPress(w, middle(w->bracketLayout().Slots[1]));
+        Exec("DELETE FROM TournamentInfo WHERE TeamNo = 1 AND TournamentNo = 1");
+        QVERIFY(!w->SaveBtn_Click());
+        QCOMPARE(prompts->lastTitle(), QString("Tournament Deleted"));
+        QCOMPARE(count("SELECT COUNT(*) FROM Tournament"), 0);
+        QVERIFY(w->isEdited());
+    }
+
     // Opening another tournament while the window holds unsaved changes asks
     // to save them, then shows the other bracket.
     void openingAnotherTournamentRebuilds() {

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "bracketwindowbench.h"
 #include "clubdatabase.h"
 #include "drillbench.h"
 #include "foundation/dataaccess.h"
@@ -217,6 +218,8 @@ int main(int argc, char* argv[]) {
     }
 
     const QList<corvane::bench::ScheduleRow> schedule = corvane::bench::ScheduleBenchRows(runs);
+    const QList<corvane::bench::BracketWindowRow> bracketWindow =
+        corvane::bench::BracketWindowBenchRows(runs);
     const QList<corvane::bench::TournamentTiming> tournament =
         corvane::bench::TournamentBenchRows(runs);
     // The reports of team 17 (18 players, 30 games): each to the preview,
@@ -310,6 +313,8 @@ int main(int argc, char* argv[]) {
         QTextStream(stderr) << "corvane_bench: the planner asked: " << silent.lastText() << "\n";
         return 1;
     }
+    for (const corvane::bench::BracketWindowRow& r : bracketWindow)
+        figures.append({r.name, r.samples, r.target});
     out << "Corvane " << corvane::version::Text << " on a club-sized database (40 teams of 18 "
         << "players, " << runs << " runs each)\n\n";
     out << QString("%1 %2 %3 %4 %5 %6\n")

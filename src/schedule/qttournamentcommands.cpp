@@ -8,6 +8,7 @@
 #include "foundation/treekeys.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/registrations.h"
+#include "schedule/bracketwindow.h"
 #include "schedule/newdatadialog.h"
 
 namespace corvane {
@@ -45,6 +46,11 @@ QString chosenNodeKey(const OpenedFor& sel) {
 }  // namespace
 
 void RegisterTournamentCommands() {
+    // "Tournament Bracket": the tournament pop-up, a round's pop-up and the
+    // toolbar open the bracket of the tournament chosen.
+    RegisterOpener(Effect::TournamentBracket, [](const CommandCall& call) {
+        BracketWindow::Open(call.selection, call.parent);
+    });
     RegisterOpener(Effect::AddTournament, [](const CommandCall& call) {
         AddNewTournament(call.selection, dialogAsker(call.parent));
     });

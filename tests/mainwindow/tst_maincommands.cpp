@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -26,6 +27,7 @@
 #include "mainformtest.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
+#include "schedule/bracketwindow.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -99,10 +101,13 @@ const QStringList ScheduleOn{"DataSetOpponents", "DataSetSchedule",     "DataSet
                              "TreeDelGame",      "MainTB_TeamOpponent", "MainTB_TeamSchedule"};
 const QStringList ScheduleGame{"GameReschedule", "GameDelGame"};
 // The tournament commands: modify and delete always (they tell when no
-// tournament is chosen), adding while the team plays tournaments.
+// tournament is chosen), adding while the team plays tournaments; the
+// bracket window from the tournament's and the round's pop-up, whatever is
+// chosen, and from the toolbar while a tournament or a round is chosen.
 const QStringList TournamentsOn{"DataModTournament", "DataDelTournament", "TeamModTournament",
-                                "TeamDelTournament"};
+                                "TeamDelTournament", "Tourney",           "TreeGameTourny"};
 const QStringList TournamentPlayOn{"DataSetTournament", "TeamAddTourny", "TeamSetTournament"};
+const QStringList TournamentNodeOn{"MainTB_TeamTournament"};
 
 // Receives the addresses handed to the browser.
 class UrlCatcher : public QObject {
@@ -391,6 +396,46 @@ private slots:
         delete w;
     }
 
+    // The toolbar's "Tournament Bracket" on a tournament node opens that
+    // tournament's bracket, modeless; after a click on the team node its
+    // Save still writes that tournament and leaves the regular games whole.
+    void bracketOpensOnTheTournament() {
+        test::TestDatabase db;
+        Fixture::standard();
+        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
+        Fixture::tournament(1, 1, "Summer Cup", 2, QDate(2026, 7, 4));
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("E1T1");
+        QWidget* button =
+            f->Commands()->toolBar()->widgetForAction(f->ToolbarButton("TeamTournament"));
+        QVERIFY(button && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        BracketWindow* w = BracketWindow::Instance();
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), static_cast<QWidget*>(f));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(w->openedFor().TournamentNo, qint16(1));
+        QCOMPARE(w->bracket().Rounds(), 2);
+
+        click("Team1");
+        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        w->TournClearBracket->trigger();
+        QVERIFY(w->SaveBtn_Click());
+        QSqlQuery q("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 1 AND GameNo < 1000",
+                    DbConnection());
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 3);
+        QSqlQuery rows("SELECT COUNT(*) FROM Tournament WHERE TeamNo = 1 AND TournamentNo = 1",
+                       DbConnection());
+        QVERIFY(rows.next());
+        QCOMPARE(rows.value(0).toInt(), 3);
+        QCOMPARE(p.asked.size(), 0);
+        delete w;
+    }
+
     void standingsFromTheToolbar() {
         test::TestDatabase db;
         Fixture::standard();
@@ -424,7 +469,8 @@ private slots:
                 TeamReports.contains(name) || PlayerStats.contains(name) ||
                 GameNotesOn.contains(name) || SendResultsItems.contains(name) ||
                 TournamentsOn.contains(name) || TournamentPlayOn.contains(name) ||
-                StatsForAGame.contains(name) || StatsForAPlayer.contains(name))
+                StatsForAGame.contains(name) || StatsForAPlayer.contains(name) ||
+                TournamentNodeOn.contains(name))
                 continue;
             QAction* a = command(name);
             QVERIFY2(!a->isEnabled(), qPrintable(name));

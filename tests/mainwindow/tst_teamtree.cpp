@@ -322,12 +322,12 @@ private slots:
         f = test::OpenMainForm(1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        // The toolbar's "Tournament Bracket" is asked on for tournament and
-        // round nodes only; the bracket window is not part of the program
-        // yet, so the button itself stays disabled.
-        QVERIFY(!f->ToolbarButton("TeamTournament")->isEnabled());
+        // The toolbar's "Tournament Bracket" follows the node clicked: on
+        // for tournament and round nodes only.
         auto bracket = [this] {
-            return f->Commands()->groupRequested(EnableGroup::TournamentNode).value_or(true);
+            const bool on =
+                f->Commands()->groupRequested(EnableGroup::TournamentNode).value_or(true);
+            return on == f->ToolbarButton("TeamTournament")->isEnabled() && on;
         };
 
         click("G2T1");
@@ -356,7 +356,6 @@ private slots:
         QCOMPARE(App.CurrentTournamentNo, qint16(1));
         QCOMPARE(App.CurrentTournamentRounds, qint16(2));
         QVERIFY(bracket());
-        QVERIFY(!f->ToolbarButton("TeamTournament")->isEnabled());
 
         click("Team2");  // another team: loaded, no tournament
         QCOMPARE(App.CurrentTeamNo, qint16(2));

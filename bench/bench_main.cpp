@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "benchtiming.h"
 #include "bracketwindowbench.h"
 #include "clubdatabase.h"
 #include "drillbench.h"
@@ -60,17 +61,6 @@ double median(QList<double> v) {
     std::sort(v.begin(), v.end());
     const qsizetype n = v.size();
     return n == 0 ? 0 : (n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2);
-}
-
-QList<double> timeRuns(int runs, const std::function<void(int)>& once) {
-    QList<double> out;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        once(i);
-        out << t.nsecsElapsed() / 1e6;
-    }
-    return out;
 }
 
 // One run of the start probe, in milliseconds from start to exit.
@@ -153,25 +143,25 @@ int main(int argc, char* argv[]) {
         form->SelectNode(key);
         form->TeamTree_NodeClick(key);
     };
-    const QList<double> tree = timeRuns(runs, [&](int) { form->SetTeamTabs(); });
+    const QList<double> tree = corvane::bench::Time(runs, [&](int) { form->SetTeamTabs(); });
     // The same rebuild with every team's games added, as when the coach has
     // opened every team.
-    const QList<double> wholeTree = timeRuns(runs, [&](int) {
+    const QList<double> wholeTree = corvane::bench::Time(runs, [&](int) {
         form->SetTeamTabs();
         form->TeamTree()->Keys();
     });
     click("Team1");
-    const QList<double> switching = timeRuns(
+    const QList<double> switching = corvane::bench::Time(
         runs, [&](int i) { click(i % 2 ? QStringLiteral("Team3") : QStringLiteral("Team17")); });
     click("Team17");
     const QList<double> game =
-        timeRuns(runs, [&](int i) { click(QStringLiteral("G%1T17").arg(1 + i % 30)); });
+        corvane::bench::Time(runs, [&](int i) { click(QStringLiteral("G%1T17").arg(1 + i % 30)); });
     const QList<corvane::bench::PlayerTiming> players = corvane::bench::PlayerTimings(runs, 17);
     // The line-up of a game late in the season: opening (with its save at
     // once), one drag step redrawn, and Save.
     click("G30T17");
     const corvane::OpenedFor late = corvane::CurrentSelection();
-    const QList<double> lineupOpen = timeRuns(runs, [&](int) {
+    const QList<double> lineupOpen = corvane::bench::Time(runs, [&](int) {
         corvane::LineupWindow* w = corvane::LineupWindow::Open(late, form);
         app.processEvents();
         w->model().setDirty(false);
@@ -190,12 +180,13 @@ int main(int argc, char* argv[]) {
     };
     send(QEvent::MouseButtonPress, spot.XPos + 270, spot.YPos + 270, Qt::LeftButton,
          Qt::LeftButton);
-    const QList<double> dragStep = timeRuns(runs * 4, [&](int i) {
+    const QList<double> dragStep = corvane::bench::Time(runs * 4, [&](int i) {
         send(QEvent::MouseMove, 600 + 40 * i, 1500 + 30 * i, Qt::NoButton, Qt::LeftButton);
         lineup->MainField->repaint();
     });
     send(QEvent::MouseButtonRelease, 1200, 3000, Qt::LeftButton, Qt::NoButton);
-    const QList<double> lineupSave = timeRuns(runs, [&](int) { lineup->GameSave_Click(); });
+    const QList<double> lineupSave =
+        corvane::bench::Time(runs, [&](int) { lineup->GameSave_Click(); });
     lineup->model().setDirty(false);
     delete lineup;
 
@@ -203,11 +194,11 @@ int main(int argc, char* argv[]) {
     // and shown in the preview window.
     click("G5T17");
     const corvane::OpenedFor sheetGame = corvane::CurrentSelection();
-    const QList<double> lineupSheet = timeRuns(runs, [&](int) {
+    const QList<double> lineupSheet = corvane::bench::Time(runs, [&](int) {
         corvane::GamePrintSetupSub(sheetGame, true, form);
         app.processEvents();
     });
-    const QList<double> statSheet = timeRuns(runs, [&](int) {
+    const QList<double> statSheet = corvane::bench::Time(runs, [&](int) {
         corvane::PrintStatSheet(sheetGame, true, form);
         app.processEvents();
     });
@@ -248,10 +239,11 @@ int main(int argc, char* argv[]) {
          [&](bool p) { corvane::PrintHandoutRoster(team17, p, form); }},
     };
     QList<QList<double>> reportTimes;
-    for (const auto& r : reports) reportTimes << timeRuns(runs, [&](int) { r.second(true); });
-    const QList<double> playersPreview =
-        timeRuns(runs, [&](int) { corvane::FilePrintPlayerSub(team17, true, form, "Team 17"); });
-    const QList<double> playersPdf = timeRuns(runs, [&](int) {
+    for (const auto& r : reports)
+        reportTimes << corvane::bench::Time(runs, [&](int) { r.second(true); });
+    const QList<double> playersPreview = corvane::bench::Time(
+        runs, [&](int) { corvane::FilePrintPlayerSub(team17, true, form, "Team 17"); });
+    const QList<double> playersPdf = corvane::bench::Time(runs, [&](int) {
         QFile::remove(pdf);
         corvane::FilePrintPlayerSub(team17, false, form, "Team 17");
     });

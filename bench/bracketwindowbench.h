@@ -2,14 +2,11 @@
 // Speed of the tournament bracket window on the club database.
 #include <QList>
 #include <QString>
+#include "benchtiming.h"
 
 namespace corvane::bench {
 
-struct BracketWindowRow {
-    QString name;
-    QList<double> samples;  // milliseconds
-    double target = 0;
-};
+using BracketWindowRow = Timing;
 
 // Needs the club database open as the shared connection. Leaves it as it
 // found it.

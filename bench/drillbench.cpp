@@ -14,22 +14,6 @@
 
 namespace corvane::bench {
 
-namespace {
-
-template <class F>
-QList<double> Time(int runs, F&& once) {
-    QList<double> out;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        once(i);
-        out << t.nsecsElapsed() / 1e6;
-    }
-    return out;
-}
-
-}  // namespace
-
 QList<DrillTiming> TimeDrillBook(int runs, const QString& baseDrillBook) {
     QSqlQuery n = Exec(QStringLiteral("SELECT count(*) FROM DrillBook"));
     if (n.next() && n.value(0).toInt() == 0)

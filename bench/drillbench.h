@@ -4,14 +4,11 @@
 // printed to preview.
 #include <QList>
 #include <QString>
+#include "benchtiming.h"
 
 namespace corvane::bench {
 
-struct DrillTiming {
-    QString name;
-    QList<double> samples;  // milliseconds
-    double target = 0;
-};
+using DrillTiming = Timing;
 
 // Runs on the open shared connection; copies the base drill book in first
 // when it holds no drills.

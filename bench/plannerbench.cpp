@@ -13,18 +13,6 @@ namespace corvane::bench {
 
 namespace {
 
-template <class F>
-QList<double> Time(int runs, F&& once) {
-    QList<double> out;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer t;
-        t.start();
-        once(i);
-        out << t.nsecsElapsed() / 1e6;
-    }
-    return out;
-}
-
 // 6:00 PM to 7:30 PM in segments of 10 minutes: nine time rows, three of
 // them split, every row with a drill of the book or a teaching moment.
 qint32 TwelveRowSession(qint16 teamNo) {

@@ -3,14 +3,11 @@
 // 90-minute training with 12 agenda rows.
 #include <QList>
 #include <QString>
+#include "benchtiming.h"
 
 namespace corvane::bench {
 
-struct PlannerTiming {
-    QString name;
-    QList<double> samples;  // milliseconds
-    double target = 0;      // the most the median may be
-};
+using PlannerTiming = Timing;
 
 // Adds the session to team teamNo of the open shared connection (drills
 // from the book, which must hold some) and times opening the planner on it,

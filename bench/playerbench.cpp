@@ -11,15 +11,6 @@
 
 namespace corvane::bench {
 
-namespace {
-double timed(const std::function<void()>& once) {
-    QElapsedTimer t;
-    t.start();
-    once();
-    return t.nsecsElapsed() / 1e6;
-}
-}  // namespace
-
 QList<PlayerTiming> PlayerTimings(int runs, qint16 teamNo) {
     OpenedFor sel = CurrentSelection();
     sel.TeamNo = teamNo;

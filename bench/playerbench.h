@@ -1,14 +1,11 @@
 #pragma once
 #include <QList>
 #include <QString>
+#include "benchtiming.h"
 
 namespace corvane::bench {
 
-struct PlayerTiming {
-    QString name;
-    QList<double> samples;  // milliseconds
-    double target = 0;      // the most the median may be
-};
+using PlayerTiming = Timing;
 
 // The player editor opened on a team of 18 players, switching between its
 // players, and the team's player notes rendered to the preview; each timed

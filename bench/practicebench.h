@@ -4,14 +4,11 @@
 // drill diagrams printed to preview.
 #include <QList>
 #include <QString>
+#include "benchtiming.h"
 
 namespace corvane::bench {
 
-struct PracticeTiming {
-    QString name;
-    QList<double> samples;  // milliseconds
-    double target = 0;
-};
+using PracticeTiming = Timing;
 
 // Runs on the open shared connection (the club database); copies the base
 // drill book in first when it holds no drills. Needs a print backend.

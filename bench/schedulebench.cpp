@@ -13,17 +13,6 @@
 
 namespace corvane::bench {
 
-namespace {
-
-double timed(const std::function<void()>& once) {
-    QElapsedTimer t;
-    t.start();
-    once();
-    return t.nsecsElapsed() / 1e6;
-}
-
-}  // namespace
-
 QList<ScheduleRow> ScheduleBenchRows(int runs) {
     ScopedScriptedPrompts quiet;
     QList<ScheduleRow> rows;

@@ -2,14 +2,11 @@
 // Speed of the month calendar and the schedule editor on the club database.
 #include <QList>
 #include <QString>
+#include "benchtiming.h"
 
 namespace corvane::bench {
 
-struct ScheduleRow {
-    QString name;
-    QList<double> samples;  // milliseconds
-    double target = 0;
-};
+using ScheduleRow = Timing;
 
 // Needs the club database open as the shared connection. Leaves it as it
 // found it.

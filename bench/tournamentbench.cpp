@@ -16,13 +16,6 @@ namespace {
 
 constexpr qint16 kTeam = 40;
 
-double timed(const std::function<void()>& once) {
-    QElapsedTimer t;
-    t.start();
-    once();
-    return t.nsecsElapsed() / 1e6;
-}
-
 // A full 16-team bracket: the own team in slot 1 wins through to the final,
 // every game dated, the other slots filled from the opponent list.
 Bracket fullBracket() {

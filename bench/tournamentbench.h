@@ -2,14 +2,11 @@
 // Speed of the tournament bracket on the club database.
 #include <QList>
 #include <QString>
+#include "benchtiming.h"
 
 namespace corvane::bench {
 
-struct TournamentTiming {
-    QString name;
-    QList<double> samples;  // milliseconds
-    double target = 0;
-};
+using TournamentTiming = Timing;
 
 // Needs the club database open as the shared connection and the main window
 // loaded. Adds a tournament of its own for the measurement and deletes it

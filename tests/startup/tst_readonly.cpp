@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include "../mainwindow/mainformtest.h"
+#include "boxonscreen.h"
 #include "fakehost.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
@@ -188,14 +189,8 @@ private slots:
         setPrompts(&qt);
         auto back = qScopeGuard([] { setPrompts(nullptr); });
         QString grabbed;
-        QTimer::singleShot(300, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
-            QDir().mkpath("/tmp/shots-firsthour");
-            box->grab().save("/tmp/shots-firsthour/read-only-database.png");
-            grabbed = box->windowTitle();
-            QTest::keyClick(box, Qt::Key_Return);
-        });
+        test::AnswerBoxOnScreen("/tmp/shots-firsthour/read-only-database.png", Qt::Key_Return,
+                                &grabbed);
         test::FakeHost host;
         host.nodeKeys = {"Team1"};
         StartupSequence seq(host);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "boxonscreen.h"
 #include "fakehost.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
@@ -383,14 +384,8 @@ private slots:
         setPrompts(&qt);
         auto back = qScopeGuard([] { setPrompts(nullptr); });
         QString grabbed;
-        QTimer::singleShot(300, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
-            QDir().mkpath("/tmp/shots-firsthour");
-            box->grab().save("/tmp/shots-firsthour/missing-database.png");
-            grabbed = box->windowTitle();
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
+        test::AnswerBoxOnScreen("/tmp/shots-firsthour/missing-database.png", Qt::Key_Escape,
+                                &grabbed);
         test::FakeHost host;
         StartupSequence seq(host);
         QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Ended);
@@ -408,15 +403,8 @@ private slots:
         setPrompts(&qt);
         auto back = qScopeGuard([] { setPrompts(nullptr); });
         QString grabbed;
-        QTimer::singleShot(300, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
-            QDir().mkpath("/tmp/shots-firsthour");
-            box->grab().save("/tmp/shots-firsthour/foreign-file.png");
-            grabbed = box->windowTitle();
-            QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
-            if (QApplication::activeModalWidget() == box) QTest::keyClick(box, Qt::Key_Escape);
-        });
+        test::AnswerBoxOnScreen("/tmp/shots-firsthour/foreign-file.png", Qt::Key_N, &grabbed,
+                                Qt::AltModifier);
         test::FakeHost host;
         StartupSequence seq(host);
         QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Ended);

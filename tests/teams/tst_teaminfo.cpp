@@ -21,6 +21,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include "boxonscreen.h"
 #include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
@@ -632,15 +633,8 @@ private slots:
         standardTeams();
         auto w = open(1);
         QString grabbed;
-        QTimer::singleShot(300, [&] {
-            QWidget* box = QApplication::activeModalWidget();
-            if (!box) return;
-            QDir().mkpath("/tmp/shots-firsthour");
-            box->grab().save("/tmp/shots-firsthour/delete-question.png");
-            grabbed = box->windowTitle();
-            QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
-            if (QApplication::activeModalWidget() == box) QTest::keyClick(box, Qt::Key_Escape);
-        });
+        test::AnswerBoxOnScreen("/tmp/shots-firsthour/delete-question.png", Qt::Key_N, &grabbed,
+                                Qt::AltModifier);
         w->TeamDelete->trigger();
         QCOMPARE(grabbed, QString("Delete Team"));
         QCOMPARE(teamRows(1), 1);

@@ -306,8 +306,12 @@ private slots:
         SetPrintBackend(nullptr);
         backend = std::make_unique<QtPrintBackend>();
         SetPrintBackend(backend.get());
+        // The job's own title names the file cups-pdf writes, so another
+        // test's printout in the same folder is never taken for this one.
+        const QString title = QString("corvane-notes-%1").arg(QCoreApplication::applicationPid());
         backend->printerDialog = [&](QPrinter& printer, QWidget*) {
             printer.setPrinterName(queue);
+            printer.setDocName(title);
             return printer.isValid() && printer.printerName() == queue;
         };
         FilePrintNotesSub(job(), false);
@@ -321,7 +325,7 @@ private slots:
             QTest::qWait(300);
             if (!run("lpstat", {"-o", queue}).trimmed().isEmpty()) continue;
             for (const QString& dir : {QString("/root/PDF"), QString("/var/spool/cups-pdf")}) {
-                QDirIterator it(dir, {"*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
+                QDirIterator it(dir, {title + "*.pdf"}, QDir::Files, QDirIterator::Subdirectories);
                 while (it.hasNext()) {
                     const QFileInfo f(it.next());
                     if (f.lastModified() >= started && f.size() > 0) written = f.filePath();

@@ -40,6 +40,13 @@ using test::Fixture;
 
 namespace {
 
+// The session's date as the planner's label shows it: the month named in the
+// coach's language ("March 12, 2024", "März 12, 2024").
+QString shownDate(const QDate& d) {
+    return QLocale().monthName(d.month()) +
+           QString(" %1, %2").arg(d.day(), 2, 10, QChar('0')).arg(d.year());
+}
+
 const QString kSaveQuestion = QStringLiteral("Data has been change, do you want to save it?");
 
 int count(const QString& sql, const QVariantList& values = {}) {
@@ -163,22 +170,22 @@ private slots:
     void opensFromTheCalendar_data() {
         QTest::addColumn<int>("week");
         QTest::addColumn<int>("column");
-        QTest::addColumn<QString>("date");
+        QTest::addColumn<QDate>("date");
         QTest::addColumn<bool>("meeting");
         QTest::addColumn<QStringList>("times");
-        QTest::newRow("stored training") << 3 << 2 << "March 12, 2024" << false
+        QTest::newRow("stored training") << 3 << 2 << QDate(2024, 3, 12) << false
                                          << QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM",
                                                         "6:45:00 PM", "7:00:00 PM", "7:15:00 PM"};
-        QTest::newRow("stored meeting") << 3 << 4 << "March 14, 2024" << true << QStringList{"1"};
+        QTest::newRow("stored meeting") << 3 << 4 << QDate(2024, 3, 14) << true << QStringList{"1"};
         // Monday: the team's schedule says 6:00 PM to 7:30 PM.
-        QTest::newRow("new Monday") << 4 << 1 << "March 18, 2024" << false
+        QTest::newRow("new Monday") << 4 << 1 << QDate(2024, 3, 18) << false
                                     << QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM",
                                                    "6:45:00 PM", "7:00:00 PM", "7:15:00 PM"};
     }
     void opensFromTheCalendar() {
         QFETCH(int, week);
         QFETCH(int, column);
-        QFETCH(QString, date);
+        QFETCH(QDate, date);
         QFETCH(bool, meeting);
         QFETCH(QStringList, times);
         doubleClick(week, column);
@@ -186,7 +193,7 @@ private slots:
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Training Session Planning"));
-        QCOMPARE(w->lblPracticeDate->text(), date);
+        QCOMPARE(w->lblPracticeDate->text(), shownDate(date));
         QCOMPARE(w->chkTeamMeeting->isChecked(), meeting);
         QCOMPARE(w->UpdateBtn->isEnabled(), false);
         QStringList shown;
@@ -424,7 +431,7 @@ private slots:
                        {p12}),
                  answer == MsgAnswer::Yes ? 1 : 0);
         QCOMPARE(w->session().PracticeID, p14);
-        QCOMPARE(w->lblPracticeDate->text(), QStringLiteral("March 14, 2024"));
+        QCOMPARE(w->lblPracticeDate->text(), shownDate(QDate(2024, 3, 14)));
         QVERIFY(w->chkTeamMeeting->isChecked());
         QVERIFY(!w->isDirty());
         QVERIFY(!w->windowTitle().contains("Dirty"));

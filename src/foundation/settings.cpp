@@ -46,6 +46,14 @@ std::optional<QString> readValue(const QString& valueName) {
 void writeValue(const QString& valueName, const QVariant& value) {
     if (!QFile::exists(SettingsFilePath())) return;
     auto s = openKey();
+    // Every write rewrites the whole file and waits for the disk: a value
+    // already stored as it stands (the team shown again, at every start) is
+    // left alone.
+    if (s->contains(valueName)) {
+        const QVariant old = s->value(valueName);
+        const bool bytes = value.metaType().id() == QMetaType::QByteArray;
+        if (bytes ? old == value : old.toString() == value.toString()) return;
+    }
     s->setValue(valueName, value);
     s->sync();
 }

@@ -84,6 +84,30 @@ private slots:
         QCOMPARE(GetRegSetting(key, "Odd"), QString("0"));
     }
 
+    // Showing a team stores its number at every start and every switch: the
+    // same value again does not rewrite the file, a new one does.
+    void sameValueLeavesTheFileAlone() {
+        CreateRegKey(key);
+        SetRegSetting(key, "TeamTabNo", 7, RegNumber);
+        SetRegSetting(key, "mdbFile", "/data/Corvane.db");
+        QFile f(SettingsFilePath());
+        QVERIFY(f.open(QIODevice::Append));
+        f.write("; left by the coach\n");
+        f.close();
+        auto fileText = [&] {
+            QFile r(SettingsFilePath());
+            return r.open(QIODevice::ReadOnly) ? QString::fromUtf8(r.readAll()) : QString();
+        };
+        SetRegSetting(key, "TeamTabNo", 7, RegNumber);
+        SetRegSetting(key, "TeamTabNo", "7");
+        SetRegSetting(key, "mdbFile", "/data/Corvane.db");
+        QVERIFY(fileText().contains("left by the coach"));
+        SetRegSetting(key, "TeamTabNo", 8, RegNumber);
+        QCOMPARE(GetRegSetting(key, "TeamTabNo", "1"), QString("8"));
+        SetRegSetting(key, "mdbFile", "");
+        QCOMPARE(GetRegSetting(key, "mdbFile"), QString(""));
+    }
+
     void protectedRoundTrip() {
         CreateRegKey(key);
         SetRegSettingProtected(key, "EmailPassword", "s3cret; 'quoted' Zoë");

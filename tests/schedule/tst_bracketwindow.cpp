@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -210,7 +211,12 @@ class TstBracketWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() { test::InitTestEnvironment(); }
+    void initTestCase() {
+        test::InitTestEnvironment();
+        // Game captions name the month in the coach's language; the model's
+        // tests try German, these read English ones.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
     void init() {
         test::ResetState();
         db = std::make_unique<test::TestDatabase>();

@@ -23,11 +23,14 @@
 #include "foundation/scriptedprompts.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/registrations.h"
+#include "pdfprinting.h"
 #include "players/playernotesprint.h"
 #include "testenv.h"
 
 using namespace corvane;
 using test::Fixture;
+using test::PdfPages;
+using test::PdfText;
 
 namespace {
 
@@ -38,18 +41,6 @@ QString run(const QString& program, const QStringList& args, int* exitCode = nul
     p.waitForFinished(30000);
     if (exitCode) *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& pdf, int page = 0) {
-    QStringList args{"-layout"};
-    if (page > 0) args << "-f" << QString::number(page) << "-l" << QString::number(page);
-    return run("pdftotext", args << pdf << "-");
-}
-
-int pdfPages(const QString& pdf) {
-    for (const QString& line : run("pdfinfo", {pdf}).split('\n'))
-        if (line.startsWith("Pages:")) return line.mid(6).trimmed().toInt();
-    return 0;
 }
 
 void note(int team, int player, int id, const QString& text, int priority, bool checked = false) {
@@ -112,8 +103,8 @@ private slots:
         note(1, 2, 3, "heading", 1);
         PrintPlayerNotes(job(), 2, false);
         QCOMPARE(dialogs, 1);
-        QCOMPARE(pdfPages(pdf), 1);
-        const QString text = pdfText(pdf);
+        QCOMPARE(PdfPages(pdf), 1);
+        const QString text = PdfText(pdf);
         QVERIFY2(text.contains("Notes for " + Node), qPrintable(text));
         QVERIFY(text.contains("Ana Garcia"));
         QVERIFY(text.contains(QRegularExpression("Priority\\s+Note\\s+Status")));
@@ -150,7 +141,7 @@ private slots:
         App.CurrentTeamNo = 1;  // the coach clicked elsewhere meanwhile
         (*print)(CommandCall{command, nullptr, selection});
         QCOMPARE(dialogs, 1);
-        const QString text = pdfText(pdf);
+        const QString text = PdfText(pdf);
         QVERIFY(text.contains("Mia Rossi"));
         QVERIFY(text.contains("throw-ins"));
         QVERIFY(!text.contains("not this team"));
@@ -166,7 +157,7 @@ private slots:
         note(1, 2, 1, longNote, 0, true);
         note(1, 2, 2, "short one", 1);
         PrintPlayerNotes(job(), 2, false);
-        const QString text = pdfText(pdf);
+        const QString text = PdfText(pdf);
         QString plain = text;
         plain.replace(QRegularExpression("\\s+"), " ");
         for (const QString& w : words) QVERIFY2(plain.contains(w + ' '), qPrintable(w));
@@ -197,8 +188,8 @@ private slots:
         note(1, 3, 1, "positioning", 0);
         FilePrintNotesSub(job(), false);
         QCOMPARE(dialogs, 1);
-        QCOMPARE(pdfPages(pdf), 1);
-        const QString text = pdfText(pdf);
+        QCOMPARE(PdfPages(pdf), 1);
+        const QString text = PdfText(pdf);
         QCOMPARE(text.count("Notes for "), 1);
         const int ana = text.indexOf("Ana Garcia");
         const int liam = text.indexOf("Liam O'Brien");
@@ -214,10 +205,10 @@ private slots:
         for (int i = 0; i < 16; ++i) note(1, 3, i + 1, QString("Liam item %1").arg(i), i);
         for (int i = 0; i < 40; ++i) note(1, 1, i + 1, QString("John item %1").arg(i), i);
         FilePrintNotesSub(job(), false);
-        const int pages = pdfPages(pdf);
+        const int pages = PdfPages(pdf);
         QCOMPARE(pages, 4);
-        const QString p1 = pdfText(pdf, 1), p2 = pdfText(pdf, 2), p3 = pdfText(pdf, 3),
-                      p4 = pdfText(pdf, 4);
+        const QString p1 = PdfText(pdf, 1), p2 = PdfText(pdf, 2), p3 = PdfText(pdf, 3),
+                      p4 = PdfText(pdf, 4);
         QVERIFY(p1.contains("Ana item 11") && !p1.contains("Liam O'Brien"));
         QVERIFY(p2.contains("Notes for ") && p2.contains("Liam item 0") &&
                 p2.contains("Liam item 15"));
@@ -333,7 +324,7 @@ private slots:
             }
         }
         QVERIFY2(!written.isEmpty(), "the queue wrote no PDF");
-        QCOMPARE(pdfPages(written), 1);
+        QCOMPARE(PdfPages(written), 1);
         // The queue's PDF went through Ghostscript, whose fonts carry no text
         // mapping, so pdftotext cannot read it: it is compared, as pictures,
         // with the same job printed straight to a PDF file on the same paper.
@@ -345,7 +336,7 @@ private slots:
             return true;
         };
         FilePrintNotesSub(job(), false);
-        QVERIFY(pdfText(pdf).contains("Ana Garcia"));
+        QVERIFY(PdfText(pdf).contains("Ana Garcia"));
         const QString shots = "/tmp/shots-players/";
         QDir().mkpath(shots);
         run("pdftoppm", {"-png", "-gray", "-r", "40", "-singlefile", written, shots + "cups"});

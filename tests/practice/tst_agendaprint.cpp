@@ -17,6 +17,7 @@
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
 #include "foundation/scriptedprompts.h"
+#include "pdfprinting.h"
 #include "practice/agendaprint.h"
 #include "practice/drillbook.h"
 #include "practice/practicesession.h"
@@ -24,25 +25,13 @@
 
 using namespace corvane;
 using test::Fixture;
+using test::PdfPages;
+using test::PdfText;
 
 namespace {
 
 const QDate Wednesday(2026, 9, 9);
-const QString Shots = QStringLiteral("/work/shots/22");
-
-QString PdfText(const QString& pdf, int first = 0, int last = 0) {
-    QStringList args{"-layout"};
-    if (first > 0) args << "-f" << QString::number(first) << "-l" << QString::number(last);
-    args << pdf << "-";
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-int PdfPages(const QString& pdf) {
-    return printtest::PdfInfo(pdf, "Pages").toInt();
-}
+const QString Shots = QStringLiteral("/tmp/shots-practice");
 
 void Render(const QString& pdf, const QString& name) {
     QDir().mkpath(Shots);
@@ -105,8 +94,8 @@ private slots:
         PrintPracticeAgenda(s, false);
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
         QCOMPARE(PdfPages(pdf), 2);
-        const QString one = PdfText(pdf, 1, 1);
-        const QString two = PdfText(pdf, 2, 2);
+        const QString one = PdfText(pdf, 1);
+        const QString two = PdfText(pdf, 2);
         for (const char* t : {"Agenda", "6:00:00 PM", "Drill 1", "Pat Coach", "Purpose 4",
                               "7:15:00 PM", "Procedure 1", "Procedure 2", "Procedure 3"})
             QVERIFY2(one.contains(QLatin1String(t)), t);
@@ -125,8 +114,8 @@ private slots:
         PracticeSession s = fourDrills();
         PrintPracticeAgenda(s, false);
         QCOMPARE(PdfPages(pdf), 2);
-        const QString one = PdfText(pdf, 1, 1);
-        const QString two = PdfText(pdf, 2, 2);
+        const QString one = PdfText(pdf, 1);
+        const QString two = PdfText(pdf, 2);
         QVERIFY(one.contains("Procedure 1") && one.contains("Procedure 2"));
         QVERIFY(two.contains("Procedure 3") && two.contains("Procedure 4"));
         // Each agenda line stands alone: no drill text beside it.
@@ -150,10 +139,10 @@ private slots:
         PlaceDrill(s, 7, 1006);
         PrintPracticeAgenda(s, false);
         QCOMPARE(PdfPages(pdf), 2);
-        const QString two = PdfText(pdf, 2, 2);
+        const QString two = PdfText(pdf, 2);
         for (const char* t : {"Procedure 4", "Procedure 5", "Procedure 6"})
             QVERIFY2(two.contains(QLatin1String(t)), t);
-        QVERIFY(PdfText(pdf, 1, 1).contains("Drink water."));
+        QVERIFY(PdfText(pdf, 1).contains("Drink water."));
     }
 
     void meetingOnOnePage() {
@@ -213,8 +202,8 @@ private slots:
         const int pages = PdfPages(pdf);
         QVERIFY(pages >= 2);
         // The drill is on the agenda's last page, beside it.
-        QVERIFY(PdfText(pdf, pages, pages).contains("Procedure 1"));
-        QVERIFY(PdfText(pdf, pages, pages).contains("7:15:00 PM"));
+        QVERIFY(PdfText(pdf, pages).contains("Procedure 1"));
+        QVERIFY(PdfText(pdf, pages).contains("7:15:00 PM"));
         Render(pdf, "agenda-long");
     }
 

@@ -15,6 +15,7 @@
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
 #include "foundation/scriptedprompts.h"
+#include "pdfprinting.h"
 #include "practice/drillbook.h"
 #include "practice/drilldrawing.h"
 #include "practice/drillprint.h"
@@ -22,17 +23,10 @@
 
 using namespace corvane;
 using test::Fixture;
+using test::PdfPages;
+using test::PdfText;
 
-namespace {
-
-QString PdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class TestDrillPrint : public QObject {
     Q_OBJECT

@@ -25,6 +25,7 @@
 #include "foundation/printframe.h"
 #include "foundation/scriptedprompts.h"
 #include "injectfailure.h"
+#include "pdfprinting.h"
 #include "practice/drillmaintdialog.h"
 #include "practice/plannerwindow.h"
 #include "practice/qtpracticecommands.h"
@@ -37,6 +38,8 @@
 
 using namespace corvane;
 using test::Fixture;
+using test::PdfPages;
+using test::PdfText;
 
 namespace {
 
@@ -68,13 +71,6 @@ QVariant value(const QString& sql, const QVariantList& values = {}) {
 void shot(QWidget* w, const QString& name) {
     QDir().mkpath(QStringLiteral("/tmp/shots-planner"));
     w->grab().save(QStringLiteral("/tmp/shots-planner/") + name + QStringLiteral(".png"));
-}
-
-QString PdfText(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {"-layout", pdf, "-"});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QListWidgetItem* itemNamed(QListWidget* list, const QString& text) {

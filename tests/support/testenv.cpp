@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -22,6 +23,17 @@ QTemporaryDir& tempDir() {
 
 QString TestDir() {
     return tempDir().path();
+}
+
+QString ShotsDir(const QString& group) {
+    const QString base = qEnvironmentVariableIsEmpty("CORVANE_SHOTS_DIR")
+                             ? TestDir() + QStringLiteral("/shots")
+                             : qEnvironmentVariable("CORVANE_SHOTS_DIR");
+    // Two test programs run at once never share a folder.
+    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
+    const QString dir = base + QLatin1Char('/') + program + QLatin1Char('/') + group;
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/');
 }
 
 void InitTestEnvironment() {

@@ -36,8 +36,7 @@ void tenPlayersThreeCoaches() {
 }
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-messages");
-    w->grab().save("/tmp/shots-messages/" + name + ".png");
+    w->grab().save(test::ShotsDir("messages") + name + ".png");
 }
 
 QStringList players(int from, int to) {

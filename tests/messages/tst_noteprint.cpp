@@ -29,8 +29,7 @@ using test::Fixture;
 namespace {
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-messages");
-    w->grab().save("/tmp/shots-messages/" + name + ".png");
+    w->grab().save(test::ShotsDir("messages") + name + ".png");
 }
 
 // The right edge of every word on every page, in points, from pdftotext.
@@ -159,9 +158,8 @@ private slots:
         const double right = rightmostWord(pdf);
         QVERIFY2(right <= 540 + 0.5, qPrintable(QString::number(right)));
         QVERIFY2(right > 540 - 60, qPrintable(QString::number(right)));
-        QDir().mkpath("/tmp/shots-messages");
         QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf,
-                                       "/tmp/shots-messages/printed-note"});
+                                       test::ShotsDir("messages") + "printed-note"});
         QVERIFY(!test::DateSent(id).isEmpty());
     }
 

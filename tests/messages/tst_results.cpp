@@ -23,8 +23,7 @@ using test::Fixture;
 namespace {
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-messages");
-    w->grab().save("/tmp/shots-messages/" + name + ".png");
+    w->grab().save(test::ShotsDir("messages") + name + ".png");
 }
 
 // Hawks (U10 boys) beat the Tigers ten to two in game 1; game 2 is not played.

@@ -151,8 +151,7 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QImage shot = box.grab().toImage();
-        QDir().mkpath(QDir::tempPath() + "/shots-options");
-        QVERIFY(shot.save(QDir::tempPath() + "/shots-options/aboutbox.png"));
+        QVERIFY(shot.save(test::ShotsDir("options") + "aboutbox.png"));
         const QColor background = box.palette().color(QPalette::Window);
         const qreal dpr = shot.devicePixelRatio();
         // The share of a widget's pixels that differ from the window's colour.

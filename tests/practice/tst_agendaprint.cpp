@@ -31,11 +31,9 @@ using test::PdfText;
 namespace {
 
 const QDate Wednesday(2026, 9, 9);
-const QString Shots = QStringLiteral("/tmp/shots-practice");
 
 void Render(const QString& pdf, const QString& name) {
-    QDir().mkpath(Shots);
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, Shots + "/" + name});
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, test::ShotsDir("practice") + "" + name});
 }
 
 }  // namespace
@@ -232,8 +230,7 @@ private slots:
         QCOMPARE(w.pageCount(), 2);
         w.resize(900, 1100);
         QApplication::processEvents();
-        QDir().mkpath(Shots);
-        QVERIFY(w.grab().save(Shots + "/agenda-preview.png"));
+        QVERIFY(w.grab().save(test::ShotsDir("practice") + "agenda-preview.png"));
     }
 
     void cancelledPrinterDialog() {
@@ -263,9 +260,8 @@ private slots:
         const QString two = printtest::PdfPageText(out, 2);
         QVERIFY2(one.contains("Agenda") && one.contains("Procedure 3"), qPrintable(one));
         QVERIFY2(two.contains("Procedure 4"), qPrintable(two));
-        QDir().mkpath(Shots);
-        QFile::remove(Shots + "/agenda-queue.pdf");
-        QFile::copy(out, Shots + "/agenda-queue.pdf");
+        QFile::remove(test::ShotsDir("practice") + "agenda-queue.pdf");
+        QFile::copy(out, test::ShotsDir("practice") + "agenda-queue.pdf");
         QFile::remove(out);
     }
 };

@@ -87,8 +87,7 @@ private slots:
         PreviewWindow& w = PreviewWindow::instance();
         w.resize(900, 1000);
         QApplication::processEvents();
-        QDir().mkpath("/tmp/shots-drills");
-        QVERIFY(w.grab().save("/tmp/shots-drills/preview.png"));
+        QVERIFY(w.grab().save(test::ShotsDir("drills") + "preview.png"));
     }
 
     void pdfHoldsTheTexts() {
@@ -111,7 +110,7 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(s)), s);
         QCOMPARE(text.count("Pass and run."), 10);
         QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf,
-                                       "/tmp/shots-drills/printed"});
+                                       test::ShotsDir("drills") + "printed"});
     }
 
     // Once through the real printer queue (the print tests' cups-pdf queue):
@@ -136,7 +135,7 @@ private slots:
         const QString text = printtest::PdfPageText(out, 1);
         for (const char* s : {"Crossing and Finishing", "Purpose:", "Description:", "Development:"})
             QVERIFY2(text.contains(QLatin1String(s)), qPrintable(text));
-        QFile::copy(out, "/tmp/shots-drills/queue.pdf");
+        QFile::copy(out, test::ShotsDir("drills") + "queue.pdf");
         QFile::remove(out);
     }
 

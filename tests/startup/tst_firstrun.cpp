@@ -15,6 +15,7 @@
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
+#include "messages/mailsettings.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -213,8 +214,12 @@ private slots:
         QFile f(SettingsFilePath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(!f.readAll().contains("s3cret"));
-        // Answers take effect when the settings are next read, not now.
-        QCOMPARE(App.MailServer, QString());
+        // The answers are in use at once, without a restart.
+        QCOMPARE(App.MailServer, QString("smtp.club.org"));
+        QCOMPARE(App.MailUser, QString("coach"));
+        QCOMPARE(App.MailPassword, QString("s3cret pass"));
+        QVERIFY(!App.MailDebug);
+        QVERIFY(MailIsSetUp());
     }
 
     // Cancel at the data path: the save dialog chooses the file, or nothing.

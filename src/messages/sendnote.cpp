@@ -1,8 +1,11 @@
 #include "messages/sendnote.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
-#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 
 #include "foundation/dataaccess.h"
@@ -20,14 +23,66 @@ namespace corvane {
 
 namespace {
 
-// What a send that stopped part way delivered, by database, team and note.
-QHash<QString, QSet<QString>>& deliveries() {
-    static QHash<QString, QSet<QString>> sentTo;
-    return sentTo;
+// What a send that stopped part way delivered is kept in a small file in
+// the data folder, so that a send again after a restart still goes to the
+// others only. It names the database, the team, the note and a digest of
+// the note's subject and text: an edited note, or another note, goes to
+// everyone. The file holds the last such send; it goes when the note has
+// reached everyone.
+struct Delivery {
+    QString database;
+    qint16 team = 0;
+    qint32 note = 0;
+    QString content;
+    QSet<QString> sentTo;  // lower case
+};
+
+QString contentDigest(const TeamNote& note) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash((note.Subject + QChar(0) + note.Note).toUtf8(),
+                                 QCryptographicHash::Sha256)
+            .toHex());
 }
 
-QString deliveryKey(qint16 teamNo, qint32 noteId) {
-    return QStringLiteral("%1|%2|%3").arg(DbConnection().databaseName()).arg(teamNo).arg(noteId);
+Delivery deliveryFor(qint16 teamNo, const TeamNote& note) {
+    Delivery d;
+    d.database = DbConnection().databaseName();
+    d.team = teamNo;
+    d.note = note.NoteID;
+    d.content = contentDigest(note);
+    return d;
+}
+
+// The addresses the note already reached, from the file; empty when the
+// file is missing, unreadable or about another note.
+QSet<QString> readDelivered(const QString& dataFolder, const Delivery& d) {
+    QFile f(DeliveredFile(dataFolder));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QJsonObject o = QJsonDocument::fromJson(f.read(1 << 20)).object();
+    if (o.value("database").toString() != d.database || o.value("team").toInt() != d.team ||
+        o.value("note").toInt() != d.note || o.value("content").toString() != d.content)
+        return {};
+    QSet<QString> out;
+    for (const QJsonValue v : o.value("sentTo").toArray())
+        if (UsableAddress(v.toString())) out << v.toString().toLower();
+    return out;
+}
+
+void writeDelivered(const QString& dataFolder, const Delivery& d) {
+    QJsonArray sentTo;
+    QStringList sorted(d.sentTo.begin(), d.sentTo.end());
+    sorted.sort();
+    for (const QString& a : sorted) sentTo.append(a);
+    const QJsonObject o{{"database", d.database},
+                        {"team", d.team},
+                        {"note", d.note},
+                        {"content", d.content},
+                        {"sentTo", sentTo}};
+    WriteFileWhole(DeliveredFile(dataFolder), QJsonDocument(o).toJson());
+}
+
+void clearDelivered(const QString& dataFolder, const Delivery& d) {
+    if (!readDelivered(dataFolder, d).isEmpty()) QFile::remove(DeliveredFile(dataFolder));
 }
 
 // Every address the note goes to, those it already reached included.
@@ -41,7 +96,9 @@ qsizetype countAddresses(const TeamRecipients& recipients, const QSet<QString>& 
 }  // namespace
 
 QStringList NoteDeliveredTo(qint16 teamNo, qint32 noteId) {
-    const QSet<QString> d = deliveries().value(deliveryKey(teamNo, noteId));
+    const std::optional<TeamNote> note = LoadTeamNote(teamNo, noteId);
+    if (!note || App.DataFolder.isEmpty()) return {};
+    const QSet<QString> d = readDelivered(App.DataFolder, deliveryFor(teamNo, *note));
     QStringList out(d.begin(), d.end());
     out.sort();
     return out;
@@ -95,8 +152,8 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
             const QByteArray wire = ComposeMessage(message);
             // A send that stopped part way left the addresses that have the
             // note already: this one goes to the others only.
-            const QString key = deliveryKey(teamNo, note->NoteID);
-            QSet<QString> delivered = deliveries().value(key);
+            Delivery record = deliveryFor(teamNo, *note);
+            QSet<QString> delivered = readDelivered(dataFolder, record);
             const qsizetype before = delivered.size();
             QList<MailBatch> batches;
             QList<int> entryOf;  // the recipient entry each batch sends
@@ -111,7 +168,7 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
             if (batches.isEmpty() && before > 0) {
                 // Everyone still on the team had it from the earlier send.
                 StampNoteSent(teamNo, note->NoteID);
-                deliveries().remove(key);
+                clearDelivered(dataFolder, record);
                 sent = true;
                 if (hooks.finished) hooks.finished(true);
             } else if (batches.isEmpty()) {
@@ -147,7 +204,12 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
                     if (o.accepted) {
                         log += QStringLiteral("Sent.\n");
                         for (const QString& a : batches[b].recipients) delivered << a.toLower();
-                        deliveries()[key] = delivered;
+                        // Kept at once: a send again after the program ended
+                        // half-way still skips them.
+                        if (b + 1 < batches.size()) {
+                            record.sentTo = delivered;
+                            writeDelivered(dataFolder, record);
+                        }
                     } else {
                         all = false;
                         failure = o.reason.isEmpty() ? SendCancelledReason() : o.reason;
@@ -169,7 +231,7 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
                 if (hooks.finished) hooks.finished(all);
                 if (all) {
                     StampNoteSent(teamNo, note->NoteID);
-                    deliveries().remove(key);
+                    clearDelivered(dataFolder, record);
                     sent = true;
                 } else {
                     QString text =

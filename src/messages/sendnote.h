@@ -34,15 +34,16 @@ struct SendHooks {
 // Sends note lcNoteID of the team it is handed. Errors are reported under
 // "SendMessage". Answers true when the note was sent to everyone it could
 // reach and stamped. When a send stops part way, the addresses whose batch
-// the server accepted are named to the coach and kept for as long as the
-// program runs: the next send of the same note goes to the others only.
+// the server accepted are named to the coach and kept in the data folder
+// ("TeamEmail.sent", owner-only): the next send of the same note, unedited,
+// goes to the others only, after a restart too.
 bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& hooks = {});
 
 // The step the bar moves by per batch: 100 / batches, halves to even.
 qint16 ProgressStep(int batches);
 
 // The addresses a note of the team already went to in a send that did not
-// reach everyone (lower case); empty when there is none.
+// reach everyone (lower case, sorted); empty when there is none.
 QStringList NoteDeliveredTo(qint16 teamNo, qint32 noteId);
 
 // The first usable address of the team's first coach, else the mail user

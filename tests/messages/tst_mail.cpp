@@ -159,6 +159,14 @@ private slots:
         QStringList first = players(1, 9);
         first.sort();
         QCOMPARE(NoteDeliveredTo(1, id), first);
+        // Kept in the data folder for a send after a restart, the coach's alone.
+        const QString kept = App.DataFolder + "/TeamEmail.sent";
+        QCOMPARE(test::FileMode(kept), 0600);
+        // A note edited since is a new message: it would go to everyone.
+        Exec("UPDATE TeamNotes SET Note = 'Field 4.' WHERE NoteID = ?", {id});
+        QVERIFY(NoteDeliveredTo(1, id).isEmpty());
+        Exec("UPDATE TeamNotes SET Note = 'Field 3.' WHERE NoteID = ?", {id});
+        QCOMPARE(NoteDeliveredTo(1, id), first);
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.lastTitle(), QString("Error in Transmission"));
         const QString text = p.lastText();
@@ -183,6 +191,7 @@ private slots:
         QCOMPARE(mail[2].rcptTos, players(19, 20) + QStringList{"c1@club.org"});
         QVERIFY(!test::DateSent(id).isEmpty());
         QVERIFY(NoteDeliveredTo(1, id).isEmpty());
+        QVERIFY(!QFile::exists(kept));
         const QString log = QString::fromUtf8(test::ReadAll(App.DataFolder + "/Blat.log"));
         QVERIFY(log.startsWith("Sent before to 9 addresses; this send goes to the others only."));
         QCOMPARE(log.count("Sent.\n"), 2);

@@ -52,6 +52,21 @@ public:
         }
         return printer_->isValid();
     }
+    // A PDF file is readable by the coach alone, whatever the umask and
+    // whatever folder it goes to: it is made owner-only before the PDF
+    // writer opens it (which keeps the rights of the file it overwrites).
+    // Answers true when it made the file.
+    bool ownerOnlyOutput() const {
+        const QString name = printer_->outputFileName();
+        if (name.isEmpty()) return false;
+        QFile f(name);
+        if (f.exists()) {
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            return false;
+        }
+        return f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
     // Drops a document that was not sent.
     void abandon() {
         pages_.clear();
@@ -67,8 +82,10 @@ public:
         ended_ = true;
         const QList<std::shared_ptr<PreviewPage>> pages = std::move(pages_);
         pages_.clear();
+        const bool madeFile = printer_->outputFormat() == QPrinter::PdfFormat && ownerOnlyOutput();
         QPainter painter;
-        if (!painter.begin(printer_.get()))
+        if (!painter.begin(printer_.get()) && madeFile) QFile::remove(printer_->outputFileName());
+        if (!painter.isActive())
             CV_RAISE(Err::OperationFailed, QStringLiteral("The printer could not be opened"));
         painter.scale(resolution_ / 1440.0, resolution_ / 1440.0);
         for (int i = 0; i < pages.size(); ++i) {

@@ -1,5 +1,6 @@
 #include "testenv.h"
 
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,12 @@ QString ShotsDir(const QString& group) {
     const QString dir = base + QLatin1Char('/') + program + QLatin1Char('/') + group;
     QDir().mkpath(dir);
     return dir + QLatin1Char('/');
+}
+
+int FileMode(const QString& path) {
+    struct stat st {};
+    if (stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return static_cast<int>(st.st_mode & 07777);
 }
 
 void InitTestEnvironment() {

@@ -22,6 +22,9 @@ QString TestDir();
 // TestDir() when that is not set.
 // Ends with a slash, so a file name can follow at once.
 QString ShotsDir(const QString& group);
+// A file's access rights as the system keeps them (0600 for owner-only);
+// -1 when there is no such file.
+int FileMode(const QString& path);
 
 // A new database file with every table, opened as the shared connection;
 // removed again when the object goes away.

@@ -33,8 +33,6 @@ using test::Fixture;
 
 namespace {
 
-const QString ShotDir = QStringLiteral("/tmp/shots-reports");
-
 QStringList Lines(const QString& text) {
     return text.split('\n', Qt::SkipEmptyParts);
 }
@@ -111,17 +109,15 @@ class TstReports : public QObject {
         return printtest::PdfInfo(pdf, "Pages") == QString::number(pages);
     }
     void shot(const QString& name) {
-        QDir().mkpath(ShotDir);
-        QProcess::execute("pdftoppm",
-                          {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, ShotDir + "/" + name});
+        QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf,
+                                       test::ShotsDir("reports") + name});
     }
     void previewShot(const QString& name) {
         PreviewWindow* w = PreviewWindow::existing();
         QVERIFY(w);
         w->resize(900, 1000);
         QApplication::processEvents();
-        QDir().mkpath(ShotDir);
-        QVERIFY(w->grab().save(ShotDir + "/preview-" + name + ".png"));
+        QVERIFY(w->grab().save(test::ShotsDir("reports") + "preview-" + name + ".png"));
     }
     void addTournament() {
         Fixture::tournament(1, 1, "Spring Cup", 2, QDate(2026, 10, 10));
@@ -765,9 +761,7 @@ private slots:
             c.run();
             const QString out = printtest::WaitForQueuePdf(title);
             QVERIFY2(!out.isEmpty(), qPrintable(c.name));
-            QDir().mkpath(ShotDir);
-            QFile::remove(ShotDir + "/queue-" + c.name + ".pdf");
-            QFile::copy(out, ShotDir + "/queue-" + c.name + ".pdf");
+            QFile::copy(out, test::ShotsDir("reports") + "queue-" + c.name + ".pdf");
             const QString text = AllPages(out);
             QVERIFY2(text.contains(c.expect), qPrintable(c.name + ": " + text));
             if (c.name == "playerstats") QCOMPARE(printtest::PdfInfo(out, "Pages"), QString("6"));

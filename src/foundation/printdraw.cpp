@@ -146,34 +146,33 @@ void DrawTableLines(bool HorizLine, qint16 FromCol, double LineY, qint32 ToCol, 
 }
 
 QStringList ParseText(QString& TextToParse, double lcMaxLength) {
-    return Traced(
-        QStringLiteral("ParseText"),
-        TraceParams({{"TextToParse", TextToParse}, {"lcMaxLength", lcMaxLength}}),
-        [&]() -> QStringList {
-            PrintPage& page = CurrentPrintPage();
-            const QString text = TextToParse;
-            const qsizetype n = text.size();
-            QStringList lines{QString()};
-            qsizetype pos = 0;
-            qsizetype cr = -1;  // the next carriage return at or after pos; n when none
-            while (pos < n) {
-                if (cr < pos) {
-                    cr = text.indexOf(QChar('\r'), pos);
-                    if (cr < 0) cr = n;
-                }
-                // The line up to the next line break; broken after the last
-                // blank up to which it fits (the blank stays on the line), or
-                // inside a word when no blank fits.
-                const QStringView line = QStringView(text).sliced(pos, cr - pos);
-                const qsizetype cut = LineCut(page, line, lcMaxLength, 1);
-                if (!lines.first().isEmpty()) lines.append(QString());
-                lines.last() = line.left(cut).toString();
-                pos += cut;
-                if (cr < n && cut == line.size()) pos = std::min(n, pos + 2);
-            }
-            TextToParse.clear();
-            return lines;
-        });
+    return Traced(QStringLiteral("ParseText"),
+                  TraceParams({{"TextToParse", TextToParse}, {"lcMaxLength", lcMaxLength}}),
+                  [&]() -> QStringList {
+                      PrintPage& page = CurrentPrintPage();
+                      const QString text = TextToParse;
+                      const qsizetype n = text.size();
+                      QStringList lines{QString()};
+                      qsizetype pos = 0;
+                      qsizetype cr = -1;  // the next carriage return at or after pos; n when none
+                      while (pos < n) {
+                          if (cr < pos) {
+                              cr = text.indexOf(QChar('\r'), pos);
+                              if (cr < 0) cr = n;
+                          }
+                          // The line up to the next line break; broken after the last
+                          // blank up to which it fits (the blank stays on the line), or
+                          // inside a word when no blank fits.
+                          const QStringView line = QStringView(text).sliced(pos, cr - pos);
+                          const qsizetype cut = LineCut(page, line, lcMaxLength, 1);
+                          if (!lines.first().isEmpty()) lines.append(QString());
+                          lines.last() = line.left(cut).toString();
+                          pos += cut;
+                          if (cr < n && cut == line.size()) pos = std::min(n, pos + 2);
+                      }
+                      TextToParse.clear();
+                      return lines;
+                  });
 }
 
 qint16 FindSP(const QString& lcText, double lcMaxLen) {
@@ -196,81 +195,81 @@ qint16 FindSP(const QString& lcText, double lcMaxLen) {
 double MultiLinePrint(const QString& TextToPrint, double MaxLen, double XPos, double YPos,
                       qint16 RowH, qint16* PagesTurned) {
     if (PagesTurned) *PagesTurned = 0;
-    return Traced(
-        QStringLiteral("MultiLinePrint"),
-        TraceParams({{"TextToPrint", TextToPrint},
-                     {"MaxLen", MaxLen},
-                     {"XPos", XPos},
-                     {"YPos", YPos},
-                     {"RowH", RowH}}),
-        [&]() -> double {
-            PrintPage* page = &CurrentPrintPage();
-            const PrintFrameState& f = PrintFrame;
-            // The lines of the text, as positions in it: a carriage return and
-            // the character after it end a line; so does a line feed alone.
-            struct Span {
-                qsizetype from, length;
-            };
-            QList<Span> lines;
-            const QString& text = TextToPrint;
-            const qsizetype n = text.size();
-            qsizetype start = 0;
-            for (qsizetype i = 0; i < n; ++i) {
-                const QChar c = text.at(i);
-                if (c == QChar('\r')) {
-                    if (i + 1 >= n)
-                        CV_RAISE(InvalidCall, QStringLiteral("Invalid procedure call or argument"));
-                    lines.append({start, i - start});
-                    start = ++i + 1;
-                } else if (c == QChar('\n')) {
-                    lines.append({start, i - start});
-                    start = i + 1;
-                }
-            }
-            if (lines.isEmpty() || start < n) lines.append({start, n - start});
+    return Traced(QStringLiteral("MultiLinePrint"),
+                  TraceParams({{"TextToPrint", TextToPrint},
+                               {"MaxLen", MaxLen},
+                               {"XPos", XPos},
+                               {"YPos", YPos},
+                               {"RowH", RowH}}),
+                  [&]() -> double {
+                      PrintPage* page = &CurrentPrintPage();
+                      const PrintFrameState& f = PrintFrame;
+                      // The lines of the text, as positions in it: a carriage return and
+                      // the character after it end a line; so does a line feed alone.
+                      struct Span {
+                          qsizetype from, length;
+                      };
+                      QList<Span> lines;
+                      const QString& text = TextToPrint;
+                      const qsizetype n = text.size();
+                      qsizetype start = 0;
+                      for (qsizetype i = 0; i < n; ++i) {
+                          const QChar c = text.at(i);
+                          if (c == QChar('\r')) {
+                              if (i + 1 >= n)
+                                  CV_RAISE(InvalidCall,
+                                           QStringLiteral("Invalid procedure call or argument"));
+                              lines.append({start, i - start});
+                              start = ++i + 1;
+                          } else if (c == QChar('\n')) {
+                              lines.append({start, i - start});
+                              start = i + 1;
+                          }
+                      }
+                      if (lines.isEmpty() || start < n) lines.append({start, n - start});
 
-            // A text that starts on the printable box goes on at the top of a
-            // new page where its next row would run past the box's bottom.
-            const bool carry = f.PageBottom > f.PageTop && YPos <= f.PageBottom;
-            double top = YPos;  // where row 0 of this page stands
-            qint16 k = 0;
-            // The row offset is a 16-bit value, as it always was.
-            auto rowY = [&](qint16 row) {
-                const qint32 offset = static_cast<qint32>(RowH) * row;
-                if (offset > 32767 || offset < -32768)
-                    CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
-                return top + offset;
-            };
-            // False when the job has stopped (a page that could not be turned).
-            auto printRow = [&](QStringView part) {
-                double y = rowY(k);
-                if (carry && y > f.PageTop && y + RowH > f.PageBottom) {
-                    NextPage();
-                    if (!PrintJobOpen()) return false;
-                    page = &CurrentPrintPage();
-                    if (PagesTurned) ++*PagesTurned;
-                    top = f.PageTop;
-                    k = 0;
-                    y = top;
-                }
-                PrintAt(part.toString(), 8, XPos, y, 0, 0);
-                if (k == 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
-                ++k;
-                return true;
-            };
-            for (const Span& span : lines) {
-                QStringView line = QStringView(text).sliced(span.from, span.length);
-                while (!line.isEmpty()) {
-                    // The first measure uses the font the page has now.
-                    const qsizetype cut = LineCut(*page, line, MaxLen, 2);
-                    if (cut >= line.size()) break;
-                    if (!printRow(line.left(cut))) return top;
-                    line = line.sliced(cut);
-                }
-                if (!printRow(line)) return top;
-            }
-            return rowY(k) + RowH;
-        });
+                      // A text that starts on the printable box goes on at the top of a
+                      // new page where its next row would run past the box's bottom.
+                      const bool carry = f.PageBottom > f.PageTop && YPos <= f.PageBottom;
+                      double top = YPos;  // where row 0 of this page stands
+                      qint16 k = 0;
+                      // The row offset is a 16-bit value, as it always was.
+                      auto rowY = [&](qint16 row) {
+                          const qint32 offset = static_cast<qint32>(RowH) * row;
+                          if (offset > 32767 || offset < -32768)
+                              CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
+                          return top + offset;
+                      };
+                      // False when the job has stopped (a page that could not be turned).
+                      auto printRow = [&](QStringView part) {
+                          double y = rowY(k);
+                          if (carry && y > f.PageTop && y + RowH > f.PageBottom) {
+                              NextPage();
+                              if (!PrintJobOpen()) return false;
+                              page = &CurrentPrintPage();
+                              if (PagesTurned) ++*PagesTurned;
+                              top = f.PageTop;
+                              k = 0;
+                              y = top;
+                          }
+                          PrintAt(part.toString(), 8, XPos, y, 0, 0);
+                          if (k == 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
+                          ++k;
+                          return true;
+                      };
+                      for (const Span& span : lines) {
+                          QStringView line = QStringView(text).sliced(span.from, span.length);
+                          while (!line.isEmpty()) {
+                              // The first measure uses the font the page has now.
+                              const qsizetype cut = LineCut(*page, line, MaxLen, 2);
+                              if (cut >= line.size()) break;
+                              if (!printRow(line.left(cut))) return top;
+                              line = line.sliced(cut);
+                          }
+                          if (!printRow(line)) return top;
+                      }
+                      return rowY(k) + RowH;
+                  });
 }
 
 QStringList WrapText(const QString& text, double width) {
@@ -290,9 +289,9 @@ QStringList WrapText(const QString& text, double width) {
             if (line.isEmpty()) break;
         }
         if (end >= n) break;
-        start = end + (all.at(end) == QChar('\r') && end + 1 < n && all.at(end + 1) == QChar('\n')
-                           ? 2
-                           : 1);
+        start =
+            end +
+            (all.at(end) == QChar('\r') && end + 1 < n && all.at(end + 1) == QChar('\n') ? 2 : 1);
     }
     return lines;
 }
@@ -317,8 +316,8 @@ QString ClipText(const QString& text, double width) {
 double PrintInCell(const QVariant& ColString, qint16 ColNum, qint16 ColAlign, double RowPos) {
     const QList<double>& cols = PrintFrame.ColPos;
     const PrintFrameState& f = PrintFrame;
-    const bool onPage = f.CurrentPage >= 0 && f.CurrentPage < f.PrintPages.size() &&
-                        f.PrintPages[f.CurrentPage];
+    const bool onPage =
+        f.CurrentPage >= 0 && f.CurrentPage < f.PrintPages.size() && f.PrintPages[f.CurrentPage];
     // A column outside ColPos, or no page, is left to PrintInColumn to report.
     if (ColNum < 0 || ColNum + 1 >= cols.size() || !onPage)
         return PrintInColumn(ColString, ColNum, ColAlign, RowPos);

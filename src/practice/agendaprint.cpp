@@ -71,9 +71,10 @@ void DrawPracticeAgenda(const PracticeSession& s) {
                 PrintInColumn(item[k], 1, 0, at.y);
             }
         } else {
-            PrintInColumn(ClipText(r.Item.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r')),
-                                   f.ColPos[3] - f.ColPos[1] - 60),
-                          1, 0, at.y);
+            PrintInColumn(
+                ClipText(r.Item.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r')),
+                         f.ColPos[3] - f.ColPos[1] - 60),
+                1, 0, at.y);
             PrintInColumn(ClipText(r.Coach, f.ColPos[4] - f.ColPos[3] - 30), 3, 0, at.y);
         }
         at.y += LineStep;

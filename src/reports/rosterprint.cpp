@@ -297,7 +297,8 @@ void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
 
             const double top = y + k * h;
             const double rowPos = top + h;
-            for (int i = 0; i < parents.size(); ++i) PrintInColumn(parents[i], 3, 0, rowPos + i * h);
+            for (int i = 0; i < parents.size(); ++i)
+                PrintInColumn(parents[i], 3, 0, rowPos + i * h);
             PrintInCell(Text(players, "JerseyNo"), 0, 1, rowPos);
             PrintInCell(last + QStringLiteral(", ") + Text(players, "PlayerFirstName"), 1, 0,
                         rowPos);

@@ -26,8 +26,8 @@
 
 using namespace corvane;
 using test::Fixture;
-using test::PdfPages;
 using test::Overprinted;
+using test::PdfPages;
 using test::PdfText;
 using test::WordBox;
 using test::WordBoxes;
@@ -43,8 +43,7 @@ void Render(const QString& pdf, const QString& name) {
 // length characters.
 QString Words(int length) {
     QString out;
-    for (int i = 1; out.size() < length; ++i)
-        out += QStringLiteral("pass%1 and move, ").arg(i);
+    for (int i = 1; out.size() < length; ++i) out += QStringLiteral("pass%1 and move, ").arg(i);
     return out;
 }
 
@@ -224,8 +223,9 @@ private slots:
         SetTeamMeeting(s, true);
         const QString travel =
             "Spring tournament travel plan: car pools, the hotel and the meals for every family";
-        s.Rows = {AgendaRow{QTime(), false, 1, "Fundraising\r\nCar wash on Saturday", "Bring buckets."},
-                  AgendaRow{QTime(), false, 2, travel, "Forms by Friday."}};
+        s.Rows = {
+            AgendaRow{QTime(), false, 1, "Fundraising\r\nCar wash on Saturday", "Bring buckets."},
+            AgendaRow{QTime(), false, 2, travel, "Forms by Friday."}};
         PrintPracticeAgenda(s, false);
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
         const QString text = PdfText(pdf);
@@ -282,7 +282,8 @@ private slots:
         for (const WordBox& w : words) printed.insert(w.word);
         const int count = text.count("pass");
         for (int i = 1; i <= count; ++i)
-            QVERIFY2(printed.contains(QStringLiteral("pass%1").arg(i)), qPrintable(QString::number(i)));
+            QVERIFY2(printed.contains(QStringLiteral("pass%1").arg(i)),
+                     qPrintable(QString::number(i)));
         const QStringList over = Overprinted(words);
         QVERIFY2(over.isEmpty(), qPrintable(over.mid(0, 5).join(", ")));
         // (On paper the page stands a margin lower than in the preview, a

@@ -33,8 +33,7 @@ namespace {
 // length characters.
 QString Words(int length) {
     QString out;
-    for (int i = 1; out.size() < length; ++i)
-        out += QStringLiteral("pass%1 and move, ").arg(i);
+    for (int i = 1; out.size() < length; ++i) out += QStringLiteral("pass%1 and move, ").arg(i);
     return out;
 }
 
@@ -169,8 +168,8 @@ private slots:
             << "Development" << Words(20000) + "last words";
         QTest::newRow("8,000 characters without a blank")
             << "Explanation" << QString("Supercalifragilistic").repeated(400) + " last words";
-        QTest::newRow("line breaks") << "Description"
-                                     << QString("Line up in pairs.\r\n").repeated(400) + "last words";
+        QTest::newRow("line breaks")
+            << "Description" << QString("Line up in pairs.\r\n").repeated(400) + "last words";
     }
     void longTextsGoOnToNewPages() {
         QFETCH(QString, column);

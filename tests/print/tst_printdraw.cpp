@@ -327,7 +327,8 @@ private slots:
     void wrappingCostGrowsWithTheText_data() {
         QTest::addColumn<QString>("text");
         QString words;
-        for (int i = 1; words.size() < 20000; ++i) words += QStringLiteral("pass%1 and move, ").arg(i);
+        for (int i = 1; words.size() < 20000; ++i)
+            words += QStringLiteral("pass%1 and move, ").arg(i);
         QTest::newRow("words") << words;
         QTest::newRow("no blanks") << QString(20000, 'x');
         QTest::newRow("lines") << QString("Line up in pairs.\r\n").repeated(1000);
@@ -409,7 +410,8 @@ private slots:
             << QVariant(QString(255, 'W')) << 0 << QString(143, 'W') << 1030.0;
         QTest::newRow("line break made a blank")
             << QVariant("Ann\r\nBob") << 0 << "Ann Bob" << 1030.0;
-        QTest::newRow("breaks at the ends dropped") << QVariant("\r\nAnn\n") << 0 << "Ann" << 1030.0;
+        QTest::newRow("breaks at the ends dropped")
+            << QVariant("\r\nAnn\n") << 0 << "Ann" << 1030.0;
         QTest::newRow("right-aligned long text ends inside")
             << QVariant(QString(200, 'x')) << 2 << QString(143, 'x') << 1030.0;
         QTest::newRow("missing value") << QVariant() << 0 << "" << 1030.0;

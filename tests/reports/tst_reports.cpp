@@ -23,8 +23,8 @@
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/qtcommands.h"
 #include "mainwindow/registrations.h"
-#include "reports/reports.h"
 #include "pdfprinting.h"
+#include "reports/reports.h"
 #include "samplejob.h"
 #include "testenv.h"
 
@@ -575,16 +575,18 @@ private slots:
         const QString longName = QString("Wanderers ").repeated(25) + "Athletic";  // 258
         Exec("UPDATE Opponent SET OpponentName = ? WHERE TeamNo = 1 AND OpponentNo = 2",
              {longName.left(255)});
-        Exec("UPDATE Player SET MomFirstName = 'Mary\r\nAnn', MomLastName = 'Smith', "
-             "DadFirstName = 'Joe', DadLastName = 'Brown\r\n', Email = ? "
-             "WHERE TeamNo = 1 AND PlayerNo = 1",
-             {QString("a").repeated(60) + "@example.org"});
+        Exec(
+            "UPDATE Player SET MomFirstName = 'Mary\r\nAnn', MomLastName = 'Smith', "
+            "DadFirstName = 'Joe', DadLastName = 'Brown\r\n', Email = ? "
+            "WHERE TeamNo = 1 AND PlayerNo = 1",
+            {QString("a").repeated(60) + "@example.org"});
         Exec("UPDATE Player SET Address = ? WHERE TeamNo = 1 AND PlayerNo = 2",
              {QString("Long Street ").repeated(20)});
-        Exec("UPDATE Teams SET League = 'North', Season = 'Fall 2026', JerseyColor = 'Blue', "
-             "ShortsColor = 'White', AltColor = 'Yellow', AgeDivision = 'U10', "
-             "TeamCoach1 = ? WHERE TeamNo = 1",
-             {QString("Pat ").repeated(30)});
+        Exec(
+            "UPDATE Teams SET League = 'North', Season = 'Fall 2026', JerseyColor = 'Blue', "
+            "ShortsColor = 'White', AltColor = 'Yellow', AgeDivision = 'U10', "
+            "TeamCoach1 = ? WHERE TeamNo = 1",
+            {QString("Pat ").repeated(30)});
         if (report == "schedule")
             PrintSchedule(On(1), false, nullptr);
         else if (report == "handout")
@@ -596,14 +598,12 @@ private slots:
         const QList<test::WordBox> words = test::WordBoxes(pdf, &height);
         QVERIFY(!words.isEmpty());
         // The form's blanks are written on, and its tick boxes ticked.
-        const QStringList over = test::Overprinted(words, [](const QString& w) {
-            return w.contains('_') || w == "X";
-        });
+        const QStringList over =
+            test::Overprinted(words, [](const QString& w) { return w.contains('_') || w == "X"; });
         QVERIFY2(over.isEmpty(), qPrintable(over.mid(0, 6).join(", ")));
         const double width = report == "official" ? 792 : 612;
         for (const test::WordBox& w : words)
-            QVERIFY2(w.box.right() < width - 9 && w.box.bottom() < height,
-                     qPrintable(w.word));
+            QVERIFY2(w.box.right() < width - 9 && w.box.bottom() < height, qPrintable(w.word));
         const QString t = AllPages(pdf);
         if (report == "schedule") {
             // The rows keep their dates, times and fields.
@@ -627,7 +627,8 @@ private slots:
                         found = w.box;
                 return found;
             };
-            for (const auto& [label, value] : {std::pair{"SHORTS", "White"}, {"JERSEY", "Yellow"}}) {
+            for (const auto& [label, value] :
+                 {std::pair{"SHORTS", "White"}, {"JERSEY", "Yellow"}}) {
                 const QRectF l = box(label), v = box(value);
                 QVERIFY2(!l.isNull() && !v.isNull(), label);
                 QVERIFY2(v.left() > l.right() && v.bottom() > l.top() && v.top() < l.bottom(),

@@ -142,8 +142,9 @@ inline QList<WordBox> WordBoxes(const QString& pdf, double* pageHeight = nullptr
             if (pageHeight) *pageHeight = m.captured(1).toDouble();
             continue;
         }
-        words.append({page, QRectF(QPointF(m.captured(2).toDouble(), m.captured(3).toDouble()),
-                                   QPointF(m.captured(4).toDouble(), m.captured(5).toDouble())),
+        words.append({page,
+                      QRectF(QPointF(m.captured(2).toDouble(), m.captured(3).toDouble()),
+                             QPointF(m.captured(4).toDouble(), m.captured(5).toDouble())),
                       m.captured(6)});
     }
     return words;
@@ -159,8 +160,7 @@ inline QStringList Overprinted(const QList<WordBox>& words,
             if (words[i].page != words[j].page) continue;
             if (skip && (skip(words[i].word) || skip(words[j].word))) continue;
             const QRectF both = words[i].box.intersected(words[j].box);
-            if (both.width() > 1 && both.height() > 2)
-                out << words[i].word + " / " + words[j].word;
+            if (both.width() > 1 && both.height() > 2) out << words[i].word + " / " + words[j].word;
         }
     return out;
 }

@@ -485,6 +485,38 @@ private slots:
         QVERIFY(p.asked[0].text.contains("TeamTree_MouseDown"));
     }
 
+    // "Update Player Stats" (the Player menu's and the grid pop-up's) with a
+    // player chosen on a game, after another node is clicked: on only while
+    // that node is a single game.
+    void updatePlayerStatsFollowsTheGame_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("the tournament") << "E1T2" << false;
+        QTest::newRow("the team") << "Team1" << false;
+        QTest::newRow("another game") << "G2T1" << true;
+        QTest::newRow("a tournament's game") << "R2001T1" << true;
+    }
+    void updatePlayerStatsFollowsTheGame() {
+        QFETCH(QString, key);
+        QFETCH(bool, enabled);
+        test::TestDatabase db;
+        TreeFixture();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("G1T1");
+        QTest::mouseClick(f->MainGrid()->viewport(), Qt::LeftButton, {}, cell(2));
+        QVERIFY(item("DataUpdatePlayer")->isEnabled());
+        f->TeamTree()->ChildCount("E1T2");  // the tournament's rounds shown
+        click(key);
+        QCOMPARE(item("DataUpdatePlayer")->isEnabled(), enabled);
+        QCOMPARE(item("GrdUpdatePlayer")->isEnabled(), enabled);
+        // The player printouts stay with the player.
+        QVERIFY(item("FilePreviewPlayer")->isEnabled());
+        QCOMPARE(p.asked.size(), 0);
+    }
+
     void renameTournament_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");

@@ -485,6 +485,18 @@ private slots:
         QVERIFY(p.asked[0].text.contains("TeamTree_MouseDown"));
     }
 
+    // A team's games stand in the order they are played: a rescheduled game
+    // on its new day.
+    void gamesInTheOrderTheyArePlayed() {
+        test::TestDatabase db;
+        Fixture::standard();
+        Exec("UPDATE Schedule SET RescheduleDate = '2026-09-26' WHERE TeamNo = 1 AND GameNo = 1");
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        QCOMPARE(Children(f, "Team1"), (QStringList{"G2T1", "G3T1", "G1T1"}));
+        QCOMPARE(p.asked.size(), 0);
+    }
+
     // "Update Player Stats" (the Player menu's and the grid pop-up's) with a
     // player chosen on a game, after another node is clicked: on only while
     // that node is a single game.

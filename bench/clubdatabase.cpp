@@ -3,11 +3,14 @@
 #include <QDate>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QTime>
 #include <random>
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/schema.h"
+#include "schedule/bracket.h"
+#include "schedule/gametag.h"
 
 namespace corvane::bench {
 
@@ -195,26 +198,31 @@ void WriteClubDatabase(const QString& path, unsigned seed) {
                 for (int tr = 1; tr <= kTournaments; ++tr) {
                     const QDate tstart = start.addDays(60 * tr);
                     tinfo({tn, tr, QStringLiteral("Autumn Cup %1").arg(tr), kRounds, tstart});
-                    // The own team's path from first-round game 1: 1, 101, 201, 301.
-                    int round = 0;
-                    for (int r = 1; r <= kRounds; ++r) {
-                        const int games = 1 << (kRounds - r);
-                        for (int g = 1; g <= games; ++g) {
-                            const int no = (r - 1) * 100 + g;
-                            const bool ours = g == 1;
-                            bracket({tn, tr, no,
-                                     ours ? QString::fromUtf8(kClubs[tn % 8])
-                                          : QStringLiteral("Cup Team %1").arg(g * 2 - 1),
-                                     QStringLiteral("Cup Team %1").arg(g * 2),
-                                     ours ? "1" : QString::number(g * 2 + 10),
-                                     QString::number(g * 2 + 11),
-                                     tstart.toString(Qt::ISODate) + ";09:00;Field 1"});
-                            if (ours) {
-                                round = no;
-                                playGame(tr * 1000 + round, 2 + r, tstart.addDays(r / 3));
-                            }
-                        }
+                    // The bracket as the bracket window saves it: the own team in
+                    // first-round slot 1, the team's opponents 2 to 12 in the
+                    // next slots, typed names in the last ones; each game's upper
+                    // team moves on; every game timed.
+                    Bracket b(kRounds);
+                    for (int slot = 1; slot <= (1 << kRounds); ++slot) {
+                        if (slot == 1)
+                            b.SetTeam(slot, OpponentUsMark + QString::fromUtf8(kClubs[tn % 8]),
+                                      QStringLiteral("1"));
+                        else if (slot <= kOpponents)
+                            b.SetTeam(slot, QStringLiteral("Opponent FC %1").arg(slot),
+                                      QString::number(slot));
+                        else
+                            b.TypeName(slot, QStringLiteral("Cup Team %1").arg(slot));
                     }
+                    for (const int g : b.GameIndices()) {
+                        b.SetGameTag(g, GameTagText(tstart.addDays(SlotColumn(g) / 2), QTime(10, 0),
+                                                    QStringLiteral("Field 2")));
+                        b.Advance(g);
+                    }
+                    for (const TournamentRow& r : b.Rows())
+                        bracket({tn, tr, r.Round, r.Opp1, r.Opp2, r.Opp1No, r.Opp2No, r.Time});
+                    for (const OwnBracketGame& g : b.OwnGames())
+                        playGame(OwnGameNumber(tr, g.GameIndex), g.OpponentNo,
+                                 tstart.addDays(SlotColumn(g.GameIndex) / 2));
                 }
                 for (int pr = 1; pr <= kPractices; ++pr) {
                     practice({tn, start.addDays(pr * 3), QTime(18, 0), QTime(19, 30), 15, false});

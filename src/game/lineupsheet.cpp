@@ -12,6 +12,7 @@
 #include "game/lineupdraw.h"
 #include "game/lineupmodel.h"
 #include "game/statentry.h"
+#include "schedule/gameday.h"
 
 namespace corvane {
 
@@ -142,10 +143,7 @@ LineupSheetData LineupSheetFromModel(const LineupModel& lineup) {
     const OpenedFor& on = lineup.openedFor();
     LineupSheetData s;
     s.OpponentText = GameOpponentText(on);
-    s.GameDate =
-        GetDBValue(QStringLiteral("Schedule"), {{"TeamNo", on.TeamNo}, {"GameNo", on.GameNo}},
-                   QStringLiteral("GameDate"))
-            .toDate();
+    s.GameDate = ReadGameDay(on.TeamNo, on.GameNo).Date;  // the day it is played
     s.Periods = lineup.periods();
     s.Grid.append({QStringLiteral("Player"), QStringLiteral("Prd1"), QStringLiteral("Prd2"),
                    QStringLiteral("Prd3"), QStringLiteral("Prd4"), QStringLiteral("PT"),

@@ -11,6 +11,9 @@
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "game/statfields.h"
+#include "schedule/clock.h"
+#include "schedule/gamecommands.h"
+#include "schedule/gameday.h"
 
 namespace corvane {
 
@@ -86,6 +89,7 @@ QString GetRecord(const OpenedFor& on, qint16 lcGameNo) {
 
         QHash<qint16, GoalSums> sums;
         QHash<qint16, QVariant> results;  // the first Schedule row of each game
+        QHash<qint16, QDate> days;        // the day each game is played
         if (!games.isEmpty()) {
             const QVariantList range{lcTeamNo, games.first(), games.last()};
             QSqlQuery& s = ExecCached(
@@ -100,12 +104,15 @@ QString GetRecord(const OpenedFor& on, qint16 lcGameNo) {
                      s.value(4).toLongLong(), s.value(5).toLongLong()});
             }
             QSqlQuery& r =
-                ExecCached(QStringLiteral("SELECT GameNo, Result FROM Schedule WHERE TeamNo = ? "
-                                          "AND GameNo BETWEEN ? AND ? ORDER BY rowid"),
+                ExecCached(QStringLiteral("SELECT GameNo, Result, GameDate, GameTime, "
+                                          "RescheduleDate, RescheduleTime FROM Schedule WHERE "
+                                          "TeamNo = ? AND GameNo BETWEEN ? AND ? ORDER BY rowid"),
                            range);
             while (r.next()) {
                 const qint16 g = game::GameNumber16(r.value(0).toLongLong());
-                if (!results.contains(g)) results.insert(g, r.value(1));
+                if (results.contains(g)) continue;
+                results.insert(g, r.value(1));
+                days.insert(g, PlayedOn(r.value(2), r.value(3), r.value(4), r.value(5)).Date);
             }
         }
 
@@ -119,6 +126,19 @@ QString GetRecord(const OpenedFor& on, qint16 lcGameNo) {
             game::AddTo(goalsFor, it->goalsFor);
             game::AddTo(goalsAgainst, it->goalsAgainst);
             const QVariant stored = results.value(g);
+            // A game still to come whose statistics hold no goal (its
+            // line-up opened, say) has no result yet: it is no 0-0 tie.
+            const QDate day = days.value(g);
+            if (goalsFor == 0 && goalsAgainst == 0 && day.isValid() && day > Today()) {
+                const QString was = DisplayText(stored);
+                if ((was == QLatin1String("1") || was == QLatin1String("2") ||
+                     was == QLatin1String("3")) &&
+                    !IsReadOnly())
+                    PutDBData(QStringLiteral("Schedule"), {{"TeamNo", lcTeamNo}, {"GameNo", g}},
+                              QStringLiteral("Result"), ResultEntered);
+                if (g == lcGameNo) text = QStringLiteral("0-0");
+                continue;
+            }
 
             const bool hasResult =
                 Traced(QStringLiteral("CheckGameStatus"), statusParams(lcTeamNo, g),

@@ -33,7 +33,8 @@ bool Passes(Check check) {
             }
             return true;
         case Check::StatsGameChosen:
-            if (App.CurrentGameNo <= 0) {
+            // A tournament as a whole (a multiple of 100) takes no statistics.
+            if (App.CurrentGameNo <= 0 || App.CurrentGameNo % 100 == 0) {
                 MsgBox("Select the game in which to add statistics.", MsgIcon::Critical,
                        MsgButtons::Ok, "No Game Selected");
                 return false;

@@ -54,7 +54,7 @@ enum class Check {
     None,
     GameChosen,            // "No Game Chosen" unless CurrentGameNo > 0
     GameChosenAndPlayers,  // GameChosen, then "No Players" unless the team has players
-    StatsGameChosen,       // "No Game Selected" unless CurrentGameNo > 0
+    StatsGameChosen,       // "No Game Selected" unless a single game is chosen
     TeamChosenQuietly,     // nothing happens unless CurrentTeamNo > 0
     GameChosenQuietly,     // nothing happens unless CurrentGameNo > 0
 };

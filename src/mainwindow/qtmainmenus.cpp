@@ -41,6 +41,10 @@ void MainWindow::DisablePlayerMenus() {
 void MainWindow::EnableGameCommands(bool singleGame, bool sendResults) {
     commands_->setGroupEnabled(EnableGroup::SingleGame, singleGame);
     commands_->setGroupEnabled(EnableGroup::SendResults, singleGame && sendResults);
+    // "Update Player Stats" needs a chosen player and a single game: choosing
+    // a tournament or the team switches it off, choosing a game again on.
+    const bool playerChosen = commands_->groupRequested(EnableGroup::PlayerChosen).value_or(false);
+    commands_->setGroupEnabled(EnableGroup::PlayerAndGame, singleGame && playerChosen);
 }
 
 }  // namespace corvane

@@ -4,12 +4,13 @@
 #include <QLocale>
 
 #include "foundation/dataaccess.h"
+#include "foundation/mainview.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
-#include "game/gamefuncs.h"
-#include "foundation/mainview.h"
 #include "foundation/treekeys.h"
+#include "game/gamefuncs.h"
 #include "mainwindow/treenodes.h"
+#include "schedule/gameday.h"
 #include "schedule/gametag.h"
 
 namespace corvane {
@@ -116,9 +117,11 @@ void SetTeamTabs(TreeNodes& tree) {
 void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
     Traced("AddSchedule", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
         QSqlQuery& games = ExecCached(
+            // In the order the games are played: a rescheduled game on its new day.
             QStringLiteral("SELECT GameNo, OpponentNo, GameDate, GameTime, RescheduleDate, "
                            "RescheduleTime, FieldName FROM Schedule WHERE TeamNo = ? "
-                           "ORDER BY GameDate ASC"),
+                           "ORDER BY %1 ASC")
+                .arg(PlayedDaySql()),
             {lcTeamNo});
         enum { GameNo, OpponentNo, GameDate, GameTime, RescheduleDate, RescheduleTime, Field };
         const QString teamKey = TeamNodeKey(lcTeamNo);

@@ -10,6 +10,7 @@
 #include "foundation/trace.h"
 #include "reports/reportcommon.h"
 #include "reports/reports.h"
+#include "schedule/gameday.h"
 
 namespace corvane {
 
@@ -37,14 +38,9 @@ void PrintSchedule(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
                            {on.TeamNo});
         QList<ScheduledGame> games;
         while (q.next()) {
-            ScheduledGame g{q.value(0).toInt(), q.value(1).toInt(), StoredDate(q.value(2)),
-                            NullToText(q.value(3)), NullToText(q.value(4))};
-            const QDate moved = StoredDate(q.value(5));
-            if (moved.isValid()) {
-                g.date = moved;
-                g.time = NullToText(q.value(6));
-            }
-            games.append(g);
+            const GameDay played = PlayedOn(q.value(2), q.value(3), q.value(5), q.value(6));
+            games.append(ScheduledGame{q.value(0).toInt(), q.value(1).toInt(), played.Date,
+                                       played.Time, NullToText(q.value(4))});
         }
         if (games.isEmpty()) return;
         std::stable_sort(games.begin(), games.end(), [](const auto& a, const auto& b) {

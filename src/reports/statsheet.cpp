@@ -10,6 +10,7 @@
 #include "game/statentry.h"
 #include "players/namerules.h"
 #include "reports/reportcommon.h"
+#include "schedule/gameday.h"
 
 namespace corvane {
 
@@ -88,9 +89,8 @@ void DrawSheet(const OpenedFor& on) {
     }
 
     page.FontSize = 8;
-    const QString dateText = reportdetail::LongDateText(reportdetail::StoredDate(
-        GetDBValue(QStringLiteral("Schedule"), {{"TeamNo", on.TeamNo}, {"GameNo", on.GameNo}},
-                   QStringLiteral("GameDate"))));
+    const QString dateText =
+        reportdetail::LongDateText(ReadGameDay(on.TeamNo, on.GameNo).Date);  // the day it is played
     QString right = nodeText;
     if (on.TournamentNo > 0 && on.GameNo > qint32(on.TournamentNo) * 1000)
         right += QStringLiteral(" (Tournament)");

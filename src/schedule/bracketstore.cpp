@@ -1,5 +1,6 @@
 #include "schedule/bracketstore.h"
 
+#include <QSet>
 #include <QSqlQuery>
 
 #include "foundation/dataaccess.h"
@@ -85,10 +86,37 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
         CheckFits(table, QStringLiteral("Opp2No"), r.Opp2No);
     }
     BracketSaveResult result;
+    // The own team's games the save puts into the schedule; a game the
+    // schedule holds and the saved bracket no longer gives a row would leave
+    // its statistics, line-up and notes without their game: they go with it,
+    // when the coach agrees, or nothing is saved.
+    QSet<int> scheduled;
+    for (const OwnBracketGame& g : b.OwnGames())
+        if (GameTagDate(SplitGameTag(g.Tag).Date).isValid())
+            scheduled.insert(OwnGameNumber(on.TournamentNo, g.GameIndex));
+    QList<int> lost;
+    for (const int g : ScheduledTournamentGames(on.TeamNo, on.TournamentNo))
+        if (!scheduled.contains(g) && GameHoldsData(on.TeamNo, g)) lost << g;
+    if (!lost.isEmpty()) {
+        QString text = QStringLiteral(
+            "This bracket takes these games of your team out of the "
+            "schedule, and their statistics, line-ups and notes are "
+            "removed with them:");
+        for (const int g : lost)
+            text += QStringLiteral("\n    ") + TournamentGameText(on.TeamNo, g);
+        text += QStringLiteral("\n\nDo you want to save the bracket?");
+        if (MsgBox(text, MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Save Bracket")) !=
+            MsgAnswer::Yes) {
+            result.Cancelled = true;
+            return result;
+        }
+    }
+    GameRemoval removal(on.TeamNo, lost);
     Transaction tx;
     Exec(QStringLiteral("DELETE FROM Tournament WHERE TeamNo = ? AND TournamentNo = ?"),
          {on.TeamNo, on.TournamentNo});
     ClearSchedule(on);
+    removal.deleteRows();
     for (const TournamentRow& r : rows)
         ExecCached(
             QStringLiteral("INSERT INTO Tournament (TeamNo, TournamentNo, Round, Time, "
@@ -104,6 +132,7 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
         AddToSchedule(on, g.OpponentNo, qint16(OwnGameNumber(on.TournamentNo, g.GameIndex)), g.Tag);
     }
     tx.commit();
+    removal.done();
 
     b.HideByeSlots();
     CheckTourney(on);
@@ -119,7 +148,7 @@ bool SaveTourney(Bracket& b, const OpenedFor& on) {
     BracketSaveResult result;
     Traced(QStringLiteral("SaveBtn_Click"), QString(), [&] {
         result = SaveBracket(b, on);
-        saved = true;
+        saved = !result.Cancelled;
     });
     if (saved && !result.GamesWithoutDate.isEmpty()) {
         QStringList rounds;

@@ -29,6 +29,9 @@ void FillTourney(Bracket& b, const OpenedFor& on);
 // no schedule row because their date is not set (their game indices).
 struct BracketSaveResult {
     QList<int> GamesWithoutDate;
+    // The coach kept the games the bracket would take out of the schedule
+    // with their statistics: nothing was written.
+    bool Cancelled = false;
 };
 
 // Writes b as on's tournament, all or nothing in one transaction: every
@@ -38,7 +41,10 @@ struct BracketSaveResult {
 // the slots of every bye hidden and the round nodes named (CheckTourney).
 // Refuses (CvError, nothing written) a tournament number below 1 or above
 // 32, a bracket of no rounds (or more than 4), and a text longer than its
-// column.
+// column. A game of the schedule's block that the bracket no longer puts
+// there and that has statistics, a line-up or notes is named in a question
+// ("Save Bracket"): Yes removes it with all it holds in the same
+// transaction; No writes nothing (Cancelled).
 BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on);
 // SaveBtn_Click: SaveBracket, traced; the own team's games without a date
 // told in one message titled "Failed Update". True when saved (the window

@@ -274,14 +274,26 @@ void BracketWindow::closeEvent(QCloseEvent* e) {
 // ---- Saving ----------------------------------------------------------------
 
 bool BracketWindow::SaveBtn_Click() {
-    // The tournament may have been deleted in the tree while its bracket was
-    // open: its rows and games are not written back then.
-    const bool exists = Traced(QStringLiteral("SaveBtn_Click"), QString(), [&] {
-        return ReadTournament(on_.TeamNo, on_.TournamentNo).has_value();
+    // The tournament may have been deleted, or given another number of
+    // rounds, in the tree while its bracket was open: its rows and games are
+    // not written back then.
+    int rounds = -1;  // none stored, or not readable
+    Traced(QStringLiteral("SaveBtn_Click"), QString(), [&] {
+        const std::optional<TournamentInfoRow> stored =
+            ReadTournament(on_.TeamNo, on_.TournamentNo);
+        if (stored) rounds = stored->Rounds;
     });
-    if (!exists) {
+    if (rounds < 0) {
         MsgBox(QStringLiteral("This tournament no longer exists, so its bracket cannot be saved."),
                MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Tournament Deleted"), this);
+        return false;
+    }
+    if (rounds != on_.TournamentRounds) {
+        MsgBox(QStringLiteral("This tournament now has %1 rounds, so this bracket of %2 rounds "
+                              "cannot be saved. Open the tournament's bracket again.")
+                   .arg(rounds)
+                   .arg(on_.TournamentRounds),
+               MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Bracket Size Changed"), this);
         return false;
     }
     const bool saved = SaveTourney(bracket_, on_);

@@ -159,16 +159,27 @@ void RebuildTeamNodes(const OpenedFor& sel) {
     // The main window's partial rebuild works on the current team, which is
     // the command's team while the command runs.
     const qint16 current = App.CurrentTeamNo;
+    // The status bar keeps the season's record and point total, as scoring
+    // the games leaves them for the team shown (another team's stay as they
+    // were): scoring each tournament after them writes its own block's.
+    auto panels = [view] {
+        return QStringList{view->StatusPanelText(3), view->StatusPanelText(4)};
+    };
+    QStringList kept = panels();
     App.CurrentTeamNo = sel.TeamNo;
     try {
         view->ClearTeamNodes();
         view->AddSchedule(sel.TeamNo);
+        if (current == sel.TeamNo) kept = panels();
         if (sel.Team.TournamentPlay) view->AddTourney(sel.TeamNo);
     } catch (...) {
         App.CurrentTeamNo = current;
         throw;
     }
     App.CurrentTeamNo = current;
+    for (int i = 0; i < 2; ++i)
+        if (!kept[i].isNull() && view->StatusPanelText(3 + i) != kept[i])
+            view->UpdateStatusBar(3 + i, kept[i]);
 }
 
 void ScheduleNewGame(const OpenedFor& sel, const GameEntryAsker& ask) {
@@ -215,7 +226,12 @@ void RescheduleSelectedGame(const OpenedFor& sel, const QString& nodeKey,
 
 void DeleteSelectedGame(const OpenedFor& sel, const QString& nodeKey, const QString& nodeText) {
     const int gameNo = GameOfTeamNode(sel, nodeKey);
-    if (gameNo <= 0) return;
+    // Only a game whose node the coach chose is deleted.
+    if (gameNo <= 0) {
+        MsgBox(QStringLiteral("Select the game that you want to delete."), MsgIcon::Critical,
+               MsgButtons::Ok, QStringLiteral("No Game Chosen"));
+        return;
+    }
     if (MsgBox(QStringLiteral("Are you sure you would like to delete the game with ") + nodeText +
                    QStringLiteral("?"),
                MsgIcon::None, MsgButtons::YesNo, QLatin1String(version::Title)) != MsgAnswer::Yes)

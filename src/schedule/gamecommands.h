@@ -97,7 +97,8 @@ void ScheduleNewGame(const OpenedFor& sel, const GameEntryAsker& ask);
 void RescheduleSelectedGame(const OpenedFor& sel, const QString& nodeKey,
                             const GameEntryAsker& ask);
 // TreeDelGame_Click: asks whether to delete the game named nodeText, then
-// deletes the game of nodeKey. When it was the current game, no game is
+// deletes the game of nodeKey. Without a game's node of sel's team, says
+// "No Game Chosen" and deletes nothing. When it was the current game, no game is
 // current afterwards and the main window shows the team again.
 void DeleteSelectedGame(const OpenedFor& sel, const QString& nodeKey, const QString& nodeText);
 

@@ -7,6 +7,7 @@
 #include "foundation/prompts.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
+#include "schedule/gameday.h"
 
 namespace corvane {
 
@@ -101,15 +102,15 @@ void FillEntries(MonthGridContent& g, qint16 teamNo) {
         c.Key = key;
     };
 
-    // A rescheduled game is played on its new day, at its new time.
+    // A game stands on the day it is played (PlayedOn), at its time.
     QSqlQuery& games = ExecCached(
         QStringLiteral(
             "SELECT s.GameNo, s.GameDate, s.GameTime, s.FieldName, s.RescheduleDate, "
             "s.RescheduleTime, (SELECT o.OpponentName FROM Opponent o WHERE o.TeamNo = s.TeamNo "
             "AND o.OpponentNo = s.OpponentNo ORDER BY o.rowid LIMIT 1) "
-            "FROM Schedule s WHERE s.TeamNo = ? AND "
-            "substr(COALESCE(NULLIF(s.RescheduleDate, ''), s.GameDate), 1, 10) BETWEEN ? AND ? "
-            "ORDER BY s.rowid"),
+            "FROM Schedule s WHERE s.TeamNo = ? AND %1 BETWEEN ? AND ? "
+            "ORDER BY s.rowid")
+            .arg(PlayedDaySql(QStringLiteral("s."))),
         {teamNo, from, to});
     enum { GameNo, GameDate, GameTime, Field, RescheduleDate, RescheduleTime, OpponentName };
     struct Entry {
@@ -119,13 +120,11 @@ void FillEntries(MonthGridContent& g, qint16 teamNo) {
     };
     QList<Entry> entries;
     while (games.next()) {
-        const bool moved = !games.value(RescheduleDate).toString().isEmpty();
-        const QDate day = DayOf(games.value(moved ? RescheduleDate : GameDate));
-        const QString time = moved && !games.value(RescheduleTime).toString().isEmpty()
-                                 ? games.value(RescheduleTime).toString()
-                                 : games.value(GameTime).toString();
+        const GameDay played = PlayedOn(games.value(GameDate), games.value(GameTime),
+                                        games.value(RescheduleDate), games.value(RescheduleTime));
+        const QString& time = played.Time;
         entries.append(
-            {day,
+            {played.Date,
              GameCellKey(teamNo, games.value(GameNo).toInt()),
              {games.value(OpponentName).toString(), time, games.value(Field).toString()}});
     }

@@ -15,13 +15,19 @@ GameEntryAsker dialogAsker(QWidget* parent) {
     return [parent](const GameEntryRequest& r) { return AskGameEntry(r, parent); };
 }
 
-// The node the game commands act on: the tree's selected node, or, with
-// none selected, the game chosen when the command was.
+// The node of the game the coach chose: the tree's selected node; with none
+// selected (a rebuild of the tree leaves it so), the node of the game chosen
+// when the command was, a game's or a round's by its number, while the tree
+// shows it. Empty when no game's node can be named.
 QString chosenNodeKey(const OpenedFor& sel) {
     MainView* view = TheMainView();
-    const QString key = view ? view->SelectedNodeKey() : QString();
-    if (!key.isEmpty() || sel.GameNo <= 0 || sel.GameNo % 100 == 0) return key;
-    return GameNodeKey(sel.GameNo, sel.TeamNo);
+    if (!view) return QString();
+    const QString key = view->SelectedNodeKey();
+    if (!key.isEmpty()) return key;
+    if (sel.GameNo <= 0 || sel.GameNo % 100 == 0) return QString();
+    const QString chosen = IsRegularGame(sel.GameNo) ? GameNodeKey(sel.GameNo, sel.TeamNo)
+                                                     : RoundNodeKey(sel.GameNo, sel.TeamNo);
+    return view->NodeExists(chosen) ? chosen : QString();
 }
 
 QString chosenNodeText(const QString& key) {

@@ -6,6 +6,7 @@
 #include "foundation/errors.h"
 #include "foundation/timeofday.h"
 #include "schedule/gamecommands.h"
+#include "schedule/gameday.h"
 
 namespace corvane {
 
@@ -35,17 +36,20 @@ qint16 ReadNumberOfGames(qint16 teamNo) {
 
 QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames) {
     QList<ScheduleSlot> games;
-    QSqlQuery q = Exec(QStringLiteral("SELECT GameNo, OpponentNo, GameDate, GameTime, FieldName "
-                                      "FROM Schedule WHERE TeamNo = ? AND GameNo >= 1 AND "
-                                      "GameNo <= ? ORDER BY GameNo, rowid"),
+    QSqlQuery q = Exec(QStringLiteral("SELECT GameNo, OpponentNo, GameDate, GameTime, FieldName, "
+                                      "RescheduleDate, RescheduleTime FROM Schedule WHERE "
+                                      "TeamNo = ? AND GameNo >= 1 AND GameNo <= ? "
+                                      "ORDER BY GameNo, rowid"),
                        {teamNo, MaxRegularGameNo});
     int count = qBound(0, int(numberOfGames), MaxRegularGameNo);
     while (q.next()) {
         ScheduleSlot s;
         s.GameNo = NullToInt(q.value(0));
         s.OpponentNo = NullToInt(q.value(1));
-        s.GameDate = ParseDateText(q.value(2).toString());
-        s.GameTime = q.value(3).toString();
+        const GameDay day = PlayedOn(q.value(2), q.value(3), q.value(5), q.value(6));
+        s.GameDate = day.Date;
+        s.GameTime = day.Time;
+        s.Rescheduled = day.Rescheduled;
         s.FieldName = q.value(4).toString();
         games << s;
         count = std::max(count, int(s.GameNo));
@@ -64,10 +68,14 @@ void SaveScheduleSlots(qint16 teamNo, const QList<ScheduleSlot>& slotList) {
             CV_RAISE(Err::Overflow, QStringLiteral("Game numbers run from 1 to 999."));
         CheckFits(QStringLiteral("Schedule"), QStringLiteral("FieldName"), s.FieldName);
         const QString timeText = NormalTimeOfDayText(s.GameTime);
+        const QString dayColumns = s.Rescheduled
+                                       ? QStringLiteral("RescheduleDate = ?, RescheduleTime = ?")
+                                       : QStringLiteral("GameDate = ?, GameTime = ?");
         QSqlQuery u =
-            Exec(QStringLiteral("UPDATE Schedule SET OpponentNo = ?, GameDate = ?, GameTime = ?, "
-                                "FieldName = ? WHERE rowid = (SELECT rowid FROM Schedule WHERE "
-                                "TeamNo = ? AND GameNo = ? ORDER BY rowid LIMIT 1)"),
+            Exec(QStringLiteral("UPDATE Schedule SET OpponentNo = ?, %1, FieldName = ? WHERE "
+                                "rowid = (SELECT rowid FROM Schedule WHERE TeamNo = ? AND "
+                                "GameNo = ? ORDER BY rowid LIMIT 1)")
+                     .arg(dayColumns),
                  {s.OpponentNo, s.GameDate, timeText, s.FieldName, teamNo, s.GameNo});
         if (u.numRowsAffected() == 0)
             Exec(QStringLiteral("INSERT INTO Schedule (TeamNo, GameNo, OpponentNo, GameDate, "

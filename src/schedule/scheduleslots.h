@@ -12,9 +12,13 @@ namespace corvane {
 struct ScheduleSlot {
     qint16 GameNo = 0;  // 0: the slot holds no game
     qint16 OpponentNo = 0;
+    // The day and time the game is played: a rescheduled game's new ones.
     QDate GameDate;
     QString GameTime;  // as stored
     QString FieldName;
+    // The game was rescheduled: its day and time are its RescheduleDate and
+    // RescheduleTime, and the editor changes those.
+    bool Rescheduled = false;
     bool isFilled() const { return GameNo > 0; }
 };
 
@@ -37,8 +41,11 @@ std::optional<ScheduleOpponent> FindScheduleOpponent(const QList<ScheduleOpponen
 QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames);
 
 // Writes every filled slot's game in one transaction: an existing row keeps
-// its Result and reschedule fields, a new one gets them empty; the time is
-// written "02:05 PM". No other row changes. On a failure nothing is written.
+// its Result, a new one gets it and the reschedule fields empty; the day and
+// time go to RescheduleDate and RescheduleTime for a rescheduled game
+// (GameDate and GameTime keep the ones it was entered with), else to
+// GameDate and GameTime; the time is written "02:05 PM". No other row
+// changes. On a failure nothing is written.
 void SaveScheduleSlots(qint16 teamNo, const QList<ScheduleSlot>& slotList);
 
 // The team's game count as its Teams row holds it.

@@ -1,10 +1,14 @@
 #include "schedule/tournamentgames.h"
 
+#include <QFile>
+#include <QSet>
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
+#include "foundation/state.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "foundation/treekeys.h"
@@ -137,6 +141,91 @@ bool UpdateOwnGameTime(const OpenedFor& on, int gameIndex, const QDate& date, co
     const bool found = q.numRowsAffected() > 0;
     batch.commit();
     return found;
+}
+
+QList<int> ScheduledTournamentGames(qint16 teamNo, qint16 tournamentNo) {
+    QList<int> games;
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT DISTINCT GameNo FROM Schedule WHERE TeamNo = ? AND "
+                            "GameNo > ? AND GameNo <= ? ORDER BY GameNo"),
+             {teamNo, TournamentBlockFirst(tournamentNo), TournamentBlockLast(tournamentNo)});
+    while (q.next()) games << q.value(0).toInt();
+    return games;
+}
+
+bool GameHoldsData(qint16 teamNo, int gameNo) {
+    for (const char* table : {"GameStat", "GameSetup", "GameNotes"}) {
+        QSqlQuery q = Exec(QStringLiteral("SELECT 1 FROM [%1] WHERE TeamNo = ? AND GameNo = ? "
+                                          "LIMIT 1")
+                               .arg(QLatin1String(table)),
+                           {teamNo, gameNo});
+        if (q.next()) return true;
+    }
+    return !App.DataFolder.isEmpty() && QFile::exists(GameNoteFile(teamNo, gameNo));
+}
+
+QList<int> TournamentGamesHeld(qint16 teamNo, qint16 tournamentNo) {
+    QSet<int> held;
+    for (const char* table : {"Schedule", "GameStat", "GameSetup", "GameNotes"}) {
+        QSqlQuery q =
+            Exec(QStringLiteral("SELECT DISTINCT GameNo FROM [%1] WHERE TeamNo = ? AND "
+                                "GameNo > ? AND GameNo <= ?")
+                     .arg(QLatin1String(table)),
+                 {teamNo, TournamentBlockFirst(tournamentNo), TournamentBlockLast(tournamentNo)});
+        while (q.next()) held.insert(q.value(0).toInt());
+    }
+    for (int g = TournamentBlockFirst(tournamentNo) + 1;
+         g <= TournamentBlockFirst(tournamentNo) + MaxBracketRounds; ++g)
+        if (!App.DataFolder.isEmpty() && QFile::exists(GameNoteFile(teamNo, g))) held.insert(g);
+    QList<int> games(held.begin(), held.end());
+    std::sort(games.begin(), games.end());
+    return games;
+}
+
+QString TournamentGameText(qint16 teamNo, int gameNo) {
+    QString text = QStringLiteral("Round %1").arg(gameNo % 1000);
+    QSqlQuery q = Exec(QStringLiteral("SELECT o.OpponentName FROM Schedule s JOIN Opponent o ON "
+                                      "o.TeamNo = s.TeamNo AND o.OpponentNo = s.OpponentNo "
+                                      "WHERE s.TeamNo = ? AND s.GameNo = ? "
+                                      "ORDER BY s.rowid, o.rowid LIMIT 1"),
+                       {teamNo, gameNo});
+    const QString name = q.next() ? NullToText(q.value(0)) : QString();
+    if (!name.isEmpty()) text += QStringLiteral(" against ") + name;
+    return text;
+}
+
+GameRemoval::GameRemoval(qint16 teamNo, const QList<int>& games) : teamNo_(teamNo), games_(games) {
+    if (App.DataFolder.isEmpty()) return;
+    for (const int g : games_) {
+        const QString file = GameNoteFile(teamNo_, g);
+        if (!QFile::exists(file)) continue;
+        QFile::remove(file + QStringLiteral(".deleting"));
+        if (!QFile::rename(file, file + QStringLiteral(".deleting"))) {
+            for (const QString& f : aside_) QFile::rename(f + QStringLiteral(".deleting"), f);
+            aside_.clear();
+            CV_RAISE(Err::OperationFailed,
+                     QStringLiteral("The game's note file could not be deleted: ") + file);
+        }
+        aside_ << file;
+    }
+}
+
+GameRemoval::~GameRemoval() {
+    for (const QString& f : aside_)
+        done_ ? void(QFile::remove(f + QStringLiteral(".deleting")))
+              : void(QFile::rename(f + QStringLiteral(".deleting"), f));
+}
+
+void GameRemoval::deleteRows() {
+    for (const int g : games_)
+        for (const char* table : {"Schedule", "GameStat", "GameSetup", "GameNotes"})
+            Exec(QStringLiteral("DELETE FROM [%1] WHERE TeamNo = ? AND GameNo = ?")
+                     .arg(QLatin1String(table)),
+                 {teamNo_, g});
+}
+
+void GameRemoval::done() {
+    done_ = true;
 }
 
 }  // namespace corvane

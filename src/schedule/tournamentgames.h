@@ -5,7 +5,9 @@
 // refuses (CvError) a tournament number below 1 or above 32, so the
 // regular games (1 to 999) are never touched.
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "foundation/openedfor.h"
 
@@ -40,6 +42,39 @@ void CheckOppNo(const OpenedFor& on, qint16 lcON, qint16 lcGN);
 void CheckTourney(const OpenedFor& on);
 // The text CheckTourney gives round `round`'s node.
 QString RoundNodeText(const OpenedFor& on, int round);
+
+// The own team's games of tournament t that hold anything: a Schedule,
+// GameStat, GameSetup or GameNotes row, or a note file; by number.
+QList<int> TournamentGamesHeld(qint16 teamNo, qint16 tournamentNo);
+// The game numbers of the tournament's Schedule rows, by number.
+QList<int> ScheduledTournamentGames(qint16 teamNo, qint16 tournamentNo);
+// True when the game has statistics, a line-up or notes (a GameStat,
+// GameSetup or GameNotes row, or a note file).
+bool GameHoldsData(qint16 teamNo, int gameNo);
+// A tournament game as a question names it: "Round 3 against Tigers"
+// ("Round 3" when its opponent is not known).
+QString TournamentGameText(qint16 teamNo, int gameNo);
+
+// Removes games with all they hold: their Schedule, GameStat, GameSetup and
+// GameNotes rows, inside the caller's transaction (deleteRows), and their
+// note files, which are moved aside on construction (raising CvError, with
+// every file put back, when one cannot be) and removed by done() once the
+// transaction is committed; without done() they are put back.
+class GameRemoval {
+public:
+    GameRemoval(qint16 teamNo, const QList<int>& games);
+    ~GameRemoval();
+    void deleteRows();
+    void done();
+    GameRemoval(const GameRemoval&) = delete;
+    GameRemoval& operator=(const GameRemoval&) = delete;
+
+private:
+    qint16 teamNo_;
+    QList<int> games_;
+    QStringList aside_;
+    bool done_ = false;
+};
 
 // A game label's date dialog on an own-team game: writes the new date, time
 // ("02:05 PM") and field into that game's Schedule row at once. False, with

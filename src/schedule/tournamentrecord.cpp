@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 
 #include "foundation/dataaccess.h"
@@ -13,6 +14,7 @@
 #include "foundation/timeofday.h"
 #include "foundation/treekeys.h"
 #include "schedule/bracket.h"
+#include "schedule/bracketstore.h"
 #include "schedule/gamecommands.h"
 #include "schedule/tournamentgames.h"
 
@@ -156,6 +158,37 @@ void DeleteTournament(qint16 teamNo, qint16 tournamentNo) {
     for (const QString& f : moved) QFile::remove(f + QStringLiteral(".deleting"));
 }
 
+BracketShrink WhatSmallerBracketRemoves(qint16 teamNo, qint16 tournamentNo, int rounds) {
+    BracketShrink out;
+    Bracket smaller(rounds);
+    for (const TournamentRow& r : ReadTournamentRows(teamNo, tournamentNo))
+        if (!smaller.ApplyRow(r)) ++out.BracketGames;
+    QSet<int> kept;
+    for (const OwnBracketGame& g : smaller.OwnGames())
+        kept.insert(OwnGameNumber(tournamentNo, g.GameIndex));
+    for (const int g : TournamentGamesHeld(teamNo, tournamentNo))
+        if (!kept.contains(g)) out.Games << g;
+    return out;
+}
+
+void ShrinkTournament(qint16 teamNo, const TournamentInfoRow& row, const BracketShrink& shrink) {
+    checkRow(row);
+    GameRemoval removal(teamNo, shrink.Games);
+    Transaction tx;
+    if (!ModifyTournamentRow(teamNo, row))
+        CV_RAISE(Err::OperationFailed, QStringLiteral("The tournament is no longer stored."));
+    // The stored games that have no place in the smaller bracket.
+    QStringList fit;
+    for (const int g : Bracket(row.Rounds).GameIndices()) fit << QString::number(g);
+    Exec(QStringLiteral("DELETE FROM Tournament WHERE TeamNo = ? AND TournamentNo = ? AND "
+                        "(Round IS NULL OR Round NOT IN (%1))")
+             .arg(fit.join(QLatin1Char(','))),
+         {teamNo, row.TournamentNo});
+    removal.deleteRows();
+    tx.commit();
+    removal.done();
+}
+
 qint16 TournamentOfNode(const QString& nodeKey, qint16 teamNo) {
     int tournament = 0, team = 0;
     switch (NodeKindOf(nodeKey)) {
@@ -225,8 +258,37 @@ void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
     req.StartDate = row->StartDate;
     const std::optional<TournamentEntry> entry = ask(req);
     if (!entry) return;
-    if (!ModifyTournamentRow(sel.TeamNo, {t, entry->Name, entry->Rounds, entry->StartDate}))
+    const TournamentInfoRow changed{t, entry->Name, entry->Rounds, entry->StartDate};
+    const BracketShrink shrink = entry->Rounds < row->Rounds
+                                     ? WhatSmallerBracketRemoves(sel.TeamNo, t, entry->Rounds)
+                                     : BracketShrink{};
+    if (shrink.BracketGames > 0 || !shrink.Games.isEmpty()) {
+        // A smaller bracket loses games: the coach is told which, and
+        // nothing changes unless he agrees.
+        QString text = QStringLiteral("%1 will have %2 rounds in place of %3.")
+                           .arg(row->Name)
+                           .arg(entry->Rounds)
+                           .arg(row->Rounds);
+        if (shrink.BracketGames > 0)
+            text += QStringLiteral(
+                        "\n%1 of its bracket's games do not fit the smaller bracket "
+                        "and are removed.")
+                        .arg(shrink.BracketGames);
+        if (!shrink.Games.isEmpty()) {
+            text += QStringLiteral(
+                "\nThese games of your team are removed with their "
+                "statistics, line-ups and notes:");
+            for (const int g : shrink.Games)
+                text += QStringLiteral("\n    ") + TournamentGameText(sel.TeamNo, g);
+        }
+        text += QStringLiteral("\n\nDo you want to make the bracket smaller?");
+        if (MsgBox(text, MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Smaller Bracket")) !=
+            MsgAnswer::Yes)
+            return;
+        ShrinkTournament(sel.TeamNo, changed, shrink);
+    } else if (!ModifyTournamentRow(sel.TeamNo, changed)) {
         CV_RAISE(Err::OperationFailed, QStringLiteral("The tournament is no longer stored."));
+    }
     RebuildTeamNodes(sel);
     if (App.CurrentTeamNo == sel.TeamNo && App.CurrentTournamentNo == t)
         App.CurrentTournamentRounds = entry->Rounds;

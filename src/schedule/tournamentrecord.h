@@ -40,6 +40,20 @@ bool ModifyTournamentRow(qint16 teamNo, const TournamentInfoRow& row);
 // their note files.
 void DeleteTournament(qint16 teamNo, qint16 tournamentNo);
 
+// What a bracket of fewer rounds takes from tournament t: the number of its
+// stored bracket games that have no place in it, and the own team's games
+// (by number) that it no longer holds, with whatever they hold.
+struct BracketShrink {
+    int BracketGames = 0;
+    QList<int> Games;
+};
+BracketShrink WhatSmallerBracketRemoves(qint16 teamNo, qint16 tournamentNo, int rounds);
+// Rewrites the tournament's row with its fewer rounds and removes what
+// `shrink` names (the bracket rows that do not fit, the games with their
+// Schedule, GameStat, GameSetup and GameNotes rows and note files), all or
+// nothing.
+void ShrinkTournament(qint16 teamNo, const TournamentInfoRow& row, const BracketShrink& shrink);
+
 // The tournament a node of the tree stands for: a tournament node's own, a
 // round node's (or a round's detail node's) tournament; 0 for any other
 // node or a node of another team than teamNo.
@@ -72,7 +86,10 @@ using TournamentEntryAsker =
 void AddNewTournament(const OpenedFor& sel, const TournamentEntryAsker& ask);
 // DataModTournament_Click: the tournament of the chosen node (a tournament
 // node, or a round node's tournament), shown with its stored name, size and
-// start date; any other node: "No Tournament Chosen".
+// start date; any other node: "No Tournament Chosen". Fewer rounds that
+// remove bracket games or games of the team are named in a question
+// ("Smaller Bracket"): Yes changes the tournament and removes them together,
+// No changes nothing.
 void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
                               const TournamentEntryAsker& ask);
 // DataDelTournament_Click: the tournament of a tournament node only (on a

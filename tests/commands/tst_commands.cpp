@@ -427,8 +427,13 @@ private slots:
                                                       << "No Game Selected" << stats;
         QTest::newRow("grid Update Player Stats, no game") << "GrdUpdatePlayer" << 1 << 0 << 3 << ""
                                                            << "No Game Selected" << stats;
-        QTest::newRow("Update Player Stats, tournament as a whole passes")
-            << "DataUpdatePlayer" << 1 << 2000 << 3 << "StatDialog"
+        // A tournament as a whole is no single game: no statistics row for
+        // game 2000.
+        QTest::newRow("Update Player Stats, tournament as a whole")
+            << "DataUpdatePlayer" << 1 << 2000 << 3 << ""
+            << "No Game Selected" << stats;
+        QTest::newRow("Update Player Stats, a tournament's game")
+            << "DataUpdatePlayer" << 1 << 2001 << 3 << "StatDialog"
             << ""
             << "";
         QTest::newRow("statistics button, no game: no test")

@@ -10,6 +10,7 @@
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/treebuild.h"
 #include "mainwindow/treekeys.h"
+#include "schedule/clock.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -165,6 +166,66 @@ private slots:
         }
         QCOMPARE(view.panels.value(3), record);
         QCOMPARE(view.panels.value(4), pointTotal);
+    }
+
+    // A game still to come (its day, or its new day when rescheduled, after
+    // today) whose statistics hold no goal, as opening its line-up leaves
+    // them, has no result: it is no 0-0 tie and gives no point.
+    void aGameStillToComeHasNoResult_data() {
+        QTest::addColumn<QString>("game");  // game 1 of 12 Sep 2026
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QDate>("rescheduled");
+        QTest::addColumn<QString>("result");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("pointTotal");
+        const QDate before(2026, 9, 1), after(2026, 9, 20), day(2026, 9, 12);
+        QTest::newRow("line-up opened before the game") << "0-0/99" << before << QDate() << "99"
+                                                        << "nyp"
+                                                        << "Record: 0 - 0 - 0"
+                                                        << "Point Total:0";
+        QTest::newRow("a tie stored before the game is taken back")
+            << "0-0/3" << before << QDate() << "99"
+            << "nyp"
+            << "Record: 0 - 0 - 0"
+            << "Point Total:0";
+        QTest::newRow("rescheduled past today") << "0-0/99" << after << QDate(2026, 9, 27) << "99"
+                                                << "nyp"
+                                                << "Record: 0 - 0 - 0"
+                                                << "Point Total:0";
+        QTest::newRow("on its day: a 0-0 tie") << "0-0/99" << day << QDate() << "3"
+                                               << "tied"
+                                               << "Record: 0 - 0 - 1"
+                                               << "Point Total:1";
+        QTest::newRow("played: a 0-0 tie") << "0-0/99" << after << QDate() << "3"
+                                           << "tied"
+                                           << "Record: 0 - 0 - 1"
+                                           << "Point Total:1";
+        QTest::newRow("goals entered early count") << "1-0/99" << before << QDate() << "1"
+                                                   << "won"
+                                                   << "Record: 1 - 0 - 0"
+                                                   << "Point Total:3";
+    }
+    void aGameStillToComeHasNoResult() {
+        QFETCH(QString, game);
+        QFETCH(QDate, today);
+        QFETCH(QDate, rescheduled);
+        QFETCH(QString, result);
+        QFETCH(QString, image);
+        QFETCH(QString, record);
+        QFETCH(QString, pointTotal);
+        ScopedToday fixed(today);
+        FakeMainView view;
+        buildGames(view, {game});
+        if (rescheduled.isValid())
+            Exec("UPDATE Schedule SET RescheduleDate = ? WHERE GameNo = 1", {rescheduled});
+        setPoints(3, 1, 0);
+        QCOMPARE(GetRecord(1, 1), game.section('/', 0, 0));
+        QCOMPARE(storedResult(1), result);
+        QCOMPARE(view.image("G1T1"), image);
+        QCOMPARE(view.panels.value(3), record);
+        QCOMPARE(view.panels.value(4), pointTotal);
+        QCOMPARE(prompts->asked.size(), 0);
     }
 
     void returnsTheScoreOfOneGame_data() {

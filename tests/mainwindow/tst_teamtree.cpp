@@ -485,6 +485,50 @@ private slots:
         QVERIFY(p.asked[0].text.contains("TeamTree_MouseDown"));
     }
 
+    // A team's games stand in the order they are played: a rescheduled game
+    // on its new day.
+    void gamesInTheOrderTheyArePlayed() {
+        test::TestDatabase db;
+        Fixture::standard();
+        Exec("UPDATE Schedule SET RescheduleDate = '2026-09-26' WHERE TeamNo = 1 AND GameNo = 1");
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        QCOMPARE(Children(f, "Team1"), (QStringList{"G2T1", "G3T1", "G1T1"}));
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    // "Update Player Stats" (the Player menu's and the grid pop-up's) with a
+    // player chosen on a game, after another node is clicked: on only while
+    // that node is a single game.
+    void updatePlayerStatsFollowsTheGame_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("the tournament") << "E1T2" << false;
+        QTest::newRow("the team") << "Team1" << false;
+        QTest::newRow("another game") << "G2T1" << true;
+        QTest::newRow("a tournament's game") << "R2001T1" << true;
+    }
+    void updatePlayerStatsFollowsTheGame() {
+        QFETCH(QString, key);
+        QFETCH(bool, enabled);
+        test::TestDatabase db;
+        TreeFixture();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("G1T1");
+        QTest::mouseClick(f->MainGrid()->viewport(), Qt::LeftButton, {}, cell(2));
+        QVERIFY(item("DataUpdatePlayer")->isEnabled());
+        f->TeamTree()->ChildCount("E1T2");  // the tournament's rounds shown
+        click(key);
+        QCOMPARE(item("DataUpdatePlayer")->isEnabled(), enabled);
+        QCOMPARE(item("GrdUpdatePlayer")->isEnabled(), enabled);
+        // The player printouts stay with the player.
+        QVERIFY(item("FilePreviewPlayer")->isEnabled());
+        QCOMPARE(p.asked.size(), 0);
+    }
+
     void renameTournament_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");

@@ -475,6 +475,21 @@ private slots:
         QVERIFY(w->isEdited());
     }
 
+    // A tournament given fewer rounds while its bracket is open is not
+    // written back with the old size.
+    void resizedTournamentNotSaved() {
+        BracketWindow* w = open();
+        prompts->answerText("Eagles");
+        rightPress(w, middle(w->bracketLayout().Slots[1]));
+        Exec(
+            "UPDATE TournamentInfo SET TournamentTeams = 1 WHERE TeamNo = 1 AND "
+            "TournamentNo = 1");
+        QVERIFY(!w->SaveBtn_Click());
+        QCOMPARE(prompts->lastTitle(), QString("Bracket Size Changed"));
+        QCOMPARE(count("SELECT COUNT(*) FROM Tournament"), 0);
+        QVERIFY(w->isEdited());
+    }
+
     // Opening another tournament while the window holds unsaved changes asks
     // to save them, then shows the other bracket.
     void openingAnotherTournamentRebuilds() {

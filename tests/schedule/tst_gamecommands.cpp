@@ -381,7 +381,13 @@ private slots:
         ask.answer = GameEntry{2, QDate(2026, 9, 1), "01:00 PM", ""};
         RescheduleSelectedGame(teamOne(), key, ask.fn());
         QVERIFY(ask.asked.isEmpty());
-        if (!key.startsWith("G9")) DeleteSelectedGame(teamOne(), key, "x");
+        if (!key.startsWith("G9")) {
+            DeleteSelectedGame(teamOne(), key, "x");
+            QCOMPARE(prompts.asked.size(), 1);
+            QCOMPARE(prompts.lastTitle(), QStringLiteral("No Game Chosen"));
+            QCOMPARE(prompts.lastText(),
+                     QStringLiteral("Select the game that you want to delete."));
+        }
         QCOMPARE(snapshot(), before);
     }
 

@@ -32,8 +32,11 @@ namespace {
 class SelectedNode : public test::QuietMainView {
 public:
     QString key, text;
+    QString shown;  // a node the tree holds besides the selected one
     QStringList calls;
-    bool NodeExists(const QString& k) const override { return k == key || k.startsWith("Team"); }
+    bool NodeExists(const QString& k) const override {
+        return k == key || (!shown.isEmpty() && k == shown) || k.startsWith("Team");
+    }
     QString NodeText(const QString&) const override { return text; }
     QString SelectedNodeKey() const override { return key; }
     QString SelectedNodeText() const override { return text; }
@@ -158,15 +161,56 @@ private slots:
         QCOMPARE(games(1, 3), 1);
     }
 
-    void withNoNodeSelectedTheChosenGame() {
-        SelectedNode main;  // a rebuild left no node selected
+    // With no node selected (a rebuild of the tree leaves none), the game
+    // chosen before is the one asked about and deleted, named by its node:
+    // a round's node for a tournament game. Without such a node nothing is
+    // deleted and the coach is told.
+    void withNoNodeSelected_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("shownNode");  // the node the tree holds
+        QTest::addColumn<QString>("question");   // empty: "No Game Chosen"
+        QTest::newRow("regular game") << 3 << "G3T1"
+                                      << "Are you sure you would like to delete the game with "
+                                         "Lions?";
+        QTest::newRow("tournament game") << 2002 << "R2002T1"
+                                         << "Are you sure you would like to delete the game "
+                                            "with Lions?";
+        QTest::newRow("tournament game, no node") << 2002 << "G2002T1"
+                                                  << "";
+        QTest::newRow("game no longer shown") << 3 << ""
+                                              << "";
+        QTest::newRow("tournament entry") << 1000 << "E1T1"
+                                          << "";
+        QTest::newRow("no game") << 0 << ""
+                                 << "";
+    }
+    void withNoNodeSelected() {
+        QFETCH(int, game);
+        QFETCH(QString, shownNode);
+        QFETCH(QString, question);
+        test::Fixture::game(1, 2002, 3, QDate(2026, 10, 2));
+        test::Fixture::stat(1, 2002, 1);
+        test::Fixture::stat(1, 3, 1);
+        SelectedNode main;  // nothing selected
+        main.shown = shownNode;
+        main.text = "Lions";
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
-        run("GameDelGame", teamOne(3));
-        QCOMPARE(games(1, 3), 0);
-        // A tournament entry (a multiple of 100) is no single game.
-        run("GameDelGame", teamOne(1000));
+        run("GameDelGame", teamOne(qint16(game)));
         QCOMPARE(prompts.asked.size(), 1);
+        if (question.isEmpty()) {
+            QCOMPARE(prompts.lastTitle(), QStringLiteral("No Game Chosen"));
+            QCOMPARE(games(1, 3), 1);
+            QCOMPARE(games(1, 2002), 1);
+            QSqlQuery q =
+                Exec("SELECT COUNT(*) FROM GameStat WHERE TeamNo = 1 AND GameNo IN (3, 2002)");
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toInt(), 2);
+            return;
+        }
+        QCOMPARE(prompts.lastText(), question);
+        QCOMPARE(games(1, game), 0);
+        QCOMPARE(games(1, game == 3 ? 2002 : 3), 1);  // the other game stays
     }
 
     // On the real main window: the game's node goes, a rescheduled game shows
@@ -198,6 +242,50 @@ private slots:
         QVERIFY(f->NodeExists("G3T1"));
         QCOMPARE(App.CurrentGameNo, qint16(0));
         QCOMPARE(App.TeamNumberOfGames, qint16(3));
+        test::CloseMainForm();
+    }
+
+    // A team that plays tournaments: after each game command the status bar
+    // shows the season's record and point total, not the last tournament's.
+    void statusBarKeepsTheSeason_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("points");
+        QTest::newRow("schedule new game") << "TeamSetSchedule"
+                                           << "Record: 1 - 1 - 0"
+                                           << "Point Total:3";
+        QTest::newRow("reschedule") << "TreeReschedGame"
+                                    << "Record: 1 - 1 - 0"
+                                    << "Point Total:3";
+        QTest::newRow("delete the lost game") << "TreeDelGame"
+                                              << "Record: 1 - 0 - 0"
+                                              << "Point Total:3";
+    }
+    void statusBarKeepsTheSeason() {
+        QFETCH(QString, command);
+        QFETCH(QString, record);
+        QFETCH(QString, points);
+        // Games 1 (won) and 2 (lost) of the season; tournament 1, lost 0-1.
+        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
+        test::Fixture::tournament(1, 1, "Cup", 1, QDate(2026, 10, 3));
+        test::Fixture::game(1, 1001, 3, QDate(2026, 10, 3), {{"Result", 99}});
+        for (int p = 1; p <= 6; ++p)
+            test::Fixture::stat(1, 1001, p, {{"GoalsScored", p == 6 ? 1 : 0}, {"QtrPlayed", 2}});
+        MainWindow* f = test::OpenMainForm(1);
+        f->SelectNode("G2T1");
+        f->TeamTree_NodeClick("G2T1");
+        QCOMPARE(f->StatusPanelText(3), QStringLiteral("Record: 1 - 1 - 0"));
+        ScopedScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        if (command != "TreeDelGame")
+            test::WhenModal<NewDataDialog>([](NewDataDialog* d) {
+                d->OpList->setCurrentIndex(1);
+                QTest::mouseClick(d->AddBtn, Qt::LeftButton);
+            });
+        run(command, CurrentSelection());
+        QVERIFY(f->NodeExists("E1T1"));  // the tournaments were added again
+        QCOMPARE(f->StatusPanelText(3), record);
+        QCOMPARE(f->StatusPanelText(4), points);
         test::CloseMainForm();
     }
 

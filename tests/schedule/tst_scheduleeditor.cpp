@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -19,6 +20,8 @@
 #include "injectfailure.h"
 #include "quietmainview.h"
 #include "schedule/clock.h"
+#include "schedule/gameday.h"
+#include "schedule/monthgrid.h"
 #include "schedule/scheduledialog.h"
 #include "testenv.h"
 
@@ -154,10 +157,47 @@ private slots:
         QCOMPARE(rows.size(), 5);
         // TeamNo|GameNo|OpponentNo|GameDate|GameTime|FieldName|Result|RescheduleDate|RescheduleTime
         QCOMPARE(rows[0], QStringLiteral("1|1|2|2026-09-05|10:00 AM|Field 9|1||"));
-        QCOMPARE(rows[1],
-                 QStringLiteral("1|2|3|2026-09-12|09:05 AM|Field 1|2|2026-09-13|03:00 PM"));
+        // A rescheduled game keeps the day and time it was entered with.
+        QCOMPARE(rows[1], QStringLiteral("1|2|3|2026-09-12|9:05 AM|Field 1|2|2026-09-13|03:00 PM"));
         QCOMPARE(rows[3], QStringLiteral("1|4|1|2026-09-26|02:05 PM|Riverside \"B\"|||"));
         QCOMPARE(rows[4], cup);
+    }
+
+    // A rescheduled game is shown and edited on the day it is now played:
+    // the editor changes that day, and the calendar, the tree and the
+    // printouts follow it.
+    void aRescheduledGameIsEditedOnItsNewDay() {
+        Exec("UPDATE Teams SET NumberOfGames = 4 WHERE TeamNo = 1");
+        test::Fixture::game(1, 4, 3, QDate(2027, 3, 9),
+                            {{"GameTime", "10:00 AM"},
+                             {"RescheduleDate", QDate(2027, 3, 16)},
+                             {"RescheduleTime", "03:00 PM"}});
+        TabsRecorder tabs;
+        ScheduleDialog w(1);
+        QCOMPARE(row(w, 3).value(2),
+                 QLocale::system().toString(QDate(2027, 3, 16), QLocale::ShortFormat));
+        QCOMPARE(row(w, 3).value(3), QStringLiteral("03:00 PM"));
+        clickRow(w, 3);
+        QCOMPARE(w.ctlGameDate->date(), QDate(2027, 3, 16));
+        QCOMPARE(w.ctlGameTime->time(), QTime(15, 0));
+        w.show();
+        w.grab().save(test::ShotsDir("schedule") + "rescheduled-game.png");
+        w.ctlGameDate->setDate(QDate(2027, 3, 23));
+        QTest::mouseClick(w.AddMod, Qt::LeftButton);
+        QTest::mouseClick(w.OKButton, Qt::LeftButton);
+        QCOMPARE(scheduleRows(1).value(3),
+                 QStringLiteral("1|4|3|2027-03-09|10:00 AM|Field 1|0|2027-03-23|03:00 PM"));
+        ScheduleDialog again(1);
+        QCOMPARE(again.ScheduleList->item(3, 2)->text(),
+                 QLocale::system().toString(QDate(2027, 3, 23), QLocale::ShortFormat));
+        // The calendar stands it on the 23rd, and nowhere else.
+        const MonthGridContent g = BuildMonthGrid(1, QDate(2027, 3, 1));
+        QStringList days;
+        for (const MonthCell& c : g.Cells)
+            if (c.Key == QStringLiteral("T1G4")) days << c.Day.toString(Qt::ISODate);
+        QCOMPARE(days, QStringList{"2027-03-23"});
+        // The line-up sheet and the blank statistics sheet date it so.
+        QCOMPARE(ReadGameDay(1, 4).Date, QDate(2027, 3, 23));
     }
 
     void gapsKeepTheirNumbers() {

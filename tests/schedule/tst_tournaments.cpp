@@ -134,6 +134,30 @@ Bracket springBracket() {
     return b;
 }
 
+// Statistics rows of the team whose game is not in the schedule.
+int orphanedStatistics() {
+    return count(
+        "SELECT COUNT(*) FROM GameStat g WHERE g.TeamNo = 1 AND NOT EXISTS (SELECT 1 "
+        "FROM Schedule s WHERE s.TeamNo = g.TeamNo AND s.GameNo = g.GameNo)");
+}
+
+// The Spring Cup's bracket with the own team winning on from game 1: against
+// Lions (2) in round 1, Tigers (3) in round 2, Bears (4) in round 3, each
+// dated: the schedule's games 2001 to 2003.
+Bracket longRunBracket() {
+    Bracket b(4);
+    b.SetTeam(1, "*Hawks", "1");
+    b.SetTeam(2, "Lions", "2");
+    b.SetGameTag(1, "2026-07-04;09:00 AM;Field 1");
+    b.Advance(1);
+    b.SetTeam(102, "Tigers", "3");
+    b.SetGameTag(101, "2026-07-04;02:00 PM;Field 1");
+    b.Advance(101);
+    b.SetTeam(202, "Bears", "4");
+    b.SetGameTag(201, "2026-07-05;10:00 AM;Field 2");
+    return b;
+}
+
 }  // namespace
 
 class TstTournaments : public QObject {
@@ -387,6 +411,149 @@ private slots:
         QCOMPARE(ask.asked[0].StartDate, QDate(2026, 7, 4));
         QCOMPARE(ReadTournament(1, 2), (TournamentInfoRow{2, "Summer Cup", 2, QDate(2026, 8, 1)}));
         QVERIFY(tree.calls.contains("Click E1T2"));
+    }
+
+    // Fewer rounds: the question names what the smaller bracket removes (its
+    // bracket games that do not fit, the team's games it no longer holds,
+    // with their statistics, line-ups and notes); Yes removes all of it, No
+    // changes nothing. Afterwards the bracket loads whole and saves without
+    // leaving a statistics row behind.
+    void smallerBracketAsks_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(MsgAnswer::Yes);
+        QTest::newRow("no") << int(MsgAnswer::No);
+    }
+    void smallerBracketAsks() {
+        QFETCH(int, answer);
+        springCup();
+        TreeRecorder tree;
+        Bracket b = longRunBracket();
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo BETWEEN 2001 AND 2004"), 3);
+        test::Fixture::stat(1, 2003, 1, {{"Goals", 1}});
+        test::Fixture::stat(1, 2001, 1, {{"Goals", 2}});
+        test::Fixture::row("GameSetup", {{"TeamNo", 1}, {"GameNo", 2003}, {"PlayerNo", 1}});
+        test::Fixture::row("GameNotes", {{"TeamNo", 1}, {"GameNo", 2003}, {"Notes", "Rain"}});
+        QFile note(GameNoteFile(1, 2003));
+        QVERIFY(note.open(QIODevice::WriteOnly));
+        note.close();
+        const QStringList before = snapshot();
+
+        ScopedScriptedPrompts prompts;
+        prompts.answer(MsgAnswer(answer));
+        Asker ask;
+        ask.answer = TournamentEntry{"Spring Cup", 2, QDate(2026, 7, 4)};
+        ModifySelectedTournament(teamOne(), "E1T2", ask.fn());
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.lastTitle(), QString("Smaller Bracket"));
+        QCOMPARE(prompts.asked[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(prompts.lastText(),
+                 QString("Spring Cup will have 2 rounds in place of 4.\n"
+                         "12 of its bracket's games do not fit the smaller bracket and are "
+                         "removed.\n"
+                         "These games of your team are removed with their statistics, line-ups "
+                         "and notes:\n"
+                         "    Round 3 against Bears\n\n"
+                         "Do you want to make the bracket smaller?"));
+        if (MsgAnswer(answer) == MsgAnswer::No) {
+            QCOMPARE(snapshot(), before);
+            QVERIFY(QFile::exists(GameNoteFile(1, 2003)));
+            QVERIFY(tree.calls.isEmpty());
+            return;
+        }
+        QCOMPARE(ReadTournament(1, 2)->Rounds, qint16(2));
+        QCOMPARE(storedRounds(1, 2), (QList<int>{1, 3, 101}));
+        for (const char* t : {"Schedule", "GameStat", "GameSetup", "GameNotes"})
+            QCOMPARE(count(QString("SELECT COUNT(*) FROM %1 WHERE GameNo = 2003").arg(t)), 0);
+        QVERIFY(!QFile::exists(GameNoteFile(1, 2003)));
+        QVERIFY(!QFile::exists(GameNoteFile(1, 2003) + ".deleting"));
+        // The games the smaller bracket keeps stay with what they hold.
+        QCOMPARE(schedule("OpponentNo", 1, 2001).toInt(), 2);
+        QCOMPARE(schedule("OpponentNo", 1, 2002).toInt(), 3);
+        QCOMPARE(count("SELECT COUNT(*) FROM GameStat WHERE GameNo = 2001"), 1);
+        QCOMPARE(orphanedStatistics(), 0);
+
+        // The bracket opens whole, a name is typed, and it is saved.
+        Bracket smaller(2);
+        QCOMPARE(LoadBracket(smaller, teamOne(2, 2)), QStringList());
+        QVERIFY(smaller.TypeName(3, "Rovers"));
+        prompts.clear();
+        QVERIFY(SaveTourney(smaller, teamOne(2, 2)));
+        QCOMPARE(prompts.asked.size(), 0);
+        QCOMPARE(storedRounds(1, 2), (QList<int>{1, 3, 101}));
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo BETWEEN 2000 AND 2999"), 2);
+        QCOMPARE(orphanedStatistics(), 0);
+    }
+
+    // A larger bracket, or one that removes nothing, asks nothing.
+    void modifyThatRemovesNothingAsksNothing_data() {
+        QTest::addColumn<int>("rounds");
+        QTest::newRow("same size") << 4;
+        QTest::newRow("larger") << 3;  // from a stored 2 rounds
+        QTest::newRow("smaller, nothing stored beyond") << 1;
+    }
+    void modifyThatRemovesNothingAsksNothing() {
+        QFETCH(int, rounds);
+        springCup();
+        if (rounds != 4)
+            Exec("UPDATE TournamentInfo SET TournamentTeams = 2 WHERE TournamentNo = 2");
+        TreeRecorder tree;
+        if (rounds == 1) {
+            // Only game 1 stored: it fits one round.
+            Bracket b(2);
+            b.SetTeam(1, "*Hawks", "1");
+            b.SetTeam(2, "Lions", "2");
+            b.SetGameTag(1, "2026-07-04;09:00 AM;Field 1");
+            ScopedScriptedPrompts quiet;
+            QVERIFY(SaveTourney(b, teamOne(2, 2)));
+            Exec("DELETE FROM Tournament WHERE Round <> 1");
+        }
+        ScopedScriptedPrompts prompts;
+        Asker ask;
+        ask.answer = TournamentEntry{"Spring Cup", qint16(rounds), QDate(2026, 7, 4)};
+        ModifySelectedTournament(teamOne(), "E1T2", ask.fn());
+        QCOMPARE(prompts.asked.size(), 0);
+        QCOMPARE(ReadTournament(1, 2)->Rounds, qint16(rounds));
+        if (rounds == 1) QCOMPARE(schedule("OpponentNo", 1, 2001).toInt(), 2);
+    }
+
+    // A save that takes a game with statistics out of the schedule asks
+    // first: Yes removes the game's statistics, line-up and notes with it, No
+    // saves nothing.
+    void saveNeverOrphansStatistics_data() {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("yes") << int(MsgAnswer::Yes);
+        QTest::newRow("no") << int(MsgAnswer::No);
+    }
+    void saveNeverOrphansStatistics() {
+        QFETCH(int, answer);
+        springCup();
+        TreeRecorder tree;
+        Bracket b = springBracket();
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        test::Fixture::stat(1, 2002, 1, {{"Goals", 1}});
+        test::Fixture::row("GameSetup", {{"TeamNo", 1}, {"GameNo", 2002}, {"PlayerNo", 1}});
+        const QStringList before = snapshot();
+        b.ClearSlot(103);  // the team no longer plays round 2
+        ScopedScriptedPrompts prompts;
+        prompts.answer(MsgAnswer(answer));
+        QCOMPARE(SaveTourney(b, teamOne(2, 4)), MsgAnswer(answer) == MsgAnswer::Yes);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.lastTitle(), QString("Save Bracket"));
+        QVERIFY2(prompts.lastText().contains("\n    Round 2 against Bears\n"),
+                 qPrintable(prompts.lastText()));
+        if (MsgAnswer(answer) == MsgAnswer::No) {
+            QCOMPARE(snapshot(), before);
+            return;
+        }
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 2002"), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM GameSetup WHERE GameNo = 2002"), 0);
+        QCOMPARE(schedule("OpponentNo", 1, 2001).toInt(), 7);
+        QCOMPARE(orphanedStatistics(), 0);
+        // Saved again: nothing more to ask.
+        prompts.clear();
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QCOMPARE(prompts.asked.size(), 0);
     }
 
     void deleteAsksAndRemovesEverything_data() {

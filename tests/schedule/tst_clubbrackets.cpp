@@ -1,0 +1,83 @@
+// The benchmark's club database holds its tournaments as the program writes
+// them: every bracket loads whole, and saving it again changes neither its
+// rows nor the team's games in the schedule.
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTest>
+
+#include "clubdatabase.h"
+#include "foundation/dataaccess.h"
+#include "foundation/scriptedprompts.h"
+#include "schedule/bracketstore.h"
+#include "schedule/tournamentrecord.h"
+#include "testenv.h"
+
+using namespace corvane;
+
+namespace {
+
+QStringList rows(const QString& sql, const QVariantList& binds) {
+    QStringList out;
+    QSqlQuery q = Exec(sql, binds);
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i) cells << q.value(i).toString();
+        out << cells.join('|');
+    }
+    return out;
+}
+
+}  // namespace
+
+class TstClubBrackets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::InitTestEnvironment(); }
+
+    void bracketsAsTheProgramWritesThem() {
+        const QString path = test::TestDir() + "/club.db";
+        QFile::remove(path);
+        bench::WriteClubDatabase(path);
+        OpenDatabase(path);
+        ScopedScriptedPrompts prompts;
+        QSqlQuery q = Exec(
+            "SELECT TeamNo, TournamentNo, TournamentTeams FROM TournamentInfo ORDER BY TeamNo, "
+            "TournamentNo");
+        int tournaments = 0;
+        while (q.next()) {
+            ++tournaments;
+            OpenedFor on;
+            on.TeamNo = qint16(q.value(0).toInt());
+            on.TournamentNo = qint16(q.value(1).toInt());
+            on.TournamentRounds = qint16(q.value(2).toInt());
+            Bracket b(on.TournamentRounds);
+            QCOMPARE(LoadBracket(b, on), QStringList());  // no "Bracket Not Fully Loaded"
+            const QVariantList block{on.TeamNo, on.TournamentNo * 1000,
+                                     on.TournamentNo * 1000 + 999};
+            const QString games =
+                "SELECT GameNo, OpponentNo, GameDate, GameTime, FieldName FROM Schedule "
+                "WHERE TeamNo = ? AND GameNo BETWEEN ? AND ? ORDER BY GameNo";
+            const QStringList scheduled = rows(games, block);
+            QCOMPARE(scheduled.size(), on.TournamentRounds);  // the team plays every round
+            const QStringList stored = rows(
+                "SELECT Round, Time, Opp1, Opp1No, Opp2, Opp2No FROM Tournament WHERE TeamNo = ? "
+                "AND TournamentNo = ? ORDER BY rowid",
+                {on.TeamNo, on.TournamentNo});
+            QVERIFY(SaveTourney(b, on));
+            QCOMPARE(rows("SELECT Round, Time, Opp1, Opp1No, Opp2, Opp2No FROM Tournament WHERE "
+                          "TeamNo = ? AND TournamentNo = ? ORDER BY rowid",
+                          {on.TeamNo, on.TournamentNo}),
+                     stored);
+            QCOMPARE(rows(games, block), scheduled);
+            if (tournaments == 4) break;  // a few teams show it
+        }
+        QCOMPARE(tournaments, 4);
+        QCOMPARE(prompts.asked.size(), 0);
+        CloseDatabase();
+    }
+};
+
+QTEST_MAIN(TstClubBrackets)
+#include "tst_clubbrackets.moc"

@@ -103,7 +103,7 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
                 } else {
                     if (failure.isEmpty()) failure = QStringLiteral("The send was stopped.");
                     const MsgAnswer a =
-                        MsgBox(QStringLiteral("There was an error sending the this message.\r%1\r"
+                        MsgBox(QStringLiteral("There was an error sending this message.\r%1\r"
                                               "Do you want to see the log file?")
                                    .arg(failure),
                                MsgIcon::Critical, MsgButtons::YesNo,

@@ -439,7 +439,7 @@ void PlannerWindow::buildMenus() {
                         [this] { SessionDelete_Click(); });
     SessionMnu->addSeparator();
     SessionPreview = add(SessionMnu, QStringLiteral("SessionPreview"),
-                         QStringLiteral("Peview Agenda"), [this] { SessionPreview_Click(); });
+                         QStringLiteral("Preview Agenda"), [this] { SessionPreview_Click(); });
     SessionPrint = add(SessionMnu, QStringLiteral("SessionPrint"), QStringLiteral("Print Agenda"),
                        [this] { SessionPrint_Click(); });
     SessionMnu->addSeparator();

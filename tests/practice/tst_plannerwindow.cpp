@@ -867,6 +867,8 @@ private slots:
         shot(w, "training-split");
         QCOMPARE(cell(w, 3, 0), cell(w, 2, 0));
 
+        QCOMPARE(w->SessionPreview->text(), QStringLiteral("Preview Agenda"));
+        QCOMPARE(w->SessionPreview->objectName(), QStringLiteral("SessionPreview"));
         w->SessionPreview->trigger();
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
         PreviewWindow* preview = PreviewWindow::existing();

@@ -1,11 +1,15 @@
 #include "foundation/previewwindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "foundation/errors.h"
+#include "foundation/qtplacement.h"
 #include "foundation/trace.h"
 
 namespace corvane {
@@ -14,6 +18,12 @@ namespace {
 
 QPointer<PreviewWindow> instance_;
 constexpr double Parked = -20000;
+// Room around the viewing area: the buttons above it, the scroll bars and
+// margins beside and below it (as the window's resize lays them out).
+constexpr double ChromeW = 1285;
+constexpr double ChromeH = 1545;
+// One notch of the mouse wheel scrolls half an inch of the page.
+constexpr double WheelStep = 720;
 
 // Maximum and steps of a scroll bar for a page extent in a view extent.
 void SetSteps(QScrollBar* bar, double page, double view) {
@@ -69,6 +79,7 @@ PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
         named(new QPushButton(QStringLiteral("Print"), this), "PrintBtn"));
     HScroll1->setRange(0, 0);
     VScroll1->setRange(0, 0);
+    PicField->installEventFilter(this);
 
     place(PicField, 360, 600, 7335, 7455);
     place(HScroll1, 360, 8160, 7335, 255);
@@ -144,11 +155,23 @@ void PreviewWindow::addPage(std::shared_ptr<PreviewPage> page) {
         picture->x = Parked;
     }
     pictures_.append(picture);
+    picture->installEventFilter(this);
     placePage(picture);
     picture->show();
 }
 
 void PreviewWindow::showPreview() {
+    if (!isVisible()) {
+        // The first opening: room for the whole first page, then whole on
+        // the screen (smaller where the screen is), centred on the window the
+        // preview was asked from.
+        if (PreviewPicture* first = shownPicture()) {
+            resize(static_cast<int>(std::lround((first->page()->Width + ChromeW) / tpp_)),
+                   static_cast<int>(std::lround((first->page()->Height + ChromeH) / tpp_)));
+        }
+        QWidget* from = QApplication::activeWindow();
+        PlaceOnScreen(this, from && from != this ? from : nullptr);
+    }
     show();
     raise();
     Form_Resize();
@@ -174,6 +197,39 @@ void PreviewWindow::refresh() {
 void PreviewWindow::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     Form_Resize();
+}
+
+bool PreviewWindow::scrollByWheel(const QWheelEvent* event) {
+    const QPoint delta = event->angleDelta();
+    // Shift turns the wheel into a sideways scroll, as in most viewers.
+    const bool sideways = delta.x() != 0 || event->modifiers().testFlag(Qt::ShiftModifier);
+    const int turn = sideways ? (delta.x() != 0 ? delta.x() : delta.y()) : delta.y();
+    QScrollBar* bar = sideways ? HScroll1 : VScroll1;
+    if (turn == 0 || !bar->isEnabled()) return false;
+    const int step = static_cast<int>(std::lround(WheelStep * turn / 120.0));
+    bar->setValue(bar->value() - step);
+    return true;
+}
+
+void PreviewWindow::wheelEvent(QWheelEvent* event) {
+    if (scrollByWheel(event))
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel && scrollByWheel(static_cast<QWheelEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void PreviewWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void PreviewWindow::closeEvent(QCloseEvent* event) {
@@ -306,7 +362,7 @@ void PreviewWindow::PrintBtn_Click() {
 }
 
 void PreviewWindow::PrintPreview_MouseMove(int index, Qt::MouseButtons button,
-                                         Qt::KeyboardModifiers shift, double x, double y) {
+                                           Qt::KeyboardModifiers shift, double x, double y) {
     Traced(QStringLiteral("PrintPreview_MouseMove"),
            TraceParams({{"Index", index},
                         {"Button", static_cast<int>(button)},

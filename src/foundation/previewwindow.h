@@ -2,6 +2,9 @@
 // The preview window "Print Preview": the pages of a preview job, one at a
 // time, in a scrolled viewing area, with a page box and Prev/Next. One
 // instance, modeless, made by the first preview job and discarded on close.
+// It first opens large enough for a whole page (as far as the screen lets
+// it), whole on the screen and centred on the window it was asked from; the
+// mouse wheel scrolls the page (with Shift, sideways) and Escape closes it.
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -63,6 +66,10 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    // The wheel over the viewing area and its page.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     PreviewWindow();
@@ -71,6 +78,9 @@ private:
     void placePage(PreviewPicture* page);
     PreviewPicture* shownPicture() const;
     void Form_Resize();
+    // Scrolls the page for a turn of the wheel; false when there is nothing
+    // to scroll that way.
+    bool scrollByWheel(const QWheelEvent* event);
     void HScroll1_Change(int value);
     void VScroll1_Change(int value);
     void txtCurrentPage_Change(const QString& text);

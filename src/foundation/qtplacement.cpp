@@ -58,8 +58,13 @@ void PlaceOnScreen(QWidget* window, QWidget* parent) {
     const Frame f = Decoration(window);
 
     // Never larger than the room, frame included.
-    QSize size =
-        window->size().isValid() && !window->size().isEmpty() ? window->size() : window->sizeHint();
+    // A window not sized yet has Qt's stand-in size: it opens at the size
+    // its layout asks for.
+    const bool sized = window->isVisible() || window->testAttribute(Qt::WA_Resized);
+    QSize size = sized && window->size().isValid() && !window->size().isEmpty()
+                     ? window->size()
+                     : window->sizeHint();
+    if (!size.isValid() || size.isEmpty()) size = window->size();
     size = size.boundedTo(QSize(room.width() - 2 * f.side, room.height() - f.top - f.side));
     size = size.expandedTo(window->minimumSize());
     if (size != window->size()) window->resize(size);

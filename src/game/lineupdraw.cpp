@@ -111,10 +111,12 @@ void drawName(QPainter& p, const QString& name, qint16 xPos, qint16 yPos, bool p
     if (!print) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 255, 255, 225));
-        p.drawRoundedRect(r.adjusted(-30, 0, 30, 0), 60, 60);
+        p.drawRoundedRect(r.adjusted(-lineup::LabelMargin, 0, lineup::LabelMargin, 0), 60, 60);
     }
     p.setPen(Qt::black);
-    p.drawText(r, Qt::AlignCenter, name);
+    // A name wider than the field is shortened with an ellipsis, not cut.
+    const QString shown = QFontMetricsF(p.font()).elidedText(name, Qt::ElideRight, r.width() + 1);
+    p.drawText(r, Qt::AlignCenter, shown);
     p.restore();
 }
 
@@ -133,9 +135,16 @@ QFont LineupNameFont() {
 }
 
 QRectF LineupLabelRect(const QString& name, qint16 xPos, qint16 yPos) {
-    const double w = QFontMetricsF(LineupNameFont()).horizontalAdvance(name);
-    return QRectF(xPos + lineup::SpotOffset - w / 2.0, yPos + lineup::IconSize, w,
-                  lineup::LabelHeight);
+    // Centred under the icon, but never past the touch lines or the goal
+    // line: beside an edge the name moves inwards (above the icon at the
+    // bottom), the rounded backing included.
+    const double room = lineup::FieldWidth - 2.0 * lineup::LabelMargin;
+    const double w = std::min(QFontMetricsF(LineupNameFont()).horizontalAdvance(name), room);
+    double x = xPos + lineup::SpotOffset - w / 2.0;
+    x = std::clamp(x, double(lineup::LabelMargin), lineup::FieldWidth - lineup::LabelMargin - w);
+    double y = yPos + lineup::IconSize;
+    if (y + lineup::LabelHeight > lineup::FieldHeight) y = yPos - lineup::LabelHeight;
+    return QRectF(x, std::max(0.0, y), w, lineup::LabelHeight);
 }
 
 QRectF LineupIconRect(qint16 xPos, qint16 yPos) {

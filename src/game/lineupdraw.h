@@ -38,8 +38,9 @@ void DrawLineupPeriod(QPainter& painter, const LineupModel& model, const LineupD
 QRectF LineupSurfaceRect(LineupSurface surface);
 // The font of the names under the icons, sized in twips.
 QFont LineupNameFont();
-// Where the name under the icon at (xPos, yPos) lies: centred under it,
-// as wide as the text.
+// Where the name under the icon at (xPos, yPos) lies: centred under it, as
+// wide as the text, moved inwards so that it and its backing stay inside the
+// field (above the icon at the bottom edge); never wider than the field.
 QRectF LineupLabelRect(const QString& name, qint16 xPos, qint16 yPos);
 // The icon rectangle of a placement on the field.
 QRectF LineupIconRect(qint16 xPos, qint16 yPos);

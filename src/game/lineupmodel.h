@@ -27,6 +27,8 @@ inline constexpr int FieldWidth = 3435;
 inline constexpr int FieldHeight = 5985;
 inline constexpr int IconSize = 540;
 inline constexpr int LabelHeight = 255;
+// The white backing of a name reaches this far beside its text.
+inline constexpr int LabelMargin = 30;
 inline constexpr int FrameSize = 555;
 // The lattice the centre of a dropped icon snaps to.
 inline constexpr int SpotX = 572;

@@ -19,10 +19,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "foundation/dataaccess.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/prompts.h"
+#include "foundation/qtplacement.h"
 #include "foundation/trace.h"
 #include "game/captainsdialog.h"
 #include "game/gamefuncs.h"
@@ -70,6 +72,8 @@ LineupWindow* LineupWindow::Open(const OpenedFor& game, QWidget* parent) {
         return nullptr;
     }
     instance_ = w;
+    // Whole on the screen, centred on the window it was opened from.
+    PlaceOnScreen(w, parent);
     w->show();
     if (!w->model_.problems().isEmpty()) {
         MsgBox(QStringLiteral("Some of this game's stored line-up could not be shown:\n\n") +
@@ -609,6 +613,13 @@ bool LineupWindow::eventFilter(QObject* watched, QEvent* e) {
                 return true;
             }
             if (grid) PlayerGridNote->clear();
+            // A player who may not play in the period, let go over the field.
+            const qint16 refused = std::exchange(refusedPlayer_, 0);
+            if (refused != 0 && m->button() == Qt::LeftButton &&
+                QRectF(MainField->rect()).contains(fieldLocal(watched, m))) {
+                PlayerGridNote->clear();
+                TellNotAvailable(refused);
+            }
             return false;
         }
         default:
@@ -646,6 +657,7 @@ bool LineupWindow::gridPress(QMouseEvent* e) {
                     break;
                 case LineupModel::PressCheck::NotAvailable:
                     PlayerGridNote->setText(QStringLiteral("Player Not Available"));
+                    refusedPlayer_ = p;
                     break;
                 case LineupModel::PressCheck::AlreadySelected:
                     PlayerGridNote->setText(QStringLiteral("Player already selected"));
@@ -656,6 +668,17 @@ bool LineupWindow::gridPress(QMouseEvent* e) {
             }
             return true;
         });
+}
+
+void LineupWindow::TellNotAvailable(qint16 playerNo) {
+    const int row = gridRowOf(playerNo);
+    const QTableWidgetItem* name = row >= 0 ? PlayerGrid->item(row, NameCol) : nullptr;
+    const QString who = name ? name->text() : QStringLiteral("This player");
+    MsgBox(who + QStringLiteral(" is marked NOT available for period %1, so cannot be placed "
+                                "on the field in it.\n\nTo place this player, first right-click "
+                                "the player's cell of that period and choose Available.")
+                     .arg(model_.currentPeriod()),
+           MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Player Not Available"), this);
 }
 
 bool LineupWindow::fieldPress(QMouseEvent* e) {

@@ -93,6 +93,8 @@ private:
     QString thumbTipAt(int period, const QPointF& twips) const;
     // Drags
     bool gridPress(QMouseEvent* e);
+    // Says why a player not available in the period shown was not placed.
+    void TellNotAvailable(qint16 playerNo);
     bool fieldPress(QMouseEvent* e);
     QPointF fieldLocal(QObject* watched, QMouseEvent* e) const;
     void dragMove(const QPointF& local);
@@ -133,6 +135,9 @@ private:
     Drag drag_ = Drag::None;
     qint16 dragPlayer_ = 0;
     int dragPlace_ = 0;
+    // A player pressed in the grid who is not available in the period shown:
+    // let go over the field, the coach is told why he was not placed.
+    qint16 refusedPlayer_ = 0;
     bool closing_ = false;
     static QPointer<LineupWindow> instance_;
 };

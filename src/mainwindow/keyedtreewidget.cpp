@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "foundation/errors.h"
 #include "mainwindow/qticons.h"
@@ -297,6 +298,13 @@ void KeyedTreeWidget::Select(const QString& key) {
     scrollToItem(item);
 }
 
+int KeyedTreeWidget::TeamCaptionWidth() const {
+    int widest = 0;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        widest = std::max(widest, sizeHintForIndex(indexFromItem(topLevelItem(i))).width());
+    return widest > 0 ? widest + (rootIsDecorated() ? indentation() : 0) : 0;
+}
+
 QStringList KeyedTreeWidget::Keys() const {
     auto* self = const_cast<KeyedTreeWidget*>(this);
     while (!deferred_.isEmpty()) self->BuildDeferred(deferred_.constBegin().key());
@@ -308,8 +316,17 @@ QStringList KeyedTreeWidget::Keys() const {
 
 void KeyedTreeWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint p = event->position().toPoint();
-    // A right press leaves the selection alone: pop-ups follow the last click.
-    if (event->button() != Qt::RightButton) QTreeWidget::mousePressEvent(event);
+    if (event->button() != Qt::RightButton) {
+        QTreeWidget::mousePressEvent(event);
+    } else if (QTreeWidgetItem* item = itemAt(p);
+               item && !(item == currentItem() && item->isSelected())) {
+        // A right press chooses the node under the pointer first, as a click
+        // would, so that its pop-up acts on that node and not on the one
+        // chosen before. The node already chosen is not chosen again.
+        setCurrentItem(item);
+        item->setSelected(true);
+        emit nodeClicked(KeyOf(item));
+    }
     emit mouseDown(ButtonSet(event->button()), ShiftState(event->modifiers()), p.x(), p.y());
 }
 

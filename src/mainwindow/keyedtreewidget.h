@@ -1,9 +1,10 @@
 #pragma once
 // The tree of teams: a QTreeWidget whose nodes are found by unique keys,
 // with a tag and a picture key per node. A click on a node reports it after
-// it has become the selected node; a right press reports the button without
-// changing the selection; in-place editing reports its start and its
-// confirmed end.
+// it has become the selected node; a right press on a node first makes it
+// the selected node and reports it as clicked, then reports the button; a
+// right press beside every node leaves the selection alone. In-place editing
+// reports its start and its confirmed end.
 #include <QHash>
 #include <QTreeWidget>
 #include <functional>
@@ -43,6 +44,8 @@ public:
     // The width in pixels that the widest node shown needs, indentation and
     // picture included.
     int CaptionWidth() const { return sizeHintForColumn(0); }
+    // The same for the top-level nodes alone.
+    int TeamCaptionWidth() const;
     // Whether the node's children are still to be built.
     bool Deferred(const QString& key) const { return deferred_.contains(key); }
     // Every key in tree order, top to bottom, deferred children included.

@@ -295,7 +295,9 @@ void MainWindow::FitColumnsToHeadings() {
 bool MainWindow::WidenTreeToCaptions() {
     // The widest caption shown, with the tree's frame and a scroll bar's
     // room, so that no team caption is cut at the opening size.
-    const int content = TeamTree_->CaptionWidth();
+    // Team captions only: a long opponent's name under an opened team is
+    // reached with the tree's scroll bar and never moves the window.
+    const int content = TeamTree_->TeamCaptionWidth();
     if (content <= 0) return false;
     const int scroll = TeamTree_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     const int needed = Tw(content + 2 * TeamTree_->frameWidth() + scroll + 4);
@@ -681,13 +683,38 @@ void MainWindow::SetTeamTabs() {
     if (WidenTreeToCaptions()) SizeForRows(rowsLaidOut_);
 }
 void MainWindow::ClearTeamNodes() {
+    rebuilt_ = TeamNodesShown{};
+    const QString team = TeamNodeKey(App.CurrentTeamNo);
+    if (QTreeWidgetItem* item = TeamTree_->Exists(team) ? TeamTree_->Item(team) : nullptr) {
+        rebuilt_.team = team;
+        rebuilt_.selected = TeamTree_->SelectedKey();
+        std::function<void(QTreeWidgetItem*)> note = [&](QTreeWidgetItem* node) {
+            if (!node->isExpanded()) return;
+            rebuilt_.open << KeyedTreeWidget::KeyOf(node);
+            for (int i = 0; i < node->childCount(); ++i) note(node->child(i));
+        };
+        note(item);
+    }
     corvane::ClearTeamNodes(*TeamTree_);
 }
 void MainWindow::AddSchedule(qint16 lcTeamNo) {
     corvane::AddSchedule(*TeamTree_, lcTeamNo);
+    RestoreTeamNodes();
 }
 void MainWindow::AddTourney(qint16 lcTeamNo) {
     corvane::AddTourney(*TeamTree_, lcTeamNo);
+    RestoreTeamNodes();
+}
+void MainWindow::RestoreTeamNodes() {
+    if (rebuilt_.team.isEmpty() || !TeamTree_->Exists(rebuilt_.team)) return;
+    for (const QString& key : std::as_const(rebuilt_.open))
+        if (TeamTree_->Exists(key)) TeamTree_->Item(key)->setExpanded(true);
+    const QString now = TeamTree_->SelectedKey();
+    if (rebuilt_.selected.isEmpty() || now == rebuilt_.selected) return;
+    if (TeamTree_->Exists(rebuilt_.selected))
+        TeamTree_->Select(rebuilt_.selected);
+    else if (now.isEmpty())
+        TeamTree_->Select(rebuilt_.team);
 }
 
 // ---- closing

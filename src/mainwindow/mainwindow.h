@@ -126,6 +126,10 @@ private:
     // Widens the tree (and so the window) where a visible caption needs more
     // than the tree has; answers whether it did.
     bool WidenTreeToCaptions();
+    // Brings back, after a team's nodes were cleared and built again, the
+    // nodes that were open and the node that was selected (the team node
+    // when that one is gone).
+    void RestoreTeamNodes();
     // Every column at least as wide as its heading needs, in twips.
     void FitColumnsToHeadings();
     QRect PixelRect(const TwipRect& r) const;
@@ -158,6 +162,12 @@ private:
     QList<int> mainColumnTwips_;
     QList<int> dataColumnTwips_;
     qint16 rowsLaidOut_ = 11;
+    // What a rebuild of one team's nodes brings back (RestoreTeamNodes).
+    struct TeamNodesShown {
+        QString team;
+        QStringList open;
+        QString selected;
+    } rebuilt_;
     // The size the program last gave the window; another one is the coach's.
     QSize programSize_;
     bool coachSized_ = false;

@@ -1,6 +1,7 @@
 // The selection: clicks on the tree of teams choose the current team, game,
 // tournament or round; clicks on the player grid choose the current player;
-// right presses show the pop-up menus; a tournament node renamed in place
+// right presses show the pop-up menus (on the tree, for the node under the
+// pointer, chosen first); a tournament node renamed in place
 // renames the tournament.
 #include <QCursor>
 #include <QMenu>
@@ -10,13 +11,13 @@
 #include "foundation/dataaccess.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
+#include "foundation/treekeys.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtcommands.h"
-#include "foundation/treekeys.h"
 
 namespace corvane {
 
@@ -127,8 +128,12 @@ void MainWindow::TeamTree_MouseDown(int button, int shift, int x, int y) {
     Traced("TeamTree_MouseDown",
            TraceParams({{"Button", button}, {"Shift", shift}, {"X", x}, {"Y", y}}), [&] {
                if (button != 2) return;
+               // The tree has made the node under the pointer the selected one
+               // (a detail node hands that on to its game). A press beside every
+               // node, or with nothing selected, opens no menu.
+               if (!TeamTree_->itemAt(QPoint(x, y))) return;
                const QString key = TeamTree_->SelectedKey();
-               if (key.isEmpty()) CV_RAISE(NoObject, QStringLiteral("Object variable not set"));
+               if (key.isEmpty()) return;
                QMenu* menu = commands_->prepareTreePopup(key, TeamTree_->ParentKey(key), [] {
                    return CheckGameStatus(App.CurrentTeamNo, App.CurrentGameNo);
                });

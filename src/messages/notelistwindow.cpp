@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "foundation/dataaccess.h"
 #include "foundation/prompts.h"
@@ -175,9 +176,13 @@ void NoteListWindow::FillNoteList() {
             NoteGrid->resizeColumnToContents(c);
             if (NoteGrid->columnWidth(c) < designed) NoteGrid->setColumnWidth(c, designed);
         }
-        // The grid is as wide as its columns plus a scroll bar; the window follows.
+        // The grid is as wide as its columns plus a scroll bar; the window
+        // follows. The last column stretches over the room left, so it counts
+        // at the width it asks for, not at the width it was stretched to (or
+        // every refresh would widen the window by the stretch).
         int total = 0;
-        for (int c = 0; c < 4; ++c) total += NoteGrid->columnWidth(c);
+        for (int c = 0; c < 3; ++c) total += NoteGrid->columnWidth(c);
+        total += std::max(px(720), NoteGrid->horizontalHeader()->sectionSizeHint(3));
         NoteGrid->setMinimumWidth(total + 2 * NoteGrid->frameWidth() +
                                   NoteGrid->verticalScrollBar()->sizeHint().width() + 2);
         if (keepRow >= 0 && keepRow < NoteGrid->rowCount()) NoteGrid->setCurrentCell(keepRow, 0);

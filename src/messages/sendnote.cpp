@@ -235,7 +235,7 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
                     sent = true;
                 } else {
                     QString text =
-                        QStringLiteral("There was an error sending the this message.\r") + failure +
+                        QStringLiteral("There was an error sending this message.\r") + failure +
                         QLatin1Char('\r');
                     if (delivered.isEmpty()) {
                         text += QStringLiteral("Nobody has received it.\r");

@@ -27,6 +27,7 @@
 #include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
+#include "foundation/qtplacement.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "practice/agendaprint.h"
@@ -161,6 +162,8 @@ PlannerWindow* PlannerWindow::Open(const PracticeRequest& request, QWidget* pare
         return nullptr;
     }
     instance_ = w;
+    // Whole on the screen, centred on the window it was opened from.
+    PlaceOnScreen(w, parent);
     w->show();
     w->raise();
     w->activateWindow();
@@ -439,7 +442,7 @@ void PlannerWindow::buildMenus() {
                         [this] { SessionDelete_Click(); });
     SessionMnu->addSeparator();
     SessionPreview = add(SessionMnu, QStringLiteral("SessionPreview"),
-                         QStringLiteral("Peview Agenda"), [this] { SessionPreview_Click(); });
+                         QStringLiteral("Preview Agenda"), [this] { SessionPreview_Click(); });
     SessionPrint = add(SessionMnu, QStringLiteral("SessionPrint"), QStringLiteral("Print Agenda"),
                        [this] { SessionPrint_Click(); });
     SessionMnu->addSeparator();

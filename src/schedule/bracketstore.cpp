@@ -38,6 +38,15 @@ QList<TournamentRow> ReadTournamentRows(qint16 teamNo, qint16 tournamentNo) {
     return rows;
 }
 
+namespace {
+
+// "1 round", "3 rounds".
+QString RoundsText(int rounds) {
+    return rounds == 1 ? QStringLiteral("1 round") : QStringLiteral("%1 rounds").arg(rounds);
+}
+
+}  // namespace
+
 QStringList LoadBracket(Bracket& b, const OpenedFor& on) {
     QStringList problems;
     const QList<TournamentRow> rows = ReadTournamentRows(on.TeamNo, on.TournamentNo);
@@ -45,11 +54,9 @@ QStringList LoadBracket(Bracket& b, const OpenedFor& on) {
         if (!b.ApplyRow(row)) {
             const QString who = QStringList{row.Opp1, row.Opp2}.join(QStringLiteral(" - "));
             problems << QStringLiteral(
-                            "A stored game (Round %1, %2) has no place in a bracket of "
-                            "%3 rounds.")
+                            "A stored game (Round %1, %2) has no place in a bracket of %3.")
                             .arg(row.Round < 0 ? QStringLiteral("?") : QString::number(row.Round),
-                                 who)
-                            .arg(b.Rounds());
+                                 who, RoundsText(b.Rounds()));
             continue;
         }
         if (!IsReadableGameTag(row.Time))
@@ -75,7 +82,7 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
     // A bracket without games would only wipe the stored one.
     if (b.Rounds() < 1 || b.Rounds() > MaxBracketRounds)
         CV_RAISE(Err::OperationFailed,
-                 QStringLiteral("A bracket of %1 rounds cannot be saved.").arg(b.Rounds()));
+                 QStringLiteral("A bracket of %1 cannot be saved.").arg(RoundsText(b.Rounds())));
     const QList<TournamentRow> rows = b.Rows();
     const QString table = QStringLiteral("Tournament");
     for (const TournamentRow& r : rows) {

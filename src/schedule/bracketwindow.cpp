@@ -7,13 +7,11 @@
 #include <QCloseEvent>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimeEdit>
@@ -22,6 +20,7 @@
 
 #include "foundation/dirtywindow.h"
 #include "foundation/prompts.h"
+#include "foundation/qtplacement.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
 #include "mainwindow/commandtable.h"
@@ -67,13 +66,9 @@ BracketWindow* BracketWindow::Open(const OpenedFor& on, QWidget* parent) {
         w = new BracketWindow(parent);
         instance_ = w;
         w->load(on);
-        // First shown centred on the screen of the window that opened it.
-        const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            QRect r(QPoint(), w->size());
-            r.moveCenter(screen->availableGeometry().center());
-            w->move(r.topLeft());
-        }
+        // First shown whole on the screen, centred on the window that
+        // opened it.
+        PlaceOnScreen(w, parent);
     }
     w->show();
     w->raise();

@@ -2,9 +2,9 @@
 
 #include <QLocale>
 #include <QSqlQuery>
+#include <algorithm>
 
 #include "foundation/dataaccess.h"
-#include "foundation/prompts.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "schedule/gameday.h"
@@ -70,12 +70,23 @@ QString ConflictText(const QDate& day) {
            QLocale::system().toString(day, QLocale::ShortFormat);
 }
 
+QString ConflictText(const QList<QDate>& days) {
+    QList<QDate> once = days;
+    std::sort(once.begin(), once.end());
+    once.erase(std::unique(once.begin(), once.end()), once.end());
+    if (once.size() == 1) return ConflictText(once.front());
+    QString text = QStringLiteral("There are conflicts on these days:");
+    for (const QDate& day : once)
+        text += QLatin1Char('\n') + QLocale::system().toString(day, QLocale::ShortFormat);
+    return text;
+}
+
 MonthGridContent MonthDays(const QDate& week1Date) {
     MonthGridContent g;
     g.FirstDay = FirstShownDay(week1Date);
-    const QDate saturday = g.FirstDay.addDays(6);
-    g.Month = saturday.month();
-    g.Year = saturday.year();
+    const QDate middle = g.FirstDay.addDays(MonthGridDays / 2);
+    g.Month = middle.month();
+    g.Year = middle.year();
     for (int d = 0; d < MonthGridDays; ++d) {
         MonthCell& c = g.Cells[d];
         c.Day = g.FirstDay.addDays(d);
@@ -95,7 +106,13 @@ void FillEntries(MonthGridContent& g, qint16 teamNo) {
         if (d < 0 || d >= MonthGridDays) return;
         MonthCell& c = g.Cells[d];
         if (!c.Key.isEmpty()) {
+            // A tournament plays its games on its days: they do not clash
+            // with one another.
+            const int held = GameNoOfCellKey(c.Key);
+            const int now = GameNoOfCellKey(key);
+            if (held >= 1000 && now >= 1000 && held / 1000 == now / 1000) return;
             g.Conflicts << day;
+            g.ConflictKeys << key;
             return;
         }
         c.Lines << lines;
@@ -160,10 +177,23 @@ MonthGridContent FillSchedule(qint16 teamNo, const QDate& sdate) {
            QStringLiteral("Sdate:= ") + QLocale::system().toString(sdate, QLocale::ShortFormat) +
                QStringLiteral(" ;MaxDays:= 35"),
            [&] { FillEntries(g, teamNo); });
-    for (const QDate& day : g.Conflicts)
-        prompts().message(QStringLiteral("Schedule Conflict"), ConflictText(day), MsgIcon::Critical,
-                          MsgButtons::Ok);
     return g;
+}
+
+QDate OpeningMonth(qint16 teamNo, const QDate& today) {
+    QSqlQuery& q = ExecCached(
+        QStringLiteral(
+            "SELECT MAX(d) FROM ("
+            "SELECT substr(COALESCE(NULLIF(RescheduleDate, ''), GameDate), 1, 10) AS d "
+            "FROM Schedule WHERE TeamNo = ? "
+            "UNION ALL SELECT substr(PracticeDate, 1, 10) FROM Practice WHERE TeamNo = ?) "
+            "WHERE d IS NOT NULL AND d <> ''"),
+        {teamNo, teamNo});
+    QDate last;
+    if (q.next()) last = QDate::fromString(q.value(0).toString(), Qt::ISODate);
+    q.finish();
+    const QDate day = last.isValid() && last < today ? last : today;
+    return QDate(day.year(), day.month(), 1);
 }
 
 }  // namespace corvane

@@ -30,16 +30,20 @@ struct MonthCell {
 struct MonthGridContent {
     // MonthGridStart: the first shown day, a Sunday.
     QDate FirstDay;
-    // The month on show: that of the Saturday of the first week, which
-    // always lies in it.
+    // The month on show: that of the middle day (week 3, Wednesday), the
+    // month with the most days on show. For the weeks from a month's first
+    // day it is that month.
     int Month = 0;
     int Year = 0;
     // Row by row, Sunday to Saturday: week w (1 to 5), column c (0 Sunday to
     // 6 Saturday) is Cells[(w - 1) * 7 + c].
     std::array<MonthCell, MonthGridDays> Cells;
     // The day of every entry left out because its day already held one, in
-    // the order they were met.
+    // the order they were met, and beside it the key of that entry. Two
+    // games of one tournament on one day are no conflict: the tournament's
+    // first game stands for the day.
     QList<QDate> Conflicts;
+    QStringList ConflictKeys;
 
     const MonthCell& cell(int week, int column) const { return Cells[(week - 1) * 7 + column]; }
 };
@@ -58,7 +62,8 @@ void FillEntries(MonthGridContent& grid, qint16 teamNo);
 // games and practices. Games come first, in the order they were stored, then
 // practices; a rescheduled game stands on its new day with its new time. An
 // entry on a day that already holds one is left out and listed in
-// Conflicts. Not traced: errors reach the caller.
+// Conflicts (unless both are games of one tournament). Not traced: errors
+// reach the caller.
 MonthGridContent BuildMonthGrid(qint16 teamNo, const QDate& week1Date);
 
 // "T2G5", "T2P40".
@@ -67,12 +72,20 @@ QString PracticeCellKey(qint16 teamNo, qint32 practiceId);
 // The game number of a game cell's key; 0 for any other key.
 int GameNoOfCellKey(const QString& key);
 
-// "There is a conflict on " and the day in the short date form.
+// "There is a conflict on " and the day in the short date form; for several
+// days "There are conflicts on these days:" and one day a line, each once, in
+// the order of the calendar.
 QString ConflictText(const QDate& day);
+QString ConflictText(const QList<QDate>& days);
 
-// BuildMonthGrid traced as "FillSchedule", with one "Schedule Conflict"
-// message for every entry left out. On a failure the error is reported and
-// the result holds what was placed before it.
+// BuildMonthGrid traced as "FillSchedule". On a failure the error is
+// reported and the result holds what was placed before it. The conflicts are
+// the window's to tell.
 MonthGridContent FillSchedule(qint16 teamNo, const QDate& sdate);
+
+// The first day of the month a team's calendar opens on: the month of the
+// team's latest game or practice when they all lie before today (a season
+// gone by), else today's month.
+QDate OpeningMonth(qint16 teamNo, const QDate& today);
 
 }  // namespace corvane

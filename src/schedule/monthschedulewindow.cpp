@@ -8,6 +8,8 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "foundation/prompts.h"
+#include "foundation/qtplacement.h"
 #include "foundation/trace.h"
 #include "schedule/clock.h"
 #include "schedule/gamecommands.h"
@@ -37,7 +39,7 @@ constexpr int HeaderHeight = 20;
 MonthScheduleWindow::MonthScheduleWindow(qint16 teamNo, QWidget* parent)
     : QWidget(parent, Qt::Window), teamNo_(teamNo) {
     setObjectName(QStringLiteral("frmMonthSchedule"));
-    setWindowTitle(QStringLiteral("Month Schdule"));
+    setWindowTitle(QStringLiteral("Month Schedule"));
     setAttribute(Qt::WA_DeleteOnClose);
 
     lstMonth = new QComboBox(this);
@@ -99,6 +101,8 @@ MonthScheduleWindow* MonthScheduleWindow::Show(qint16 teamNo, QWidget* parent) {
     if (!w) {
         w = new MonthScheduleWindow(teamNo, parent);
         theCalendar() = w;
+        // Whole on the screen, centred on the window it was opened from.
+        PlaceOnScreen(w, parent);
     } else if (w->teamNo_ != teamNo) {
         w->rebind(teamNo);
     }
@@ -110,7 +114,45 @@ MonthScheduleWindow* MonthScheduleWindow::Show(qint16 teamNo, QWidget* parent) {
 
 void MonthScheduleWindow::rebind(qint16 teamNo) {
     teamNo_ = teamNo;
-    Redraw();
+    toldConflicts_.clear();
+    ClearMonthGrid();
+    OpenOnSeason();
+}
+
+void MonthScheduleWindow::OpenOnSeason() {
+    const bool wasOff = listClicksOff_;
+    listClicksOff_ = true;
+    const QDate today = Today();
+    monthViewBase_ = OpeningMonth(teamNo_, today);
+    {
+        const QSignalBlocker quietYear(lstYear);
+        lstYear->clear();
+        const int from = std::min(today.year(), monthViewBase_.year()) - 2;
+        const int to = std::max(today.year(), monthViewBase_.year()) + 3;
+        for (int y = from; y <= to; ++y) lstYear->addItem(QString::number(y), y);
+    }
+    WeekScroll->setRange(-52, 52);
+    WeekScroll->setValue(0);
+    SetMonthGrid(monthViewBase_);
+    listClicksOff_ = wasOff;
+}
+
+void MonthScheduleWindow::TellConflicts() {
+    QList<QDate> days;
+    bool news = false;
+    for (int i = 0; i < content_.Conflicts.size(); ++i) {
+        const QDate& day = content_.Conflicts[i];
+        days << day;
+        const QString told =
+            day.toString(Qt::ISODate) + QLatin1Char('/') + content_.ConflictKeys.value(i);
+        if (!toldConflicts_.contains(told)) {
+            toldConflicts_.insert(told);
+            news = true;
+        }
+    }
+    if (!news) return;
+    prompts().message(QStringLiteral("Schedule Conflict"), ConflictText(days), MsgIcon::Warning,
+                      MsgButtons::Ok, isVisible() ? this : parentWidget());
 }
 
 void MonthScheduleWindow::Form_Load() {
@@ -121,20 +163,12 @@ void MonthScheduleWindow::Form_Load() {
         const int rowHeight = (GridHeight - HeaderHeight) / MonthGridWeeks;
         for (int w = 0; w < MonthGridWeeks; ++w) MonthGrid->setRowHeight(w, rowHeight);
 
-        const QDate today = Today();
         const QLocale loc = QLocale::system();
         for (int m = 1; m <= 12; ++m) lstMonth->addItem(loc.standaloneMonthName(m), m);
-        lstMonth->setCurrentIndex(today.month() - 1);
-        for (int y = today.year() - 2; y <= today.year() + 3; ++y)
-            lstYear->addItem(QString::number(y), y);
-        lstYear->setCurrentIndex(2);
-        monthViewBase_ = QDate(today.year(), today.month(), 1);
         ClearMonthGrid();
-        WeekScroll->setRange(-52, 52);
         WeekScroll->setSingleStep(1);
         WeekScroll->setPageStep(4);
-        WeekScroll->setValue(0);
-        SetMonthGrid(monthViewBase_);
+        OpenOnSeason();
         listClicksOff_ = false;
     });
 }
@@ -174,6 +208,7 @@ void MonthScheduleWindow::SetMonthGrid(const QDate& week1Date) {
                // leaves the current cell on week 5, Saturday.
                MonthGrid->setCurrentCell(MonthGridWeeks - 1, 6, QItemSelectionModel::NoUpdate);
                MonthGrid->clearSelection();
+               TellConflicts();
            });
 }
 
@@ -183,21 +218,21 @@ int MonthScheduleWindow::CheckRange(const QDate& weekDayOne) {
         QStringLiteral("WeekDayone:= ") +
             QLocale::system().toString(weekDayOne, QLocale::ShortFormat),
         [&] {
-            const QDate saturday = weekDayOne.addDays(6);
+            const QDate middle = weekDayOne.addDays(MonthGridDays / 2);
             const QSignalBlocker quietYear(lstYear);
             const QSignalBlocker quietMonth(lstMonth);
-            int y = lstYear->findData(saturday.year());
+            int y = lstYear->findData(middle.year());
             if (y < 0) {
                 // Weeks scrolled on from a chosen month can reach
                 // beyond the years listed: the year on show joins
                 // the list in its place.
                 y = 0;
-                while (y < lstYear->count() && lstYear->itemData(y).toInt() < saturday.year()) ++y;
-                lstYear->insertItem(y, QString::number(saturday.year()), saturday.year());
+                while (y < lstYear->count() && lstYear->itemData(y).toInt() < middle.year()) ++y;
+                lstYear->insertItem(y, QString::number(middle.year()), middle.year());
             }
             lstYear->setCurrentIndex(y);
-            lstMonth->setCurrentIndex(saturday.month() - 1);
-            return saturday.month();
+            lstMonth->setCurrentIndex(middle.month() - 1);
+            return middle.month();
         });
 }
 

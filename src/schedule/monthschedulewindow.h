@@ -1,10 +1,13 @@
 #pragma once
-// "Month Schdule": five weeks of one team's games and practices, Sunday to
+// "Month Schedule": five weeks of one team's games and practices, Sunday to
 // Saturday, moved through with a month list, a year list and a week scroll
 // bar. A double-click opens a game in the schedule editor, and a practice or
 // an empty day in the practice planner, when one is registered. The window
-// is bound to the team it was opened for.
+// is bound to the team it was opened for, and opens on the month of the
+// team's season. Days with more than one entry are told in one notice, only
+// when they were not told before.
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 
 #include "foundation/openedfor.h"
@@ -43,8 +46,8 @@ public:
     void ClearMonthGrid();
     // Shows the five weeks from the Sunday on or before week1Date.
     void SetMonthGrid(const QDate& week1Date);
-    // Brings the lists to the month and year of the first week's Saturday;
-    // the month.
+    // Brings the lists to the month and year on show (that of the middle
+    // day of the five weeks from weekDayOne); the month.
     int CheckRange(const QDate& weekDayOne);
     // The same weeks again, with the database as it is now.
     void Redraw();
@@ -58,6 +61,12 @@ private:
     void listChosen(const char* handler);
     void WeekScroll_Change();
     void rebind(qint16 teamNo);
+    // Fills the year list around the team's opening month and shows it.
+    void OpenOnSeason();
+    // One "Schedule Conflict" notice when the weeks on show hold a conflict
+    // not told before.
+    void TellConflicts();
+    QSet<QString> toldConflicts_;
     qint16 teamNo_;
     QDate monthViewBase_;
     bool listClicksOff_ = false;

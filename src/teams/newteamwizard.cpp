@@ -36,9 +36,9 @@ QStringList pageTexts() {
     return {
         "Fill in the information about the team in general." + blank + "League:" + nl +
             "(REQUIRED) The name of the association to which your team belongs." + blank +
-            "Team Name:" + nl + "(REQUIRED) The name your team is know by in the association" +
+            "Team Name:" + nl + "(REQUIRED) The name your team is known by in the association" +
             blank + "Club Name:" + nl +
-            "(REQUIRED) The name of your team, could be a sponser's name or one you make up." +
+            "(REQUIRED) The name of your team, could be a sponsor's name or one you make up." +
             blank + "Standings:" + nl +
             "The address of a web-site that shows your teams standings." + blank + "Home Page:" +
             nl + "The address of your associations web-site." + blank + "Tournament Play:" + nl +
@@ -52,7 +52,7 @@ QStringList pageTexts() {
             "the entire season.",
         "Fill in the information about the Head Coach and the assistants" + nl +
             "the Head Coach and Head Coach Phone number is REQUIRED." + nl +
-            "If you supply any assistance coaches names, you must specify a phone number for "
+            "If you supply any assistant coaches' names, you must specify a phone number for "
             "that coach.",
         "This information will be printed on the schedule and other documents that are sent "
         "out." +

@@ -306,8 +306,8 @@ void TeamPagesWidget::buildCoaches() {
     CoachTab->setObjectName("CoachTab");
     const bool wizard = form_ == TeamForm::Wizard;
     CoachTab->addTab(wizard ? "Head Coach" : "Coach");
-    CoachTab->addTab(wizard ? "Asstist. Coach" : "Assist. Coach");
-    CoachTab->addTab(wizard ? "Asstist. Coach" : "Assist. Coach");
+    CoachTab->addTab("Assist. Coach");
+    CoachTab->addTab("Assist. Coach");
     coachStack = new QStackedWidget(p);
     coachStack->setObjectName("CoachViews");
     v->addWidget(CoachTab);

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -14,12 +15,14 @@
 
 #include "foundation/scriptedprompts.h"
 #include "game/captainsdialog.h"
+#include "game/lineupdraw.h"
 #include "game/lineupfieldwidget.h"
 #include "game/lineupwindow.h"
 #include "gamedata.h"
 #include "injectfailure.h"
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/registrations.h"
+#include "placedonscreen.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -334,6 +337,73 @@ private slots:
         QCOMPARE(w->PlayerGridNote->text(), QString());
     }
 
+    // A player not available in the period shown, dragged onto the field:
+    // not placed, and the coach is told why. A plain click on the name asks
+    // nothing.
+    void notAvailableDragSaysWhy() {
+        LineupWindow* w = open();
+        w->Qtr1Pic_Click(2);
+        w->model().setAvailable(2, {2}, false);
+        const QString name = cell(w, w->gridRowOf(2), 0);
+        dragFromGrid(w, 2, 1200, 1200);
+        QVERIFY(!w->model().isPlaced(2, 2));
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked[0].title, QString("Player Not Available"));
+        QVERIFY2(prompts->asked[0].text.startsWith(
+                     name + " is marked NOT available for period 2, so cannot be placed"),
+                 qPrintable(prompts->asked[0].text));
+        QCOMPARE(w->PlayerGridNote->text(), QString());
+        pressName(w, 2);
+        mouse(w->PlayerGrid->viewport(), QEvent::MouseButtonRelease,
+              cellCentre(w, w->gridRowOf(2), 0), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(prompts->asked.size(), 1);
+        // Available again: the same drag places the player.
+        w->model().setAvailable(2, {2}, true);
+        dragFromGrid(w, 2, 1200, 1200);
+        QVERIFY(w->model().isPlaced(2, 2));
+        QCOMPARE(prompts->asked.size(), 1);
+        // Names by the touch lines and the goal line, as the coach sees them.
+        dragFromGrid(w, 3, 60, 3000);
+        dragFromGrid(w, 4, 3380, 5900);
+        dragFromGrid(w, 5, 3380, 1500);
+        QApplication::processEvents();
+        QVERIFY(w->MainField->grab().save(test::ShotsDir("game") + "lineup-edge-names.png"));
+        QVERIFY(w->grab().save(test::ShotsDir("game") + "lineup-window.png"));
+    }
+
+    // A name under an icon by a touch line or the goal line stays whole on
+    // the field, backing included, and clear of its icon.
+    void namesStayOnTheField_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("left touch line") << "Garcia-Fernandez, Anabel" << 16 << 1800;
+        QTest::newRow("right touch line")
+            << "Garcia-Fernandez, Anabel" << lineup::FieldWidth - lineup::IconSize - 16 << 1800;
+        QTest::newRow("goal line, corner")
+            << "Okonkwo-Whitfield, Maximilian" << lineup::FieldWidth - lineup::IconSize
+            << lineup::FieldHeight - lineup::IconSize;
+        QTest::newRow("top left corner") << "Lee, Jo" << 0 << 0;
+        QTest::newRow("wider than the field")
+            << QString("Wolfeschlegelsteinhausenbergerdorff, Hubert Blaine Charles") << 1400
+            << 2000;
+    }
+    void namesStayOnTheField() {
+        QFETCH(QString, name);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        const QRectF r = LineupLabelRect(name, qint16(x), qint16(y));
+        const QRectF backing = r.adjusted(-lineup::LabelMargin, 0, lineup::LabelMargin, 0);
+        QVERIFY2(LineupSurfaceRect(LineupSurface::Field).contains(backing),
+                 qPrintable(QString("%1,%2 %3x%4")
+                                .arg(backing.x())
+                                .arg(backing.y())
+                                .arg(backing.width())
+                                .arg(backing.height())));
+        QVERIFY(!r.intersects(LineupIconRect(qint16(x), qint16(y))));
+        QVERIFY(r.width() > 0);
+    }
+
     // The pop-up: which entries a cell offers, and none on the empty and
     // Totals rows.
     void popupEntries() {
@@ -572,6 +642,33 @@ private slots:
                  qPrintable(QString::number(rows)));
         const QString dir = test::ShotsDir("game");
         QVERIFY(w->grab().save(dir + "lineup_bigsquad.png"));
+    }
+
+    // The window opens whole on the screen, centred on the main window, also
+    // when that stands near an edge of the screen.
+    void opensWholeOnTheScreen_data() {
+        QTest::addColumn<QRect>("mainWindow");
+        QTest::newRow("in the middle") << QRect(200, 150, 400, 300);
+        QTest::newRow("low on the screen") << QRect(300, 430, 400, 150);
+        QTest::newRow("at the top left") << QRect(0, 0, 300, 200);
+    }
+    void opensWholeOnTheScreen() {
+        QFETCH(QRect, mainWindow);
+        QWidget main;
+        main.setGeometry(mainWindow);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        LineupWindow* w = LineupWindow::Open(game3(), &main);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY2(test::PlacementFault(w, &main).isEmpty(),
+                 qPrintable(test::PlacementFault(w, &main)));
+        // Its layout's size, as far as the screen has room for it.
+        const QRect room = w->screen()->availableGeometry();
+        QVERIFY(w->width() >= std::min(w->sizeHint().width(), room.width() - 8));
+        QVERIFY(w->height() >= std::min(w->sizeHint().height(), room.height() - 32));
+        w->model().setDirty(false);
+        delete w;
     }
 
     // What the coach sees: players in two periods, a player out of two

@@ -1,5 +1,6 @@
 // The tree of teams built from the database, and the selection made by
 // clicking it and the player grid in the real window.
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -433,8 +434,9 @@ private slots:
         click("G1T1");  // won
         QSignalSpy sendSwitched(item("GameSendResults"), &QAction::enabledChanged);
         QSignalSpy menuSendSwitched(item("mGameSendResults"), &QAction::enabledChanged);
-        rightClick("G3T1");  // the menu follows the node of the last click
+        rightClick("G1T1");
         QCOMPARE(f->SelectedNodeKey(), QString("G1T1"));
+        QCOMPARE(App.CurrentGameNo, qint16(1));
         QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
         QVERIFY(!item("TreeGameTourny")->isVisible());
         QCOMPARE(sendSwitched.size(), 0);
@@ -448,7 +450,14 @@ private slots:
         UnregisterOpener(Effect::SendResults);
         QVERIFY(!item("GameSendResults")->isEnabled());
 
-        click("G3T1");  // not played yet
+        // The menu follows the node under the pointer, not the one chosen
+        // before: game 3 is chosen first.
+        click("G1T1");
+        rightClick("G3T1");  // not played yet
+        QCOMPARE(f->SelectedNodeKey(), QString("G3T1"));
+        QCOMPARE(App.CurrentGameNo, qint16(3));
+        QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
+        hidePopups();
         sendSwitched.clear();
         menuSendSwitched.clear();
         rightClick("G3T1");
@@ -473,16 +482,90 @@ private slots:
         QCOMPARE(visiblePopup(), QString("TreeTeamMnu"));
         hidePopups();
 
-        f->SelectNode("Field1T1");
+        // A detail node hands the press on to its game, whose menu opens.
+        click("Team1");
         rightClick("Field1T1");
-        QCOMPARE(visiblePopup(), QString());
+        QCOMPARE(f->SelectedNodeKey(), QString("G1T1"));
+        QCOMPARE(App.CurrentGameNo, qint16(1));
+        QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
+        hidePopups();
         QCOMPARE(p.asked.size(), 0);
 
         f->SetTeamTabs();  // nothing selected after a rebuild
+        QCOMPARE(f->SelectedNodeKey(), QString());
         rightClick("Team1");
+        QCOMPARE(f->SelectedNodeKey(), QString("Team1"));
+        QCOMPARE(visiblePopup(), QString("TreeTeamMnu"));
+        hidePopups();
+        QCOMPARE(p.asked.size(), 0);  // no error
+
+        // Beside every node: no menu, no error, the selection stays.
+        QTreeWidget* tree = f->TeamTree();
+        const QPoint below(5, tree->viewport()->height() - 2);
+        QVERIFY(!tree->itemAt(below));
+        QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, below);
         QCOMPARE(visiblePopup(), QString());
+        QCOMPARE(f->SelectedNodeKey(), QString("Team1"));
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    // The coach right-clicks one game while another is chosen and picks
+    // Delete Game: the question names the game under the pointer, and
+    // answering No keeps it.
+    void deleteFromPopupOfAnotherGame() {
+        test::TestDatabase db;
+        TreeFixture();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("G1T1");
+        const QString other = f->TeamTree()->Text("G2T1");
+        QVERIFY(other != f->TeamTree()->Text("G1T1"));
+        rightClick("G2T1");
+        QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
+        p.answer(MsgAnswer::No);
+        item("GameDelGame")->trigger();
+        hidePopups();
         QCOMPARE(p.asked.size(), 1);
-        QVERIFY(p.asked[0].text.contains("TeamTree_MouseDown"));
+        QCOMPARE(p.asked[0].text,
+                 "Are you sure you would like to delete the game with " + other + "?");
+        QVERIFY(f->NodeExists("G2T1"));
+    }
+
+    // A game deleted under an opened team while an opponent has a long
+    // name: the window keeps its width, the team stays open, and the team's
+    // node is selected in place of the game that went.
+    void deleteKeepsTheWindowAndTheTree() {
+        test::TestDatabase db;
+        TreeFixture();
+        Fixture::opponent(1, 6, "Riverside Wanderers Football Club Under Eleven Premier Academy");
+        Fixture::game(1, 6, 6, QDate(2026, 10, 17));
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        KeyedTreeWidget* tree = f->TeamTree();
+        tree->Item("Team1")->setExpanded(true);
+        tree->Item("G1T1")->setExpanded(true);
+        QApplication::processEvents();
+        const int width = f->width();
+        const int treeWidth = tree->width();
+        click("G3T1");
+        rightClick("G3T1");
+        p.answer(MsgAnswer::Yes);
+        item("GameDelGame")->trigger();
+        hidePopups();
+        QApplication::processEvents();
+        QCOMPARE(p.asked.size(), 1);
+        QVERIFY(!f->NodeExists("G3T1"));
+        QCOMPARE(f->width(), width);
+        QCOMPARE(tree->width(), treeWidth);
+        QVERIFY(tree->Item("Team1")->isExpanded());
+        QVERIFY(tree->Item("G1T1")->isExpanded());
+        QCOMPARE(f->SelectedNodeKey(), QString("Team1"));
+        QCOMPARE(App.CurrentGameNo, qint16(0));
+        f->grab().save(test::ShotsDir("mainwindow") + "tree-after-delete.png");
     }
 
     // A team's games stand in the order they are played: a rescheduled game

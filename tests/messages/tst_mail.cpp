@@ -486,7 +486,7 @@ private slots:
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked[0].title, QString("Error in Transmission"));
         QVERIFY2(p.asked[0].text.contains(reason), qPrintable(p.asked[0].text));
-        QVERIFY(p.asked[0].text.startsWith("There was an error sending the this message.\r"));
+        QVERIFY(p.asked[0].text.startsWith("There was an error sending this message.\r"));
         QVERIFY(p.asked[0].text.endsWith("\rDo you want to see the log file?"));
         QVERIFY(shownLog.isEmpty());
 

@@ -154,6 +154,34 @@ private slots:
         QCOMPARE(w->SendBtn->property("Tag").toString(), QString("Email"));
     }
 
+    // Refreshing the list keeps the window's width, shown or not, with long
+    // subjects or none; a refresh of a wider date column widens it once.
+    void refreshKeepsTheWidth() {
+        ScopedScriptedPrompts p;
+        test::AddNote(1, "Practice moved", "Field 3", true,
+                      QDateTime(QDate(2026, 9, 1), QTime(18, 0)),
+                      QDateTime(QDate(2026, 9, 1), QTime(19, 30)));
+        NoteListWindow* w = openList(1);
+        QVERIFY(w);
+        QApplication::processEvents();
+        const int width = w->width();
+        const int minimum = w->minimumSizeHint().width();
+        for (int i = 0; i < 4; ++i) {
+            test::AddNote(1, QString("A subject that runs on and on, number %1").arg(i), "x");
+            w->FillNoteList();
+            QApplication::processEvents();
+            QCOMPARE(w->width(), width);
+            QCOMPARE(w->minimumSizeHint().width(), minimum);
+        }
+        // The coach widens it: a refresh keeps that too.
+        w->resize(width + 120, w->height());
+        QApplication::processEvents();
+        w->FillNoteList();
+        QApplication::processEvents();
+        QCOMPARE(w->width(), width + 120);
+        shot(w, "message-list-refreshed");
+    }
+
     void emptyListAndDeletes() {
         ScopedScriptedPrompts p;
         NoteListWindow* w = openList(1);

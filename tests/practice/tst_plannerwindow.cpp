@@ -26,6 +26,7 @@
 #include "foundation/scriptedprompts.h"
 #include "injectfailure.h"
 #include "pdfprinting.h"
+#include "placedonscreen.h"
 #include "practice/drillmaintdialog.h"
 #include "practice/plannerwindow.h"
 #include "practice/qtpracticecommands.h"
@@ -306,6 +307,28 @@ private slots:
     }
 
     // Team Meeting asks before it clears a training's agenda.
+    // The planner opens whole on the screen, centred on the window it was
+    // opened from.
+    void opensWholeOnTheScreen_data() {
+        QTest::addColumn<QRect>("mainWindow");
+        QTest::newRow("in the middle") << QRect(200, 150, 400, 300);
+        QTest::newRow("low on the screen") << QRect(300, 430, 400, 150);
+    }
+    void opensWholeOnTheScreen() {
+        QFETCH(QRect, mainWindow);
+        QWidget main;
+        main.setGeometry(mainWindow);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        PlannerWindow* w = PlannerWindow::Open(
+            PracticeRequest{1, QDate(2024, 3, 12), QStringLiteral("T1P%1").arg(p12), {}}, &main);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY2(test::PlacementFault(w, &main).isEmpty(),
+                 qPrintable(test::PlacementFault(w, &main)));
+        delete w;
+    }
+
     void teamMeetingSwitchAsks() {
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);
@@ -866,6 +889,8 @@ private slots:
         shot(w, "training-split");
         QCOMPARE(cell(w, 3, 0), cell(w, 2, 0));
 
+        QCOMPARE(w->SessionPreview->text(), QStringLiteral("Preview Agenda"));
+        QCOMPARE(w->SessionPreview->objectName(), QStringLiteral("SessionPreview"));
         w->SessionPreview->trigger();
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
         PreviewWindow* preview = PreviewWindow::existing();

@@ -1,12 +1,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
+#include <QWheelEvent>
 
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
 #include "foundation/scriptedprompts.h"
+#include "placedonscreen.h"
 #include "samplejob.h"
 #include "testenv.h"
 
@@ -225,6 +228,77 @@ private slots:
             if (qGray(image.pixel(x, y)) < 128) ++dark;
         }
         QVERIFY2(dark > 5, qPrintable(QString::number(dark)));
+    }
+
+    // The first opening: whole on the screen, centred on the window the
+    // preview was asked from, with room for the whole page as far as the
+    // screen has it; a portrait and a landscape page.
+    void opensWholeForAPage_data() {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<QRect>("from");
+        QTest::newRow("portrait, from the middle") << 1 << QRect(250, 150, 300, 200);
+        QTest::newRow("portrait, from the bottom right") << 1 << QRect(560, 420, 220, 160);
+        QTest::newRow("landscape, from the top left") << 2 << QRect(0, 0, 300, 200);
+    }
+    void opensWholeForAPage() {
+        QFETCH(int, orientation);
+        QFETCH(QRect, from);
+        QWidget parent;
+        parent.setGeometry(from);
+        parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&parent));
+        QApplication::setActiveWindow(&parent);
+        QVERIFY(printtest::DrawSampleJob(true, 1, qint16(orientation)));
+        PreviewWindow* w = window();
+        QVERIFY(w && w->isVisible());
+        QVERIFY2(test::PlacementFault(w, &parent).isEmpty(),
+                 qPrintable(test::PlacementFault(w, &parent)));
+        const QRect room = w->screen()->availableGeometry();
+        const double tpp = w->twipsPerPixel();
+        const auto page = w->pages().value(0);
+        QVERIFY(page);
+        // The page, or as much of it as the screen's room holds beside the
+        // buttons, scroll bars and the window's frame.
+        const double roomW = (room.width() - 8) * tpp - 1285;
+        const double roomH = (room.height() - 32) * tpp - 1545;
+        QVERIFY2(w->viewSize().width() >= std::min(page->Width, roomW) - 2 * tpp,
+                 qPrintable(QString::number(w->viewSize().width())));
+        QVERIFY2(w->viewSize().height() >= std::min(page->Height, roomH) - 2 * tpp,
+                 qPrintable(QString::number(w->viewSize().height())));
+        w->grab().save(test::ShotsDir("print") + QString("preview-first-size-%1.png")
+                                                     .arg(QTest::currentDataTag())
+                                                     .replace(' ', '-')
+                                                     .remove(','));
+    }
+
+    // The mouse wheel over the page scrolls it down and up; with Shift,
+    // sideways. Escape closes the preview.
+    void wheelAndEscape() {
+        QVERIFY(printtest::DrawSampleJob(true, 1));
+        PreviewWindow* w = window();
+        sizeView(7175, 7620);
+        QWidget* page = w->findChild<QWidget*>("PrintPreview1");
+        const auto wheel = [&](int notches, Qt::KeyboardModifiers mods) {
+            const QPointF at(20, 20);
+            QWheelEvent e(at, page->mapToGlobal(at), QPoint(), QPoint(0, 120 * notches),
+                          Qt::NoButton, mods, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(page, &e);
+        };
+        wheel(-2, Qt::NoModifier);  // two notches towards the coach: down
+        QCOMPARE(w->VScroll1->value(), 1440);
+        QCOMPARE(w->pagePosition(1), QPointF(0, -1440));
+        wheel(1, Qt::NoModifier);
+        QCOMPARE(w->VScroll1->value(), 720);
+        wheel(5, Qt::NoModifier);  // not above the top
+        QCOMPARE(w->VScroll1->value(), 0);
+        wheel(-1, Qt::ShiftModifier);
+        QCOMPARE(w->HScroll1->value(), 720);
+        QCOMPARE(w->VScroll1->value(), 0);
+        QCOMPARE(w->pagePosition(1), QPointF(-720, 0));
+
+        w->txtCurrentPage->setFocus();
+        QTest::keyClick(w->txtCurrentPage, Qt::Key_Escape);
+        QVERIFY(!window());
     }
 };
 

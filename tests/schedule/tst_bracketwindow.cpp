@@ -25,6 +25,7 @@
 #include "foundation/scriptedprompts.h"
 #include "injectfailure.h"
 #include "mainwindow/commandregistry.h"
+#include "placedonscreen.h"
 #include "schedule/bracketcanvaswidget.h"
 #include "schedule/bracketpickerdialog.h"
 #include "schedule/bracketwindow.h"
@@ -231,6 +232,26 @@ private slots:
         today.reset();
         prompts.reset();
         db.reset();
+    }
+
+    // The window opens whole on the screen, centred on the main window.
+    void opensWholeOnTheScreen_data() {
+        QTest::addColumn<QRect>("mainWindow");
+        QTest::newRow("in the middle") << QRect(200, 150, 400, 300);
+        QTest::newRow("low on the screen") << QRect(300, 430, 400, 150);
+    }
+    void opensWholeOnTheScreen() {
+        QFETCH(QRect, mainWindow);
+        QWidget main;
+        main.setGeometry(mainWindow);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        BracketWindow* w = BracketWindow::Open(tournament(1, 1, 2), &main);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY2(test::PlacementFault(w, &main).isEmpty(),
+                 qPrintable(test::PlacementFault(w, &main)));
+        closeQuietly();
     }
 
     // The window as it opens: its controls, an empty bracket of the

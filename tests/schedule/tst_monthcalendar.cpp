@@ -17,6 +17,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/scriptedprompts.h"
 #include "modal.h"
+#include "placedonscreen.h"
 #include "quietmainview.h"
 #include "schedule/clock.h"
 #include "schedule/monthschedulewindow.h"
@@ -71,7 +72,7 @@ private slots:
 
     void loadsOnTodaysMonth() {
         MonthScheduleWindow w(1);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Month Schdule"));
+        QCOMPARE(w.windowTitle(), QStringLiteral("Month Schedule"));
         QCOMPARE(w.lstMonth->count(), 12);
         QCOMPARE(w.lstMonth->currentIndex(), 2);
         QCOMPARE(w.lstMonth->currentText(), QLocale::system().standaloneMonthName(3));
@@ -107,7 +108,8 @@ private slots:
                                        << "2024";
         QTest::newRow("five weeks down") << 5 << QDate(2024, 3, 31) << "4"
                                          << "2024";
-        QTest::newRow("one week up") << -1 << QDate(2024, 2, 18) << "2"
+        // Twelve days of February, twenty-three of March: March on show.
+        QTest::newRow("one week up") << -1 << QDate(2024, 2, 18) << "3"
                                      << "2024";
         QTest::newRow("a page up") << -4 << QDate(2024, 1, 28) << "2"
                                    << "2024";
@@ -115,6 +117,10 @@ private slots:
                                        << "2025";
         QTest::newRow("a year back") << -52 << QDate(2023, 2, 26) << "3"
                                      << "2023";
+        // From Sunday 22 December: ten days of December, then January to
+        // Saturday 25 January.
+        QTest::newRow("into January") << 43 << QDate(2024, 12, 22) << "1"
+                                      << "2025";
     }
     void weekScroll() {
         QFETCH(int, value);
@@ -127,6 +133,11 @@ private slots:
         QCOMPARE(w.lstMonth->currentData().toString(), month);
         QCOMPARE(w.lstYear->currentText(), year);
         QCOMPARE(cellText(w, 1, 0), QString::number(first.day()));
+        // The days of the month on show are white, the others greyed.
+        const QColor face = w.palette().button().color();
+        for (int d = 0; d < MonthGridDays; ++d)
+            QCOMPARE(w.MonthGrid->item(d / 7, d % 7)->background().color() == face,
+                     first.addDays(d).month() != month.toInt());
         // "Return" goes back to the month the window was opened on.
         QTest::mouseClick(w.ReturnBtn, Qt::LeftButton);
         QCOMPARE(w.WeekScroll->value(), 0);
@@ -182,6 +193,7 @@ private slots:
         MonthScheduleWindow w(1);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastTitle(), QStringLiteral("Schedule Conflict"));
+        QCOMPARE(prompts.asked[0].icon, MsgIcon::Warning);
         QCOMPARE(prompts.lastText(),
                  QStringLiteral("There is a conflict on ") +
                      QLocale::system().toString(QDate(2024, 3, 20), QLocale::ShortFormat));
@@ -192,9 +204,87 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         shot(&w, "calendar");
-        // Every redraw tells it again.
+        // A conflict told once is not told again: not on a redraw (as after
+        // a planner Update), not when scrolled away and back.
+        w.Redraw();
         w.WeekScroll->setValue(1);
+        w.WeekScroll->setValue(8);
+        w.WeekScroll->setValue(0);
+        QCOMPARE(prompts.asked.size(), 1);
+    }
+
+    // Several days in conflict make one notice listing them; the games of one
+    // tournament day are no conflict; a new conflict is told, with the days
+    // on show.
+    void oneNoticeForTheDays() {
+        test::Fixture::game(1, 11, 2, QDate(2024, 3, 9));
+        test::Fixture::game(1, 12, 3, QDate(2024, 3, 9));
+        test::Fixture::game(1, 13, 3, QDate(2024, 3, 20));
+        test::Fixture::practice(1, QDate(2024, 3, 20));
+        test::Fixture::practice(1, QDate(2024, 3, 20));
+        test::Fixture::game(1, 1001, 3, QDate(2024, 3, 16));
+        test::Fixture::game(1, 1002, 2, QDate(2024, 3, 16));
+        test::Fixture::game(1, 1003, 2, QDate(2024, 3, 16));
+        ScopedScriptedPrompts prompts;
+        MonthScheduleWindow w(1);
+        const auto shortDate = [](const QDate& d) {
+            return QLocale::system().toString(d, QLocale::ShortFormat);
+        };
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.asked[0].title, QStringLiteral("Schedule Conflict"));
+        QCOMPARE(prompts.asked[0].text, "There are conflicts on these days:\n" +
+                                            shortDate(QDate(2024, 3, 9)) + "\n" +
+                                            shortDate(QDate(2024, 3, 20)));
+        QCOMPARE(w.content().cell(3, 6).Key, QStringLiteral("T1G1001"));
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        shot(&w, "calendar-conflicts");
+
+        // The planner adds a practice on the 12th, then the calendar redraws.
+        test::Fixture::practice(1, QDate(2024, 3, 12));
+        test::Fixture::practice(1, QDate(2024, 3, 12));
+        w.Redraw();
         QCOMPARE(prompts.asked.size(), 2);
+        QCOMPARE(prompts.asked[1].text,
+                 "There are conflicts on these days:\n" + shortDate(QDate(2024, 3, 9)) + "\n" +
+                     shortDate(QDate(2024, 3, 12)) + "\n" + shortDate(QDate(2024, 3, 20)));
+        w.Redraw();
+        QCOMPARE(prompts.asked.size(), 2);
+    }
+
+    // A season gone by: the calendar opens on the month of the team's last
+    // game or practice, and the year list holds that year.
+    void opensOnASeasonGoneBy_data() {
+        QTest::addColumn<QDate>("last");
+        QTest::addColumn<QDate>("opened");
+        QTest::newRow("years back") << QDate(2019, 10, 12) << QDate(2019, 10, 1);
+        QTest::newRow("last month") << QDate(2024, 2, 24) << QDate(2024, 2, 1);
+        QTest::newRow("this month, before today") << QDate(2024, 3, 2) << QDate(2024, 3, 1);
+        QTest::newRow("games to come") << QDate(2024, 4, 6) << QDate(2024, 3, 1);
+    }
+    void opensOnASeasonGoneBy() {
+        QFETCH(QDate, last);
+        QFETCH(QDate, opened);
+        Exec("DELETE FROM Schedule WHERE TeamNo = 1");
+        test::Fixture::game(1, 1, 2, last.addDays(-21));
+        test::Fixture::game(1, 2, 3, last.addDays(-35),
+                            {{"RescheduleDate", last}, {"RescheduleTime", "09:00 AM"}});
+        test::Fixture::practice(1, last.addDays(-3));
+        MonthScheduleWindow w(1);
+        QCOMPARE(w.monthViewBase(), opened);
+        QCOMPARE(w.lstMonth->currentIndex(), opened.month() - 1);
+        QCOMPARE(w.lstYear->currentText(), QString::number(opened.year()));
+        QCOMPARE(w.lstYear->itemText(0), QString::number(std::min(opened.year(), 2024) - 2));
+        QVERIFY(w.content().FirstDay <= last);
+        // "Return" comes back to that month.
+        w.WeekScroll->setValue(5);
+        QTest::mouseClick(w.ReturnBtn, Qt::LeftButton);
+        QCOMPARE(w.content().FirstDay, FirstShownDay(opened));
+        if (last.year() == 2019) {
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            shot(&w, "calendar-season-gone-by");
+        }
     }
 
     void doubleClicksHandTheKeysToThePlanner() {
@@ -261,6 +351,27 @@ private slots:
         QCOMPARE(w.content().FirstDay, QDate(2024, 2, 18));
         QVERIFY(w.content().cell(3, 6).Key.isEmpty());
         QCOMPARE(w.content().cell(2, 6).Key, QStringLiteral("T1G2"));
+    }
+
+    // The one calendar opens whole on the screen, centred on the main window.
+    void opensWholeOnTheScreen_data() {
+        QTest::addColumn<QRect>("mainWindow");
+        QTest::newRow("in the middle") << QRect(200, 150, 400, 300);
+        QTest::newRow("low on the screen") << QRect(300, 430, 400, 150);
+    }
+    void opensWholeOnTheScreen() {
+        QFETCH(QRect, mainWindow);
+        QWidget main;
+        main.setGeometry(mainWindow);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        MonthScheduleWindow* w = MonthScheduleWindow::Show(1, &main);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY2(test::PlacementFault(w, &main).isEmpty(),
+                 qPrintable(test::PlacementFault(w, &main)));
+        shot(w, "calendar-placed");
+        w->close();
+        QTRY_VERIFY(MonthScheduleWindow::instance() == nullptr);
     }
 
     void boundToItsTeam() {

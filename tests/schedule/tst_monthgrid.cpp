@@ -112,15 +112,32 @@ private slots:
         QCOMPARE(g.Conflicts,
                  QList<QDate>({QDate(2024, 9, 10), QDate(2024, 9, 10), QDate(2024, 9, 11)}));
 
-        // Filling the grid tells the coach once for every entry left out.
+        QCOMPARE(g.ConflictKeys.size(), 3);
+        QCOMPARE(g.ConflictKeys[0], QStringLiteral("T1G12"));
+
+        // Filling the grid asks nothing: the window tells the conflicts once.
         ScopedScriptedPrompts prompts;
-        FillSchedule(1, QDate(2024, 9, 1));
-        QCOMPARE(prompts.asked.size(), 3);
-        QCOMPARE(prompts.asked[0].title, QStringLiteral("Schedule Conflict"));
-        QCOMPARE(prompts.asked[0].icon, MsgIcon::Critical);
-        QCOMPARE(prompts.asked[0].text,
-                 QStringLiteral("There is a conflict on ") +
-                     QLocale::system().toString(QDate(2024, 9, 10), QLocale::ShortFormat));
+        QCOMPARE(FillSchedule(1, QDate(2024, 9, 1)).Conflicts, g.Conflicts);
+        QCOMPARE(prompts.asked.size(), 0);
+        QCOMPARE(ConflictText(g.Conflicts),
+                 "There are conflicts on these days:\n" +
+                     QLocale::system().toString(QDate(2024, 9, 10), QLocale::ShortFormat) + "\n" +
+                     QLocale::system().toString(QDate(2024, 9, 11), QLocale::ShortFormat));
+        QCOMPARE(ConflictText(QList<QDate>{QDate(2024, 9, 10), QDate(2024, 9, 10)}),
+                 ConflictText(QDate(2024, 9, 10)));
+    }
+
+    // The games of one tournament share its days; a game of another
+    // tournament, or a regular game, on such a day is a conflict.
+    void tournamentGamesShareTheirDay() {
+        test::Fixture::game(1, 1001, 2, QDate(2024, 9, 14));
+        test::Fixture::game(1, 1002, 3, QDate(2024, 9, 14));
+        test::Fixture::game(1, 1003, 3, QDate(2024, 9, 14));
+        test::Fixture::game(1, 2001, 3, QDate(2024, 9, 14));
+        test::Fixture::game(1, 11, 3, QDate(2024, 9, 14));
+        const MonthGridContent g = BuildMonthGrid(1, QDate(2024, 9, 1));
+        QCOMPARE(g.cell(2, 6).Key, QStringLiteral("T1G1001"));
+        QCOMPARE(g.ConflictKeys, QStringList({"T1G2001", "T1G11"}));
     }
 
     void aRescheduledGameStandsOnItsNewDay() {

@@ -968,6 +968,7 @@ private slots:
         QVERIFY(prompts.lastText().contains("Round 117"));
         QVERIFY(prompts.lastText().contains("Round 201"));
         QVERIFY(prompts.lastText().contains("Saturday"));
+        QVERIFY(prompts.lastText().contains("has no place in a bracket of 2 rounds."));
         // Every row before and after them is shown.
         QCOMPARE(b.Slot(1).Caption, QString("*Hawks"));
         QCOMPARE(b.Game(1).Caption, QString("Jul 5 - 02:30PM Field 3"));
@@ -982,6 +983,22 @@ private slots:
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0].Opp1, QString("*Hawks"));
         QCOMPARE(rows[1], (TournamentRow{3, "Saturday", "Bears", "4", "Rovers", "7"}));
+    }
+
+    // A bracket of one round says so in the singular.
+    void oneRoundInTheSingular() {
+        springCup();
+        test::Fixture::row("Tournament", {{"TeamNo", 1},
+                                          {"TournamentNo", 2},
+                                          {"Round", 101},
+                                          {"Time", ";;"},
+                                          {"Opp1", "Later"},
+                                          {"Opp1No", "4"}});
+        Bracket b(1);
+        const QStringList problems = LoadBracket(b, teamOne(2, 1));
+        QCOMPARE(problems.size(), 1);
+        QVERIFY2(problems[0].endsWith("has no place in a bracket of 1 round."),
+                 qPrintable(problems[0]));
     }
 
     void nothingStoredChangesNothing() {

@@ -183,6 +183,36 @@ private slots:
         QCOMPARE(field(1, "Visible").toBool(), true);
     }
 
+    // The words the coach reads, spelled right: the help beside each page
+    // and the tabs of the coaches' page.
+    void textsSpelledRight_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("team name") << 0 << "The name your team is known by in the association"
+                                   << "is know by";
+        QTest::newRow("club name") << 0 << "could be a sponsor's name"
+                                   << "sponser";
+        QTest::newRow("assistants") << 3 << "If you supply any assistant coaches' names,"
+                                    << "assistance coaches";
+    }
+    void textsSpelledRight() {
+        QFETCH(int, page);
+        QFETCH(QString, right);
+        QFETCH(QString, wrong);
+        auto w = open("1");
+        for (int p = 0; p < page; ++p) {
+            fillPage(*w);
+            QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        }
+        QCOMPARE(w->WizPage, qint16(page));
+        QVERIFY2(w->WizText->toPlainText().contains(right), qPrintable(w->WizText->toPlainText()));
+        QVERIFY(!w->WizText->toPlainText().contains(wrong));
+        QCOMPARE(w->pages->CoachTab->tabText(1), QString("Assist. Coach"));
+        QCOMPARE(w->pages->CoachTab->tabText(2), QString("Assist. Coach"));
+        if (page == 3) shot(w.get(), "wizard-coaches-spelled");
+    }
+
     void nextChecksThePage_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("control");

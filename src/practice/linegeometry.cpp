@@ -55,8 +55,8 @@ double CurveShape::lowestY() const {
         const double t = (start.y() - control.y()) / d;
         if (t > 0 && t < 1) {
             const double u = 1 - t;
-            lowest = std::max(lowest, u * u * start.y() + 2 * u * t * control.y() +
-                                          t * t * end.y());
+            lowest =
+                std::max(lowest, u * u * start.y() + 2 * u * t * control.y() + t * t * end.y());
         }
     }
     return lowest;

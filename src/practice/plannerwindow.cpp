@@ -229,9 +229,9 @@ bool PlannerWindow::loadRequest(const PracticeRequest& request) {
             MsgBox(QStringLiteral("The Team Meeting setting of this session holds \"%1\", which "
                                   "is neither 0 nor 1. The session is shown as %2, as its stored "
                                   "agenda is one; Update stores it so.")
-                       .arg(session_.BadTeamMeeting,
-                            session_.TeamMeeting ? QStringLiteral("a team meeting")
-                                                 : QStringLiteral("a training")),
+                       .arg(session_.BadTeamMeeting, session_.TeamMeeting
+                                                         ? QStringLiteral("a team meeting")
+                                                         : QStringLiteral("a training")),
                    MsgIcon::Warning, MsgButtons::Ok, kCaption, this);
     });
     IsLoading = false;
@@ -1112,14 +1112,15 @@ void PlannerWindow::UpdateBtn_Click() {
         if (!layoutAgreed_) {
             if (const int n = AgendaRowsChangedBySave(next); n > 0) {
                 const QString text =
-                    next.TeamMeeting
-                        ? QStringLiteral("The stored agenda of this session holds %1 drill or "
-                                         "teaching moment row(s). Saving it as a team meeting "
-                                         "turns them into meeting items: their drills and "
-                                         "teaching moments are lost. Do you want to continue?")
-                        : QStringLiteral("The stored agenda of this session holds %1 team "
-                                         "meeting item(s). Saving it as a training drops them. "
-                                         "Do you want to continue?");
+                    next.TeamMeeting ? QStringLiteral(
+                                           "The stored agenda of this session holds %1 drill or "
+                                           "teaching moment row(s). Saving it as a team meeting "
+                                           "turns them into meeting items: their drills and "
+                                           "teaching moments are lost. Do you want to continue?")
+                                     : QStringLiteral(
+                                           "The stored agenda of this session holds %1 team "
+                                           "meeting item(s). Saving it as a training drops them. "
+                                           "Do you want to continue?");
                 if (MsgBox(text.arg(n), MsgIcon::Question, MsgButtons::YesNo,
                            QStringLiteral("Clear Agenda"), this) != MsgAnswer::Yes)
                     return;

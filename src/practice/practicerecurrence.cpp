@@ -40,8 +40,7 @@ QString RecurrenceResultText(const RecurrenceResult& r) {
                             : QStringLiteral("%1 sessions were made.").arg(n);
     if (!r.skipped.isEmpty()) {
         QStringList days;
-        for (const QDate& d : r.skipped)
-            days << QLocale().toString(d, QLocale::ShortFormat);
+        for (const QDate& d : r.skipped) days << QLocale().toString(d, QLocale::ShortFormat);
         text += (r.skipped.size() == 1
                      ? QStringLiteral("\n\nThis day already had the session at its time, so it "
                                       "got no second one: ")
@@ -50,8 +49,7 @@ QString RecurrenceResultText(const RecurrenceResult& r) {
                            .arg(r.skipped.size())) +
                 days.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
-    if (r.failed > 0)
-        text += QStringLiteral("\n\n%1 could not be made.").arg(r.failed);
+    if (r.failed > 0) text += QStringLiteral("\n\n%1 could not be made.").arg(r.failed);
     return text;
 }
 

@@ -134,12 +134,12 @@ bool IsTeamMeeting(const QVariant& stored, qint16 teamNo, qint32 practiceId, QSq
     if (const auto flag = TeamMeetingFlag(stored)) return *flag;
     // No flag: the stored agenda tells, so that loading and saving again
     // keeps its rows as they are.
-    QSqlQuery q = Exec(
-        QStringLiteral("SELECT COALESCE(SUM(CASE WHEN DrillID <> 0 THEN 1 ELSE 0 END), 0), "
-                       "COALESCE(SUM(CASE WHEN COALESCE(AgendaItem, '') <> '' OR "
-                       "COALESCE(AgendaNotes, '') <> '' THEN 1 ELSE 0 END), 0) "
-                       "FROM PracticeDrill WHERE TeamNo = ? AND PracticeID = ?"),
-        {teamNo, practiceId}, db);
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN DrillID <> 0 THEN 1 ELSE 0 END), 0), "
+                            "COALESCE(SUM(CASE WHEN COALESCE(AgendaItem, '') <> '' OR "
+                            "COALESCE(AgendaNotes, '') <> '' THEN 1 ELSE 0 END), 0) "
+                            "FROM PracticeDrill WHERE TeamNo = ? AND PracticeID = ?"),
+             {teamNo, practiceId}, db);
     if (!q.next()) return false;
     return q.value(0).toLongLong() == 0 && q.value(1).toLongLong() > 0;
 }

@@ -105,10 +105,11 @@ void SavePracticeSession(PracticeSession& s, QSqlDatabase db) {
 
 int AgendaRowsChangedBySave(const PracticeSession& s, QSqlDatabase db) {
     if (s.PracticeID == 0) return 0;
-    const QString changed =
-        s.TeamMeeting ? QStringLiteral("DrillID <> 0")
-                      : QStringLiteral("DrillID = 0 AND (COALESCE(AgendaItem, '') <> '' OR "
-                                       "COALESCE(AgendaNotes, '') <> '')");
+    const QString changed = s.TeamMeeting
+                                ? QStringLiteral("DrillID <> 0")
+                                : QStringLiteral(
+                                      "DrillID = 0 AND (COALESCE(AgendaItem, '') <> '' OR "
+                                      "COALESCE(AgendaNotes, '') <> '')");
     QSqlQuery q = Exec(QStringLiteral("SELECT COUNT(*) FROM PracticeDrill WHERE TeamNo = ? AND "
                                       "PracticeID = ? AND ") +
                            changed,

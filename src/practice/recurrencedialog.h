@@ -22,8 +22,7 @@ class RecurrenceDialog : public QDialog {
 public:
     // repeat gets the weeks typed (1 or more) and the ticked days, Sunday
     // first; it makes the copies and answers what it made.
-    using Repeat =
-        std::function<RecurrenceResult(int weeks, const std::array<bool, 7>& days)>;
+    using Repeat = std::function<RecurrenceResult(int weeks, const std::array<bool, 7>& days)>;
     RecurrenceDialog(Repeat repeat, QWidget* parent = nullptr);
 
     void OKButton_Click();

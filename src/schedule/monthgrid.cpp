@@ -132,11 +132,11 @@ void FillEntries(MonthGridContent& g, qint16 teamNo) {
         // session's stored agenda, as the planner does.
         const qint32 practiceId = practices.value(0).toInt();
         const bool meeting = IsTeamMeeting(practices.value(4), teamNo, practiceId);
-        entries.append({DayOf(practices.value(1)),
-                        PracticeCellKey(teamNo, practiceId),
-                        {meeting ? QStringLiteral("Team Meeting") : QStringLiteral("Session"),
-                         StoredPracticeTime(practices.value(2)),
-                         StoredPracticeTime(practices.value(3))}});
+        entries.append(
+            {DayOf(practices.value(1)),
+             PracticeCellKey(teamNo, practiceId),
+             {meeting ? QStringLiteral("Team Meeting") : QStringLiteral("Session"),
+              StoredPracticeTime(practices.value(2)), StoredPracticeTime(practices.value(3))}});
     }
     practices.finish();
     for (const Entry& e : entries) place(e.day, e.key, e.lines);

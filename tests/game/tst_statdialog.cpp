@@ -310,14 +310,16 @@ private slots:
     void keeperStoredShotsOnGoal_data() {
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("9 over 0, 0, 0")
-            << QVariantMap{{"ShotOnGoal", 9}, {"OverShot", 0}, {"GoalsBlocked", 0},
-                           {"GoalsScored", 0}}
-            << "0";
-        QTest::newRow("9 over 1, 2, 3")
-            << QVariantMap{{"ShotOnGoal", 9}, {"OverShot", 1}, {"GoalsBlocked", 2},
-                           {"GoalsScored", 3}}
-            << "6";
+        QTest::newRow("9 over 0, 0, 0") << QVariantMap{{"ShotOnGoal", 9},
+                                                       {"OverShot", 0},
+                                                       {"GoalsBlocked", 0},
+                                                       {"GoalsScored", 0}}
+                                        << "0";
+        QTest::newRow("9 over 1, 2, 3") << QVariantMap{{"ShotOnGoal", 9},
+                                                       {"OverShot", 1},
+                                                       {"GoalsBlocked", 2},
+                                                       {"GoalsScored", 3}}
+                                        << "6";
     }
     void keeperStoredShotsOnGoal() {
         QFETCH(QVariantMap, stored);

@@ -96,8 +96,8 @@ private slots:
         QCOMPARE(PdfPages(pdf), 2);
         const QString one = PdfText(pdf, 1);
         const QString two = PdfText(pdf, 2);
-        for (const char* t : {"Agenda", "6:00 PM", "Drill 1", "Pat Coach", "Purpose 4",
-                              "7:15 PM", "Procedure 1", "Procedure 2", "Procedure 3"})
+        for (const char* t : {"Agenda", "6:00 PM", "Drill 1", "Pat Coach", "Purpose 4", "7:15 PM",
+                              "Procedure 1", "Procedure 2", "Procedure 3"})
             QVERIFY2(one.contains(QLatin1String(t)), t);
         QVERIFY(!one.contains("Procedure 4"));
         QVERIFY(two.contains("Procedure 4"));

@@ -113,15 +113,13 @@ private slots:
                                   << QList<double>{1000, 1000, 2000, 2000, 0, 0}
                                   << QPointF(2000 + 110 * std::cos(2.3554 + 0.3),
                                              2000 - 110 * std::sin(2.3554 + 0.3));
-        QTest::newRow("horizontal") << int(StraightLine)
-                                    << QList<double>{500, 1000, 2500, 1000, 0, 0}
-                                    << QPointF(2400, 1040);
-        QTest::newRow("vertical") << int(StraightLine)
-                                  << QList<double>{2000, 2500, 2000, 500, 0, 0}
+        QTest::newRow("horizontal")
+            << int(StraightLine) << QList<double>{500, 1000, 2500, 1000, 0, 0}
+            << QPointF(2400, 1040);
+        QTest::newRow("vertical") << int(StraightLine) << QList<double>{2000, 2500, 2000, 500, 0, 0}
                                   << QPointF(2040, 600);
         // The curve ends going down to the right: its head points that way.
-        QTest::newRow("curve") << int(CurveLine)
-                               << QList<double>{0, 1000, 2000, 1000, 1000, 500}
+        QTest::newRow("curve") << int(CurveLine) << QList<double>{0, 1000, 2000, 1000, 1000, 500}
                                << QPointF(2000 + 110 * std::cos(2.356 + 0.3),
                                           1000 - 110 * std::sin(2.356 + 0.3));
     }
@@ -165,14 +163,14 @@ private slots:
         QTest::addColumn<QList<double>>("curve");    // x1, y1, x2, y2, Mx, My
         QTest::addColumn<QList<double>>("control");  // empty: none
         QTest::addColumn<double>("lowest");
-        QTest::newRow("middle above") << QList<double>{0, 1000, 2000, 1000, 1000, 500}
-                                      << QList<double>{1000, 0} << 1000.0;
+        QTest::newRow("middle above")
+            << QList<double>{0, 1000, 2000, 1000, 1000, 500} << QList<double>{1000, 0} << 1000.0;
         QTest::newRow("middle below") << QList<double>{0, 1000, 2000, 1000, 1000, 1500}
                                       << QList<double>{1000, 2000} << 1500.0;
-        QTest::newRow("ends swapped") << QList<double>{2000, 1000, 0, 1000, 1000, 500}
-                                      << QList<double>{1000, 0} << 1000.0;
-        QTest::newRow("middle off the centre") << QList<double>{0, 1000, 2000, 1000, 500, 1200}
-                                               << QList<double>{0, 1400} << 1200.0;
+        QTest::newRow("ends swapped")
+            << QList<double>{2000, 1000, 0, 1000, 1000, 500} << QList<double>{1000, 0} << 1000.0;
+        QTest::newRow("middle off the centre")
+            << QList<double>{0, 1000, 2000, 1000, 500, 1200} << QList<double>{0, 1400} << 1200.0;
         QTest::newRow("on the chord") << QList<double>{0, 1000, 2000, 1000, 1000, 1000}
                                       << QList<double>{1000, 1000} << 1000.0;
         QTest::newRow("upright chord") << QList<double>{1400, 1000, 1400, 2000, 1000, 1500}
@@ -195,7 +193,8 @@ private slots:
         QCOMPARE(c->start, QPointF(curve[0], curve[1]));
         QCOMPARE(c->end, QPointF(curve[2], curve[3]));
         QCOMPARE(c->control, QPointF(control[0], control[1]));
-        QVERIFY2(std::fabs(c->lowestY() - lowest) < 0.01, qPrintable(QString::number(c->lowestY())));
+        QVERIFY2(std::fabs(c->lowestY() - lowest) < 0.01,
+                 qPrintable(QString::number(c->lowestY())));
     }
 
     // The curve bends toward the middle point the coach clicked, on either
@@ -217,8 +216,7 @@ private slots:
             << QList<QPointF>{{1000, 100}, {1000, 1500}};
         QTest::newRow("slanting chord, middle below it")
             << QList<double>{0, 2000, 2000, 1000, 1250, 2000}
-            << QList<QPointF>{{1250, 2000}, {0, 2000}, {2000, 1000}}
-            << QList<QPointF>{{750, 1000}};
+            << QList<QPointF>{{1250, 2000}, {0, 2000}, {2000, 1000}} << QList<QPointF>{{750, 1000}};
         QTest::newRow("upright chord, middle to the left")
             << QList<double>{1400, 1000, 1400, 2000, 1000, 1500}
             << QList<QPointF>{{1000, 1500}, {1400, 1000}, {1400, 2000}}

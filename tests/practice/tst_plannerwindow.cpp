@@ -168,14 +168,14 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<bool>("meeting");
         QTest::addColumn<QStringList>("times");
-        QTest::newRow("stored training") << 3 << 2 << QDate(2024, 3, 12) << false
-                                         << QStringList{"6:00 PM", "6:15 PM", "6:30 PM",
-                                                        "6:45 PM", "7:00 PM", "7:15 PM"};
+        QTest::newRow("stored training")
+            << 3 << 2 << QDate(2024, 3, 12) << false
+            << QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM", "7:00 PM", "7:15 PM"};
         QTest::newRow("stored meeting") << 3 << 4 << QDate(2024, 3, 14) << true << QStringList{"1"};
         // Monday: the team's schedule says 6:00 PM to 7:30 PM.
-        QTest::newRow("new Monday") << 4 << 1 << QDate(2024, 3, 18) << false
-                                    << QStringList{"6:00 PM", "6:15 PM", "6:30 PM",
-                                                   "6:45 PM", "7:00 PM", "7:15 PM"};
+        QTest::newRow("new Monday")
+            << 4 << 1 << QDate(2024, 3, 18) << false
+            << QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM", "7:00 PM", "7:15 PM"};
     }
     void opensFromTheCalendar() {
         QFETCH(int, week);
@@ -353,8 +353,9 @@ private slots:
                                            {"AgendaNotes", ""},
                                            {"TeamSplit", false}});
         Fixture::row("TeachingMoment", {{"RowNo", 3}, {"PracticeID", p12}, {"Moment", "Water"}});
-        const QString rows = "SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ? AND "
-                             "DrillID = ? AND RowNo = ? AND Coach = 'Pat Coach'";
+        const QString rows =
+            "SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ? AND "
+            "DrillID = ? AND RowNo = ? AND Coach = 'Pat Coach'";
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);
         QCOMPARE(prompts->asked.size(), 1);
@@ -915,7 +916,8 @@ private slots:
         w->SessionRecurrence->trigger();
         QVERIFY(closedAfterOk);
         QCOMPARE(refused.size(), 4);
-        QCOMPARE(refused[0], QStringLiteral("Enter the number of weeks as a number from 1 to 4681."));
+        QCOMPARE(refused[0],
+                 QStringLiteral("Enter the number of weeks as a number from 1 to 4681."));
         QCOMPARE(refused[1], refused[0]);
         QCOMPARE(refused[2], refused[0]);
         QCOMPARE(refused[3],

@@ -229,8 +229,8 @@ private slots:
         PracticeSession s = NewPracticeSession(1, Wednesday);
         PlaceDrill(s, 2, 101);
         SplitAgendaRow(s, 2);
-        QCOMPARE(times(s), (QStringList{"6:00 PM", "6:15 PM", "6:15 PM", "6:30 PM",
-                                        "6:45 PM", "7:00 PM", "7:15 PM"}));
+        QCOMPARE(times(s), (QStringList{"6:00 PM", "6:15 PM", "6:15 PM", "6:30 PM", "6:45 PM",
+                                        "7:00 PM", "7:15 PM"}));
         QCOMPARE(s.Rows[2].DrillID, 101);
         QVERIFY(s.Rows[2].Item.isEmpty());
         QVERIFY(IsSplitRow(s, 3));
@@ -239,8 +239,7 @@ private slots:
         // Laid out again (a segment change after saving), the split stays.
         SavePracticeSession(s);
         ChangeSessionTimes(s, QTime(18, 0), QTime(19, 30), 20);
-        QCOMPARE(times(s), (QStringList{"6:00 PM", "6:20 PM", "6:20 PM", "6:40 PM",
-                                        "7:00 PM"}));
+        QCOMPARE(times(s), (QStringList{"6:00 PM", "6:20 PM", "6:20 PM", "6:40 PM", "7:00 PM"}));
     }
 
     // New times lay the rows out again and lose none of them, saved or not.
@@ -256,8 +255,8 @@ private slots:
         QCOMPARE(s.Rows[4].Item, QString("Give and Go"));
         QCOMPARE(s.Rows[5].Item, QString("Small Sided"));
         ChangeSessionTimes(s, QTime(18, 0), QTime(19, 30), 15);
-        QCOMPARE(times(s), (QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM",
-                                        "7:00 PM", "7:15 PM"}));
+        QCOMPARE(times(s),
+                 (QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM", "7:00 PM", "7:15 PM"}));
         QCOMPARE(s.Rows[0].Item, QString("Rondo"));
         QCOMPARE(s.Rows[5].Item, QString("Small Sided"));
         // Not a split any more once it fell below the last time row.
@@ -396,8 +395,8 @@ private slots:
         Fixture::row("TeachingMoment", {{"RowNo", 9}, {"PracticeID", id}, {"Moment", "Water"}});
         auto s = LoadPracticeSession(1, id);
         QVERIFY(s);
-        QCOMPARE(times(*s), (QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM", "",
-                                         "", "", "", ""}));
+        QCOMPARE(times(*s),
+                 (QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM", "", "", "", "", ""}));
         const PracticeSession before = *s;
         SavePracticeSession(*s);
         QCOMPARE(storedRows(id),
@@ -654,8 +653,8 @@ private slots:
         QCOMPARE(storedRows(other), QStringList{"5:101::::0"});
         QCOMPARE(storedMoments(other), QStringList{"6:Keep"});
         QCOMPARE(s->Rows[4].Description, QString("Water"));
-        QCOMPARE(times(*s), (QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM",
-                                         "7:00 PM", "7:15 PM"}));
+        QCOMPARE(times(*s),
+                 (QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM", "7:00 PM", "7:15 PM"}));
         QCOMPARE(*s, *LoadPracticeSession(1, id));
     }
 

@@ -121,9 +121,10 @@ private slots:
         QFETCH(int, drillId);
         QFETCH(QString, kind);
         const int id = test::Fixture::practice(1, QDate(2024, 9, 4));
-        Exec("UPDATE Practice SET StartTime = ?, EndTime = '19:30:00', TeamMeeting = ? "
-             "WHERE PracticeID = ?",
-             {start, meeting, id});
+        Exec(
+            "UPDATE Practice SET StartTime = ?, EndTime = '19:30:00', TeamMeeting = ? "
+            "WHERE PracticeID = ?",
+            {start, meeting, id});
         test::Fixture::row("PracticeDrill", {{"TeamNo", 1},
                                              {"PracticeID", id},
                                              {"RowNo", 1},

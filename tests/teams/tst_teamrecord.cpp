@@ -471,11 +471,10 @@ private slots:
     void emptyBoxesStoredEmpty() {
         QFETCH(int, form);
         SaveTeamRecord(TeamForm(form), fullRecord("3"));
-        for (const char* column :
-             {"SeasonCaptains", "AltColor", "EmailSendTo", "TeamCoach1Add", "TeamCoach2",
-              "TeamCoach2Phone", "TeamCoach3Email"}) {
-            QSqlQuery q = Exec(QString("SELECT [%1] IS NULL, [%1] FROM Teams WHERE TeamNo = 3")
-                                   .arg(column));
+        for (const char* column : {"SeasonCaptains", "AltColor", "EmailSendTo", "TeamCoach1Add",
+                                   "TeamCoach2", "TeamCoach2Phone", "TeamCoach3Email"}) {
+            QSqlQuery q =
+                Exec(QString("SELECT [%1] IS NULL, [%1] FROM Teams WHERE TeamNo = 3").arg(column));
             QVERIFY(q.next());
             QVERIFY2(!q.value(0).toBool(), column);
             QCOMPARE(q.value(1).toString(), QString());

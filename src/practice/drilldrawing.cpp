@@ -103,6 +103,7 @@ double DrawDiagram(PrintPage& page, const DrillDiagram& diagram, double offX, do
                 page.Line(x1, y1, x2, y2, black);
                 page.ForeColor = black;
                 DrawArrowHead(page, x1, y1, x2, y2);
+                lowest = std::max(lowest, ArrowHeadLowestY(x1, y1, x2, y2));
                 break;
             case CurveLine: {
                 SetLinePen(page, 1, l.PassType);
@@ -113,7 +114,8 @@ double DrawDiagram(PrintPage& page, const DrillDiagram& diagram, double offX, do
                     page.ForeColor = black;
                     const QPointF from = c->towardEnd();
                     DrawArrowHead(page, float(from.x()), float(from.y()), x2, y2);
-                    lowest = std::max(lowest, c->lowestY());
+                    lowest = std::max({lowest, c->lowestY(),
+                                       ArrowHeadLowestY(float(from.x()), float(from.y()), x2, y2)});
                 }
                 break;
             }

@@ -55,8 +55,8 @@ void SetLinePen(PrintPage& page, int width, int passType);
 // (offX, offY). Every straight line and curve ends in an arrow head (solid,
 // width 2) that shows its direction. Figures are drawn FigureSize square.
 // Skips figure hide (1-based; 0 none). Answers the lowest y drawn: the bottom
-// of the lowest figure, the lowest end point of a line and the lowest point
-// of a curve, at least offY.
+// of the lowest figure and the lowest point of a line, a curve or a head, at
+// least offY.
 double DrawDiagram(PrintPage& page, const DrillDiagram& diagram, double offX, double offY,
                    DiagramMedium medium, int hide = 0);
 

@@ -75,6 +75,13 @@ std::optional<CurveShape> CurveFor(float x1, float y1, float x2, float y2, float
     return CurveShape{a, 2 * m - (a + b) / 2, b};
 }
 
+double ArrowHeadLowestY(float x1, float y1, float x2, float y2) {
+    const auto head = ArrowHeadFor(x1, y1, x2, y2);
+    if (!head) return y2;
+    return std::max({double(y2), y2 - ArrowHeadLength * std::sin(head->theta1),
+                     y2 - ArrowHeadLength * std::sin(head->theta2)});
+}
+
 void DrawArrowHead(PrintPage& page, float x1, float y1, float x2, float y2) {
     const auto head = ArrowHeadFor(x1, y1, x2, y2);
     if (!head) return;

@@ -42,6 +42,9 @@ struct CurveShape {
 // None when Mx <= -1 (no middle point yet) or the chord has no length.
 std::optional<CurveShape> CurveFor(float x1, float y1, float x2, float y2, float Mx, float My);
 
+// The lowest point (the greatest y) of the head at (x2, y2); y2 for a line of
+// no length.
+double ArrowHeadLowestY(float x1, float y1, float x2, float y2);
 // Draws the arrow head at (x2, y2) on page: a filled head whose sides reach
 // ArrowHeadLength back at -/+0.52 rad around the line. Heads are always
 // solid, at width 2: sets the page's line width to 2 and its style to solid

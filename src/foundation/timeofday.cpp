@@ -13,6 +13,20 @@ QString TimeOfDayText(const QTime& t) {
         .arg(t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
 }
 
+QString ShownTimeOfDay(const QTime& t) {
+    if (!t.isValid()) return QString();
+    const int h12 = t.hour() % 12 == 0 ? 12 : t.hour() % 12;
+    return QStringLiteral("%1:%2 %3")
+        .arg(h12)
+        .arg(t.minute(), 2, 10, QLatin1Char('0'))
+        .arg(t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+QString ShownTimeOfDayText(const QString& text) {
+    const QTime t = ParseTimeOfDay(text);
+    return t.isValid() ? ShownTimeOfDay(t) : text;
+}
+
 QTime ParseTimeOfDay(const QString& text) {
     // Hours, minutes, optional seconds, an optional AM/PM mark, and anything
     // after a blank (the zone of Qt's long form) is ignored.

@@ -12,6 +12,12 @@ namespace corvane {
 // "02:05 PM"; empty for an invalid time.
 QString TimeOfDayText(const QTime& t);
 
+// A time of day as the coach reads it everywhere: "6:00 PM", "12:30 AM";
+// empty for an invalid time.
+QString ShownTimeOfDay(const QTime& t);
+// A stored time of day shown so; text that is no time stays as it is.
+QString ShownTimeOfDayText(const QString& text);
+
 // Reads a time of day written by TimeOfDayText or an older form: "2:05 PM",
 // "2:05PM", "02:05 pm", "14:05", "14:05:00", "2:05:00 PM", and a long form
 // with a zone after it ("2:05:00 PM UTC", "14:05:00 MEZ"). Seconds are kept.

@@ -44,8 +44,9 @@ QString SeasonCaptainsText(const QList<qint16>& ticked) {
 }
 
 void WriteSeasonCaptains(qint16 teamNo, const QString& list) {
+    // No captain ticked is the empty list, stored as the empty text.
     PutDBData(QStringLiteral("Teams"), {{"TeamNo", teamNo}}, QStringLiteral("SeasonCaptains"),
-              list);
+              list.isNull() ? QStringLiteral("") : list);
 }
 
 QHash<qint16, QSet<int>> CaptainMarks(qint16 teamNo, qint16 numberOfGames, int* skipped) {

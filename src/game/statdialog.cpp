@@ -188,6 +188,10 @@ void StatDialog::CPName_Click() {
         for (int b : {BoxSOG, BoxGoals, BoxBlocks, BoxAssists, BoxGSOG, BoxGoalsBlocked,
                       BoxOverShot, BoxGoalsScored})
             boxes[b]->setText(QString::number(s.Values[b]));
+        // A box set to the text it already held ("0") reports no change, so
+        // the sum is worked out here once more: a stored 9 over 0, 0 and 0
+        // shows (and saves) 0.
+        UpdateGoalieSum();
     });
 }
 
@@ -200,8 +204,15 @@ bool StatDialog::CheckValues() {
     return Traced(QStringLiteral("CheckValues"), QString(), [&] {
         for (QLineEdit* box : boxes) {
             if (!StatValue(box->text())) {
+                // A count below 0 is a number: the message says what is wrong.
+                bool number = false;
+                const double v = box->text().trimmed().toDouble(&number);
                 prompts().message(QLatin1String(version::Title),
-                                  QStringLiteral("Check the values. All values must be numeric"),
+                                  number && v < 0
+                                      ? QStringLiteral("Check the values. All values must be 0 "
+                                                       "or more")
+                                      : QStringLiteral("Check the values. All values must be "
+                                                       "numeric"),
                                   MsgIcon::Critical, MsgButtons::Ok, this);
                 return false;
             }
@@ -255,12 +266,19 @@ bool StatDialog::eventFilter(QObject* watched, QEvent* event) {
             OKButton->click();
             return true;
         }
+        // The box is taken as left before the focus moves on, so that a
+        // change enables Save first and Enter (or Tab) after the last box
+        // reaches Save rather than running past it to the player list.
         if (box && enter) {
             Traced(box->objectName() + QStringLiteral("_KeyDown"),
-                   TraceParams({{"KeyCode", 13}, {"Shift", int(key->modifiers() != 0)}}),
-                   [&] { focusNextChild(); });
+                   TraceParams({{"KeyCode", 13}, {"Shift", int(key->modifiers() != 0)}}), [&] {
+                       if (box != txtGSOG) ExitTfield(box);
+                       focusNextChild();
+                   });
             return true;
         }
+        if (box && box != txtGSOG && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab))
+            ExitTfield(box);
     } else if (box && box != txtGSOG && event->type() == QEvent::FocusIn) {
         Traced(box->objectName() + QStringLiteral("_GotFocus"), QString(), [&] {
             EnterTfield(box);

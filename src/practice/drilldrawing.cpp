@@ -103,11 +103,22 @@ double DrawDiagram(PrintPage& page, const DrillDiagram& diagram, double offX, do
                 page.Line(x1, y1, x2, y2, black);
                 page.ForeColor = black;
                 DrawArrowHead(page, x1, y1, x2, y2);
+                lowest = std::max(lowest, ArrowHeadLowestY(x1, y1, x2, y2));
                 break;
-            case CurveLine:
+            case CurveLine: {
                 SetLinePen(page, 1, l.PassType);
                 DrawArcLine(page, x1, y1, x2, y2, l.Mx + offX, l.My + offY, black);
+                // A curve shows its direction too: the head points along the
+                // curve where it ends.
+                if (const auto c = CurveFor(x1, y1, x2, y2, l.Mx + offX, l.My + offY)) {
+                    page.ForeColor = black;
+                    const QPointF from = c->towardEnd();
+                    DrawArrowHead(page, float(from.x()), float(from.y()), x2, y2);
+                    lowest = std::max({lowest, c->lowestY(),
+                                       ArrowHeadLowestY(float(from.x()), float(from.y()), x2, y2)});
+                }
                 break;
+            }
             default:
                 continue;
         }

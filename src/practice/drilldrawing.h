@@ -52,10 +52,11 @@ QImage WithTransparentColor(const QImage& image, QRgb key);
 void SetLinePen(PrintPage& page, int width, int passType);
 
 // Draws the diagram's lines, then its figures, with the diagram's origin at
-// (offX, offY). Figures are drawn FigureSize square. Skips figure hide
-// (1-based; 0 none). Answers the lowest y drawn: the bottom of the lowest
-// figure and the lowest end point of a line (a curve lies above its chord),
-// at least offY.
+// (offX, offY). Every straight line and curve ends in an arrow head (solid,
+// width 2) that shows its direction. Figures are drawn FigureSize square.
+// Skips figure hide (1-based; 0 none). Answers the lowest y drawn: the bottom
+// of the lowest figure and the lowest point of a line, a curve or a head, at
+// least offY.
 double DrawDiagram(PrintPage& page, const DrillDiagram& diagram, double offX, double offY,
                    DiagramMedium medium, int hide = 0);
 

@@ -1,5 +1,9 @@
 #include "practice/linegeometry.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/printpage.h"
@@ -25,9 +29,13 @@ double IntoRange(double a) {
 }  // namespace
 
 std::optional<ArrowHeadAngles> ArrowHeadFor(float x1, float y1, float x2, float y2) {
-    if (x1 == x2 || y1 == y2) return std::nullopt;
+    if (x1 == x2 && y1 == y2) return std::nullopt;
     double theta = 0;
-    if (x1 > x2 && y1 < y2)
+    if (y1 == y2)
+        theta = x1 > x2 ? 0 : Half;  // back toward the start: right or left
+    else if (x1 == x2)
+        theta = y1 < y2 ? Quarter : ThreeQuarters;  // up or down (y grows downward)
+    else if (x1 > x2 && y1 < y2)
         theta = std::atan(double(y2 - y1) / double(x1 - x2));
     else if (x1 < x2 && y1 < y2)
         theta = std::atan(double(x2 - x1) / double(y2 - y1)) + Quarter;
@@ -39,70 +47,68 @@ std::optional<ArrowHeadAngles> ArrowHeadFor(float x1, float y1, float x2, float 
                            IntoRange(theta + HeadHalfOpening)};
 }
 
-std::optional<ArcLineShape> ArcLineFor(float x1, float y1, float x2, float y2, float Mx, float My) {
-    if (Mx <= -1) return std::nullopt;
-    ArcLineShape a;
-    a.cx = (x1 + x2) / 2;
-    a.cy = (y1 + y2) / 2;
-    a.r = static_cast<float>(
-              std::sqrt(double(x1 - x2) * double(x1 - x2) + double(y1 - y2) * double(y1 - y2))) /
-          2;
-    if (!(a.r > 0)) return std::nullopt;
-    const double cx = a.cx, cy = a.cy;
-    if (x1 == x2) {
-        // Upright chord: bulge toward the middle point, through both ends.
-        const double out = std::fabs(double(Mx) - cx);
-        if (out == 0) {
-            a.kind = ArcLineShape::Straight;
-            return a;
+double CurveShape::lowestY() const {
+    double lowest = std::max(start.y(), end.y());
+    // y(t) of the curve has its turning point where its derivative is 0.
+    const double d = start.y() - 2 * control.y() + end.y();
+    if (d != 0) {
+        const double t = (start.y() - control.y()) / d;
+        if (t > 0 && t < 1) {
+            const double u = 1 - t;
+            lowest =
+                std::max(lowest, u * u * start.y() + 2 * u * t * control.y() + t * t * end.y());
         }
-        a.start = Mx > cx ? ThreeQuarters : Quarter;
-        a.end = Mx > cx ? Quarter : ThreeQuarters;
-        a.aspect = a.r / out;
-        a.r = static_cast<float>(std::max<double>(a.r, out));
-        return a;
     }
-    if (x1 > cx && y1 > cy) {
-        a.start = Full - std::atan((y1 - cy) / (x1 - cx));
-        a.end = Half - std::atan((cy - y2) / (cx - x2));
-    } else if (x1 > cx && y1 < cy) {
-        a.start = std::atan((y2 - cy) / (cx - x2));
-        a.end = std::atan((cy - y1) / (x1 - cx)) + Half;
-    } else if (x1 < cx && y1 > cy) {
-        a.start = std::atan((y1 - cy) / (cx - x1));
-        a.end = std::atan((y2 - cy) / (cx - x2)) + Half;
-    } else {
-        a.start = Full - std::atan((y2 - cy) / (x2 - cx));
-        a.end = Half - std::atan((cy - y1) / (cx - x1));
-    }
-    a.aspect = std::sqrt((Mx - cx) * (Mx - cx) + (My - cy) * (My - cy)) / a.r;
-    return a;
+    return lowest;
+}
+
+QPointF CurveShape::towardEnd() const {
+    return control == end ? start : control;
+}
+
+std::optional<CurveShape> CurveFor(float x1, float y1, float x2, float y2, float Mx, float My) {
+    if (Mx <= -1) return std::nullopt;
+    if (x1 == x2 && y1 == y2) return std::nullopt;
+    const QPointF a(x1, y1), b(x2, y2), m(Mx, My);
+    // At its middle (t = 1/2) the curve stands at (a + 2c + b) / 4, which is
+    // the middle point for this control point.
+    return CurveShape{a, 2 * m - (a + b) / 2, b};
+}
+
+double ArrowHeadLowestY(float x1, float y1, float x2, float y2) {
+    const auto head = ArrowHeadFor(x1, y1, x2, y2);
+    if (!head) return y2;
+    return std::max({double(y2), y2 - ArrowHeadLength * std::sin(head->theta1),
+                     y2 - ArrowHeadLength * std::sin(head->theta2)});
 }
 
 void DrawArrowHead(PrintPage& page, float x1, float y1, float x2, float y2) {
     const auto head = ArrowHeadFor(x1, y1, x2, y2);
     if (!head) return;
     page.DrawWidth = 2;
-    // A negative angle draws the radius too: the head is a sector.
-    page.Arc(x2, y2, 100, -head->theta1, -head->theta2);
-    page.Arc(x2, y2, 75, -head->theta1, -head->theta2);
+    page.DrawStyle = 0;
+    const auto side = [&](double angle) {
+        return QPointF(x2 + ArrowHeadLength * std::cos(angle),
+                       y2 - ArrowHeadLength * std::sin(angle));
+    };
+    const QPolygonF shape{QPointF(x2, y2), side(head->theta1), side(head->theta2)};
+    QPainter& p = page.painter();
+    p.setBrush(p.pen().color());
+    p.drawPolygon(shape);
+    p.setBrush(Qt::NoBrush);
 }
 
 void DrawArcLine(PrintPage& page, float x1, float y1, float x2, float y2, float Mx, float My,
                  const QColor& color) {
-    const auto arc = ArcLineFor(x1, y1, x2, y2, Mx, My);
-    if (!arc) return;
-    if (arc->kind == ArcLineShape::Straight) {
-        page.Line(x1, y1, x2, y2, color);
-        return;
-    }
-    // An aspect of 0 (the middle point at the centre) flattens the curve
-    // onto its chord.
-    if (!(arc->aspect > 0)) {
-        page.Line(x1, y1, x2, y2, color);
-        return;
-    }
-    page.Arc(arc->cx, arc->cy, arc->r, arc->start, arc->end, arc->aspect, color);
+    const auto curve = CurveFor(x1, y1, x2, y2, Mx, My);
+    if (!curve) return;
+    QPainterPath path(curve->start);
+    path.quadTo(curve->control, curve->end);
+    QPainter& p = page.painter();
+    QPen pen = p.pen();
+    pen.setColor(color);
+    p.setPen(pen);
+    p.drawPath(path);
 }
 
 }  // namespace corvane

@@ -66,8 +66,9 @@ QString toEditorText(QString text) {
     return text;
 }
 
+// The time lists show a time of day as everywhere else: "6:00 PM".
 QString timeBoxText(const QTime& t) {
-    return TimeOfDayText(t);
+    return ShownTimeOfDay(t);
 }
 
 // Puts text into an editable box, selecting the list entry it equals.
@@ -222,10 +223,19 @@ bool PlannerWindow::loadRequest(const PracticeRequest& request) {
         EditCol = 0;
         IsKeyMove = false;
         dirty_ = false;
+        layoutAgreed_ = false;
         SetDirty(this, false, UpdateBtn);
         IsLoading = false;
         ready_ = true;
         loaded = true;
+        if (!session_.BadTeamMeeting.isEmpty())
+            MsgBox(QStringLiteral("The Team Meeting setting of this session holds \"%1\", which "
+                                  "is neither 0 nor 1. The session is shown as %2, as its stored "
+                                  "agenda is one; Update stores it so.")
+                       .arg(session_.BadTeamMeeting, session_.TeamMeeting
+                                                         ? QStringLiteral("a team meeting")
+                                                         : QStringLiteral("a training")),
+                   MsgIcon::Warning, MsgButtons::Ok, kCaption, this);
     });
     IsLoading = false;
     return loaded;
@@ -1072,6 +1082,7 @@ void PlannerWindow::chkTeamMeeting_Click() {
             }
         }
         SetTeamMeeting(session_, meeting);
+        layoutAgreed_ = true;
         showRows();
     });
 }
@@ -1099,7 +1110,27 @@ void PlannerWindow::UpdateBtn_Click() {
         // session will show when it is opened again.
         if (timesChanged)
             ChangeSessionTimes(next, boxes.StartTime, boxes.EndTime, boxes.TimeSegment);
+        // Stored rows of the other layout are converted only when the coach
+        // says so (a switch already asked).
+        if (!layoutAgreed_) {
+            if (const int n = AgendaRowsChangedBySave(next); n > 0) {
+                const QString text =
+                    next.TeamMeeting ? QStringLiteral(
+                                           "The stored agenda of this session holds %1 drill or "
+                                           "teaching moment row(s). Saving it as a team meeting "
+                                           "turns them into meeting items: their drills and "
+                                           "teaching moments are lost. Do you want to continue?")
+                                     : QStringLiteral(
+                                           "The stored agenda of this session holds %1 team "
+                                           "meeting item(s). Saving it as a training drops them. "
+                                           "Do you want to continue?");
+                if (MsgBox(text.arg(n), MsgIcon::Question, MsgButtons::YesNo,
+                           QStringLiteral("Clear Agenda"), this) != MsgAnswer::Yes)
+                    return;
+            }
+        }
         SavePracticeSession(next);
+        layoutAgreed_ = false;
         session_ = next;
         for_.PracticeNo = qint16(session_.PracticeID);
         dirty_ = false;
@@ -1139,8 +1170,9 @@ void PlannerWindow::SessionRecurrence_Click() {
         QPointer<PlannerWindow> self(this);
         RecurrenceDialog dlg(
             [teamNo, id, day, self](int weeks, const std::array<bool, 7>& days) {
-                RepeatPracticeSession(teamNo, id, day, weeks, days);
+                const RecurrenceResult made = RepeatPracticeSession(teamNo, id, day, weeks, days);
                 if (self) self->redrawCalendar();
+                return made;
             },
             this);
         dlg.exec();

@@ -166,6 +166,9 @@ private:
     std::function<void()> redraw_;
     AgendaFont font_;
     bool dirty_ = false;
+    // The coach switched between training and team meeting and agreed to
+    // lose the agenda: a save then asks nothing more about the stored rows.
+    bool layoutAgreed_ = false;
     bool ready_ = false;          // the window has loaded once
     bool settingEditor_ = false;  // the program writes the text editor
     bool movingCursor_ = false;

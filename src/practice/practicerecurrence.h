@@ -26,13 +26,20 @@ QList<QDate> RecurrenceDates(const QDate& sessionDate, int weeks, const std::arr
 
 struct RecurrenceResult {
     QList<qint32> copies;  // the new PracticeIDs, in date order
+    QList<QDate> skipped;  // days that already had a session of the team at its start time
     int failed = 0;        // copies that failed (each reported once)
 };
 
+// What the dialog tells after the copies: how many sessions were made, and
+// the days left out because they already had the session.
+QString RecurrenceResultText(const RecurrenceResult& r);
+
 // Copies the team's stored session to every recurrence date, each copy in its
 // own transaction; a failed copy is reported (traced "CopyPracticeSession")
-// and leaves nothing, and the others go on. Nothing for a session never saved
-// (practiceId 0): throws CvError then.
+// and leaves nothing, and the others go on. A day on which the team already
+// has a session starting at the session's start time gets no second one (a
+// recurrence run twice makes nothing twice). Nothing for a session never
+// saved (practiceId 0): throws CvError then.
 RecurrenceResult RepeatPracticeSession(qint16 teamNo, qint32 practiceId, const QDate& sessionDate,
                                        int weeks, const std::array<bool, 7>& days,
                                        QSqlDatabase db = DbConnection());

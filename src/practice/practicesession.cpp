@@ -16,15 +16,6 @@ namespace corvane {
 
 namespace {
 
-// A time column as the database holds it: a time of day, or an older
-// date-time whose date part means nothing.
-QTime timeOf(const QVariant& v) {
-    if (v.metaType().id() == QMetaType::QTime) return v.toTime();
-    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().time();
-    if (v.metaType().id() == QMetaType::QDate) return QTime(0, 0);  // midnight stored as a date
-    return ParseTimeOfDay(v.toString());
-}
-
 QDate dateOf(const QVariant& v) {
     if (v.metaType().id() == QMetaType::QDate) return v.toDate();
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
@@ -49,6 +40,23 @@ std::optional<DrillTexts> drillTexts(qint32 drillId, QSqlDatabase db) {
 
 }  // namespace
 
+QTime StoredTimeOfDay(const QVariant& v) {
+    if (v.metaType().id() == QMetaType::QTime) return v.toTime();
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().time();
+    if (v.metaType().id() == QMetaType::QDate) return QTime(0, 0);  // midnight stored as a date
+    const QString text = v.toString().trimmed();
+    // An older date-time kept as text: "1899-12-30T18:00:00".
+    if (text.size() > 10 && text.contains(QLatin1Char('T'))) {
+        const QDateTime dt = QDateTime::fromString(text, Qt::ISODate);
+        if (dt.isValid()) return dt.time();
+    }
+    return ParseTimeOfDay(text);
+}
+
+QString StoredTimeText(const QTime& t) {
+    return TimeOfDayText(t);
+}
+
 QStringList TimeSegmentChoices() {
     return {QStringLiteral("10"), QStringLiteral("15"), QStringLiteral("20"), QStringLiteral("25"),
             QStringLiteral("30")};
@@ -66,8 +74,7 @@ QString PracticeSession::practiceKey() const {
 }
 
 QString AgendaTimeText(const QTime& t) {
-    if (!t.isValid()) return QString();
-    return QLocale::c().toString(t, QStringLiteral("h:mm:ss AP"));
+    return ShownTimeOfDay(t);
 }
 
 std::optional<qint16> ParseTimeSegment(const QString& text) {
@@ -112,6 +119,31 @@ PracticeSession NewPracticeSession(qint16 teamNo, const QDate& day, QSqlDatabase
     return s;
 }
 
+std::optional<bool> TeamMeetingFlag(const QVariant& stored) {
+    if (!stored.isValid() || stored.isNull()) return std::nullopt;
+    if (stored.metaType().id() == QMetaType::Bool) return stored.toBool();
+    bool ok = false;
+    const double v = stored.toString().trimmed().toDouble(&ok);
+    if (!ok) return std::nullopt;
+    if (v == 0) return false;
+    if (v == 1) return true;
+    return std::nullopt;
+}
+
+bool IsTeamMeeting(const QVariant& stored, qint16 teamNo, qint32 practiceId, QSqlDatabase db) {
+    if (const auto flag = TeamMeetingFlag(stored)) return *flag;
+    // No flag: the stored agenda tells, so that loading and saving again
+    // keeps its rows as they are.
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT COALESCE(SUM(CASE WHEN DrillID <> 0 THEN 1 ELSE 0 END), 0), "
+                            "COALESCE(SUM(CASE WHEN COALESCE(AgendaItem, '') <> '' OR "
+                            "COALESCE(AgendaNotes, '') <> '' THEN 1 ELSE 0 END), 0) "
+                            "FROM PracticeDrill WHERE TeamNo = ? AND PracticeID = ?"),
+             {teamNo, practiceId}, db);
+    if (!q.next()) return false;
+    return q.value(0).toLongLong() == 0 && q.value(1).toLongLong() > 0;
+}
+
 std::optional<PracticeSession> LoadPracticeSession(qint16 teamNo, qint32 practiceId,
                                                    QSqlDatabase db) {
     const auto row = ReadRow(
@@ -122,12 +154,25 @@ std::optional<PracticeSession> LoadPracticeSession(qint16 teamNo, qint32 practic
     s.TeamNo = teamNo;
     s.PracticeID = practiceId;
     s.PracticeDate = dateOf(row->value(QStringLiteral("PracticeDate")));
-    s.StartTime = timeOf(row->value(QStringLiteral("StartTime")));
-    s.EndTime = timeOf(row->value(QStringLiteral("EndTime")));
+    s.StartTime = StoredTimeOfDay(row->value(QStringLiteral("StartTime")));
+    s.EndTime = StoredTimeOfDay(row->value(QStringLiteral("EndTime")));
     const qint64 segment = row->value(QStringLiteral("TimeSegment")).toLongLong();
     s.TimeSegment =
         segment >= 1 && segment <= 32767 ? static_cast<qint16>(segment) : DefaultTimeSegment;
-    s.TeamMeeting = row->value(QStringLiteral("TeamMeeting")).toBool();
+    // The flag as stored: the row above has it as a truth value already, in
+    // which -1 and 3.5 would read as true.
+    QVariant meeting;
+    {
+        QSqlQuery q = Exec(QStringLiteral("SELECT TeamMeeting FROM Practice WHERE TeamNo = ? AND "
+                                          "PracticeID = ? ORDER BY rowid LIMIT 1"),
+                           {teamNo, practiceId}, db);
+        if (q.next()) meeting = q.value(0);
+    }
+    s.TeamMeeting = IsTeamMeeting(meeting, teamNo, practiceId, db);
+    if (!TeamMeetingFlag(meeting))
+        s.BadTeamMeeting = meeting.isNull() || meeting.toString().isEmpty()
+                               ? QStringLiteral("empty")
+                               : meeting.toString();
     ClearPracticeList(s);
     FillPracticeDrills(s, db);
     if (s.StartTime.isValid() && s.EndTime.isValid()) SetPracticeTime(s);

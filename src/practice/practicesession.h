@@ -60,6 +60,10 @@ struct PracticeSession {
     QTime EndTime{19, 30};
     qint16 TimeSegment = DefaultTimeSegment;
     bool TeamMeeting = false;
+    // The stored TeamMeeting value as text when it was neither 0 nor 1 (an
+    // empty value reads "empty"); the layout was then taken from the stored
+    // agenda. Empty when the value was a flag.
+    QString BadTeamMeeting;
     // Never empty once laid out: at least one row.
     QList<AgendaRow> Rows{AgendaRow{}};
 
@@ -70,13 +74,29 @@ struct PracticeSession {
 
 // ---- header texts -------------------------------------------------------
 
-// A row time as the grid shows it: "6:15:00 PM"; empty for an invalid time.
+// A session's start or end as stored: a time of day in the one form every
+// time of day is kept in ("06:00 PM"); older files hold "18:00:00", a
+// date-time whose date means nothing, or another time form, all still read.
+QString StoredTimeText(const QTime& t);
+QTime StoredTimeOfDay(const QVariant& stored);
+
+// A row time as the grid and the printed agenda show it, as every time of
+// day is shown: "6:15 PM"; empty for an invalid time.
 QString AgendaTimeText(const QTime& t);
 // A segment length typed or picked: a whole number of minutes from 1 up;
 // nullopt for anything else ("", "abc", "0", "-5", "2.5").
 std::optional<qint16> ParseTimeSegment(const QString& text);
 
 // ---- opening --------------------------------------------------------------
+
+// A stored TeamMeeting value as the flag: 0 a training, 1 a team meeting;
+// nullopt for anything else (-1, 3.5, text, an empty value).
+std::optional<bool> TeamMeetingFlag(const QVariant& stored);
+// Whether the team's stored session is a team meeting: its TeamMeeting flag,
+// or, when that holds no flag, its stored agenda: a meeting when no row holds
+// a drill or a teaching moment and some row holds an item or notes.
+bool IsTeamMeeting(const QVariant& stored, qint16 teamNo, qint32 practiceId,
+                   QSqlDatabase db = DbConnection());
 
 // A new session of the team on the day: its usual practice times for that
 // weekday (Monday to Friday from the team's practice schedule, a time off the
@@ -132,6 +152,13 @@ bool PlaceDrill(PracticeSession& s, int row, qint32 drillId, QSqlDatabase db = D
 // CvError (nothing written, s unchanged) when the date or a time is invalid,
 // the segment is below 1, a text is too long, or the database fails.
 void SavePracticeSession(PracticeSession& s, QSqlDatabase db = DbConnection());
+
+// How many stored agenda rows of the session a save in its present layout
+// would turn into something else: as a team meeting, the rows that hold a
+// drill or a teaching moment (they become meeting items, their moments are
+// deleted); as a training, the meeting items and notes (they are dropped).
+// 0 for a session never saved.
+int AgendaRowsChangedBySave(const PracticeSession& s, QSqlDatabase db = DbConnection());
 
 // Removes the session's Practice, PracticeDrill and TeachingMoment rows in one
 // transaction (also when the Practice row has already gone).

@@ -35,6 +35,12 @@ void deleteAgendaRows(qint16 teamNo, qint32 practiceId, QSqlDatabase db) {
          {practiceId, practiceId, teamNo}, db);
 }
 
+// A text to store: the empty text for an empty cell, never a missing value
+// (a null QString is bound as NULL).
+QString text(const QString& t) {
+    return t.isNull() ? QStringLiteral("") : t;
+}
+
 void checkHeader(const PracticeSession& s) {
     if (!s.PracticeDate.isValid())
         CV_RAISE(Err::TypeMismatch, QStringLiteral("The session has no date."));
@@ -54,7 +60,8 @@ void SavePracticeSession(PracticeSession& s, QSqlDatabase db) {
 
     Transaction t(db);
     qint32 id = s.PracticeID;
-    const QVariantList header{s.PracticeDate, s.StartTime, s.EndTime, s.TimeSegment, s.TeamMeeting};
+    const QVariantList header{s.PracticeDate, StoredTimeText(s.StartTime),
+                              StoredTimeText(s.EndTime), s.TimeSegment, s.TeamMeeting};
     if (id != 0 && practiceExists(s.TeamNo, id, db)) {
         Exec(QStringLiteral("UPDATE Practice SET PracticeDate = ?, StartTime = ?, EndTime = ?, "
                             "TimeSegment = ?, TeamMeeting = ? WHERE TeamNo = ? AND PracticeID = ?"),
@@ -77,23 +84,37 @@ void SavePracticeSession(PracticeSession& s, QSqlDatabase db) {
             ExecCached(QStringLiteral("INSERT INTO PracticeDrill (RowNo, TeamNo, PracticeID, "
                                       "DrillID, Coach, AgendaItem, AgendaNotes) "
                                       "VALUES (?, ?, ?, 0, '', ?, ?)"),
-                       {i, s.TeamNo, id, r.Item, r.Description}, db)
+                       {i, s.TeamNo, id, text(r.Item), text(r.Description)}, db)
                 .finish();
             continue;
         }
         if (r.DrillID < 0)
             ExecCached(QStringLiteral("INSERT INTO TeachingMoment (RowNo, PracticeID, Moment) "
                                       "VALUES (?, ?, ?)"),
-                       {i, id, r.Description}, db)
+                       {i, id, text(r.Description)}, db)
                 .finish();
         ExecCached(QStringLiteral("INSERT INTO PracticeDrill (RowNo, TeamNo, PracticeID, DrillID, "
                                   "Coach, AgendaItem, AgendaNotes, TeamSplit) "
                                   "VALUES (?, ?, ?, ?, ?, '', '', ?)"),
-                   {i, s.TeamNo, id, r.DrillID, r.Coach, IsSplitRow(s, i)}, db)
+                   {i, s.TeamNo, id, r.DrillID, text(r.Coach), IsSplitRow(s, i)}, db)
             .finish();
     }
     t.commit();
     s.PracticeID = id;
+}
+
+int AgendaRowsChangedBySave(const PracticeSession& s, QSqlDatabase db) {
+    if (s.PracticeID == 0) return 0;
+    const QString changed = s.TeamMeeting
+                                ? QStringLiteral("DrillID <> 0")
+                                : QStringLiteral(
+                                      "DrillID = 0 AND (COALESCE(AgendaItem, '') <> '' OR "
+                                      "COALESCE(AgendaNotes, '') <> '')");
+    QSqlQuery q = Exec(QStringLiteral("SELECT COUNT(*) FROM PracticeDrill WHERE TeamNo = ? AND "
+                                      "PracticeID = ? AND ") +
+                           changed,
+                       {s.TeamNo, s.PracticeID}, db);
+    return q.next() ? q.value(0).toInt() : 0;
 }
 
 void DeletePracticeSession(qint16 teamNo, qint32 practiceId, QSqlDatabase db) {
@@ -156,7 +177,14 @@ qint32 CopyPracticeSession(qint16 teamNo, qint32 PID, const QDate& newDate, QSql
                                         "ORDER BY rowid LIMIT 1"),
                          {teamNo, PID}, db);
     if (!src.next()) return 0;
-    const QVariantList header{src.value(0), src.value(1), src.value(2), src.value(3)};
+    // Times of an older form are written in today's.
+    const auto time = [](const QVariant& v) -> QVariant {
+        const QTime t = StoredTimeOfDay(v);
+        return t.isValid() ? QVariant(StoredTimeText(t)) : v;
+    };
+    // The flag as it reads (another value than 0 or 1 is none).
+    const QVariantList header{time(src.value(0)), time(src.value(1)), src.value(2),
+                              IsTeamMeeting(src.value(3), teamNo, PID, db)};
     src.finish();
     Exec(QStringLiteral("INSERT INTO Practice (TeamNo, PracticeDate, StartTime, EndTime, "
                         "TimeSegment, TeamMeeting) VALUES (?, ?, ?, ?, ?, ?)"),

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "foundation/prompts.h"
 #include "foundation/trace.h"
 #include "practice/practicerecurrence.h"
 
@@ -70,13 +71,38 @@ RecurrenceDialog::RecurrenceDialog(Repeat repeat, QWidget* parent)
 
 void RecurrenceDialog::OKButton_Click() {
     Traced(QStringLiteral("OKButton_Click"), QString(), [&] {
-        // Text that is no number does nothing; the dialog stays as it is.
+        // Entries that make no copy are told; the dialog stays open for them.
         const std::optional<int> weeks = ParseRecurrenceWeeks(txtWeeks->text());
-        if (!weeks) return;
+        if (!weeks || *weeks < 1) {
+            prompts().message(windowTitle(),
+                              QStringLiteral("Enter the number of weeks as a number from 1 to "
+                                             "%1.")
+                                  .arg(MaxRecurrenceWeeks),
+                              MsgIcon::Warning, MsgButtons::Ok, this);
+            txtWeeks->setFocus();
+            txtWeeks->selectAll();
+            return;
+        }
         std::array<bool, 7> ticked{};
-        for (int i = 0; i < 7; ++i) ticked[i] = chkDay[i]->isChecked();
-        repeat_(*weeks, ticked);
+        bool any = false;
+        for (int i = 0; i < 7; ++i) any |= ticked[i] = chkDay[i]->isChecked();
+        if (!any) {
+            prompts().message(windowTitle(),
+                              QStringLiteral("Tick the days of the week on which the session "
+                                             "recurs."),
+                              MsgIcon::Warning, MsgButtons::Ok, this);
+            return;
+        }
+        // One OK makes the copies once: the dialog closes before anything
+        // else can press it again, then tells what was made.
+        OKButton->setEnabled(false);
+        const RecurrenceResult made = repeat_(*weeks, ticked);
+        accept();
+        prompts().message(windowTitle(), RecurrenceResultText(made), MsgIcon::Information,
+                          MsgButtons::Ok, parentWidget());
     });
+    // A failure leaves the dialog open to try again.
+    if (isVisible()) OKButton->setEnabled(true);
 }
 
 void RecurrenceDialog::CancelButton_Click() {

@@ -6,6 +6,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/printdraw.h"
 #include "foundation/printframe.h"
+#include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "players/namerules.h"
 #include "reports/reportcommon.h"
@@ -139,6 +140,16 @@ void OfficialFooting(const OpenedFor& on, int lines) {
     PrintAt(QStringLiteral("Date"), 8, e3 + 3000, a + 810, 0, 0);
 }
 
+// A practice day's hours as the team keeps them ("6:00:00 PM-7:30:00 PM"),
+// shown as every time of day is: "6:00 PM-7:30 PM". A part that is no time
+// prints as it stands.
+QString PracticeHours(const QString& stored) {
+    const qsizetype dash = stored.indexOf(QLatin1Char('-'));
+    if (dash < 0) return ShownTimeOfDayText(stored);
+    return ShownTimeOfDayText(stored.left(dash).trimmed()) + QLatin1Char('-') +
+           ShownTimeOfDayText(stored.mid(dash + 1).trimmed());
+}
+
 }  // namespace
 
 void PrintOfficialRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
@@ -242,8 +253,8 @@ void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
             for (int i = 0; i < entries.size() && i < days.size(); ++i) {
                 const QStringList parts = entries[i].split(QLatin1Char(','));
                 if (parts.value(0) != QLatin1String("1")) continue;
-                PrintAt(days[i] + QStringLiteral(": ") + parts.value(1), 14, f.PageLeft + 1440, y,
-                        0, 0);
+                PrintAt(days[i] + QStringLiteral(": ") + PracticeHours(parts.value(1)), 14,
+                        f.PageLeft + 1440, y, 0, 0);
                 y += step;
             }
             if (!schedule.contains(QLatin1Char('1'))) {

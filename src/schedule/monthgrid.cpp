@@ -8,6 +8,7 @@
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "schedule/gameday.h"
+#include "practice/practicesession.h"
 
 namespace corvane {
 
@@ -18,29 +19,17 @@ QDate DayOf(const QVariant& stored) {
     return ParseDateText(stored.toString());
 }
 
-// A time of day as the locale shows it in short: no seconds, no time zone,
-// so that it fits its cell.
-QString ShownTime(const QTime& t) {
-    return QLocale::system().toString(t, QLocale::ShortFormat);
-}
-
-// A practice's start or end in the general date-and-time form: the date
-// only when there is one, the time of day only when there is one.
-QString GeneralText(const QVariant& stored) {
+// A practice's start or end as the coach reads every time of day: "6:00 PM".
+// Older files hold a time of day in other forms, or a date-time whose date
+// means nothing; a text that is no time is shown as it stands.
+QString StoredPracticeTime(const QVariant& stored) {
     const QString s = stored.toString().trimmed();
     if (s.isEmpty()) return QString();
     if (s.size() > 10 && s.contains(QLatin1Char('T'))) {
         const QDateTime dt = QDateTime::fromString(s, Qt::ISODate);
-        if (dt.isValid()) {
-            QString out = QLocale::system().toString(dt.date(), QLocale::ShortFormat);
-            if (dt.time() != QTime(0, 0)) out += QLatin1Char(' ') + ShownTime(dt.time());
-            return out;
-        }
+        if (dt.isValid()) return ShownTimeOfDay(dt.time());
     }
-    const QDate d = QDate::fromString(s, Qt::ISODate);
-    if (d.isValid()) return QLocale::system().toString(d, QLocale::ShortFormat);
-    const QTime t = ParseTimeOfDay(s);
-    return t.isValid() ? ShownTime(t) : s;
+    return ShownTimeOfDayText(s);
 }
 
 }  // namespace
@@ -155,11 +144,15 @@ void FillEntries(MonthGridContent& g, qint16 teamNo) {
         {teamNo, from, to});
     entries.clear();
     while (practices.next()) {
-        const bool meeting = practices.value(4).toLongLong() != 0;
-        entries.append({DayOf(practices.value(1)),
-                        PracticeCellKey(teamNo, practices.value(0).toInt()),
-                        {meeting ? QStringLiteral("Team Meeting") : QStringLiteral("Session"),
-                         GeneralText(practices.value(2)), GeneralText(practices.value(3))}});
+        // Only 0 and 1 are the flag; another value takes the kind of the
+        // session's stored agenda, as the planner does.
+        const qint32 practiceId = practices.value(0).toInt();
+        const bool meeting = IsTeamMeeting(practices.value(4), teamNo, practiceId);
+        entries.append(
+            {DayOf(practices.value(1)),
+             PracticeCellKey(teamNo, practiceId),
+             {meeting ? QStringLiteral("Team Meeting") : QStringLiteral("Session"),
+              StoredPracticeTime(practices.value(2)), StoredPracticeTime(practices.value(3))}});
     }
     practices.finish();
     for (const Entry& e : entries) place(e.day, e.key, e.lines);

@@ -163,13 +163,16 @@ void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
         v["Visible"] = true;
         v["NumberOfGames"] = 0;
         v["TeamAmount"] = 0.0;
-        v["SeasonCaptains"] = QString();
+        v["SeasonCaptains"] = QStringLiteral("");
     }
     // Every box of the team is a single line: line breaks pasted into one
     // (an address copied with its CR LF) are not stored.
+    // An empty box is stored as the empty text, never as a missing value.
     for (auto it = v.begin(); it != v.end(); ++it)
-        if (it.value().metaType().id() == QMetaType::QString)
-            it.value() = SingleLine(it.value().toString());
+        if (it.value().metaType().id() == QMetaType::QString) {
+            const QString text = SingleLine(it.value().toString());
+            it.value() = text.isNull() ? QStringLiteral("") : text;
+        }
     for (auto it = v.cbegin(); it != v.cend(); ++it) CheckFits(kTeams, it.key(), it.value());
 
     QSqlQuery found =
@@ -187,7 +190,7 @@ void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
              binds);
     } else {
         v["TeamNo"] = teamNo;
-        v["SeasonCaptains"] = QString();  // a new team has no season captains
+        v["SeasonCaptains"] = QStringLiteral("");  // a new team has no season captains
         QStringList marks;
         for (auto it = v.cbegin(); it != v.cend(); ++it) {
             cols << QStringLiteral("[%1]").arg(CheckedColumn(kTeams, it.key()));

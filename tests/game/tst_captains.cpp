@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 
@@ -110,6 +111,10 @@ private slots:
             dlg.CancelButton_Click();
         }
         QCOMPARE(season(3), QString(""));
+        // None ticked is stored as the empty text, not as a missing value.
+        QSqlQuery stored = Exec("SELECT SeasonCaptains IS NULL FROM Teams WHERE TeamNo = 3");
+        QVERIFY(stored.next());
+        QVERIFY(!stored.value(0).toBool());
         // A team without players lists nothing and stores the empty text.
         Exec("UPDATE Teams SET SeasonCaptains = '4' WHERE TeamNo = 3");
         Exec("DELETE FROM Player WHERE TeamNo = 3");

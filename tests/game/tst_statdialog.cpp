@@ -274,6 +274,69 @@ private slots:
         QVERIFY(!clean->OKButton->isEnabled());
     }
 
+    // After a change in the last enabled box, Enter or Tab goes on to Save,
+    // not past it to the player list: the change counts before the move.
+    void changeInTheLastBoxThenSave_data() {
+        QTest::addColumn<int>("player");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("key");
+        QTest::newRow("field player, Enter") << 1 << "txtAssists" << int(Qt::Key_Return);
+        QTest::newRow("field player, Tab") << 1 << "txtAssists" << int(Qt::Key_Tab);
+        QTest::newRow("keeper, Enter") << 6 << "txtGoalsScored" << int(Qt::Key_Return);
+        QTest::newRow("keeper, Tab") << 6 << "txtGoalsScored" << int(Qt::Key_Tab);
+    }
+    void changeInTheLastBoxThenSave() {
+        QFETCH(int, player);
+        QFETCH(QString, last);
+        QFETCH(int, key);
+        auto d = open(player);
+        auto* box = d->findChild<QLineEdit*>(last);
+        QVERIFY(box);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(box, "4");
+        QVERIFY(!d->OKButton->isEnabled());  // typing alone does not enable Save
+        QTest::keyClick(box, Qt::Key(key));
+        QCOMPARE(focused(), d->OKButton);
+        QVERIFY(d->OKButton->isEnabled());
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(asked->asked.size(), 0);
+        const QString field = player == 6 ? "GoalsScored" : "Assists";
+        QCOMPARE(statRow(1, 3, player).value(field).toInt(), 4);
+        QCOMPARE(focused(), d->CPName);
+    }
+
+    // A keeper's row stored with shots on goal that are not the sum of the
+    // other three shows and saves the sum, also when the three are 0.
+    void keeperStoredShotsOnGoal_data() {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("9 over 0, 0, 0") << QVariantMap{{"ShotOnGoal", 9},
+                                                       {"OverShot", 0},
+                                                       {"GoalsBlocked", 0},
+                                                       {"GoalsScored", 0}}
+                                        << "0";
+        QTest::newRow("9 over 1, 2, 3") << QVariantMap{{"ShotOnGoal", 9},
+                                                       {"OverShot", 1},
+                                                       {"GoalsBlocked", 2},
+                                                       {"GoalsScored", 3}}
+                                        << "6";
+    }
+    void keeperStoredShotsOnGoal() {
+        QFETCH(QVariantMap, stored);
+        QFETCH(QString, shown);
+        Fixture::stat(1, 3, 6, stored);
+        auto d = open(6);
+        QCOMPARE(d->txtGSOG->text(), shown);
+        typeInto(d->txtBlocks, "1");
+        d->CPName->setFocus();
+        d->OKButton->click();
+        QCOMPARE(asked->asked.size(), 0);
+        QCOMPARE(statRow(1, 3, 6).value("ShotOnGoal").toString(), shown);
+        // A field player chosen after the keeper shows no keeper counts.
+        choose(*d, 1);
+        QCOMPARE(d->txtGSOG->text(), QString("0"));
+    }
+
     void leavingABox() {
         auto d = open(1);
         d->txtSOG->setFocus(Qt::TabFocusReason);
@@ -290,14 +353,19 @@ private slots:
 
     void refusedValues_data() {
         QTest::addColumn<QString>("text");
-        QTest::newRow("letters") << "abc";
-        QTest::newRow("half") << "2.5";
-        QTest::newRow("negative") << "-1";
-        QTest::newRow("too big") << "32768";
-        QTest::newRow("exponent") << "1e3";
+        QTest::addColumn<QString>("message");
+        const QString numeric = "Check the values. All values must be numeric";
+        const QString positive = "Check the values. All values must be 0 or more";
+        QTest::newRow("letters") << "abc" << numeric;
+        QTest::newRow("half") << "2.5" << numeric;
+        QTest::newRow("negative") << "-1" << positive;
+        QTest::newRow("minus five") << "-5" << positive;
+        QTest::newRow("too big") << "32768" << numeric;
+        QTest::newRow("exponent") << "1e3" << numeric;
     }
     void refusedValues() {
         QFETCH(QString, text);
+        QFETCH(QString, message);
         auto d = open(1);
         const int before = rowCount("GameStat");
         d->txtAssists->setFocus(Qt::TabFocusReason);
@@ -307,7 +375,7 @@ private slots:
         d->OKButton->click();
         QCOMPARE(asked->asked.size(), 1);
         QCOMPARE(asked->lastTitle(), QString("Corvane"));
-        QCOMPARE(asked->lastText(), QString("Check the values. All values must be numeric"));
+        QCOMPARE(asked->lastText(), message);
         QCOMPARE(asked->asked.last().icon, MsgIcon::Critical);
         QCOMPARE(rowCount("GameStat"), before);
         QCOMPARE(GetDBValue("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "Result").toInt(), 0);

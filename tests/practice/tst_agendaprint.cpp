@@ -105,8 +105,8 @@ private slots:
         QCOMPARE(PdfPages(pdf), 2);
         const QString one = PdfText(pdf, 1);
         const QString two = PdfText(pdf, 2);
-        for (const char* t : {"Agenda", "6:00:00 PM", "Drill 1", "Pat Coach", "Purpose 4",
-                              "7:15:00 PM", "Procedure 1", "Procedure 2", "Procedure 3"})
+        for (const char* t : {"Agenda", "6:00 PM", "Drill 1", "Pat Coach", "Purpose 4", "7:15 PM",
+                              "Procedure 1", "Procedure 2", "Procedure 3"})
             QVERIFY2(one.contains(QLatin1String(t)), t);
         QVERIFY(!one.contains("Procedure 4"));
         QVERIFY(two.contains("Procedure 4"));
@@ -207,12 +207,12 @@ private slots:
                          text.contains(QStringLiteral("Note line %1 ").arg(i)),
                      qPrintable(QString::number(i)));
         QVERIFY(text.contains("last words"));
-        QVERIFY(text.contains("7:15:00 PM"));
+        QVERIFY(text.contains("7:15 PM"));
         const int pages = PdfPages(pdf);
         QVERIFY(pages >= 2);
         // The drill is on the agenda's last page, beside it.
         QVERIFY(PdfText(pdf, pages).contains("Procedure 1"));
-        QVERIFY(PdfText(pdf, pages).contains("7:15:00 PM"));
+        QVERIFY(PdfText(pdf, pages).contains("7:15 PM"));
         Render(pdf, "agenda-long");
     }
 

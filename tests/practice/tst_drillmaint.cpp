@@ -524,15 +524,54 @@ private slots:
             QVERIFY2(darkNear(img, tip), qPrintable(QString("%1,%2").arg(tip.x()).arg(tip.y())));
         }
         QCOMPARE(img.pixelColor(208, 112), green);  // nothing beyond the end
-        // The curve: a half ellipse above the chord reaching the middle point.
+        // The curve: from the chord's ends up through the middle point.
         QVERIFY(darkNear(img, {225, 200}));
-        QVERIFY(darkNear(img, {152, 238}, 2));
+        QVERIFY(darkNear(img, {188, 210}));
+        QVERIFY(darkNear(img, {262, 210}));
         QCOMPARE(img.pixelColor(225, 240), green);  // the chord itself is not drawn
         QCOMPARE(img.pixelColor(225, 250), green);
 
         // Saved and loaded again: the same lines.
         QTest::mouseClick(dlg->OKButton, Qt::LeftButton);
         QCOMPARE(LoadDiagram(1001).lines, lines);
+    }
+
+    // Every line drawn with the mouse shows which way it runs: a horizontal
+    // and a vertical pass line end in a head, and its dotted line does not
+    // make the head dotted; a curve bends toward the point clicked, below
+    // its chord as well as above, and ends in a head too.
+    void linesShowTheirDirection() {
+        Fixture::drill(1001, "Mine");
+        open();
+        select(1001);
+        QTest::mouseClick(dlg->chkLine[StraightLine], Qt::LeftButton);
+        QCOMPARE(dlg->field().CurrentPassType, qint16(DottedPass));
+        drag({30, 40}, {150, 40});    // a pass to the right
+        drag({250, 30}, {250, 140});  // a pass down
+        QTest::mouseClick(dlg->chkPassType[0], Qt::LeftButton);
+        drag({30, 100}, {150, 100});  // a run to the right
+        QTest::mouseClick(dlg->chkLine[CurveLine], Qt::LeftButton);
+        drag({40, 200}, {200, 200});
+        QTest::mouseMove(field(), {120, 240});
+        QTest::mouseClick(field(), Qt::LeftButton, {}, {120, 240});  // below the chord
+        QCOMPARE(dlg->field().diagram.lines.size(), 4);
+        const QImage img = field()->grab().toImage();
+        shot(dlg.get(), "line-directions");
+        const QColor green = FieldColor;
+        // The heads: filled, reaching about 11 pixels back from the tip and
+        // 5 to each side of the line.
+        for (const QPoint& inside : {QPoint(144, 42), QPoint(144, 38), QPoint(248, 134),
+                                     QPoint(252, 134), QPoint(144, 102), QPoint(144, 98)})
+            QVERIFY2(darkNear(img, inside, 0),
+                     qPrintable(QString("%1,%2").arg(inside.x()).arg(inside.y())));
+        QCOMPARE(img.pixelColor(158, 40), green);  // nothing beyond the tip
+        QCOMPARE(img.pixelColor(144, 48), green);  // nor wider than the head
+        // The curve passes through the point clicked below its chord, and
+        // nothing of it lies above the chord.
+        QVERIFY(darkNear(img, {120, 240}));
+        for (int x = 60; x <= 180; x += 20) QCOMPARE(img.pixelColor(x, 190), green);
+        // Its head at the end points up along the curve, to the right.
+        QVERIFY(darkNear(img, {196, 206}, 1));
     }
 
     // A curve on an upright chord draws by its rule: no error on moves, on

@@ -238,9 +238,18 @@ private slots:
         QTest::newRow("a line lower than the figures")
             << DrillDiagram{{{0, 100, 100}}, {{StraightLine, RunLine, 0, 0, 2000, 3900, 0, 0}}}
             << 1000 + 3900.0;
-        QTest::newRow("a curve is bound by its chord")
+        // A curve bends toward its middle point: below its chord it reaches
+        // down to it.
+        QTest::newRow("a curve below its chord reaches its middle point")
             << DrillDiagram{{}, {{CurveLine, RunLine, 0, 2000, 2000, 2000, 1000, 3500}}}
-            << 1000 + 2000.0;
+            << 1000 + 3500.0;
+        // A head's side reaches below its horizontal line.
+        QTest::newRow("a head below its line")
+            << DrillDiagram{{}, {{StraightLine, RunLine, 0, 3000, 2000, 3000, 0, 0}}}
+            << 1000 + 3000 - 170 * std::sin(3.14 + 0.52);
+        QTest::newRow("a curve above its chord is bound by its ends")
+            << DrillDiagram{{}, {{CurveLine, RunLine, 0, 2000, 2000, 2500, 1000, 500}}}
+            << 1000 + 2500.0;
     }
     void textsStartBelowTheLowestFigure() {
         QFETCH(DrillDiagram, diagram);

@@ -169,14 +169,14 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<bool>("meeting");
         QTest::addColumn<QStringList>("times");
-        QTest::newRow("stored training") << 3 << 2 << QDate(2024, 3, 12) << false
-                                         << QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM",
-                                                        "6:45:00 PM", "7:00:00 PM", "7:15:00 PM"};
+        QTest::newRow("stored training")
+            << 3 << 2 << QDate(2024, 3, 12) << false
+            << QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM", "7:00 PM", "7:15 PM"};
         QTest::newRow("stored meeting") << 3 << 4 << QDate(2024, 3, 14) << true << QStringList{"1"};
         // Monday: the team's schedule says 6:00 PM to 7:30 PM.
-        QTest::newRow("new Monday") << 4 << 1 << QDate(2024, 3, 18) << false
-                                    << QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM",
-                                                   "6:45:00 PM", "7:00:00 PM", "7:15:00 PM"};
+        QTest::newRow("new Monday")
+            << 4 << 1 << QDate(2024, 3, 18) << false
+            << QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM", "7:00 PM", "7:15 PM"};
     }
     void opensFromTheCalendar() {
         QFETCH(int, week);
@@ -213,12 +213,12 @@ private slots:
         PlannerWindow* w = PlannerWindow::Instance();
         QVERIFY(w);
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
-        QCOMPARE(w->StartTime->currentText(), QStringLiteral("05:45 PM"));
+        QCOMPARE(w->StartTime->currentText(), QStringLiteral("5:45 PM"));
         QCOMPARE(w->StartTime->currentIndex(), -1);
-        QCOMPARE(w->EndTime->currentText(), QStringLiteral("07:00 PM"));
+        QCOMPARE(w->EndTime->currentText(), QStringLiteral("7:00 PM"));
         QCOMPARE(w->PracticeList->rowCount(), 5);
-        QCOMPARE(cell(w, 1, 0), QStringLiteral("5:45:00 PM"));
-        QCOMPARE(cell(w, 5, 0), QStringLiteral("6:45:00 PM"));
+        QCOMPARE(cell(w, 1, 0), QStringLiteral("5:45 PM"));
+        QCOMPARE(cell(w, 5, 0), QStringLiteral("6:45 PM"));
     }
 
     // Times and segments typed into the header boxes and confirmed with
@@ -236,7 +236,7 @@ private slots:
         QTest::newRow("segment abc") << "TimeSegment"
                                      << "abc" << 6 << true;
         QTest::newRow("end before the start") << "EndTime"
-                                              << "05:00 PM" << 1 << false;
+                                              << "5:00 PM" << 1 << false;
         QTest::newRow("start 6:10 PM") << "StartTime"
                                        << "6:10 PM" << 5 << false;
     }
@@ -279,7 +279,7 @@ private slots:
                           view->visualRect(view->model()->index(2, 0)).center());  // "20"
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
         QCOMPARE(w->PracticeList->rowCount(), 4);
-        QCOMPARE(cell(w, 4, 0), QStringLiteral("7:00:00 PM"));
+        QCOMPARE(cell(w, 4, 0), QStringLiteral("7:00 PM"));
         QCOMPARE(cell(w, 1, 1), QStringLiteral("Passing Square"));
         QVERIFY(w->isDirty());
     }
@@ -354,6 +354,101 @@ private slots:
                  QStringLiteral("Drill/Evolution"));
     }
 
+    // A stored Team Meeting value that is neither 0 nor 1 opens the session
+    // as its stored agenda is, with one warning, and Update keeps every
+    // drill and the teaching moment, storing the flag as 0.
+    void teamMeetingValueNeitherZeroNorOne_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::newRow("-1") << QVariant(-1);
+        QTest::newRow("3.5") << QVariant(3.5);
+    }
+    void teamMeetingValueNeitherZeroNorOne() {
+        QFETCH(QVariant, stored);
+        Exec("UPDATE Practice SET TeamMeeting = ? WHERE PracticeID = ?", {stored, p12});
+        const QList<int> drills{1001, 1002, -1, 1003, 1101, 1102};
+        for (int r = 1; r <= 6; ++r)
+            Fixture::row("PracticeDrill", {{"TeamNo", 1},
+                                           {"PracticeID", p12},
+                                           {"RowNo", r},
+                                           {"DrillID", drills[r - 1]},
+                                           {"Coach", "Pat Coach"},
+                                           {"AgendaItem", ""},
+                                           {"AgendaNotes", ""},
+                                           {"TeamSplit", false}});
+        Fixture::row("TeachingMoment", {{"RowNo", 3}, {"PracticeID", p12}, {"Moment", "Water"}});
+        const QString rows =
+            "SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ? AND "
+            "DrillID = ? AND RowNo = ? AND Coach = 'Pat Coach'";
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->lastText(),
+                 QString("The Team Meeting setting of this session holds \"%1\", which is "
+                         "neither 0 nor 1. The session is shown as a training, as its stored "
+                         "agenda is one; Update stores it so.")
+                     .arg(stored.toString()));
+        QVERIFY(!w->chkTeamMeeting->isChecked());
+        QCOMPARE(cell(w, 1, 1), QStringLiteral("Passing Square"));
+        QCOMPARE(cell(w, 3, 2), QStringLiteral("Water"));
+        w->SessionUpdate->trigger();
+        QCOMPARE(prompts->asked.size(), 1);
+        for (int r = 1; r <= 6; ++r) QCOMPARE(count(rows, {p12, drills[r - 1], r}), 1);
+        QCOMPARE(value("SELECT Moment FROM TeachingMoment WHERE PracticeID = ?", {p12}).toString(),
+                 QStringLiteral("Water"));
+        QCOMPARE(value("SELECT TeamMeeting FROM Practice WHERE PracticeID = ?", {p12}).toInt(), 0);
+    }
+
+    // Update asks before it turns stored rows of the other kind into rows of
+    // the kind shown; No keeps them, Yes converts. A switch the coach has
+    // agreed to asks nothing more.
+    void updateAsksBeforeConvertingTheAgenda() {
+        for (int r : {1, 2})
+            Fixture::row("PracticeDrill", {{"TeamNo", 1},
+                                           {"PracticeID", p14},
+                                           {"RowNo", r},
+                                           {"DrillID", r == 1 ? 1001 : -1},
+                                           {"TeamSplit", false}});
+        Fixture::row("TeachingMoment", {{"RowNo", 2}, {"PracticeID", p14}, {"Moment", "Water"}});
+        doubleClick(3, 4);  // the meeting of Thursday 14 March
+        PlannerWindow* w = PlannerWindow::Instance();
+        QVERIFY(w && w->chkTeamMeeting->isChecked());
+        QVERIFY(prompts->asked.isEmpty());
+        prompts->answer(MsgAnswer::No).answer(MsgAnswer::Yes);
+        w->SessionUpdate->trigger();
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->lastTitle(), QStringLiteral("Clear Agenda"));
+        QCOMPARE(prompts->lastText(),
+                 QStringLiteral("The stored agenda of this session holds 2 drill or teaching "
+                                "moment row(s). Saving it as a team meeting turns them into "
+                                "meeting items: their drills and teaching moments are lost. Do "
+                                "you want to continue?"));
+        QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ? AND DrillID <> 0",
+                       {p14}),
+                 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM TeachingMoment WHERE PracticeID = ?", {p14}), 1);
+        w->SessionUpdate->trigger();
+        QCOMPARE(prompts->asked.size(), 2);
+        QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ? AND DrillID <> 0",
+                       {p14}),
+                 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM TeachingMoment WHERE PracticeID = ?", {p14}), 0);
+
+        // The training of 12 March switched to a meeting: one question only.
+        Fixture::row("PracticeDrill", {{"TeamNo", 1},
+                                       {"PracticeID", p12},
+                                       {"RowNo", 1},
+                                       {"DrillID", 1001},
+                                       {"TeamSplit", false}});
+        w = openTuesday12();
+        prompts->answer(MsgAnswer::Yes);
+        QTest::mouseClick(w->chkTeamMeeting, Qt::LeftButton);
+        QCOMPARE(prompts->asked.size(), 3);
+        w->SessionUpdate->trigger();
+        QCOMPARE(prompts->asked.size(), 3);
+        QCOMPARE(value("SELECT TeamMeeting FROM Practice WHERE PracticeID = ?", {p12}).toInt(), 1);
+        QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p12}), 0);
+    }
+
     // After the coach picks another team in the main window, the planner
     // still saves its own team's session.
     void savesToItsOwnTeamAfterATeamSwitch_data() {
@@ -399,7 +494,7 @@ private slots:
         w->SessionUpdate->trigger();
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
         QCOMPARE(w->PracticeList->rowCount(), 3);
-        QCOMPARE(cell(w, 3, 0), QStringLiteral("7:00:00 PM"));
+        QCOMPARE(cell(w, 3, 0), QStringLiteral("7:00 PM"));
         QCOMPARE(value("SELECT TimeSegment FROM Practice WHERE PracticeID = ?", {id}).toInt(), 30);
         QCOMPARE(count("SELECT COUNT(*) FROM Practice WHERE TeamNo = 1"), newDay ? 3 : 2);
     }
@@ -700,8 +795,8 @@ private slots:
         w->SessionSplit->trigger();
         QCOMPARE(w->PracticeList->rowCount(), 7);
         QCOMPARE(cell(w, 3, 0), cell(w, 2, 0));
-        QCOMPARE(cell(w, 3, 0), QStringLiteral("6:15:00 PM"));
-        QCOMPARE(cell(w, 4, 0), QStringLiteral("6:30:00 PM"));
+        QCOMPARE(cell(w, 3, 0), QStringLiteral("6:15 PM"));
+        QCOMPARE(cell(w, 4, 0), QStringLiteral("6:30 PM"));
         QCOMPARE(cell(w, 3, 1), QString());
         rightClickTime(w, 3);
         QVERIFY(w->Timemnu->isVisible());
@@ -727,7 +822,7 @@ private slots:
         w->SessionUnsplit->trigger();
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
         QCOMPARE(w->PracticeList->rowCount(), 6);
-        QCOMPARE(cell(w, 3, 0), QStringLiteral("6:30:00 PM"));
+        QCOMPARE(cell(w, 3, 0), QStringLiteral("6:30 PM"));
         QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p12}), 1);
     }
 
@@ -809,7 +904,9 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM Practice"), sessions);
     }
 
-    // Wednesday 13 March, every 2 weeks on Monday and Thursday.
+    // Wednesday 13 March, every 2 weeks on Monday and Thursday. Entries that
+    // make nothing are told and keep the dialog open; OK closes it and says
+    // how many sessions were made, and a second run makes none twice.
     void recurrenceDialogMakesTheCopies() {
         const int p13 = Fixture::practice(1, QDate(2024, 3, 13));
         calendar->Redraw();
@@ -817,24 +914,40 @@ private slots:
         PlannerWindow* w = PlannerWindow::Instance();
         QVERIFY(w);
         QCOMPARE(w->session().PracticeID, p13);
-        int rounds = 0;
+        const int before = count("SELECT COUNT(*) FROM Practice");
+        QStringList refused;
+        bool closedAfterOk = false;
         test::WhenModal<RecurrenceDialog>([&](RecurrenceDialog* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Recurrence Criteria"));
             QCOMPARE(d->txtWeeks->text(), QStringLiteral("1"));
-            d->txtWeeks->setText("abc");
-            QTest::mouseClick(d->OKButton, Qt::LeftButton);
-            rounds = count("SELECT COUNT(*) FROM Practice");
+            for (const char* weeks : {"abc", "0", ""}) {
+                d->txtWeeks->setText(weeks);
+                QTest::mouseClick(d->OKButton, Qt::LeftButton);
+            }
             d->txtWeeks->setText("2");
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);  // no day ticked
+            for (const auto& a : prompts->asked) refused << a.text;
+            QVERIFY(d->isVisible());
+            QCOMPARE(count("SELECT COUNT(*) FROM Practice"), before);
             d->chkDay[1]->setChecked(true);
             d->chkDay[4]->setChecked(true);
             shot(d, "recurrence");
-            QTest::mouseClick(d->OKButton, Qt::LeftButton);
-            QVERIFY(d->isVisible());
-            QTest::mouseClick(d->CancelButton, Qt::LeftButton);
+            QTest::keyClick(d->txtWeeks, Qt::Key_Return);
+            closedAfterOk = !d->isVisible();
+            QTest::keyClick(d, Qt::Key_Return);  // a second Enter does nothing
         });
         w->SessionRecurrence->trigger();
-        QCOMPARE(rounds, 3);
-        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QVERIFY(closedAfterOk);
+        QCOMPARE(refused.size(), 4);
+        QCOMPARE(refused[0],
+                 QStringLiteral("Enter the number of weeks as a number from 1 to 4681."));
+        QCOMPARE(refused[1], refused[0]);
+        QCOMPARE(refused[2], refused[0]);
+        QCOMPARE(refused[3],
+                 QStringLiteral("Tick the days of the week on which the session recurs."));
+        QCOMPARE(prompts->asked.size(), 5);
+        QCOMPARE(prompts->lastTitle(), QStringLiteral("Recurrence Criteria"));
+        QCOMPARE(prompts->lastText(), QStringLiteral("4 sessions were made."));
         QSqlQuery q(DbConnection());
         QVERIFY(q.exec("SELECT PracticeDate FROM Practice WHERE PracticeID > " +
                        QString::number(std::max({p12, p13, p14})) + " ORDER BY PracticeDate"));
@@ -843,6 +956,20 @@ private slots:
         QCOMPARE(dates, QStringList({"2024-03-18", "2024-03-21", "2024-03-25", "2024-03-28"}));
         // The calendar shows the copies of the weeks it shows.
         QVERIFY(calendar->content().cell(4, 1).Key.startsWith("T1P"));
+
+        // The same recurrence once more: every day has the session already.
+        test::WhenModal<RecurrenceDialog>([&](RecurrenceDialog* d) {
+            d->txtWeeks->setText("3");
+            d->chkDay[1]->setChecked(true);
+            d->chkDay[4]->setChecked(true);
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        });
+        w->SessionRecurrence->trigger();
+        QCOMPARE(count("SELECT COUNT(*) FROM Practice"), before + 6);
+        QVERIFY2(prompts->lastText().startsWith(
+                     "2 sessions were made.\n\nThese 4 days already had the session at its "
+                     "time, so they got no second one: "),
+                 qPrintable(prompts->lastText()));
     }
 
     // A training of the base drill book with a split, a teaching moment and

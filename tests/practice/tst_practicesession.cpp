@@ -2,6 +2,7 @@
 // rows, what a save stores and loading gives back, the key after the first
 // save, delete, team splits and their undo, copies and recurrence, and saves
 // that fail part-way.
+#include <QLocale>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -120,8 +121,8 @@ private slots:
         QTest::addColumn<QString>("schedule");
         QTest::addColumn<QDate>("day");
         QTest::addColumn<QStringList>("rows");
-        const QStringList sixToHalfPastSeven{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM",
-                                             "6:45:00 PM", "7:00:00 PM", "7:15:00 PM"};
+        const QStringList sixToHalfPastSeven{"6:00 PM", "6:15 PM", "6:30 PM",
+                                             "6:45 PM", "7:00 PM", "7:15 PM"};
         QTest::newRow("Saturday") << "1,4:00 PM-5:00 PM;1,4:00 PM-5:00 PM" << QDate(2026, 9, 12)
                                   << sixToHalfPastSeven;
         QTest::newRow("Sunday") << "1,4:00 PM-5:00 PM" << QDate(2026, 9, 13) << sixToHalfPastSeven;
@@ -129,10 +130,10 @@ private slots:
             << "0,0;1,4:00 PM-5:00 PM" << QDate(2026, 9, 7) << sixToHalfPastSeven;
         QTest::newRow("Tuesday from the team")
             << "0,0;1,6:00:00 PM-7:00:00 PM" << QDate(2026, 9, 8)
-            << QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM", "6:45:00 PM"};
+            << QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM"};
         QTest::newRow("off the half hour")
             << "1,5:45 PM-7:00 PM" << QDate(2026, 9, 7)
-            << QStringList{"5:45:00 PM", "6:00:00 PM", "6:15:00 PM", "6:30:00 PM", "6:45:00 PM"};
+            << QStringList{"5:45 PM", "6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM"};
         QTest::newRow("Friday beyond a short schedule")
             << "1,4:00 PM-5:00 PM" << QDate(2026, 9, 11) << sixToHalfPastSeven;
         QTest::newRow("no schedule") << "" << Wednesday << sixToHalfPastSeven;
@@ -169,10 +170,10 @@ private slots:
         QTest::addColumn<int>("segment");
         QTest::addColumn<int>("timeRows");
         QTest::addColumn<QString>("last");
-        QTest::newRow("15") << QTime(18, 0) << QTime(19, 30) << 15 << 6 << "7:15:00 PM";
-        QTest::newRow("20") << QTime(18, 0) << QTime(19, 30) << 20 << 4 << "7:00:00 PM";
-        QTest::newRow("10") << QTime(18, 0) << QTime(19, 30) << 10 << 9 << "7:20:00 PM";
-        QTest::newRow("7") << QTime(18, 0) << QTime(19, 30) << 7 << 12 << "7:17:00 PM";
+        QTest::newRow("15") << QTime(18, 0) << QTime(19, 30) << 15 << 6 << "7:15 PM";
+        QTest::newRow("20") << QTime(18, 0) << QTime(19, 30) << 20 << 4 << "7:00 PM";
+        QTest::newRow("10") << QTime(18, 0) << QTime(19, 30) << 10 << 9 << "7:20 PM";
+        QTest::newRow("7") << QTime(18, 0) << QTime(19, 30) << 7 << 12 << "7:17 PM";
         QTest::newRow("end before start") << QTime(18, 0) << QTime(17, 0) << 15 << 0 << "";
         QTest::newRow("end equals start") << QTime(18, 0) << QTime(18, 0) << 15 << 0 << "";
         QTest::newRow("end at the last 12:00 AM") << QTime(18, 0) << QTime(0, 0) << 15 << 0 << "";
@@ -228,8 +229,8 @@ private slots:
         PracticeSession s = NewPracticeSession(1, Wednesday);
         PlaceDrill(s, 2, 101);
         SplitAgendaRow(s, 2);
-        QCOMPARE(times(s), (QStringList{"6:00:00 PM", "6:15:00 PM", "6:15:00 PM", "6:30:00 PM",
-                                        "6:45:00 PM", "7:00:00 PM", "7:15:00 PM"}));
+        QCOMPARE(times(s), (QStringList{"6:00 PM", "6:15 PM", "6:15 PM", "6:30 PM", "6:45 PM",
+                                        "7:00 PM", "7:15 PM"}));
         QCOMPARE(s.Rows[2].DrillID, 101);
         QVERIFY(s.Rows[2].Item.isEmpty());
         QVERIFY(IsSplitRow(s, 3));
@@ -238,8 +239,7 @@ private slots:
         // Laid out again (a segment change after saving), the split stays.
         SavePracticeSession(s);
         ChangeSessionTimes(s, QTime(18, 0), QTime(19, 30), 20);
-        QCOMPARE(times(s), (QStringList{"6:00:00 PM", "6:20:00 PM", "6:20:00 PM", "6:40:00 PM",
-                                        "7:00:00 PM"}));
+        QCOMPARE(times(s), (QStringList{"6:00 PM", "6:20 PM", "6:20 PM", "6:40 PM", "7:00 PM"}));
     }
 
     // New times lay the rows out again and lose none of them, saved or not.
@@ -251,12 +251,12 @@ private slots:
         PlaceDrill(s, 6, 103);
         ChangeSessionTimes(s, QTime(18, 0), QTime(18, 45), 15);
         // The empty row 7 goes; rows 5 and 6 keep their drills without a time.
-        QCOMPARE(times(s), (QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM", "", "", ""}));
+        QCOMPARE(times(s), (QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "", "", ""}));
         QCOMPARE(s.Rows[4].Item, QString("Give and Go"));
         QCOMPARE(s.Rows[5].Item, QString("Small Sided"));
         ChangeSessionTimes(s, QTime(18, 0), QTime(19, 30), 15);
-        QCOMPARE(times(s), (QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM", "6:45:00 PM",
-                                        "7:00:00 PM", "7:15:00 PM"}));
+        QCOMPARE(times(s),
+                 (QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM", "7:00 PM", "7:15 PM"}));
         QCOMPARE(s.Rows[0].Item, QString("Rondo"));
         QCOMPARE(s.Rows[5].Item, QString("Small Sided"));
         // Not a split any more once it fell below the last time row.
@@ -279,8 +279,8 @@ private slots:
         QVERIFY(q.next());
         QCOMPARE(q.value(0).toInt(), 1);
         QCOMPARE(q.value(1).toString(), QString("2026-09-09"));
-        QCOMPARE(q.value(2).toString(), QString("18:00:00"));
-        QCOMPARE(q.value(3).toString(), QString("19:30:00"));
+        QCOMPARE(q.value(2).toString(), QString("06:00 PM"));
+        QCOMPARE(q.value(3).toString(), QString("07:30 PM"));
         QCOMPARE(q.value(4).toInt(), 15);
         QCOMPARE(q.value(5).toInt(), 0);
         QVERIFY(!q.next());
@@ -291,6 +291,63 @@ private slots:
         QCOMPARE(loaded->Rows[2], AgendaRow{QTime(18, 30)});
         QCOMPARE(loaded->Rows[3].Item, QString("Teaching Moment"));
         QCOMPARE(loaded->Rows[4].Discipline, QString("Tactics"));
+    }
+
+    // Start and end are stored as every time of day is ("06:00 PM"); the
+    // older forms are still read, and a save or a copy writes them anew.
+    void storedTimes_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+        QTest::newRow("QTime text") << "18:00:00"
+                                    << "19:30:00";
+        QTest::newRow("stored form") << "06:00 PM"
+                                     << "07:30 PM";
+        QTest::newRow("short form") << "6:00 PM"
+                                    << "7:30 PM";
+        QTest::newRow("long form") << "6:00:00 PM"
+                                   << "7:30:00 PM";
+        QTest::newRow("date-time") << "1899-12-30T18:00:00"
+                                   << "1899-12-30T19:30:00";
+    }
+    void storedTimes() {
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        const int id = Fixture::practice(1, Wednesday);
+        Exec("UPDATE Practice SET StartTime = ?, EndTime = ? WHERE PracticeID = ?",
+             {start, end, id});
+        auto s = LoadPracticeSession(1, id);
+        QVERIFY(s);
+        QCOMPARE(s->StartTime, QTime(18, 0));
+        QCOMPARE(s->EndTime, QTime(19, 30));
+        QCOMPARE(times(*s).first(), QString("6:00 PM"));
+        const qint32 copy = CopyPracticeSession(1, id, Wednesday.addDays(7));
+        SavePracticeSession(*s);
+        for (int p : {id, int(copy)}) {
+            QSqlQuery q = Exec("SELECT StartTime, EndTime FROM Practice WHERE PracticeID = ?", {p});
+            QVERIFY(q.next());
+            QCOMPARE(q.value(0).toString(), QString("06:00 PM"));
+            QCOMPARE(q.value(1).toString(), QString("07:30 PM"));
+        }
+    }
+
+    // Empty texts are stored as the empty text, never as a missing value:
+    // a training's coach and teaching moment, a meeting's item and notes.
+    void emptyTextsStoredEmpty() {
+        PracticeSession s = NewPracticeSession(1, Wednesday);
+        PlaceDrill(s, 1, 101);
+        PlaceDrill(s, 2, TeachingMomentID);
+        QVERIFY(s.Rows[0].Coach.isNull());
+        SavePracticeSession(s);
+        QCOMPARE(count("SELECT count(*) FROM PracticeDrill WHERE Coach IS NULL OR AgendaItem IS "
+                       "NULL OR AgendaNotes IS NULL"),
+                 0);
+        QCOMPARE(count("SELECT count(*) FROM TeachingMoment WHERE Moment = ''"), 1);
+        SetTeamMeeting(s, true);
+        s.Rows[0].DrillID = 1;  // an item with neither text nor notes
+        SavePracticeSession(s);
+        QCOMPARE(count("SELECT count(*) FROM PracticeDrill WHERE Coach = '' AND AgendaItem = '' "
+                       "AND AgendaNotes = ''"),
+                 1);
     }
 
     // The second save updates the session the first one added; removing the
@@ -304,7 +361,7 @@ private slots:
         SavePracticeSession(s);
         QCOMPARE(s.PracticeID, id);
         QCOMPARE(count("SELECT count(*) FROM Practice"), 1);
-        QCOMPARE(count("SELECT count(*) FROM Practice WHERE StartTime = '17:00:00'"), 1);
+        QCOMPARE(count("SELECT count(*) FROM Practice WHERE StartTime = '05:00 PM'"), 1);
         QCOMPARE(storedRows(id),
                  (QStringList{"1:101:Pat Coach:::0", "2:102::::0", "5:103:All Coaches:::1"}));
         QCOMPARE(storedMoments(id), QStringList{});
@@ -338,8 +395,8 @@ private slots:
         Fixture::row("TeachingMoment", {{"RowNo", 9}, {"PracticeID", id}, {"Moment", "Water"}});
         auto s = LoadPracticeSession(1, id);
         QVERIFY(s);
-        QCOMPARE(times(*s), (QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM", "6:45:00 PM", "",
-                                         "", "", "", ""}));
+        QCOMPARE(times(*s),
+                 (QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM", "", "", "", "", ""}));
         const PracticeSession before = *s;
         SavePracticeSession(*s);
         QCOMPARE(storedRows(id),
@@ -372,6 +429,93 @@ private slots:
         QVERIFY(SwitchLayoutClearsAgenda(fresh));  // its time rows
         SetTeamMeeting(fresh, true);
         QVERIFY(!SwitchLayoutClearsAgenda(fresh));
+    }
+
+    // A TeamMeeting value other than 0 or 1 is no flag: the session takes the
+    // kind of its stored agenda and names the value, and a save keeps every
+    // stored row and teaching moment, with the flag written as 0 or 1.
+    void teamMeetingOtherThanAFlag_data() {
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<bool>("meetingRows");  // the agenda holds meeting items, else drills
+        QTest::addColumn<bool>("meeting");      // the session as loaded
+        QTest::addColumn<QString>("bad");       // BadTeamMeeting
+        QTest::newRow("0, drills") << QVariant(0) << false << false << "";
+        QTest::newRow("1, meeting items") << QVariant(1) << true << true << "";
+        QTest::newRow("-1, drills") << QVariant(-1) << false << false << "-1";
+        QTest::newRow("3.5, drills") << QVariant(3.5) << false << false << "3.5";
+        QTest::newRow("2, drills") << QVariant(2) << false << false << "2";
+        QTest::newRow("-1, meeting items") << QVariant(-1) << true << true << "-1";
+        QTest::newRow("3.5, meeting items") << QVariant(3.5) << true << true << "3.5";
+        QTest::newRow("text, drills") << QVariant("yes") << false << false << "yes";
+        QTest::newRow("empty, drills") << QVariant() << false << false << "empty";
+    }
+    void teamMeetingOtherThanAFlag() {
+        QFETCH(QVariant, stored);
+        QFETCH(bool, meetingRows);
+        QFETCH(bool, meeting);
+        QFETCH(QString, bad);
+        const int id = Fixture::practice(1, Wednesday);
+        Exec("UPDATE Practice SET TeamMeeting = ? WHERE PracticeID = ?", {stored, id});
+        if (meetingRows) {
+            for (int r : {1, 3})
+                Fixture::row("PracticeDrill", {{"RowNo", r},
+                                               {"TeamNo", 1},
+                                               {"PracticeID", id},
+                                               {"DrillID", 0},
+                                               {"Coach", ""},
+                                               {"AgendaItem", QString("Item %1").arg(r)},
+                                               {"AgendaNotes", "Notes"}});
+        } else {
+            storeRow(id, 1, 101, false, "Pat Coach");
+            storeRow(id, 2, 102);
+            storeRow(id, 3, -1);
+            storeRow(id, 4, 101);
+            storeRow(id, 5, 102);
+            storeRow(id, 6, 103);
+            Fixture::row("TeachingMoment", {{"RowNo", 3}, {"PracticeID", id}, {"Moment", "Water"}});
+        }
+        const QStringList rows = storedRows(id);
+        const QStringList moments = storedMoments(id);
+
+        const auto s = LoadPracticeSession(1, id);
+        QVERIFY(s);
+        QCOMPARE(s->TeamMeeting, meeting);
+        QCOMPARE(s->BadTeamMeeting, bad);
+        QCOMPARE(s->Rows.size(), meetingRows ? 3 : 6);
+        QCOMPARE(s->Rows[0].Item, meetingRows ? QString("Item 1") : QString("Rondo"));
+        QCOMPARE(AgendaRowsChangedBySave(*s), 0);
+        PracticeSession saved = *s;
+        SavePracticeSession(saved);
+        QCOMPARE(storedRows(id), rows);
+        QCOMPARE(storedMoments(id), moments);
+        QCOMPARE(count("SELECT TeamMeeting FROM Practice WHERE PracticeID = ?", {id}),
+                 meeting ? 1 : 0);
+        QVERIFY(LoadPracticeSession(1, id)->BadTeamMeeting.isEmpty());
+    }
+
+    // What a save in the shown layout would convert of the stored agenda,
+    // counted so that the planner can ask first.
+    void rowsChangedBySave() {
+        // A meeting flag over drill rows and a teaching moment.
+        const int id = Fixture::practice(1, Wednesday, QTime(18, 0), QTime(19, 30), true);
+        storeRow(id, 1, 101);
+        storeRow(id, 2, -1);
+        Fixture::row("TeachingMoment", {{"RowNo", 2}, {"PracticeID", id}, {"Moment", "Water"}});
+        Fixture::row("PracticeDrill", {{"RowNo", 3},
+                                       {"TeamNo", 1},
+                                       {"PracticeID", id},
+                                       {"DrillID", 0},
+                                       {"AgendaItem", "Fees"}});
+        auto s = LoadPracticeSession(1, id);
+        QVERIFY(s && s->TeamMeeting && s->BadTeamMeeting.isEmpty());
+        QCOMPARE(AgendaRowsChangedBySave(*s), 2);
+        SetTeamMeeting(*s, false);
+        QCOMPARE(AgendaRowsChangedBySave(*s), 1);
+        QCOMPARE(AgendaRowsChangedBySave(NewPracticeSession(1, Wednesday)), 0);
+        // Another team's rows under the same number are not this session's.
+        PracticeSession other = *s;
+        other.TeamNo = 2;
+        QCOMPARE(AgendaRowsChangedBySave(other), 0);
     }
 
     // The session is the one the planner was opened for, whatever the main
@@ -509,8 +653,8 @@ private slots:
         QCOMPARE(storedRows(other), QStringList{"5:101::::0"});
         QCOMPARE(storedMoments(other), QStringList{"6:Keep"});
         QCOMPARE(s->Rows[4].Description, QString("Water"));
-        QCOMPARE(times(*s), (QStringList{"6:00:00 PM", "6:15:00 PM", "6:30:00 PM", "6:45:00 PM",
-                                         "7:00:00 PM", "7:15:00 PM"}));
+        QCOMPARE(times(*s),
+                 (QStringList{"6:00 PM", "6:15 PM", "6:30 PM", "6:45 PM", "7:00 PM", "7:15 PM"}));
         QCOMPARE(*s, *LoadPracticeSession(1, id));
     }
 
@@ -660,6 +804,45 @@ private slots:
             QCOMPARE(storedMoments(c->PracticeID), storedMoments(s.PracticeID));
         }
         QVERIFY_THROWS_EXCEPTION(CvError, RepeatPracticeSession(1, 0, s.PracticeDate, 2, days));
+    }
+
+    // A recurrence run twice makes nothing twice: a day that has a session
+    // of the team at the session's start time (in any stored form) gets no
+    // second one; a session at another time does not count.
+    void repeatMakesNoSessionTwice() {
+        PracticeSession s = training();
+        SavePracticeSession(s);
+        std::array<bool, 7> days{};
+        days[1] = days[4] = true;
+        // Monday 14 September: the team's session in the older form; Thursday
+        // 17 September: a session at 5:00 PM; Monday 21: another team's.
+        Fixture::row("Practice", {{"TeamNo", 1},
+                                  {"PracticeDate", "2026-09-14"},
+                                  {"StartTime", "18:00:00"},
+                                  {"EndTime", "19:00:00"},
+                                  {"TimeSegment", 15},
+                                  {"TeamMeeting", 0}});
+        Fixture::practice(1, QDate(2026, 9, 17), QTime(17, 0), QTime(18, 0));
+        Fixture::practice(2, QDate(2026, 9, 21));
+        const int before = count("SELECT count(*) FROM Practice");
+        const RecurrenceResult first = RepeatPracticeSession(1, s.PracticeID, Wednesday, 2, days);
+        QCOMPARE(first.copies.size(), 3);
+        QCOMPARE(first.skipped, QList<QDate>{QDate(2026, 9, 14)});
+        const RecurrenceResult second = RepeatPracticeSession(1, s.PracticeID, Wednesday, 2, days);
+        QCOMPARE(second.copies.size(), 0);
+        QCOMPARE(second.skipped.size(), 4);
+        QCOMPARE(count("SELECT count(*) FROM Practice"), before + 3);
+        QCOMPARE(count("SELECT count(*) FROM Practice WHERE TeamNo = 1 AND PracticeDate = "
+                       "'2026-09-17'"),
+                 2);
+        QCOMPARE(RecurrenceResultText(first),
+                 QString("3 sessions were made.\n\nThis day already had the session at its "
+                         "time, so it got no second one: %1.")
+                     .arg(QLocale().toString(QDate(2026, 9, 14), QLocale::ShortFormat)));
+        RecurrenceResult one;
+        one.copies = {7};
+        QCOMPARE(RecurrenceResultText(one), QString("1 session was made."));
+        QCOMPARE(RecurrenceResultText(RecurrenceResult{}), QString("No session was made."));
     }
 
     void copyOfAMeetingStaysAMeeting() {

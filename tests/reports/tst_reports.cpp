@@ -515,7 +515,9 @@ private slots:
         Exec(
             "UPDATE Teams SET TeamPracticeSchedule = ?, TeamCoach1Phone = '555-0101', "
             "TeamCoach1Mobile = '555-0199', TeamCoach1Email = 'pat@example.org' WHERE TeamNo = 1",
-            {"1,6:00 PM-7:30 PM;0,0;1,5:30 PM-7:00 PM;0,0;0,0"});
+            // The team editor's form and the stored form of a time of day:
+            // both print as every time of day is shown.
+            {"1,6:00:00 PM-7:30:00 PM;0,0;1,05:30 PM-07:00 PM;0,0;0,0"});
         Exec(
             "UPDATE Player SET MomFirstName = 'Mary', MomLastName = 'Smith', DadFirstName = "
             "'Joe', DadLastName = 'Brown', PhoneNo = '555-1234', Email = 'smith@example.org' "

@@ -99,6 +99,41 @@ private slots:
         QCOMPARE(filled, 6);
     }
 
+    // A practice shows its times as every time of day is shown, whatever
+    // form its row holds them in, and its kind by a TeamMeeting of 0 or 1
+    // only; another value takes the kind of the stored agenda.
+    void practiceTimesAndKind_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QVariant>("meeting");
+        QTest::addColumn<int>("drillId");  // of the one stored agenda row
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("QTime text") << "18:00:00" << QVariant(0) << 5 << "Session";
+        QTest::newRow("stored form") << "06:00 PM" << QVariant(1) << 0 << "Team Meeting";
+        QTest::newRow("long form") << "6:00:00 PM" << QVariant(0) << 5 << "Session";
+        QTest::newRow("date-time") << "1899-12-30T18:00:00" << QVariant(0) << 5 << "Session";
+        QTest::newRow("-1 over drills") << "06:00 PM" << QVariant(-1) << 5 << "Session";
+        QTest::newRow("3.5 over meeting items")
+            << "06:00 PM" << QVariant(3.5) << 0 << "Team Meeting";
+    }
+    void practiceTimesAndKind() {
+        QFETCH(QString, start);
+        QFETCH(QVariant, meeting);
+        QFETCH(int, drillId);
+        QFETCH(QString, kind);
+        const int id = test::Fixture::practice(1, QDate(2024, 9, 4));
+        Exec(
+            "UPDATE Practice SET StartTime = ?, EndTime = '19:30:00', TeamMeeting = ? "
+            "WHERE PracticeID = ?",
+            {start, meeting, id});
+        test::Fixture::row("PracticeDrill", {{"TeamNo", 1},
+                                             {"PracticeID", id},
+                                             {"RowNo", 1},
+                                             {"DrillID", drillId},
+                                             {"AgendaItem", drillId ? "" : "Fees"}});
+        const MonthGridContent g = BuildMonthGrid(1, QDate(2024, 9, 1));
+        QCOMPARE(g.cell(1, 3).Lines, QStringList({"4", kind, "6:00 PM", "7:30 PM"}));
+    }
+
     void conflicts() {
         test::Fixture::game(1, 11, 2, QDate(2024, 9, 10));
         test::Fixture::game(1, 12, 3, QDate(2024, 9, 10));

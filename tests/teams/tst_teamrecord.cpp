@@ -461,6 +461,27 @@ private slots:
         QCOMPARE(count("Teams", 5), 1);
     }
 
+    // A new team's empty boxes are stored as the empty text, never as a
+    // missing value, from either form; readers take both alike.
+    void emptyBoxesStoredEmpty_data() {
+        QTest::addColumn<int>("form");
+        QTest::newRow("wizard") << int(TeamForm::Wizard);
+        QTest::newRow("editor") << int(TeamForm::Editor);
+    }
+    void emptyBoxesStoredEmpty() {
+        QFETCH(int, form);
+        SaveTeamRecord(TeamForm(form), fullRecord("3"));
+        for (const char* column : {"SeasonCaptains", "AltColor", "EmailSendTo", "TeamCoach1Add",
+                                   "TeamCoach2", "TeamCoach2Phone", "TeamCoach3Email"}) {
+            QSqlQuery q =
+                Exec(QString("SELECT [%1] IS NULL, [%1] FROM Teams WHERE TeamNo = 3").arg(column));
+            QVERIFY(q.next());
+            QVERIFY2(!q.value(0).toBool(), column);
+            QCOMPARE(q.value(1).toString(), QString());
+        }
+        QCOMPARE(LoadTeamRecord(3).coaches[1].name, QString());
+    }
+
     void wizardSaveWritesNewTeamValues() {
         TeamRecord r = fullRecord("3");
         r.manageFees = true;

@@ -56,8 +56,7 @@ int count(const QString& sql) {
 }
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-players");
-    QVERIFY(w->grab().save("/tmp/shots-players/" + name + ".png"));
+    QVERIFY(w->grab().save(test::ShotsDir("players") + name + ".png"));
 }
 
 void click(QAbstractButton* b) {
@@ -344,6 +343,112 @@ private slots:
         QCOMPARE(main->loads, QList<qint16>{1});
     }
 
+    // Close, Escape and the close box ask before what was typed is dropped:
+    // Yes saves and closes, No closes, Cancel keeps the editor as it is.
+    void closingWithChangesAsks_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<MsgAnswer>("answer");
+        for (const char* way : {"Close", "Escape", "close box"})
+            for (const auto& [name, a] :
+                 {std::pair{"yes", MsgAnswer::Yes}, std::pair{"no", MsgAnswer::No},
+                  std::pair{"cancel", MsgAnswer::Cancel}})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(way, name))) << way << a;
+    }
+    void closingWithChangesAsks() {
+        QFETCH(QString, way);
+        QFETCH(MsgAnswer, answer);
+        auto w = open();
+        choose(w->CPlayer, "Nguyen, Minh");
+        const QString before = field(1, 4, "DadFirstName").toString();
+        QVERIFY(!w->isChanged());
+        w->PlyrTab->setCurrentIndex(2);
+        typeInto(w->dad.FirstName, "Tuan");
+        QVERIFY(w->isChanged());
+        asked->answer(answer);
+        if (way == "Close") click(w->CancelButton);
+        if (way == "Escape") QTest::keyClick(w->dad.FirstName, Qt::Key_Escape);
+        if (way == "close box") w->close();
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->asked[0].title, QString("Player Information"));
+        QCOMPARE(asked->asked[0].text, QString("Do you want to save the changes to Nguyen, Minh?"));
+        QCOMPARE(asked->asked[0].buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(asked->asked[0].icon, MsgIcon::Question);
+        QCOMPARE(w->isVisible(), answer == MsgAnswer::Cancel);
+        QCOMPARE(field(1, 4, "DadFirstName").toString(),
+                 answer == MsgAnswer::Yes ? QString("Tuan") : before);
+        if (answer == MsgAnswer::Cancel) {
+            QCOMPARE(w->dad.FirstName->text(), QString("Tuan"));
+            QVERIFY(w->isChanged());
+            if (way == "Close") shot(w.get(), "editor-kept-after-cancel");
+        }
+    }
+
+    // Unchanged, just saved, or only an empty new player: no question. Items
+    // waiting for Update are changes too: Yes writes them with the player.
+    void closingWithoutChangesOrWithItems() {
+        auto w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        click(w->CancelButton);
+        QVERIFY(!w->isVisible());
+        QVERIFY(asked->asked.isEmpty());
+
+        w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        typeInto(w->txtPhone, "555-2020");
+        click(w->OKButton);
+        QVERIFY(!w->isChanged());
+        QTest::keyClick(w->txtPhone, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QVERIFY(asked->asked.isEmpty());
+
+        w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        click(w->OpenBtn);
+        for (const char* t : {"first touch", "weak foot"}) {
+            asked->answerText(t);
+            click(w->AddBtn);
+        }
+        w->NoteList->setCurrentRow(1);
+        click(w->UpBtn);
+        asked->clear();
+        asked->answer(MsgAnswer::Yes);
+        click(w->CancelButton);
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->asked[0].text, QString("Do you want to save the changes to Garcia, Ana?"));
+        QVERIFY(!w->isVisible());
+        QSqlQuery q = Exec(
+            "SELECT Note FROM PlayerNotes WHERE TeamNo = 1 AND PlayerNo = 2 ORDER BY Priority");
+        QStringList stored;
+        while (q.next()) stored << q.value(0).toString();
+        QCOMPARE(stored, QStringList({"weak foot", "first touch"}));
+    }
+
+    // Yes with a change that cannot be saved: the coach is told why and the
+    // editor stays with what was typed.
+    void closingWithAnUnsavableChange() {
+        auto w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        typeInto(w->txtJerseyNo, "99999");
+        asked->answer(MsgAnswer::Yes);
+        click(w->CancelButton);
+        QCOMPARE(asked->asked.size(), 2);
+        QCOMPARE(asked->lastTitle(), QString("Invalid Data"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->txtJerseyNo->text(), QString("99999"));
+        typeInto(w->txtPlayerLastName, "");
+        asked->answer(MsgAnswer::Yes);
+        click(w->CancelButton);
+        QCOMPARE(asked->asked.size(), 4);
+        QCOMPARE(asked->asked[2].text, QString("Do you want to save the changes to Ana?"));
+        QCOMPARE(asked->lastText(), QString("The player has no last name. Enter it and save "
+                                            "again, or close without saving."));
+        QVERIFY(w->isVisible());
+        asked->answer(MsgAnswer::No);
+        click(w->CancelButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(field(1, 2, "PlayerLastName").toString(), QString("Garcia"));
+    }
+
     void addPlayerCancelled() {
         auto w = open();
         asked->cancelInput().cancelInput();
@@ -570,7 +675,9 @@ private slots:
         QCOMPARE(count("SELECT count(*) FROM Player WHERE PlayerNo = 5"), 1);
         w->TeamList->setCurrentRow(1);
         click(w->CopyBtn);
-        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 3 AND PlayerNo = 5"), 1);
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 3 AND PlayerNo = 1 AND "
+                       "PlayerLastName = 'Okafor'"),
+                 1);
         QCOMPARE(w->TeamList->count(), 1);
         QCOMPARE(asked->asked.size(), 0);
     }
@@ -592,7 +699,7 @@ private slots:
         QCOMPARE(asked->lastTitle(), QString("Corvane"));
         QCOMPARE(asked->lastText(), QString("Zimmer, Paul has been added."));
         QCOMPARE(asked->asked.last().icon, MsgIcon::Information);
-        QCOMPARE(field(2, 150, "TeamNo").toInt(), 2);
+        QCOMPARE(field(2, 3, "PlayerLastName").toString(), QString("Zimmer"));
         QCOMPARE(main->loads, QList<qint16>{2});
         QVERIFY(w->CPlayer->findText("Zimmer, Paul") >= 0);
         QVERIFY(dialog.PlayerList->findItems("Zimmer, Paul", Qt::MatchExactly).isEmpty());

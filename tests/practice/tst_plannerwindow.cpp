@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -69,8 +70,7 @@ QVariant value(const QString& sql, const QVariantList& values = {}) {
 }
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath(QStringLiteral("/tmp/shots-planner"));
-    w->grab().save(QStringLiteral("/tmp/shots-planner/") + name + QStringLiteral(".png"));
+    w->grab().save(test::ShotsDir(QStringLiteral("planner")) + name + QStringLiteral(".png"));
 }
 
 QListWidgetItem* itemNamed(QListWidget* list, const QString& text) {
@@ -630,6 +630,68 @@ private slots:
                  -1);
         QCOMPARE(value("SELECT Moment FROM TeachingMoment WHERE PracticeID = ?", {p12}).toString(),
                  QStringLiteral("Heads up when you receive"));
+    }
+
+    // Closing with changes (caption "(Dirty)") asks first: Yes saves and
+    // closes, No drops them and closes, Cancel keeps the window and the
+    // changes; a save that fails keeps the window. Unchanged, it just closes.
+    void closingWithChangesAsks_data() {
+        QTest::addColumn<bool>("closeButton");
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<bool>("failing");
+        for (bool button : {true, false})
+            for (const auto& [name, a] :
+                 {std::pair{"yes", MsgAnswer::Yes}, std::pair{"no", MsgAnswer::No},
+                  std::pair{"cancel", MsgAnswer::Cancel}})
+                QTest::newRow(qPrintable(QString(button ? "Close, " : "close box, ") + name))
+                    << button << a << false;
+        QTest::newRow("Close, yes, the save fails") << true << MsgAnswer::Yes << true;
+    }
+    void closingWithChangesAsks() {
+        QFETCH(bool, closeButton);
+        QFETCH(MsgAnswer, answer);
+        QFETCH(bool, failing);
+        QPointer<PlannerWindow> w = openTuesday12();
+        QVERIFY(w);
+        // Unchanged: closed without a question.
+        QTest::mouseClick(w->CloseBtn, Qt::LeftButton);
+        QTRY_VERIFY(!w);
+        QVERIFY(prompts->asked.isEmpty());
+        w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 2, 1);
+        pick(w->DrillList, "Dribble Gates");
+        QVERIFY(w->windowTitle().endsWith("(Dirty)"));
+        std::unique_ptr<test::InjectedFailure> failure;
+        if (failing)
+            failure = std::make_unique<test::InjectedFailure>(test::Injected::Trigger,
+                                                              "PracticeDrill", "INSERT");
+        prompts->answer(answer);
+        if (closeButton)
+            QTest::mouseClick(w->CloseBtn, Qt::LeftButton);
+        else
+            w->close();
+        QVERIFY(!prompts->asked.isEmpty());
+        QCOMPARE(prompts->asked[0].title, QStringLiteral("Training Session Planning"));
+        QCOMPARE(prompts->asked[0].text,
+                 QStringLiteral("Do you want to save the changes to the training session of ") +
+                     shownDate(QDate(2024, 3, 12)) + "?");
+        QCOMPARE(prompts->asked[0].buttons, MsgButtons::YesNoCancel);
+        const int stored = count(
+            "SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ? AND DrillID = 1002", {p12});
+        if (failing || answer == MsgAnswer::Cancel) {
+            QCOMPARE(prompts->asked.size(), failing ? 2 : 1);
+            QVERIFY(w && w->isVisible());
+            QVERIFY(w->isDirty());
+            QCOMPARE(cell(w, 2, 1), QStringLiteral("Dribble Gates"));
+            QCOMPARE(stored, 0);
+            if (!failing) shot(w, "training-kept-after-cancel");
+            prompts->clear();
+            return;
+        }
+        QCOMPARE(prompts->asked.size(), 1);
+        QTRY_VERIFY(!w);
+        QCOMPARE(stored, answer == MsgAnswer::Yes ? 1 : 0);
     }
 
     void deleteAsksFirst() {

@@ -6,9 +6,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
+#include "foundation/state.h"
 #include "foundation/trace.h"
 #include "teams/fees.h"
 #include "teams/money.h"
@@ -71,6 +74,9 @@ MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent)
     g->addWidget(CancelButton, 5, 0, 1, 2, Qt::AlignCenter);
 
     connect(MoneyList, &QTableWidget::cellClicked, this, [this] { MoneyList_Click(); });
+    // The edit box rides on the cell it edits when the grid scrolls.
+    connect(MoneyList->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { placeEditBox(); });
     connect(txtEditBox, &QLineEdit::textChanged, this, [this] { txtEditBox_Change(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
     Form_Load();
@@ -139,8 +145,10 @@ void MoneyDialog::MoneyList_Click() {
             txtEditBox->setVisible(false);
             return;
         }
-        const QRect cell = MoneyList->visualRect(MoneyList->model()->index(row, col));
-        txtEditBox->setGeometry(cell.adjusted(2, 1, -1, 0));
+        // A row the grid shows only in part is scrolled into view now, not
+        // later by the grid on its own (which left the box over the next row).
+        MoneyList->scrollTo(MoneyList->model()->index(row, col));
+        placeEditBox();
         const QTableWidgetItem* it = MoneyList->item(row, col);
         const QString text = it ? it->text() : QString();
         editStartText_ = text;
@@ -158,6 +166,13 @@ void MoneyDialog::MoneyList_Click() {
         txtEditBox->setVisible(true);
         txtEditBox->setFocus(Qt::MouseFocusReason);
     });
+}
+
+void MoneyDialog::placeEditBox() {
+    const int row = MoneyList->currentRow();
+    if (row < 0) return;
+    const QRect cell = MoneyList->visualRect(MoneyList->model()->index(row, 1));
+    txtEditBox->setGeometry(cell.adjusted(2, 1, -1, 0));
 }
 
 void MoneyDialog::txtEditBox_Change() {
@@ -234,7 +249,10 @@ bool MoneyDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ShowFeeManagement(const OpenedFor& on, QWidget* parent) {
     MoneyDialog window(on, parent);
-    window.exec();
+    // Stored amounts change the colours of the main window's names.
+    if (window.exec() != QDialog::Accepted) return;
+    MainView* main = TheMainView();
+    if (main && App.CurrentTeamNo == on.TeamNo) main->LoadTeam(on.TeamNo);
 }
 
 void ShowFeeManagement(QWidget* parent) {

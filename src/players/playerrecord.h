@@ -25,6 +25,7 @@ struct ParentData {
     QString lastName, firstName;
     bool sameAdd = false;  // "Address same as player"
     QString address, city, state, zip, phone, altPhone, email;
+    bool operator==(const ParentData&) const = default;
 };
 
 struct PlayerRecord {
@@ -36,6 +37,7 @@ struct PlayerRecord {
     QString phone, altPhone, email;
     std::array<bool, PositionCount> positions{};
     ParentData mom, dad;
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 // What the editor shows when it has been cleared: every box empty, the
@@ -119,8 +121,9 @@ struct CopyTarget {
     QString caption;  // TeamCaption
     qint16 teamNo = 0;
 };
-// The teams the player can be copied to: every team where his number is free.
-QList<CopyTarget> CopyTargets(qint16 playerNo);
+// The teams the player of sourceTeam can be copied to: every other team that
+// has no player of his name ("Last, First", exactly). Empty when he has no row.
+QList<CopyTarget> CopyTargets(qint16 sourceTeam, qint16 playerNo);
 
 // A player of another team that can be taken over: "Last, First", and his
 // team and number kept apart (numbers of 100 and above are themselves).
@@ -129,14 +132,17 @@ struct ImportCandidate {
     qint16 teamNo = 0;
     qint16 playerNo = 0;
 };
-// One entry per name, from the highest team whose row's number is free on
-// teamNo, sorted by last and first name.
+// One entry per name of the other teams' players, from the highest team
+// that has it, sorted by last and first name; names teamNo already has are
+// left out.
 QList<ImportCandidate> ImportCandidates(qint16 teamNo);
 
-// Copies the stored row of (sourceTeam, playerNo) to destTeam with amount
-// paid 0; nothing when the source has no row. Raises, copying nothing, when
-// the number is not free on destTeam. Traced as "CopyPlayer".
-void CopyPlayer(qint16 lcPlyrNo, qint16 SourceTeam, qint16 DestTeam);
+// Copies the stored row of (sourceTeam, playerNo) to destTeam under the
+// number a new player of destTeam would get (NewPlayerNumber), with amount
+// paid 0; answers that number. Nothing, and 0, when the source has no row.
+// Raises, copying nothing, when destTeam has no number left. Traced as
+// "CopyPlayer".
+qint16 CopyPlayer(qint16 lcPlyrNo, qint16 SourceTeam, qint16 DestTeam);
 
 // --- Improvement items ----------------------------------------------------
 

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "foundation/dataaccess.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/mainview.h"
 #include "foundation/previewwindow.h"
@@ -808,15 +809,17 @@ void PlayerInfoDialog::CopyBtn_Click() {
 
 void PlayerInfoDialog::AddBtn_Click() {
     Traced("AddBtn_Click", QString(), [&] {
+        // The box takes no more than the item's column holds, on one line.
         const QString answer =
             prompts()
-                .input(QStringLiteral("Improvement Item"),
-                       QStringLiteral("Enter the item that needs improvement."), QString(), this)
+                .inputLine(QStringLiteral("Improvement Item"),
+                           QStringLiteral("Enter the item that needs improvement."), QString(),
+                           TextWidth("PlayerNotes", "Note"), this)
                 .value_or(QString());
         if (answer.isEmpty()) return;
         const qint16 playerNo = selectedPlayerNo();
         const qint32 id = AddNoteItem(openedFor_.TeamNo, playerNo, answer, NoteList->count());
-        auto* item = new QListWidgetItem(answer);
+        auto* item = new QListWidgetItem(SingleLine(answer));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setData(Qt::UserRole, id);
         movingNotes_ = true;

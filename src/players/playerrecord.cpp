@@ -152,6 +152,8 @@ std::optional<PlayerRecord> LoadPlayerRecord(qint16 teamNo, qint16 playerNo) {
     r.city = text("City");
     r.state = text("State");
     r.zip = text("ZipCode");
+    // Older files hold "0" for a zip code never entered.
+    if (r.zip == QLatin1String("0")) r.zip.clear();
     const QDate born = value("BirthDate").toDate();
     if (born.isValid()) r.birthDate = born;
     r.phone = text("PhoneNo");
@@ -204,8 +206,8 @@ qint16 SavePlayerRecord(qint16 teamNo, const PlayerRecord& r, const QList<NoteIt
     v["Address"] = r.address;
     v["City"] = r.city;
     v["State"] = r.state;
-    // An empty zip box is stored as the number 0.
-    v["ZipCode"] = r.zip.isEmpty() ? QStringLiteral("0") : r.zip;
+    // An empty zip box stays empty: "0" would print as a zip code.
+    v["ZipCode"] = r.zip;
     v["BirthDate"] = ToDb(r.birthDate);
     v["PhoneNo"] = r.phone;
     v["AltNo"] = r.altPhone;
@@ -225,6 +227,11 @@ qint16 SavePlayerRecord(qint16 teamNo, const PlayerRecord& r, const QList<NoteIt
     };
     parent(r.mom, QStringLiteral("Mom"));
     parent(r.dad, QStringLiteral("Dad"));
+    // Every box of the player is a single line: line breaks pasted into one
+    // (a name copied with its CR LF) are not stored.
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (it.value().metaType().id() == QMetaType::QString)
+            it.value() = SingleLine(it.value().toString());
     CheckWidths(kPlayer, v);
 
     Transaction t;
@@ -405,7 +412,8 @@ QList<NoteItem> LoadNoteItems(qint16 teamNo, qint16 playerNo) {
     return out;
 }
 
-qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& note, qint32 priority) {
+qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& text, qint32 priority) {
+    const QString note = SingleLine(text);
     CheckFits(kNotes, QStringLiteral("Note"), note);
     QSqlQuery q = Exec(QStringLiteral("SELECT MAX([NoteID]) FROM [PlayerNotes] WHERE "
                                       "[TeamNo] = ? AND [PlayerNo] = ?"),

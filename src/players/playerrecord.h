@@ -94,7 +94,8 @@ struct NoteItem {
     bool checked = false;
 };
 
-// Writes the record into its Player row, adding the row (play time and
+// Writes the record into its Player row, every text on one line (SingleLine)
+// and an empty zip code empty, adding the row (play time and
 // amount paid 0) when there is none, then the done states of the items
 // (matched by number) in one transaction. Raises when PlayerRecordProblem has
 // a problem, or a text is longer than its column; nothing is written then.
@@ -149,7 +150,8 @@ qint16 CopyPlayer(qint16 lcPlyrNo, qint16 SourceTeam, qint16 DestTeam);
 // The player's items in priority order.
 QList<NoteItem> LoadNoteItems(qint16 teamNo, qint16 playerNo);
 // Adds an item with the next number (the highest plus 1, or 1) and the given
-// priority; answers its number. Raises for an over-long text.
+// priority, its text on one line (SingleLine); answers its number. Raises for
+// an over-long text.
 qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& note, qint32 priority);
 // Removes one item; nothing when it is not there.
 void RemoveNoteItem(qint16 teamNo, qint16 playerNo, qint32 noteId);

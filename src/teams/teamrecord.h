@@ -122,9 +122,6 @@ inline constexpr int MaxPointValue = 20;
 // values read as empty text (Minutes as "0"), unticked boxes and today's date.
 TeamRecord LoadTeamRecord(qint16 teamNo);
 
-// The text without its line breaks, as a single-line box stores it.
-QString SingleLine(const QString& text);
-
 // Writes the record into its Teams row, adding the row when there is none.
 // Raises for a number field that is not a number, a text longer than its
 // column or a team number label without a number; nothing is written then.

@@ -3,6 +3,7 @@
 // window bound to the team it was opened for.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
@@ -369,6 +370,24 @@ private slots:
             QCOMPARE(stored.NoteID, old);
             QCOMPARE(stored.Subject, QString("Picture day"));
         }
+    }
+
+    // The subject is one line: a line break pasted into it is not stored.
+    void pastedSubjectIsOneLine() {
+        ScopedScriptedPrompts p;
+        NoteListWindow* w = openList(1);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QPointer<NoteEditorWindow> e = NoteEditorWindow::instance();
+        QVERIFY(e);
+        QApplication::clipboard()->setText("Picture day\r\nmoved");
+        e->txtSubject->setFocus();
+        QTest::keyClick(e->txtSubject, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(e->txtSubject->text().startsWith("Picture day"));
+        QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        QVERIFY(p.asked.isEmpty());
+        QCOMPARE(LoadTeamNotes(1).first().Subject, QString("Picture daymoved"));
+        QCOMPARE(SaveTeamNote(1, 0, "One\rTwo\nThree", "x", true) > 0, true);
+        QCOMPARE(LoadTeamNotes(1).first().Subject, QString("OneTwoThree"));
     }
 
     // A new note: nothing typed closes at once; typed text is asked about,

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -202,7 +203,7 @@ private slots:
         row("city", "txtCity", "Köln", "City", "Köln", "Köln");
         row("state", "txtState", "NRW", "State", "NRW", "NRW");
         row("zip", "txtZip", "50667", "ZipCode", "50667", "50667");
-        row("empty zip", "txtZip", "", "ZipCode", "0", "0");
+        row("empty zip", "txtZip", "", "ZipCode", "", "");
         row("phone", "txtPhone", "555-1234", "PhoneNo", "555-1234", "555-1234");
         row("alt phone", "txtAltPhone", "555-9999", "AltNo", "555-9999", "555-9999");
         row("e-mail", "txtEmail", "jo@example.org", "Email", "jo@example.org", "jo@example.org");
@@ -447,6 +448,44 @@ private slots:
         click(w->CancelButton);
         QVERIFY(!w->isVisible());
         QCOMPARE(field(1, 2, "PlayerLastName").toString(), QString("Garcia"));
+    }
+
+    // One-line boxes store one line: a name pasted with its line break
+    // keeps its words only. A zip code never entered stays empty, also one
+    // an older file stored as "0". An improvement item takes no more than
+    // its column holds, on one line.
+    void oneLineBoxesAndLongItems() {
+        Exec("UPDATE Player SET ZipCode = '0' WHERE TeamNo = 1 AND PlayerNo = 4");
+        auto w = open();
+        choose(w->CPlayer, "Nguyen, Minh");
+        QCOMPARE(w->txtZip->text(), QString());
+        w->PlyrTab->setCurrentIndex(2);
+        QApplication::clipboard()->setText("Tuan\r\n");
+        w->dad.FirstName->setFocus();
+        w->dad.FirstName->selectAll();
+        QTest::keyClick(w->dad.FirstName, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(w->dad.FirstName->text().startsWith("Tuan"));
+        w->PlyrTab->setCurrentIndex(0);
+        w->txtCity->setText("Köln\r\nNord");
+        click(w->OKButton);
+        QVERIFY2(asked->asked.isEmpty(), qPrintable(asked->lastText()));
+        QCOMPARE(field(1, 4, "DadFirstName").toString(), QString("Tuan"));
+        QCOMPARE(field(1, 4, "City").toString(), QString("KölnNord"));
+        QCOMPARE(field(1, 4, "ZipCode").toString(), QString());
+
+        click(w->OpenBtn);
+        const QString item = QString("Keep the head up\r\nwhen receiving. ").repeated(10);
+        asked->answerText(item);
+        click(w->AddBtn);
+        QCOMPARE(asked->asked.size(), 1);  // the question only: nothing refused
+        QCOMPARE(w->NoteList->count(), 1);
+        const QList<NoteItem> items = LoadNoteItems(1, 4);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items[0].note.size(), 255);
+        QVERIFY(!items[0].note.contains('\n') && !items[0].note.contains('\r'));
+        QCOMPARE(items[0].note, QString(item).remove('\r').remove('\n').left(255));
+        QCOMPARE(w->NoteList->item(0)->text(), items[0].note);
+        shot(w.get(), "editor-long-item");
     }
 
     void addPlayerCancelled() {

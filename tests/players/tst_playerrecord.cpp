@@ -169,7 +169,7 @@ private slots:
         QTest::addColumn<int>("storedJersey");
         QTest::addColumn<QString>("storedZip");
         QTest::newRow("empty boxes") << ""
-                                     << "" << 0 << "0";
+                                     << "" << 0 << "";
         QTest::newRow("letters") << "abc"
                                  << "02134" << 0 << "02134";
         QTest::newRow("7.5 rounds to even") << "7.5"

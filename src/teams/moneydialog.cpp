@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTableWidget>
 
 #include "foundation/mainview.h"
@@ -74,9 +73,6 @@ MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent)
     g->addWidget(CancelButton, 5, 0, 1, 2, Qt::AlignCenter);
 
     connect(MoneyList, &QTableWidget::cellClicked, this, [this] { MoneyList_Click(); });
-    // The edit box rides on the cell it edits when the grid scrolls.
-    connect(MoneyList->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this] { placeEditBox(); });
     connect(txtEditBox, &QLineEdit::textChanged, this, [this] { txtEditBox_Change(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
     Form_Load();

@@ -471,6 +471,13 @@ private slots:
             QCOMPARE(w->CopyFromQ[q]->text(),
                      QString("Copy from %1").arg(LineupWindow::periodName(q)));
         QCOMPARE(w->CopyFromQ[2]->text(), QString("Copy from 2nd Period"));
+        if (shownPlayers == 0 && source == 1) {
+            w->Qtr1Pic_Click(3);
+            w->CopyMnu->popup(w->mapToGlobal(QPoint(40, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(w->CopyMnu));
+            w->CopyMnu->grab().save(test::ShotsDir("lineup") + "copy-menu.png");
+            w->CopyMnu->hide();
+        }
         w->Qtr1Pic_Click(1);
         dragFromGrid(w, 1, 600, 600);
         dragFromGrid(w, 2, 1800, 2000);

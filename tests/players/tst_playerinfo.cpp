@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTableWidget>
@@ -26,6 +27,7 @@
 #include "foundation/openedfor.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
+#include "foundation/qtprompts.h"
 #include "foundation/scriptedprompts.h"
 #include "injectfailure.h"
 #include "players/playerinfodialog.h"
@@ -486,6 +488,29 @@ private slots:
         QCOMPARE(items[0].note, QString(item).remove('\r').remove('\n').left(255));
         QCOMPARE(w->NoteList->item(0)->text(), items[0].note);
         shot(w.get(), "editor-long-item");
+    }
+
+    // The real box for an improvement item takes no more than 255 characters.
+    void itemBoxOnScreenIsLimited() {
+        QtPrompts qt;
+        setPrompts(&qt);
+        auto back = qScopeGuard([this] { setPrompts(asked.get()); });
+        auto w = open();
+        choose(w->CPlayer, "Nguyen, Minh");
+        click(w->OpenBtn);
+        int limit = -1;
+        QTimer::singleShot(300, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            auto* line = box ? box->findChild<QLineEdit*>() : nullptr;
+            if (!line) return;
+            limit = line->maxLength();
+            QTest::keyClicks(line, QString(300, 'x'));
+            box->grab().save(test::ShotsDir("players") + "item-box.png");
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        click(w->AddBtn);
+        QCOMPARE(limit, 255);
+        QCOMPARE(LoadNoteItems(1, 4).value(0).note, QString(255, 'x'));
     }
 
     void addPlayerCancelled() {

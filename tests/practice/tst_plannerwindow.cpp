@@ -13,17 +13,20 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 
 #include "../schedule/modal.h"
+#include "boxonscreen.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/drillbookcopy.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
+#include "foundation/qtprompts.h"
 #include "foundation/scriptedprompts.h"
 #include "injectfailure.h"
 #include "pdfprinting.h"
@@ -692,6 +695,25 @@ private slots:
         QCOMPARE(prompts->asked.size(), 1);
         QTRY_VERIFY(!w);
         QCOMPARE(stored, answer == MsgAnswer::Yes ? 1 : 0);
+    }
+
+    // The question as the coach sees it; Escape answers Cancel and keeps
+    // the window with its changes.
+    void closeQuestionOnScreen() {
+        QtPrompts qt;
+        setPrompts(&qt);
+        auto back = qScopeGuard([this] { setPrompts(prompts.get()); });
+        QPointer<PlannerWindow> w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 2, 1);
+        pick(w->DrillList, "Dribble Gates");
+        QString grabbed;
+        test::AnswerBoxOnScreen(test::ShotsDir("planner") + "close-question.png", Qt::Key_Escape,
+                                &grabbed);
+        w->close();
+        QCOMPARE(grabbed, QStringLiteral("Training Session Planning"));
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->isDirty());
     }
 
     void deleteAsksFirst() {

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
@@ -237,11 +236,18 @@ private slots:
         const int h = grid->viewport()->height();
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
                           QPoint(cellRect(row).center().x(), (cellRect(row).top() + h) / 2));
-        // Longer than the grid waits before it scrolls a clicked row into view.
-        QTest::qWait(QApplication::doubleClickInterval() + 300);
+        // At once: the row is wholly in view and the box lies over its amount,
+        // not cut by the grid's edge.
         QLineEdit* box = w.txtEditBox;
         QVERIFY(box->isVisible());
-        QVERIFY(cellRect(row).bottom() < grid->viewport()->height());
+        QVERIFY(cellRect(row).bottom() < h);
+        QVERIFY(grid->viewport()->rect().contains(box->geometry()));
+        QVERIFY(cellRect(row).contains(box->geometry().center()));
+        const QRect placed = box->geometry();
+        // Nothing moves under the coach's typing afterwards (the grid would
+        // otherwise scroll the clicked row into view on its own, later).
+        QTest::qWait(QApplication::doubleClickInterval() + 300);
+        QCOMPARE(box->geometry(), placed);
         QVERIFY(cellRect(row).contains(box->geometry().center()));
         QCOMPARE(box->text(), grid->item(row, 1)->text());
         QCOMPARE(box->text(), FormatCurrency(row + 1));
@@ -250,11 +256,6 @@ private slots:
         QTest::keyClicks(box, "77");
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(grid->item(row, 1)->text(), QString("$77.00"));
-        // A scroll while typing carries the box along with its row.
-        box = editCell(w, row);
-        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->value() - 1);
-        QVERIFY(cellRect(row).contains(box->geometry().center()));
-        QTest::keyClick(box, Qt::Key_Return);
         QTest::mouseClick(w.CancelButton, Qt::LeftButton);
         QCOMPARE(paid(1, row + 1), 77.0f);
         QCOMPARE(paid(1, row + 2), float(row + 2));

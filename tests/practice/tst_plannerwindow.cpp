@@ -971,7 +971,8 @@ private slots:
         for (const char* s : {"Agenda", "Dynamic Warm-Up Lines", "2 v 1 Overlap Attack",
                               "Teaching Moment", "Receive across the body", "Sam Second"})
             QVERIFY2(text.contains(QLatin1String(s)), s);
-        QProcess::execute("pdftoppm", {"-png", "-r", "50", pdf, "/tmp/shots-planner/printed"});
+        QProcess::execute("pdftoppm",
+                          {"-png", "-r", "50", pdf, test::ShotsDir("planner") + "printed"});
         SetPrintBackend(nullptr);
     }
 };

@@ -557,6 +557,15 @@ qint16 NextNumber(const QString& tableName, const QString& keyField, const Where
     return static_cast<qint16>(highest + 1);
 }
 
+QString SingleLine(const QString& text) {
+    QString out = text;
+    out.remove(QLatin1Char('\r'));
+    out.remove(QLatin1Char('\n'));
+    out.remove(QChar(0x2028));  // the line and paragraph separators
+    out.remove(QChar(0x2029));
+    return out;
+}
+
 QString NullToText(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return QString();
     return DisplayText(v);

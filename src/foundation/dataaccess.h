@@ -137,6 +137,10 @@ qint16 NextNumber(const QString& tableName, const QString& keyField, const Where
                   QSqlDatabase conStr = DbConnection(), qint16 startValue = 0);
 
 QString NullToText(const QVariant& v);
+// The text without its line breaks (CR, LF, the line and paragraph
+// separators), as a single-line box stores it: a pasted address line keeps
+// its words and loses its breaks.
+QString SingleLine(const QString& text);
 // 0 for a missing or non-numeric value, -1 for true; halves round to even;
 // throws an overflow outside the 16-bit range.
 qint16 NullToInt(const QVariant& v);

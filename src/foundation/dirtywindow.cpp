@@ -30,4 +30,11 @@ void SetDirty(QWidget* window, bool changed, QAbstractButton* saveButton) {
     }
 }
 
+MsgAnswer AskToSaveChanges(QWidget* window, const QString& what) {
+    QString title = window->windowTitle();
+    title.remove(QStringLiteral(" (Dirty)"));
+    return MsgBox(QStringLiteral("Do you want to save the changes to %1?").arg(what),
+                  MsgIcon::Question, MsgButtons::YesNoCancel, title, window);
+}
+
 }  // namespace corvane

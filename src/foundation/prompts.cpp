@@ -1,5 +1,6 @@
 #include "foundation/prompts.h"
 
+#include "foundation/dataaccess.h"
 #include "foundation/scriptedprompts.h"
 #include "version.h"
 
@@ -14,6 +15,14 @@ ScriptedPrompts& silentPrompts() {
 }
 Prompts* current = nullptr;
 }  // namespace
+
+std::optional<QString> Prompts::inputLine(const QString& title, const QString& prompt,
+                                          const QString& defaultText, int maxLength,
+                                          QWidget* parent) {
+    std::optional<QString> answer = input(title, prompt, defaultText, parent);
+    if (answer) *answer = SingleLine(*answer).left(maxLength);
+    return answer;
+}
 
 Prompts& prompts() {
     return current ? *current : silentPrompts();

@@ -28,6 +28,12 @@ public:
     // nullopt when the user cancels.
     virtual std::optional<QString> input(const QString& title, const QString& prompt,
                                          const QString& defaultText, QWidget* parent = nullptr) = 0;
+    // An input box for one line of at most maxLength characters: a longer
+    // text, or a line break, cannot be typed or pasted into it. Prompts that
+    // cannot limit the box give their answer on one line, cut to maxLength.
+    virtual std::optional<QString> inputLine(const QString& title, const QString& prompt,
+                                             const QString& defaultText, int maxLength,
+                                             QWidget* parent = nullptr);
     // An input box whose characters are hidden as they are typed (a
     // password); nullopt when the user cancels. Prompts that cannot hide
     // what is typed ask an ordinary input box without a default answer.

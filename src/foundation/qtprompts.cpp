@@ -1,5 +1,6 @@
 #include "foundation/qtprompts.h"
 
+#include "foundation/dataaccess.h"
 #include "foundation/qtplacement.h"
 
 #include <QApplication>
@@ -99,12 +100,14 @@ namespace {
 // An input box wide enough to show a full path or address.
 std::optional<QString> askText(const QString& title, const QString& prompt,
                                const QString& defaultText, QLineEdit::EchoMode echo,
-                               QWidget* parent) {
+                               QWidget* parent, int maxLength = 0) {
     QInputDialog box(parentWindow(parent));
     box.setWindowTitle(title);
     box.setLabelText(lines(prompt));
     box.setTextEchoMode(echo);
     box.setTextValue(defaultText);
+    if (maxLength > 0)
+        if (auto* line = box.findChild<QLineEdit*>()) line->setMaxLength(maxLength);
     // The dialog's own layout sets its least size from the prompt; the
     // width is given once laid out. The title is read whole in the title
     // bar.
@@ -119,6 +122,15 @@ std::optional<QString> askText(const QString& title, const QString& prompt,
 std::optional<QString> QtPrompts::input(const QString& title, const QString& prompt,
                                         const QString& defaultText, QWidget* parent) {
     return askText(title, prompt, defaultText, QLineEdit::Normal, parent);
+}
+
+std::optional<QString> QtPrompts::inputLine(const QString& title, const QString& prompt,
+                                            const QString& defaultText, int maxLength,
+                                            QWidget* parent) {
+    std::optional<QString> answer =
+        askText(title, prompt, defaultText, QLineEdit::Normal, parent, maxLength);
+    if (answer) *answer = SingleLine(*answer).left(maxLength);
+    return answer;
 }
 
 std::optional<QString> QtPrompts::inputPassword(const QString& title, const QString& prompt,

@@ -13,6 +13,9 @@ public:
                       QWidget* parent = nullptr) override;
     std::optional<QString> input(const QString& title, const QString& prompt,
                                  const QString& defaultText, QWidget* parent = nullptr) override;
+    std::optional<QString> inputLine(const QString& title, const QString& prompt,
+                                     const QString& defaultText, int maxLength,
+                                     QWidget* parent = nullptr) override;
     std::optional<QString> inputPassword(const QString& title, const QString& prompt,
                                          QWidget* parent = nullptr) override;
     QString openFile(const QString& title, const QString& startPath, const QString& filter,

@@ -240,9 +240,9 @@ void LineupWindow::buildMenus() {
 
     CopyMnu = menuBar()->addMenu(QStringLiteral("&Copy"));
     CopyMnu->setObjectName(QStringLiteral("CopyMnu"));
-    const char* copyCaptions[] = {"", "1st Period", "2nd Period", "3rd Period", "4th Period"};
+    // Each entry copies that period INTO the period shown.
     for (int q = 1; q <= lineup::Periods; ++q) {
-        CopyFromQ[q] = CopyMnu->addAction(QLatin1String(copyCaptions[q]));
+        CopyFromQ[q] = CopyMnu->addAction(QStringLiteral("Copy from ") + periodName(q));
         CopyFromQ[q]->setObjectName(QStringLiteral("CopyFromQ%1").arg(q));
         CopyFromQ[q]->setEnabled(false);  // until a period is shown
         connect(CopyFromQ[q], &QAction::triggered, this, [this, q] { CopyFromQ_Click(q); });
@@ -456,9 +456,36 @@ void LineupWindow::Qtr1Pic_Click(int index) {
     });
 }
 
+QString LineupWindow::periodName(int period) {
+    const char* names[] = {"", "1st Period", "2nd Period", "3rd Period", "4th Period"};
+    return period >= 1 && period <= lineup::Periods ? QLatin1String(names[period]) : QString();
+}
+
 void LineupWindow::CopyFromQ_Click(int index) {
     Traced(QStringLiteral("CopyFromQ_Click"), idx(index), [&] {
-        if (model_.currentPeriod() == 0) return;
+        const int shown = model_.currentPeriod();
+        if (shown == 0 || index < 1 || index > lineup::Periods || index == shown) return;
+        // The players of the period shown would go: asked first.
+        const int placed = model_.total(shown);
+        if (placed > 0) {
+            const QString players =
+                placed == 1 ? QStringLiteral("1 player") : QStringLiteral("%1 players").arg(placed);
+            const QString what =
+                model_.total(index) == 0
+                    ? QStringLiteral(
+                          "The %1 has no players on the field. Copying it takes the "
+                          "%2 of the %3 off the field.")
+                          .arg(periodName(index), players, periodName(shown))
+                    : QStringLiteral(
+                          "The %1 already has %2 on the field. Copying from the %3 "
+                          "replaces them.")
+                          .arg(periodName(shown), players, periodName(index));
+            if (MsgBox(what + QStringLiteral("\r\rDo you want to copy the %1 into the %2?")
+                                  .arg(periodName(index), periodName(shown)),
+                       MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Copy Period"),
+                       this) != MsgAnswer::Yes)
+                return;
+        }
         const int refused = model_.copyPeriod(index);
         // The last player copied becomes the current player.
         for (int place = lineup::Icons; place >= 1; --place) {

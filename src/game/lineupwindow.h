@@ -54,7 +54,11 @@ public:
     void GameSave_Click();
     void GameDelete_Click();
     void Qtr1Pic_Click(int index);
+    // Copies period `index` into the period shown; asks first when that
+    // would take players off the period shown.
     void CopyFromQ_Click(int index);
+    // "1st Period" to "4th Period".
+    static QString periodName(int period);
     void NAA_Click();
     void NANA_Click();
     void NACaptain_Click();

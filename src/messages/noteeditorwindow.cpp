@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/dataaccess.h"
+#include "foundation/dirtywindow.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
 #include "mainwindow/commandtable.h"
@@ -125,6 +126,32 @@ void NoteEditorWindow::Form_Load() {
         lblCount->setText(QString::number(NoteCharCount(txtNote->toPlainText())));
         txtSubject->setFocus();
     });
+    markShown();
+}
+
+NoteEditorWindow::Shown NoteEditorWindow::fields() const {
+    return {txtSubject->text(), txtNote->toPlainText(), chkEmail->isChecked()};
+}
+
+void NoteEditorWindow::markShown() {
+    shown_ = fields();
+}
+
+bool NoteEditorWindow::isChanged() const {
+    return fields() != shown_;
+}
+
+void NoteEditorWindow::reject() {
+    if (isChanged()) {
+        const QString subject = txtSubject->text().trimmed();
+        const MsgAnswer a = AskToSaveChanges(
+            this, subject.isEmpty() ? QStringLiteral("this note")
+                                    : QStringLiteral("the note \"%1\"").arg(subject));
+        if (a == MsgAnswer::Cancel) return;
+        // A save that failed has been reported; the window keeps what was typed.
+        if (a == MsgAnswer::Yes && !save()) return;
+    }
+    QDialog::reject();
 }
 
 void NoteEditorWindow::showNote(const OpenedFor& openedFor, const TeamNote& note) {
@@ -133,6 +160,7 @@ void NoteEditorWindow::showNote(const OpenedFor& openedFor, const TeamNote& note
     txtSubject->setText(note.Subject);
     txtNote->setPlainText(ToEditorText(note.Note));
     chkEmail->setChecked(note.IsEmail);
+    markShown();
 }
 
 void NoteEditorWindow::txtNote_Change() {
@@ -141,6 +169,10 @@ void NoteEditorWindow::txtNote_Change() {
 }
 
 void NoteEditorWindow::OKButton_Click() {
+    if (save()) close();
+}
+
+bool NoteEditorWindow::save() {
     bool saved = false;
     Traced("OKButton_Click", QString(), [&] {
         // The edited note's number goes through a 16-bit value, as it always
@@ -151,12 +183,13 @@ void NoteEditorWindow::OKButton_Click() {
                                        ToStoredText(txtNote->toPlainText()), chkEmail->isChecked());
         // The list shows the new note at once when it is open on this team.
         lblNoteNo->setText(QString::number(id));
+        markShown();
         saved = true;
     });
-    if (!saved) return;  // reported; the editor stays open with what was typed
+    if (!saved) return false;  // reported; the editor stays open with what was typed
     NoteListWindow* list = NoteListWindow::instance();
     if (list && list->openedFor().TeamNo == opened_.TeamNo) list->FillNoteList();
-    close();
+    return true;
 }
 
 void NoteEditorWindow::CancelButton_Click() {

@@ -46,9 +46,26 @@ public:
     void OKButton_Click();
     void CancelButton_Click();
 
+    // The subject, the text or the e-mail mark differ from the note as it
+    // was shown (or last saved); a new note starts empty.
+    bool isChanged() const;
+    // Cancel, Escape and the close box: asks first when the note has changes.
+    void reject() override;
+
 private:
     void Form_Load();
+    // Stores the note and refreshes the note list; false when it failed
+    // (reported).
+    bool save();
+    // What the fields show now is the note as stored.
+    void markShown();
     OpenedFor opened_;
+    struct Shown {
+        QString subject, text;
+        bool email = true;
+        bool operator==(const Shown&) const = default;
+    } shown_;
+    Shown fields() const;
 };
 
 }  // namespace corvane

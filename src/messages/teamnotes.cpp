@@ -40,8 +40,10 @@ std::optional<TeamNote> LoadTeamNote(qint16 teamNo, qint32 noteId) {
     return noteFrom(q);
 }
 
-qint32 SaveTeamNote(qint16 teamNo, qint32 replacedNoteId, const QString& subject,
+qint32 SaveTeamNote(qint16 teamNo, qint32 replacedNoteId, const QString& subjectText,
                     const QString& note, bool isEmail) {
+    // The subject is one line: a pasted line break is not stored.
+    const QString subject = SingleLine(subjectText);
     CheckFits("TeamNotes", "Subject", subject);
     Transaction save;
     if (replacedNoteId > 0)

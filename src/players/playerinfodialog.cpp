@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "foundation/dataaccess.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/mainview.h"
 #include "foundation/previewwindow.h"
@@ -550,6 +551,49 @@ void PlayerInfoDialog::ClearPlayerInfo() {
         TeamList->clear();
     });
     LoadingPlayer = false;
+    markShown();
+}
+
+void PlayerInfoDialog::markShown() {
+    shown_ = record();
+}
+
+bool PlayerInfoDialog::isChanged() const {
+    if (windowTitle().contains(QStringLiteral("(Dirty)"))) return true;
+    // The hidden number is set by the program, not typed.
+    PlayerRecord now = record();
+    now.playerNo = shown_.playerNo;
+    return now != shown_;
+}
+
+void PlayerInfoDialog::reject() {
+    bool leave = true;
+    Traced("Form_QueryUnload", QString(), [&] {
+        if (!isChanged()) return;
+        const QString last = txtPlayerLastName->text().trimmed();
+        const QString first = txtPlayerFirstName->text().trimmed();
+        const QString who = last.isEmpty() && first.isEmpty() ? QStringLiteral("this player")
+                            : first.isEmpty()                 ? last
+                            : last.isEmpty()                  ? first
+                                                              : last + QStringLiteral(", ") + first;
+        const MsgAnswer a = AskToSaveChanges(this, who);
+        if (a == MsgAnswer::No) return;
+        leave = false;
+        if (a == MsgAnswer::Cancel) return;
+        if (windowTitle().contains(QStringLiteral("(Dirty)"))) {
+            UpdateBtn_Click();
+            if (windowTitle().contains(QStringLiteral("(Dirty)"))) return;  // reported
+        }
+        if (txtPlayerLastName->text().isEmpty()) {
+            prompts().message(QLatin1String(InvalidDataTitle),
+                              QStringLiteral("The player has no last name. Enter it and save "
+                                             "again, or close without saving."),
+                              MsgIcon::Critical, MsgButtons::Ok, this);
+            return;
+        }
+        leave = storePlayer();
+    });
+    if (leave) QDialog::reject();
 }
 
 void PlayerInfoDialog::FillPlayerInfo() {
@@ -572,12 +616,13 @@ void PlayerInfoDialog::FillPlayerInfo() {
         if (NoteList->currentRow() == 0) UpBtn->setEnabled(false);
     });
     LoadingPlayer = false;
+    markShown();
 }
 
 void PlayerInfoDialog::FillTeamList(qint16 lcPlayerNo) {
     Traced("FillTeamList", TraceParams({{"lcPlayerNo", lcPlayerNo}}), [&] {
         TeamList->clear();
-        for (const CopyTarget& t : CopyTargets(lcPlayerNo)) {
+        for (const CopyTarget& t : CopyTargets(openedFor_.TeamNo, lcPlayerNo)) {
             auto* item = new QListWidgetItem(t.caption, TeamList);
             item->setData(Qt::UserRole, static_cast<int>(t.teamNo));
         }
@@ -647,15 +692,21 @@ void PlayerInfoDialog::OKButton_Click() {
                                              "want to update it now?"),
                               MsgIcon::None, MsgButtons::YesNo, this) == MsgAnswer::Yes)
             UpdateBtn_Click();
-        const PlayerRecord r = record();
-        if (const auto problem = PlayerRecordProblem(r)) {
-            prompts().message(QLatin1String(InvalidDataTitle), *problem, MsgIcon::Critical,
-                              MsgButtons::Ok, this);
-            return;
-        }
-        const qint16 saved = SavePlayerRecord(openedFor_.TeamNo, r, noteItems());
-        if (CPlayer->currentIndex() < 0) GenPlayerList(saved);
+        storePlayer();
     });
+}
+
+bool PlayerInfoDialog::storePlayer() {
+    const PlayerRecord r = record();
+    if (const auto problem = PlayerRecordProblem(r)) {
+        prompts().message(QLatin1String(InvalidDataTitle), *problem, MsgIcon::Critical,
+                          MsgButtons::Ok, this);
+        return false;
+    }
+    const qint16 saved = SavePlayerRecord(openedFor_.TeamNo, r, noteItems());
+    markShown();
+    if (CPlayer->currentIndex() < 0) GenPlayerList(saved);
+    return true;
 }
 
 void PlayerInfoDialog::CancelButton_Click() {
@@ -758,15 +809,17 @@ void PlayerInfoDialog::CopyBtn_Click() {
 
 void PlayerInfoDialog::AddBtn_Click() {
     Traced("AddBtn_Click", QString(), [&] {
+        // The box takes no more than the item's column holds, on one line.
         const QString answer =
             prompts()
-                .input(QStringLiteral("Improvement Item"),
-                       QStringLiteral("Enter the item that needs improvement."), QString(), this)
+                .inputLine(QStringLiteral("Improvement Item"),
+                           QStringLiteral("Enter the item that needs improvement."), QString(),
+                           TextWidth("PlayerNotes", "Note"), this)
                 .value_or(QString());
         if (answer.isEmpty()) return;
         const qint16 playerNo = selectedPlayerNo();
         const qint32 id = AddNoteItem(openedFor_.TeamNo, playerNo, answer, NoteList->count());
-        auto* item = new QListWidgetItem(answer);
+        auto* item = new QListWidgetItem(SingleLine(answer));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setData(Qt::UserRole, id);
         movingNotes_ = true;

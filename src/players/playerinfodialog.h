@@ -63,6 +63,11 @@ public:
     QList<NoteItem> noteItems() const;
 
     bool isWide() const;
+    // What the boxes show differs from the player as loaded or last saved,
+    // or the improvement items wait for "Update".
+    bool isChanged() const;
+    // Close, Escape and the close box: asks first when something changed.
+    void reject() override;
 
     // Commands, as the buttons and the menu run them.
     void OpenBtn_Click();
@@ -128,6 +133,12 @@ private:
     qint16 selectedPlayerNo() const;
     void setParent(ParentControls& c, const ParentData& p);
     ParentData parent(const ParentControls& c) const;
+    // What the boxes show now is the player as stored.
+    void markShown();
+    // Writes the player shown, once PlayerRecordProblem has none (else the
+    // coach is told); true when it was written. Throws on a database failure.
+    bool storePlayer();
+    PlayerRecord shown_;
 
     OpenedFor openedFor_;
     bool movingNotes_ = false;

@@ -152,6 +152,8 @@ std::optional<PlayerRecord> LoadPlayerRecord(qint16 teamNo, qint16 playerNo) {
     r.city = text("City");
     r.state = text("State");
     r.zip = text("ZipCode");
+    // Older files hold "0" for a zip code never entered.
+    if (r.zip == QLatin1String("0")) r.zip.clear();
     const QDate born = value("BirthDate").toDate();
     if (born.isValid()) r.birthDate = born;
     r.phone = text("PhoneNo");
@@ -204,8 +206,8 @@ qint16 SavePlayerRecord(qint16 teamNo, const PlayerRecord& r, const QList<NoteIt
     v["Address"] = r.address;
     v["City"] = r.city;
     v["State"] = r.state;
-    // An empty zip box is stored as the number 0.
-    v["ZipCode"] = r.zip.isEmpty() ? QStringLiteral("0") : r.zip;
+    // An empty zip box stays empty: "0" would print as a zip code.
+    v["ZipCode"] = r.zip;
     v["BirthDate"] = ToDb(r.birthDate);
     v["PhoneNo"] = r.phone;
     v["AltNo"] = r.altPhone;
@@ -225,6 +227,11 @@ qint16 SavePlayerRecord(qint16 teamNo, const PlayerRecord& r, const QList<NoteIt
     };
     parent(r.mom, QStringLiteral("Mom"));
     parent(r.dad, QStringLiteral("Dad"));
+    // Every box of the player is a single line: line breaks pasted into one
+    // (a name copied with its CR LF) are not stored.
+    for (auto it = v.begin(); it != v.end(); ++it)
+        if (it.value().metaType().id() == QMetaType::QString)
+            it.value() = SingleLine(it.value().toString());
     CheckWidths(kPlayer, v);
 
     Transaction t;
@@ -299,96 +306,98 @@ bool PlayerNumberFree(qint16 teamNo, qint16 playerNo) {
 }
 
 namespace {
-// The numbers a team has rows for, in any of the number tables.
-QSet<qint64> UsedNumbers(qint16 teamNo) {
-    QSet<qint64> used;
-    for (const QString& table : NumberTables()) {
-        QSqlQuery q = Exec(
-            QStringLiteral("SELECT DISTINCT [PlayerNo] FROM [%1] WHERE [TeamNo] = ?").arg(table),
-            {teamNo});
-        while (q.next()) used.insert(q.value(0).toLongLong());
-    }
-    return used;
-}
-
-// The teams that have rows for the number, in any of the number tables.
-QSet<qint64> TeamsUsing(qint16 playerNo) {
-    QSet<qint64> teams;
-    for (const QString& table : NumberTables()) {
-        QSqlQuery q = Exec(
-            QStringLiteral("SELECT DISTINCT [TeamNo] FROM [%1] WHERE [PlayerNo] = ?").arg(table),
-            {playerNo});
-        while (q.next()) teams.insert(q.value(0).toLongLong());
-    }
-    return teams;
+// The names ("Last, First", as stored) of a team's players.
+QSet<QString> NamesOnTeam(qint16 teamNo) {
+    QSet<QString> names;
+    QSqlQuery q =
+        Exec(QStringLiteral(
+                 "SELECT [PlayerLastName], [PlayerFirstName] FROM [Player] WHERE [TeamNo] = ?"),
+             {teamNo});
+    while (q.next()) names.insert(ListText(q.value(0), q.value(1)));
+    return names;
 }
 }  // namespace
 
-QList<CopyTarget> CopyTargets(qint16 playerNo) {
-    const QSet<qint64> taken = TeamsUsing(playerNo);
+QList<CopyTarget> CopyTargets(qint16 sourceTeam, qint16 playerNo) {
+    QSqlQuery who = Exec(QStringLiteral("SELECT [PlayerLastName], [PlayerFirstName] FROM [Player] "
+                                        "WHERE [TeamNo] = ? AND [PlayerNo] = ? ORDER BY rowid "
+                                        "LIMIT 1"),
+                         {sourceTeam, playerNo});
+    if (!who.next()) return {};
+    const QString name = ListText(who.value(0), who.value(1));
     QList<CopyTarget> out;
     QSqlQuery q =
         Exec(QStringLiteral("SELECT [TeamNo], [TeamName], [AgeDivision], [Sex], "
                             "[Season] FROM [Teams] ORDER BY rowid"));
     while (q.next()) {
-        if (taken.contains(q.value(0).toLongLong())) continue;
+        const qint16 teamNo = NumberFromRow(q.value(0));
+        if (teamNo == sourceTeam || NamesOnTeam(teamNo).contains(name)) continue;
         out.append({TeamCaption(q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                                 q.value(4).toString()),
-                    NumberFromRow(q.value(0))});
+                    teamNo});
     }
     return out;
 }
 
 QList<ImportCandidate> ImportCandidates(qint16 teamNo) {
-    const QSet<qint64> used = UsedNumbers(teamNo);
+    const QSet<QString> here = NamesOnTeam(teamNo);
     QList<ImportCandidate> out;
     QSqlQuery q =
         Exec(QStringLiteral("SELECT [TeamNo], [PlayerNo], [PlayerLastName], "
-                            "[PlayerFirstName] FROM [Player] ORDER BY ") +
-             NameOrder(QStringLiteral("[PlayerLastName]")) + QStringLiteral(", ") +
-             NameOrder(QStringLiteral("[PlayerFirstName]")) + QStringLiteral(", [TeamNo] DESC"));
-    QString lastLast, lastFirst;
-    bool any = false;
+                            "[PlayerFirstName] FROM [Player] WHERE [TeamNo] <> ? ORDER BY ") +
+                 NameOrder(QStringLiteral("[PlayerLastName]")) + QStringLiteral(", ") +
+                 NameOrder(QStringLiteral("[PlayerFirstName]")) + QStringLiteral(", [TeamNo] DESC"),
+             {teamNo});
+    QString lastName;
     while (q.next()) {
-        const QString last = NullToText(q.value(2));
-        const QString first = NullToText(q.value(3));
-        if (any && last == lastLast && first == lastFirst) continue;
-        if (used.contains(q.value(1).toLongLong())) continue;
-        out.append({ListText(q.value(2), q.value(3)), NumberFromRow(q.value(0)),
-                    NumberFromRow(q.value(1))});
-        lastLast = last;
-        lastFirst = first;
-        any = true;
+        const QString name = ListText(q.value(2), q.value(3));
+        if (name == lastName || here.contains(name)) continue;
+        out.append({name, NumberFromRow(q.value(0)), NumberFromRow(q.value(1))});
+        lastName = name;
     }
     return out;
 }
 
-void CopyPlayer(qint16 lcPlyrNo, qint16 SourceTeam, qint16 DestTeam) {
+qint16 CopyPlayer(qint16 lcPlyrNo, qint16 SourceTeam, qint16 DestTeam) {
     TraceGuard trace(
         QStringLiteral("CopyPlayer"),
         TraceParams({{"lcPlyrNo", lcPlyrNo}, {"SourceTeam", SourceTeam}, {"DestTeam", DestTeam}}));
     Transaction t;
-    // A number with rows on the target (another child, or his games) would
-    // hand them to the copy.
-    if (!PlayerNumberFree(DestTeam, lcPlyrNo))
+    QSqlQuery found = Exec(QStringLiteral("SELECT 1 FROM [Player] WHERE [TeamNo] = ? AND "
+                                          "[PlayerNo] = ? LIMIT 1"),
+                           {SourceTeam, lcPlyrNo});
+    if (!found.next()) return 0;
+    // The child takes the next number of the team copied to, as a new player
+    // there would: its own number may belong to another child or his games.
+    const std::optional<qint16> number = NewPlayerNumber(DestTeam);
+    if (!number)
         CV_RAISE(Err::OperationFailed,
-                 QStringLiteral("Player number %1 is already used on the team copied to.")
-                     .arg(lcPlyrNo));
+                 QStringLiteral("The team copied to has no free player number left: the "
+                                "highest, 32767, is taken."));
     QStringList cols, source;
     for (const ColumnDef& c : FindTable(kPlayer)->columns) {
         const QString name = QStringLiteral("[%1]").arg(QLatin1String(c.name));
         cols << name;
         const QLatin1String n(c.name);
-        source << (n == QLatin1String("TeamNo")       ? QStringLiteral("?")
+        source << (n == QLatin1String("TeamNo") || n == QLatin1String("PlayerNo")
+                       ? QStringLiteral("?")
                    : n == QLatin1String("AmountPaid") ? QStringLiteral("0")
                                                       : name);
     }
+    QVariantList values;
+    for (const ColumnDef& c : FindTable(kPlayer)->columns) {
+        const QLatin1String n(c.name);
+        if (n == QLatin1String("TeamNo")) values << DestTeam;
+        if (n == QLatin1String("PlayerNo")) values << *number;
+    }
+    values << SourceTeam << lcPlyrNo;
     // One statement: the whole row is added or nothing.
     Exec(QStringLiteral("INSERT INTO [Player] (%1) SELECT %2 FROM [Player] WHERE [TeamNo] = ? "
                         "AND [PlayerNo] = ? ORDER BY rowid LIMIT 1")
              .arg(cols.join(", "), source.join(", ")),
-         {DestTeam, SourceTeam, lcPlyrNo});
+         values);
     t.commit();
+    return *number;
 }
 
 QList<NoteItem> LoadNoteItems(qint16 teamNo, qint16 playerNo) {
@@ -403,7 +412,8 @@ QList<NoteItem> LoadNoteItems(qint16 teamNo, qint16 playerNo) {
     return out;
 }
 
-qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& note, qint32 priority) {
+qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& text, qint32 priority) {
+    const QString note = SingleLine(text);
     CheckFits(kNotes, QStringLiteral("Note"), note);
     QSqlQuery q = Exec(QStringLiteral("SELECT MAX([NoteID]) FROM [PlayerNotes] WHERE "
                                       "[TeamNo] = ? AND [PlayerNo] = ?"),

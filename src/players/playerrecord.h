@@ -25,6 +25,7 @@ struct ParentData {
     QString lastName, firstName;
     bool sameAdd = false;  // "Address same as player"
     QString address, city, state, zip, phone, altPhone, email;
+    bool operator==(const ParentData&) const = default;
 };
 
 struct PlayerRecord {
@@ -36,6 +37,7 @@ struct PlayerRecord {
     QString phone, altPhone, email;
     std::array<bool, PositionCount> positions{};
     ParentData mom, dad;
+    bool operator==(const PlayerRecord&) const = default;
 };
 
 // What the editor shows when it has been cleared: every box empty, the
@@ -92,7 +94,8 @@ struct NoteItem {
     bool checked = false;
 };
 
-// Writes the record into its Player row, adding the row (play time and
+// Writes the record into its Player row, every text on one line (SingleLine)
+// and an empty zip code empty, adding the row (play time and
 // amount paid 0) when there is none, then the done states of the items
 // (matched by number) in one transaction. Raises when PlayerRecordProblem has
 // a problem, or a text is longer than its column; nothing is written then.
@@ -119,8 +122,9 @@ struct CopyTarget {
     QString caption;  // TeamCaption
     qint16 teamNo = 0;
 };
-// The teams the player can be copied to: every team where his number is free.
-QList<CopyTarget> CopyTargets(qint16 playerNo);
+// The teams the player of sourceTeam can be copied to: every other team that
+// has no player of his name ("Last, First", exactly). Empty when he has no row.
+QList<CopyTarget> CopyTargets(qint16 sourceTeam, qint16 playerNo);
 
 // A player of another team that can be taken over: "Last, First", and his
 // team and number kept apart (numbers of 100 and above are themselves).
@@ -129,21 +133,25 @@ struct ImportCandidate {
     qint16 teamNo = 0;
     qint16 playerNo = 0;
 };
-// One entry per name, from the highest team whose row's number is free on
-// teamNo, sorted by last and first name.
+// One entry per name of the other teams' players, from the highest team
+// that has it, sorted by last and first name; names teamNo already has are
+// left out.
 QList<ImportCandidate> ImportCandidates(qint16 teamNo);
 
-// Copies the stored row of (sourceTeam, playerNo) to destTeam with amount
-// paid 0; nothing when the source has no row. Raises, copying nothing, when
-// the number is not free on destTeam. Traced as "CopyPlayer".
-void CopyPlayer(qint16 lcPlyrNo, qint16 SourceTeam, qint16 DestTeam);
+// Copies the stored row of (sourceTeam, playerNo) to destTeam under the
+// number a new player of destTeam would get (NewPlayerNumber), with amount
+// paid 0; answers that number. Nothing, and 0, when the source has no row.
+// Raises, copying nothing, when destTeam has no number left. Traced as
+// "CopyPlayer".
+qint16 CopyPlayer(qint16 lcPlyrNo, qint16 SourceTeam, qint16 DestTeam);
 
 // --- Improvement items ----------------------------------------------------
 
 // The player's items in priority order.
 QList<NoteItem> LoadNoteItems(qint16 teamNo, qint16 playerNo);
 // Adds an item with the next number (the highest plus 1, or 1) and the given
-// priority; answers its number. Raises for an over-long text.
+// priority, its text on one line (SingleLine); answers its number. Raises for
+// an over-long text.
 qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& note, qint32 priority);
 // Removes one item; nothing when it is not there.
 void RemoveNoteItem(qint16 teamNo, qint16 playerNo, qint32 noteId);

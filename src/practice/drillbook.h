@@ -30,6 +30,7 @@ struct DrillRecord {
     QString Development;  // "Coaching Points"
     qint16 DrillType = Techniques;
     QString Stage;
+    bool operator==(const DrillRecord&) const = default;
 };
 
 struct DrillListEntry {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/dataaccess.h"
+#include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/schema.h"
@@ -119,7 +120,7 @@ DrillMaintDialog::DrillMaintDialog(QWidget* parent) : QDialog(parent) {
     connect(DrillMenuCopy, &QAction::triggered, this, [this] { DrillMenuCopy_Click(); });
     connect(DrillMenuDel, &QAction::triggered, this, [this] { DrillMenuDel_Click(); });
     connect(DrillMenuUpdate, &QAction::triggered, this, [this] { DrillMenuUpdate_Click(); });
-    connect(DrillMenuClose, &QAction::triggered, this, &QDialog::reject);
+    connect(DrillMenuClose, &QAction::triggered, this, [this] { reject(); });
 
     DrillSwitchTmr = new QTimer(this);
     DrillSwitchTmr->setObjectName(QStringLiteral("DrillSwitchTmr"));
@@ -152,7 +153,14 @@ QWidget* DrillMaintDialog::buildTexts() {
     DrillList->setMinimumWidth(280);
     DrillList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     DrillList->setMinimumContentsLength(28);
-    connect(DrillList, &QComboBox::activated, this, [this] { DrillSwitchTmr->start(); });
+    connect(DrillList, &QComboBox::activated, this, [this] {
+        if (!leaveShownDrill()) {
+            // The list goes back to the drill that stays shown.
+            DrillList->setCurrentIndex(DrillList->findData(loaded_));
+            return;
+        }
+        DrillSwitchTmr->start();
+    });
     form->addRow(QStringLiteral("Drill Name:"), DrillList);
 
     auto* types = new QHBoxLayout;
@@ -219,7 +227,7 @@ QWidget* DrillMaintDialog::buildTexts() {
     buttons->addWidget(CancelButton);
     v->addLayout(buttons);
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
-    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CancelButton, &QPushButton::clicked, this, [this] { reject(); });
     return w;
 }
 
@@ -343,6 +351,34 @@ QWidget* DrillMaintDialog::buildField() {
     return w;
 }
 
+bool DrillMaintDialog::isChanged() const {
+    if (loaded_ == 0 || IsSystemDrill(loaded_)) return false;
+    return recordFromBoxes() != shown_ || editor_.diagram != shownDiagram_;
+}
+
+void DrillMaintDialog::markShown() {
+    shown_ = recordFromBoxes();
+    shownDiagram_ = editor_.diagram;
+}
+
+bool DrillMaintDialog::leaveShownDrill() {
+    if (!isChanged()) return true;
+    const QString name = record_ && !record_->DrillName.isEmpty()
+                             ? QStringLiteral("\"%1\"").arg(record_->DrillName)
+                             : QStringLiteral("this drill");
+    const MsgAnswer a = AskToSaveChanges(this, name);
+    if (a == MsgAnswer::Cancel) return false;
+    if (a == MsgAnswer::No) return true;
+    OKButton_Click();
+    // A save that failed, or was refused, has told the coach why.
+    return !isChanged();
+}
+
+void DrillMaintDialog::reject() {
+    if (!leaveShownDrill()) return;
+    QDialog::reject();
+}
+
 qint32 DrillMaintDialog::selectedDrill() const {
     return DrillList->currentIndex() < 0 ? 0 : DrillList->currentData().toInt();
 }
@@ -393,6 +429,7 @@ void DrillMaintDialog::DrillSwitchTmr_Timer() {
         editor_.diagram = LoadDiagram(id, &skipped);
         PracticeField->update();
         loaded_ = id;
+        markShown();
         setLock(id);
         if (skipped > 0)
             MsgBox(QStringLiteral("%1 part(s) of this drill's diagram could not be shown and were "
@@ -425,6 +462,10 @@ void DrillMaintDialog::SetDiscipline(int index) {
 }
 
 void DrillMaintDialog::Sort_Click(int index) {
+    if (!leaveShownDrill()) {
+        for (int i = 0; i < 3; ++i) Sort[i]->setChecked(i == DrillTypeFilter);
+        return;
+    }
     DrillTypeFilter = static_cast<qint16>(index);
     for (int i = 0; i < 3; ++i) Sort[i]->setChecked(i == index);
     ClearPracticeField();
@@ -470,6 +511,7 @@ void DrillMaintDialog::OKButton_Click() {
         if (loaded_ == 0 || IsSystemDrill(loaded_)) return;
         UpdateDrill(recordFromBoxes(), editor_.diagram);
         record_ = recordFromBoxes();
+        markShown();
     });
 }
 
@@ -546,6 +588,8 @@ void DrillMaintDialog::DrillMenuNew_Click() {
             return;
         }
         if (!name.isEmpty()) {
+            // The new drill takes the place of the one shown.
+            if (!leaveShownDrill()) return;
             selectType(CurrentDrillType);
             id = AddNewDrill(name, CurrentDrillType);
         }
@@ -569,6 +613,9 @@ void DrillMaintDialog::DrillMenuCopy_Click() {
         }
         const qint32 source = selectedDrill();
         if (source == 0) CV_RAISE(Err::OperationFailed, QStringLiteral("No drill is selected"));
+        // The copy is made from the stored drill and then shown: changes
+        // saved first go with it.
+        if (!leaveShownDrill()) return;
         const qint32 id = CopyDrill(source, name);
         FillDrillList(id, DrillTypeFilter);
     });

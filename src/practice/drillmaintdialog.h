@@ -68,6 +68,9 @@ public:
     qint32 loadedDrill() const { return loaded_; }
     // The DrillID of the selected list entry; 0 for none.
     qint32 selectedDrill() const;
+    // The drill shown differs from what was loaded or last saved (its texts,
+    // type or diagram). A system drill, which cannot be saved, never does.
+    bool isChanged() const;
 
     // Handlers and procedures of the window.
     void FillDrillList(qint32 ActiveIndex, qint16 filter);
@@ -89,7 +92,17 @@ public:
     // Where a figure being dragged was let go (global position).
     void FigureReleased(QPoint global);
 
+    // Close, Drill > Close, Escape and the close box: asks first when the
+    // drill shown has changes.
+    void reject() override;
+
 private:
+    // Before the drill shown is left (another drill picked, a new one made,
+    // the list sorted, the window closed): when it has changes, asks to save
+    // them. False when the coach stays with it: Cancel, or a save that failed.
+    bool leaveShownDrill();
+    // What the window shows now is the drill as stored.
+    void markShown();
     QWidget* buildTexts();
     QWidget* buildField();
     void setLock(qint32 drillId);
@@ -100,6 +113,8 @@ private:
     DrillFieldEditor editor_;
     qint32 loaded_ = 0;
     std::optional<DrillRecord> record_;
+    DrillRecord shown_;  // the boxes as loaded or last saved
+    DrillDiagram shownDiagram_;
 };
 
 // Shows the drill book window modally over parent; for the main window's

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -1216,6 +1217,27 @@ void PlannerWindow::DrillBtn_Click() {
 
 void PlannerWindow::CloseBtn_Click() {
     Traced(QStringLiteral("CloseBtn_Click"), QString(), [&] { close(); });
+}
+
+void PlannerWindow::closeEvent(QCloseEvent* e) {
+    bool leave = true;
+    Traced(QStringLiteral("Form_QueryUnload"), QString(), [&] {
+        if (!dirty_) return;
+        const MsgAnswer a = AskToSaveChanges(
+            this, QStringLiteral("the training session of %1").arg(lblPracticeDate->text()));
+        if (a == MsgAnswer::Cancel) {
+            leave = false;
+        } else if (a == MsgAnswer::Yes) {
+            UpdateBtn_Click();
+            // A save that failed has been reported; the window keeps the edits.
+            leave = !dirty_;
+        }
+    });
+    if (!leave) {
+        e->ignore();
+        return;
+    }
+    e->accept();
 }
 
 }  // namespace corvane

@@ -125,6 +125,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Closing with changes asks to save them first: Yes saves (a save that
+    // fails keeps the window open), No drops them, Cancel keeps the window.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     explicit PlannerWindow(QWidget* parent);

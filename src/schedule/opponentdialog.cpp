@@ -177,8 +177,23 @@ void OpponentDialog::chkUs_Click() {
 
 void OpponentDialog::AddMod_Click() {
     Traced(QStringLiteral("AddMod_Click"), QString(), [&] {
+        // The number is checked before anything changes: a text that is no
+        // number, or one below 0, is refused with a plain word.
+        qint16 number = 0;
+        try {
+            number = OpponentNumberFromText(txtOppNo->text());
+        } catch (const CvError&) {
+            number = -1;
+        }
+        if (number < 0) {
+            MsgBox(QStringLiteral("\"%1\" is not a team number. Enter a whole number from 0 to "
+                                  "32767.")
+                       .arg(txtOppNo->text().trimmed()),
+                   MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Invalid Data"));
+            txtOppNo->setFocus();
+            return;
+        }
         changed_ = true;
-        const qint16 number = OpponentNumberFromText(txtOppNo->text());
         const int other = EntryWithNumber(entries_, number, chosen_);
         if (other >= 0) {
             // Games, statistics and brackets name opponents by number: two

@@ -8,7 +8,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
+#include "foundation/state.h"
 #include "foundation/trace.h"
 #include "teams/fees.h"
 #include "teams/money.h"
@@ -139,8 +141,10 @@ void MoneyDialog::MoneyList_Click() {
             txtEditBox->setVisible(false);
             return;
         }
-        const QRect cell = MoneyList->visualRect(MoneyList->model()->index(row, col));
-        txtEditBox->setGeometry(cell.adjusted(2, 1, -1, 0));
+        // A row the grid shows only in part is scrolled into view now, not
+        // later by the grid on its own (which left the box over the next row).
+        MoneyList->scrollTo(MoneyList->model()->index(row, col));
+        placeEditBox();
         const QTableWidgetItem* it = MoneyList->item(row, col);
         const QString text = it ? it->text() : QString();
         editStartText_ = text;
@@ -158,6 +162,13 @@ void MoneyDialog::MoneyList_Click() {
         txtEditBox->setVisible(true);
         txtEditBox->setFocus(Qt::MouseFocusReason);
     });
+}
+
+void MoneyDialog::placeEditBox() {
+    const int row = MoneyList->currentRow();
+    if (row < 0) return;
+    const QRect cell = MoneyList->visualRect(MoneyList->model()->index(row, 1));
+    txtEditBox->setGeometry(cell.adjusted(2, 1, -1, 0));
 }
 
 void MoneyDialog::txtEditBox_Change() {
@@ -234,7 +245,10 @@ bool MoneyDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void ShowFeeManagement(const OpenedFor& on, QWidget* parent) {
     MoneyDialog window(on, parent);
-    window.exec();
+    // Stored amounts change the colours of the main window's names.
+    if (window.exec() != QDialog::Accepted) return;
+    MainView* main = TheMainView();
+    if (main && App.CurrentTeamNo == on.TeamNo) main->LoadTeam(on.TeamNo);
 }
 
 void ShowFeeManagement(QWidget* parent) {

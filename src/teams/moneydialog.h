@@ -41,13 +41,16 @@ private:
     void Form_Load();
     void txtEditBox_Change();
     void txtEditBox_LostFocus();
+    // Puts the edit box over the amount cell of the current row.
+    void placeEditBox();
     QStringList amountTexts() const;
     qint16 teamNo_;
     QString editStartText_;    // the cell's text when the edit box opened on it
     QStringList loadedTexts_;  // the amounts as the window opened
 };
 
-// Opens the fee window modally for the team it is opened on.
+// Opens the fee window modally for the team it is opened on. Once it has
+// stored the amounts, the main window loads that team again when it shows it.
 void ShowFeeManagement(const OpenedFor& on, QWidget* parent = nullptr);
 // The same for the current team.
 void ShowFeeManagement(QWidget* parent = nullptr);

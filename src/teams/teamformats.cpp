@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "teams/money.h"
 #include "teams/teamrecord.h"
 
 namespace corvane {
@@ -224,6 +225,14 @@ std::optional<QString> GameDataProblem(TeamForm form, const TeamRecord& r) {
             return caption +
                    QStringLiteral(" must be a whole number from %1 to %2.").arg(least).arg(most);
         }
+    }
+    // The fee is an amount of money, never below nothing; an empty box is none.
+    if (!r.teamAmount.trimmed().isEmpty()) {
+        const std::optional<double> fee = ParseCurrency(r.teamAmount.trimmed());
+        if (!fee || *fee < 0)
+            return FieldCaption(form, QStringLiteral("txtTeamAmount")) +
+                   QStringLiteral(" must be an amount of %1 or more, such as %2.")
+                       .arg(FormatCurrency(0), FormatCurrency(250));
     }
     return std::nullopt;
 }

@@ -110,15 +110,6 @@ TeamRecord LoadTeamRecord(qint16 teamNo) {
     return r;
 }
 
-QString SingleLine(const QString& text) {
-    QString out = text;
-    out.remove(QLatin1Char('\r'));
-    out.remove(QLatin1Char('\n'));
-    out.remove(QChar(0x2028));  // the line and paragraph separators
-    out.remove(QChar(0x2029));
-    return out;
-}
-
 void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
     const qint16 teamNo = teamNumber(r.teamNo);
     QVariantMap v;

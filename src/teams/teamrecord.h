@@ -107,8 +107,9 @@ QString WizardPageIncompleteText(const QString& pageTitle);
 
 // Periods and players on the field must fit what the line-up can show: 1 to
 // 4 periods and 1 to 11 players; minutes per period are 1 to 60 and the
-// points for a win, tie and loss 0 to 20, all whole numbers. The message for
-// the first that does not, titled "Invalid Data".
+// points for a win, tie and loss 0 to 20, all whole numbers; the team fee,
+// when one is typed, an amount of 0 or more. The message for the first that
+// does not, titled "Invalid Data".
 std::optional<QString> GameDataProblem(TeamForm form, const TeamRecord& r);
 inline constexpr int MaxPeriods = 4;
 inline constexpr int MaxPlayersOnField = 11;
@@ -120,9 +121,6 @@ inline constexpr int MaxPointValue = 20;
 // The record of team teamNo; raises when there is no such team. Missing
 // values read as empty text (Minutes as "0"), unticked boxes and today's date.
 TeamRecord LoadTeamRecord(qint16 teamNo);
-
-// The text without its line breaks, as a single-line box stores it.
-QString SingleLine(const QString& text);
 
 // Writes the record into its Teams row, adding the row when there is none.
 // Raises for a number field that is not a number, a text longer than its

@@ -509,6 +509,67 @@ private slots:
         QCOMPARE(cell(w, w->totalsRow(), 2), QString("2"));
     }
 
+    // The entries name the period they copy from. A copy that would take
+    // players off the period shown (replacing them, or emptying it from an
+    // empty period) asks first; No leaves everything as it was.
+    void copyAsksBeforeTakingPlayersOff_data() {
+        QTest::addColumn<int>("source");  // 1 holds two players, 3 none
+        QTest::addColumn<int>("shownPlayers");
+        QTest::addColumn<QString>("question");  // empty: none asked
+        QTest::addColumn<MsgAnswer>("answer");
+        const QString empties =
+            "The 3rd Period has no players on the field. Copying it takes the 2 players of the "
+            "2nd Period off the field.\r\rDo you want to copy the 3rd Period into the 2nd "
+            "Period?";
+        const QString replaces =
+            "The 2nd Period already has 1 player on the field. Copying from the 1st Period "
+            "replaces them.\r\rDo you want to copy the 1st Period into the 2nd Period?";
+        QTest::newRow("into an empty period") << 1 << 0 << QString() << MsgAnswer::Yes;
+        QTest::newRow("empty into empty") << 3 << 0 << QString() << MsgAnswer::Yes;
+        QTest::newRow("from an empty period, no") << 3 << 2 << empties << MsgAnswer::No;
+        QTest::newRow("from an empty period, yes") << 3 << 2 << empties << MsgAnswer::Yes;
+        QTest::newRow("replacing, no") << 1 << 1 << replaces << MsgAnswer::No;
+        QTest::newRow("replacing, yes") << 1 << 1 << replaces << MsgAnswer::Yes;
+    }
+    void copyAsksBeforeTakingPlayersOff() {
+        QFETCH(int, source);
+        QFETCH(int, shownPlayers);
+        QFETCH(QString, question);
+        QFETCH(MsgAnswer, answer);
+        LineupWindow* w = open();
+        for (int q = 1; q <= 4; ++q)
+            QCOMPARE(w->CopyFromQ[q]->text(),
+                     QString("Copy from %1").arg(LineupWindow::periodName(q)));
+        QCOMPARE(w->CopyFromQ[2]->text(), QString("Copy from 2nd Period"));
+        if (shownPlayers == 0 && source == 1) {
+            w->Qtr1Pic_Click(3);
+            w->CopyMnu->popup(w->mapToGlobal(QPoint(40, 20)));
+            QVERIFY(QTest::qWaitForWindowExposed(w->CopyMnu));
+            w->CopyMnu->grab().save(test::ShotsDir("lineup") + "copy-menu.png");
+            w->CopyMnu->hide();
+        }
+        w->Qtr1Pic_Click(1);
+        dragFromGrid(w, 1, 600, 600);
+        dragFromGrid(w, 2, 1800, 2000);
+        w->Qtr1Pic_Click(2);
+        const qint16 onTwo[] = {3, 4};
+        for (int i = 0; i < shownPlayers; ++i) dragFromGrid(w, onTwo[i], 900 + 900 * i, 1200);
+        QCOMPARE(w->model().total(2), shownPlayers);
+        if (!question.isEmpty()) prompts->answer(answer);
+        w->CopyFromQ[source]->trigger();
+        QCOMPARE(prompts->asked.size(), question.isEmpty() ? 0 : 1);
+        if (!question.isEmpty()) {
+            QCOMPARE(prompts->lastTitle(), QString("Copy Period"));
+            QCOMPARE(prompts->lastText(), question);
+            QCOMPARE(prompts->asked.last().buttons, MsgButtons::YesNo);
+        }
+        const bool copied = question.isEmpty() || answer == MsgAnswer::Yes;
+        QCOMPARE(w->model().total(2), copied ? w->model().total(source) : shownPlayers);
+        for (qint16 p : {1, 2}) QCOMPARE(w->model().isPlaced(2, p), copied && source == 1);
+        for (int i = 0; i < shownPlayers; ++i) QCOMPARE(w->model().isPlaced(2, onTwo[i]), !copied);
+        QCOMPARE(cell(w, w->totalsRow(), 2), QString::number(w->model().total(2)));
+    }
+
     void closing_data() {
         QTest::addColumn<bool>("edit");
         QTest::addColumn<int>("answer");

@@ -3,11 +3,13 @@
 // window bound to the team it was opened for.
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -337,6 +339,117 @@ private slots:
         QTest::mouseClick(e->OKButton, Qt::LeftButton);
         QVERIFY(!LoadTeamNote(1, old));
         QCOMPARE(LoadTeamNotes(1).first().Note, QString("New text"));
+    }
+
+    // Cancel, Escape and the close box ask before a changed note is
+    // dropped: Yes saves and closes, No closes, Cancel keeps the editor.
+    void closingAChangedNoteAsks_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<MsgAnswer>("answer");
+        for (const char* way : {"Cancel", "Escape", "close box"})
+            for (const auto& [name, a] :
+                 {std::pair{"yes", MsgAnswer::Yes}, std::pair{"no", MsgAnswer::No},
+                  std::pair{"cancel", MsgAnswer::Cancel}})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(way, name))) << way << a;
+    }
+    void closingAChangedNoteAsks() {
+        QFETCH(QString, way);
+        QFETCH(MsgAnswer, answer);
+        ScopedScriptedPrompts p;
+        const qint32 old = test::AddNote(1, "Picture day", "Bring the jersey", false,
+                                         QDateTime(QDate(2026, 9, 1), QTime(18, 0)));
+        NoteListWindow* w = openList(1);
+        clickRow(w->NoteGrid, 0, true);
+        QPointer<NoteEditorWindow> e = NoteEditorWindow::instance();
+        QVERIFY(e && e->isVisible());
+        // Opened and left alone: nothing to ask.
+        QVERIFY(!e->isChanged());
+        e->txtSubject->setFocus();
+        e->txtSubject->end(false);
+        QTest::keyClicks(e->txtSubject, " moved");
+        e->chkEmail->click();
+        QVERIFY(e->isChanged());
+        p.answer(answer);
+        if (way == "Cancel") QTest::mouseClick(e->CancelButton, Qt::LeftButton);
+        if (way == "Escape") QTest::keyClick(e->txtSubject, Qt::Key_Escape);
+        if (way == "close box") e->close();
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Notes to Players"));
+        QCOMPARE(p.asked[0].text,
+                 QString("Do you want to save the changes to the note \"Picture day moved\"?"));
+        QCOMPARE(p.asked[0].buttons, MsgButtons::YesNoCancel);
+        if (answer == MsgAnswer::Cancel) {
+            QVERIFY(e && e->isVisible());
+            QCOMPARE(e->txtSubject->text(), QString("Picture day moved"));
+            QVERIFY(e->chkEmail->isChecked());
+            QVERIFY(LoadTeamNote(1, old));
+            shot(e, "note-editor-kept-after-cancel");
+            return;
+        }
+        QTRY_VERIFY(!e || !e->isVisible());
+        QCOMPARE(noteCount(1), 1);
+        const TeamNote stored = LoadTeamNotes(1).first();
+        if (answer == MsgAnswer::Yes) {
+            QVERIFY(!LoadTeamNote(1, old));
+            QCOMPARE(stored.Subject, QString("Picture day moved"));
+            QVERIFY(stored.IsEmail);
+            QCOMPARE(cell(w->NoteGrid, 0, 1), QString("Picture day moved"));
+        } else {
+            QCOMPARE(stored.NoteID, old);
+            QCOMPARE(stored.Subject, QString("Picture day"));
+        }
+    }
+
+    // The subject is one line: a line break pasted into it is not stored.
+    void pastedSubjectIsOneLine() {
+        ScopedScriptedPrompts p;
+        NoteListWindow* w = openList(1);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QPointer<NoteEditorWindow> e = NoteEditorWindow::instance();
+        QVERIFY(e);
+        QApplication::clipboard()->setText("Picture day\r\nmoved");
+        e->txtSubject->setFocus();
+        QTest::keyClick(e->txtSubject, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(e->txtSubject->text().startsWith("Picture day"));
+        QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        QVERIFY(p.asked.isEmpty());
+        QCOMPARE(LoadTeamNotes(1).first().Subject, QString("Picture daymoved"));
+        QCOMPARE(SaveTeamNote(1, 0, "One\rTwo\nThree", "x", true) > 0, true);
+        QCOMPARE(LoadTeamNotes(1).first().Subject, QString("OneTwoThree"));
+    }
+
+    // A new note: nothing typed closes at once; typed text is asked about,
+    // and a save that fails keeps the editor with the text.
+    void closingANewNote() {
+        ScopedScriptedPrompts p;
+        NoteListWindow* w = openList(1);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QPointer<NoteEditorWindow> e = NoteEditorWindow::instance();
+        QVERIFY(e && e->isVisible());
+        QTest::mouseClick(e->CancelButton, Qt::LeftButton);
+        QTRY_VERIFY(!e || !e->isVisible());
+        QVERIFY(p.asked.isEmpty());
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        e = NoteEditorWindow::instance();
+        QVERIFY(e && e->isVisible());
+        e->txtNote->setFocus();
+        QTest::keyClicks(e->txtNote, "Bring water");
+        p.answer(MsgAnswer::Yes);
+        {
+            test::InjectedFailure fail(test::Injected::Trigger, "TeamNotes", "INSERT");
+            QTest::keyClick(e->txtNote, Qt::Key_Escape);
+        }
+        QCOMPARE(p.asked.size(), 2);
+        QCOMPARE(p.asked[0].text, QString("Do you want to save the changes to this note?"));
+        QCOMPARE(p.lastTitle(), QString("Error"));
+        QVERIFY(e && e->isVisible());
+        QCOMPARE(e->txtNote->toPlainText(), QString("Bring water"));
+        QCOMPARE(noteCount(1), 0);
+        p.answer(MsgAnswer::Yes);
+        QTest::mouseClick(e->CancelButton, Qt::LeftButton);
+        QTRY_VERIFY(!e || !e->isVisible());
+        QCOMPARE(noteCount(1), 1);
+        QCOMPARE(LoadTeamNotes(1).first().Note, QString("Bring water"));
     }
 
     // Note numbers pass through 16-bit values: one past 32767 is refused.

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTabBar>
 #include <QTableWidget>
@@ -25,6 +27,7 @@
 #include "foundation/openedfor.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
+#include "foundation/qtprompts.h"
 #include "foundation/scriptedprompts.h"
 #include "injectfailure.h"
 #include "players/playerinfodialog.h"
@@ -202,7 +205,7 @@ private slots:
         row("city", "txtCity", "Köln", "City", "Köln", "Köln");
         row("state", "txtState", "NRW", "State", "NRW", "NRW");
         row("zip", "txtZip", "50667", "ZipCode", "50667", "50667");
-        row("empty zip", "txtZip", "", "ZipCode", "0", "0");
+        row("empty zip", "txtZip", "", "ZipCode", "", "");
         row("phone", "txtPhone", "555-1234", "PhoneNo", "555-1234", "555-1234");
         row("alt phone", "txtAltPhone", "555-9999", "AltNo", "555-9999", "555-9999");
         row("e-mail", "txtEmail", "jo@example.org", "Email", "jo@example.org", "jo@example.org");
@@ -341,6 +344,173 @@ private slots:
         QVERIFY(main->loads.isEmpty());
         click(w->CancelButton);
         QCOMPARE(main->loads, QList<qint16>{1});
+    }
+
+    // Close, Escape and the close box ask before what was typed is dropped:
+    // Yes saves and closes, No closes, Cancel keeps the editor as it is.
+    void closingWithChangesAsks_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<MsgAnswer>("answer");
+        for (const char* way : {"Close", "Escape", "close box"})
+            for (const auto& [name, a] :
+                 {std::pair{"yes", MsgAnswer::Yes}, std::pair{"no", MsgAnswer::No},
+                  std::pair{"cancel", MsgAnswer::Cancel}})
+                QTest::newRow(qPrintable(QString("%1, %2").arg(way, name))) << way << a;
+    }
+    void closingWithChangesAsks() {
+        QFETCH(QString, way);
+        QFETCH(MsgAnswer, answer);
+        auto w = open();
+        choose(w->CPlayer, "Nguyen, Minh");
+        const QString before = field(1, 4, "DadFirstName").toString();
+        QVERIFY(!w->isChanged());
+        w->PlyrTab->setCurrentIndex(2);
+        typeInto(w->dad.FirstName, "Tuan");
+        QVERIFY(w->isChanged());
+        asked->answer(answer);
+        if (way == "Close") click(w->CancelButton);
+        if (way == "Escape") QTest::keyClick(w->dad.FirstName, Qt::Key_Escape);
+        if (way == "close box") w->close();
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->asked[0].title, QString("Player Information"));
+        QCOMPARE(asked->asked[0].text, QString("Do you want to save the changes to Nguyen, Minh?"));
+        QCOMPARE(asked->asked[0].buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(asked->asked[0].icon, MsgIcon::Question);
+        QCOMPARE(w->isVisible(), answer == MsgAnswer::Cancel);
+        QCOMPARE(field(1, 4, "DadFirstName").toString(),
+                 answer == MsgAnswer::Yes ? QString("Tuan") : before);
+        if (answer == MsgAnswer::Cancel) {
+            QCOMPARE(w->dad.FirstName->text(), QString("Tuan"));
+            QVERIFY(w->isChanged());
+            if (way == "Close") shot(w.get(), "editor-kept-after-cancel");
+        }
+    }
+
+    // Unchanged, just saved, or only an empty new player: no question. Items
+    // waiting for Update are changes too: Yes writes them with the player.
+    void closingWithoutChangesOrWithItems() {
+        auto w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        click(w->CancelButton);
+        QVERIFY(!w->isVisible());
+        QVERIFY(asked->asked.isEmpty());
+
+        w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        typeInto(w->txtPhone, "555-2020");
+        click(w->OKButton);
+        QVERIFY(!w->isChanged());
+        QTest::keyClick(w->txtPhone, Qt::Key_Escape);
+        QVERIFY(!w->isVisible());
+        QVERIFY(asked->asked.isEmpty());
+
+        w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        click(w->OpenBtn);
+        for (const char* t : {"first touch", "weak foot"}) {
+            asked->answerText(t);
+            click(w->AddBtn);
+        }
+        w->NoteList->setCurrentRow(1);
+        click(w->UpBtn);
+        asked->clear();
+        asked->answer(MsgAnswer::Yes);
+        click(w->CancelButton);
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->asked[0].text, QString("Do you want to save the changes to Garcia, Ana?"));
+        QVERIFY(!w->isVisible());
+        QSqlQuery q = Exec(
+            "SELECT Note FROM PlayerNotes WHERE TeamNo = 1 AND PlayerNo = 2 ORDER BY Priority");
+        QStringList stored;
+        while (q.next()) stored << q.value(0).toString();
+        QCOMPARE(stored, QStringList({"weak foot", "first touch"}));
+    }
+
+    // Yes with a change that cannot be saved: the coach is told why and the
+    // editor stays with what was typed.
+    void closingWithAnUnsavableChange() {
+        auto w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        typeInto(w->txtJerseyNo, "99999");
+        asked->answer(MsgAnswer::Yes);
+        click(w->CancelButton);
+        QCOMPARE(asked->asked.size(), 2);
+        QCOMPARE(asked->lastTitle(), QString("Invalid Data"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->txtJerseyNo->text(), QString("99999"));
+        typeInto(w->txtPlayerLastName, "");
+        asked->answer(MsgAnswer::Yes);
+        click(w->CancelButton);
+        QCOMPARE(asked->asked.size(), 4);
+        QCOMPARE(asked->asked[2].text, QString("Do you want to save the changes to Ana?"));
+        QCOMPARE(asked->lastText(), QString("The player has no last name. Enter it and save "
+                                            "again, or close without saving."));
+        QVERIFY(w->isVisible());
+        asked->answer(MsgAnswer::No);
+        click(w->CancelButton);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(field(1, 2, "PlayerLastName").toString(), QString("Garcia"));
+    }
+
+    // One-line boxes store one line: a name pasted with its line break
+    // keeps its words only. A zip code never entered stays empty, also one
+    // an older file stored as "0". An improvement item takes no more than
+    // its column holds, on one line.
+    void oneLineBoxesAndLongItems() {
+        Exec("UPDATE Player SET ZipCode = '0' WHERE TeamNo = 1 AND PlayerNo = 4");
+        auto w = open();
+        choose(w->CPlayer, "Nguyen, Minh");
+        QCOMPARE(w->txtZip->text(), QString());
+        w->PlyrTab->setCurrentIndex(2);
+        QApplication::clipboard()->setText("Tuan\r\n");
+        w->dad.FirstName->setFocus();
+        w->dad.FirstName->selectAll();
+        QTest::keyClick(w->dad.FirstName, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(w->dad.FirstName->text().startsWith("Tuan"));
+        w->PlyrTab->setCurrentIndex(0);
+        w->txtCity->setText("Köln\r\nNord");
+        click(w->OKButton);
+        QVERIFY2(asked->asked.isEmpty(), qPrintable(asked->lastText()));
+        QCOMPARE(field(1, 4, "DadFirstName").toString(), QString("Tuan"));
+        QCOMPARE(field(1, 4, "City").toString(), QString("KölnNord"));
+        QCOMPARE(field(1, 4, "ZipCode").toString(), QString());
+
+        click(w->OpenBtn);
+        const QString item = QString("Keep the head up\r\nwhen receiving. ").repeated(10);
+        asked->answerText(item);
+        click(w->AddBtn);
+        QCOMPARE(asked->asked.size(), 1);  // the question only: nothing refused
+        QCOMPARE(w->NoteList->count(), 1);
+        const QList<NoteItem> items = LoadNoteItems(1, 4);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items[0].note.size(), 255);
+        QVERIFY(!items[0].note.contains('\n') && !items[0].note.contains('\r'));
+        QCOMPARE(items[0].note, QString(item).remove('\r').remove('\n').left(255));
+        QCOMPARE(w->NoteList->item(0)->text(), items[0].note);
+        shot(w.get(), "editor-long-item");
+    }
+
+    // The real box for an improvement item takes no more than 255 characters.
+    void itemBoxOnScreenIsLimited() {
+        QtPrompts qt;
+        setPrompts(&qt);
+        auto back = qScopeGuard([this] { setPrompts(asked.get()); });
+        auto w = open();
+        choose(w->CPlayer, "Nguyen, Minh");
+        click(w->OpenBtn);
+        int limit = -1;
+        QTimer::singleShot(300, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            auto* line = box ? box->findChild<QLineEdit*>() : nullptr;
+            if (!line) return;
+            limit = line->maxLength();
+            QTest::keyClicks(line, QString(300, 'x'));
+            box->grab().save(test::ShotsDir("players") + "item-box.png");
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        click(w->AddBtn);
+        QCOMPARE(limit, 255);
+        QCOMPARE(LoadNoteItems(1, 4).value(0).note, QString(255, 'x'));
     }
 
     void addPlayerCancelled() {
@@ -569,7 +739,9 @@ private slots:
         QCOMPARE(count("SELECT count(*) FROM Player WHERE PlayerNo = 5"), 1);
         w->TeamList->setCurrentRow(1);
         click(w->CopyBtn);
-        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 3 AND PlayerNo = 5"), 1);
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 3 AND PlayerNo = 1 AND "
+                       "PlayerLastName = 'Okafor'"),
+                 1);
         QCOMPARE(w->TeamList->count(), 1);
         QCOMPARE(asked->asked.size(), 0);
     }
@@ -591,7 +763,7 @@ private slots:
         QCOMPARE(asked->lastTitle(), QString("Corvane"));
         QCOMPARE(asked->lastText(), QString("Zimmer, Paul has been added."));
         QCOMPARE(asked->asked.last().icon, MsgIcon::Information);
-        QCOMPARE(field(2, 150, "TeamNo").toInt(), 2);
+        QCOMPARE(field(2, 3, "PlayerLastName").toString(), QString("Zimmer"));
         QCOMPARE(main->loads, QList<qint16>{2});
         QVERIFY(w->CPlayer->findText("Zimmer, Paul") >= 0);
         QVERIFY(dialog.PlayerList->findItems("Zimmer, Paul", Qt::MatchExactly).isEmpty());

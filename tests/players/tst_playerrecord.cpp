@@ -169,7 +169,7 @@ private slots:
         QTest::addColumn<int>("storedJersey");
         QTest::addColumn<QString>("storedZip");
         QTest::newRow("empty boxes") << ""
-                                     << "" << 0 << "0";
+                                     << "" << 0 << "";
         QTest::newRow("letters") << "abc"
                                  << "02134" << 0 << "02134";
         QTest::newRow("7.5 rounds to even") << "7.5"
@@ -493,72 +493,89 @@ private slots:
         QVERIFY(items[1].checked);
     }
 
-    // Copy to another team and import back, a player numbered 150 among them.
+    // Copy to another team and import back, a player numbered 150 among
+    // them: the copy takes the next number of the team copied to.
     void copyAndImport() {
         Fixture::team(3, "Owls", {{"Season", "Spring 2027"}});
         Fixture::player(1, 150, "Zimmer", "Paul",
                         {{"AmountPaid", 40.0}, {"PlayTime", 80}, {"Nickname", "Pauli"}});
         note(1, 150, 1, "stays behind", 0);
         QStringList targets;
-        for (const CopyTarget& t : CopyTargets(150)) targets << QString::number(t.teamNo);
+        for (const CopyTarget& t : CopyTargets(1, 150)) targets << QString::number(t.teamNo);
         QCOMPARE(targets, QStringList({"2", "3"}));
 
-        CopyPlayer(150, 1, 3);
-        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 3 AND PlayerNo = 150"), 1);
-        QCOMPARE(field(3, 150, "AmountPaid").toDouble(), 0.0);
-        QCOMPARE(field(3, 150, "PlayTime").toInt(), 80);
-        QCOMPARE(field(3, 150, "Nickname").toString(), QString("Pauli"));
+        QCOMPARE(CopyPlayer(150, 1, 3), qint16(1));
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 3"), 1);
+        QCOMPARE(field(3, 1, "PlayerLastName").toString(), QString("Zimmer"));
+        QCOMPARE(field(3, 1, "AmountPaid").toDouble(), 0.0);
+        QCOMPARE(field(3, 1, "PlayTime").toInt(), 80);
+        QCOMPARE(field(3, 1, "Nickname").toString(), QString("Pauli"));
+        QCOMPARE(field(1, 150, "AmountPaid").toDouble(), 40.0);
         QCOMPARE(count("SELECT count(*) FROM PlayerNotes WHERE TeamNo = 3"), 0);
         targets.clear();
-        for (const CopyTarget& t : CopyTargets(150)) targets << QString::number(t.teamNo);
+        for (const CopyTarget& t : CopyTargets(1, 150)) targets << QString::number(t.teamNo);
         QCOMPARE(targets, QStringList({"2"}));
 
         // Team 2 imports him from team 3, the highest team with his name.
         QList<ImportCandidate> candidates = ImportCandidates(2);
         auto it = std::find_if(candidates.begin(), candidates.end(),
-                               [](const ImportCandidate& c) { return c.playerNo == 150; });
+                               [](const ImportCandidate& c) { return c.text == "Zimmer, Paul"; });
         QVERIFY(it != candidates.end());
-        QCOMPARE(it->text, QString("Zimmer, Paul"));
         QCOMPARE(it->teamNo, qint16(3));
-        CopyPlayer(it->playerNo, it->teamNo, 2);
-        QCOMPARE(field(2, 150, "PlayerFirstName").toString(), QString("Paul"));
+        QCOMPARE(it->playerNo, qint16(1));
+        QCOMPARE(CopyPlayer(it->playerNo, it->teamNo, 2), qint16(3));
+        QCOMPARE(field(2, 3, "PlayerFirstName").toString(), QString("Paul"));
+        QCOMPARE(field(2, 1, "PlayerLastName").toString(), QString("Rossi"));  // untouched
         candidates = ImportCandidates(2);
         QVERIFY(std::none_of(candidates.begin(), candidates.end(),
-                             [](const ImportCandidate& c) { return c.playerNo == 150; }));
+                             [](const ImportCandidate& c) { return c.text == "Zimmer, Paul"; }));
     }
 
     void importList() {
         // Names sorted as people sort them; one entry per name, from the
-        // highest team whose number is free; the own team's rows never.
+        // highest team that has it; the own team's names never.
         Fixture::team(3, "Owls");
         Fixture::team(5, "Bears");
         Fixture::player(3, 20, "Lee", "Sam");
         Fixture::player(5, 21, "Lee", "Sam");
         Fixture::player(5, 22, "Lee", "Kim");
         Fixture::player(3, 23, "de Vries", "Jan");
-        Fixture::player(5, 1, "Taken", "Number");  // number 1 is used on team 2
+        Fixture::player(5, 1, "Taken", "Number");  // number 1 is used on team 2 as well
+        Fixture::player(5, 2, "Garcia", "Ana");    // also on team 1: team 5's row
         QStringList entries;
         for (const ImportCandidate& c : ImportCandidates(2))
             entries << QStringLiteral("%1 %2/%3").arg(c.text).arg(c.teamNo).arg(c.playerNo);
-        QCOMPARE(entries, QStringList({"de Vries, Jan 3/23", "Lee, Kim 5/22", "Lee, Sam 5/21",
-                                       "Müller, Jonas 1/6", "Nguyen, Minh 1/4", "O'Brien, Liam 1/3",
-                                       "Okafor, Ada 1/5"}));
-        // With 21 taken on team 2 (his old games), team 3's row is offered.
-        Fixture::stat(2, 1, 21);
-        entries.clear();
-        for (const ImportCandidate& c : ImportCandidates(2))
-            if (c.text == "Lee, Sam") entries << QString::number(c.teamNo);
-        QCOMPARE(entries, QStringList({"3"}));
+        QCOMPARE(entries, QStringList({"de Vries, Jan 3/23", "Garcia, Ana 5/2", "Lee, Kim 5/22",
+                                       "Lee, Sam 5/21", "Müller, Jonas 1/6", "Nguyen, Minh 1/4",
+                                       "O'Brien, Liam 1/3", "Okafor, Ada 1/5", "Smith, John 1/1",
+                                       "Taken, Number 5/1"}));
     }
 
-    void copyRefusesATakenNumber() {
-        Fixture::stat(2, 1, 5);  // team 2 still has games of a number 5
-        QVERIFY(std::none_of(CopyTargets(5).begin(), CopyTargets(5).end(),
-                             [](const CopyTarget& t) { return t.teamNo == 2; }));
-        QVERIFY_THROWS_EXCEPTION(CvError, CopyPlayer(5, 1, 2));
-        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 2"), 2);
+    // The club database: every team numbers its children from 1, so every
+    // number is taken everywhere. Every other team is offered all the same,
+    // and the copy takes the next free number there.
+    void clubDatabaseOffersEveryOtherTeam() {
+        Fixture::team(3, "Owls");
+        for (int k = 1; k <= 6; ++k) Fixture::player(3, k, QString("Owl%1").arg(k), "A");
+        Fixture::player(2, 3, "Comet", "C");
+        Fixture::player(2, 4, "Comet", "D");
+        Fixture::player(2, 5, "Comet", "E");
+        Fixture::player(2, 6, "Comet", "F");
+        QStringList targets;
+        for (const CopyTarget& t : CopyTargets(1, 5)) targets << QString::number(t.teamNo);
+        QCOMPARE(targets, QStringList({"2", "3"}));
+        QCOMPARE(ImportCandidates(3).size(), 12);  // six of team 1, six of team 2
+        Fixture::stat(2, 1, 9);                    // team 2 kept games of a number 9
+        QCOMPARE(CopyPlayer(5, 1, 2), qint16(10));
+        QCOMPARE(field(2, 10, "PlayerLastName").toString(), QString("Okafor"));
+        QCOMPARE(field(2, 5, "PlayerLastName").toString(), QString("Comet"));  // untouched
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 2"), 7);
         CopyPlayer(42, 1, 2);  // no source row: nothing
-        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 2"), 2);
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 2"), 7);
+        // No number left on the team: nothing is copied.
+        Fixture::player(3, 32767, "Last", "Number");
+        QVERIFY_THROWS_EXCEPTION(CvError, CopyPlayer(4, 1, 3));
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 3"), 7);
     }
 
     void parentsColumn_data() {

@@ -285,8 +285,10 @@ private slots:
         dlg->Sort[Techniques]->trigger();
         select(1001);
         dlg->optDrillType[Tactics]->click();
-        prompts->answerText("Hidden");
+        // The shown drill's type changed: kept as stored.
+        prompts->answerText("Hidden").answer(MsgAnswer::No);
         dlg->DrillMenuNew->trigger();
+        QCOMPARE(LoadDrill(1001)->DrillType, qint16(Techniques));
         QCOMPARE(LoadDrill(1003)->DrillType, qint16(Tactics));
         QCOMPARE(dlg->DrillList->currentIndex(), -1);
         QCOMPARE(listed(*dlg), QStringList{"Tech"});
@@ -672,6 +674,134 @@ private slots:
         (*opener)(CommandCall{command, nullptr, CurrentSelection()});
         QCOMPARE(title, QString("Drill Maintenance"));
         QCOMPARE(listedDrills, 1);
+    }
+
+    // Whatever leaves a drill with changes asks first: Yes saves them and
+    // goes on, No drops them and goes on, Cancel stays with the drill and
+    // its changes.
+    void changesAskedAboutBeforeLeaving_data() {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("figureOnly");
+        QTest::addColumn<MsgAnswer>("answer");
+        const QStringList ways{"Close",         "Escape", "Drill > Close", "close box",
+                               "another drill", "sort",   "add new"};
+        for (const QString& way : ways)
+            for (const auto& [name, a] :
+                 {std::pair{"yes", MsgAnswer::Yes}, std::pair{"no", MsgAnswer::No},
+                  std::pair{"cancel", MsgAnswer::Cancel}})
+                QTest::newRow(qPrintable(way + ", " + name)) << way << false << a;
+        QTest::newRow("a figure dropped, Close, yes") << "Close" << true << MsgAnswer::Yes;
+        QTest::newRow("a figure dropped, another drill, no")
+            << "another drill" << true << MsgAnswer::No;
+    }
+    void changesAskedAboutBeforeLeaving() {
+        QFETCH(QString, way);
+        QFETCH(bool, figureOnly);
+        QFETCH(MsgAnswer, answer);
+        Fixture::drill(1001, "Rondo");
+        Fixture::drill(1002, "Shooting");
+        open();
+        select(1001);
+        if (figureOnly) {
+            dropFromPalette(Cone, field(), px(1000, 1000));
+            QCOMPARE(dlg->field().diagram.figures.size(), 1);
+        } else {
+            dlg->txtDescription->setFocus();
+            QTest::keyClick(dlg->txtDescription, Qt::Key_End, Qt::ControlModifier);
+            QTest::keyClicks(dlg->txtDescription, " Two touches.");
+        }
+        QVERIFY(dlg->isChanged());
+        shot(dlg.get(), "drill-changed");
+        if (way == "add new") prompts->answerText("Wall passes");
+        prompts->answer(answer);
+        const auto leave = [&] {
+            if (way == "Close") QTest::mouseClick(dlg->CancelButton, Qt::LeftButton);
+            if (way == "Escape") QTest::keyClick(dlg->txtDescription, Qt::Key_Escape);
+            if (way == "Drill > Close") dlg->DrillMenuClose->trigger();
+            if (way == "close box") dlg->close();
+            if (way == "another drill") {
+                dlg->DrillList->setFocus();
+                QTest::keyClick(dlg->DrillList, Qt::Key_Down);
+            }
+            if (way == "sort") dlg->Sort[Techniques]->trigger();
+            if (way == "add new") dlg->DrillMenuNew->trigger();
+        };
+        leave();
+        QCOMPARE(prompts->asked.size(), way == "add new" ? 2 : 1);
+        const auto& q = prompts->asked.last();
+        QCOMPARE(q.title, QString("Drill Maintenance"));
+        QCOMPARE(q.text, QString("Do you want to save the changes to \"Rondo\"?"));
+        QCOMPARE(q.buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(q.icon, MsgIcon::Question);
+        QCOMPARE(prompts->pending(), 0);
+
+        const bool saved = answer == MsgAnswer::Yes;
+        QCOMPARE(LoadDrill(1001)->Description == QString("Keep the ball moving. Two touches."),
+                 saved && !figureOnly);
+        QCOMPARE(LoadDiagram(1001).figures.size(), saved && figureOnly ? 1 : 0);
+        const bool closing =
+            way == "Close" || way == "Escape" || way == "Drill > Close" || way == "close box";
+        if (answer == MsgAnswer::Cancel) {
+            // Everything as it was: the drill, its changes, the list and the menu.
+            QVERIFY(dlg->isVisible());
+            QTest::qWait(150);  // no load pending
+            QCOMPARE(dlg->loadedDrill(), 1001);
+            QCOMPARE(dlg->selectedDrill(), 1001);
+            QVERIFY(dlg->isChanged());
+            QVERIFY(dlg->Sort[BothTypes]->isChecked() && !dlg->Sort[Techniques]->isChecked());
+            QCOMPARE(count("SELECT count(*) FROM DrillBook"), 2);
+            return;
+        }
+        if (closing) {
+            QVERIFY(!dlg->isVisible());
+            return;
+        }
+        QVERIFY(dlg->isVisible());
+        if (way == "another drill") QTRY_COMPARE(dlg->loadedDrill(), 1002);
+        if (way == "add new") QTRY_COMPARE(dlg->loadedDrill(), 1003);
+        if (way == "sort") QCOMPARE(dlg->loadedDrill(), 0);
+        QVERIFY(!dlg->isChanged());
+    }
+
+    // Nothing changed, or a shipped drill that cannot be saved: no question.
+    void unchangedLeavesWithoutAQuestion() {
+        baseBook();
+        Fixture::drill(1001, "Mine");
+        open();
+        select(1001);
+        dlg->DrillMenuClose->trigger();
+        QVERIFY(!dlg->isVisible());
+        open();
+        select(100);
+        dlg->txtDescription->setPlainText("typed into a shipped drill");
+        QVERIFY(!dlg->isChanged());
+        QTest::mouseClick(dlg->CancelButton, Qt::LeftButton);
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(prompts->asked.isEmpty());
+        // A saved change is no longer one.
+        open();
+        select(1001);
+        dlg->txtDescription->setPlainText("saved");
+        QTest::mouseClick(dlg->OKButton, Qt::LeftButton);
+        QVERIFY(!dlg->isChanged());
+        dlg->DrillMenuClose->trigger();
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(prompts->asked.isEmpty());
+    }
+
+    // A refused save (no discipline) keeps the window and the changes.
+    void refusedSaveOnLeavingStays() {
+        Fixture::drill(1001, "Mine");
+        open();
+        select(1001);
+        dlg->txtDiscipline->setEditText("");
+        prompts->answer(MsgAnswer::Yes);
+        QTest::mouseClick(dlg->CancelButton, Qt::LeftButton);
+        QCOMPARE(prompts->asked.size(), 2);
+        QCOMPARE(prompts->lastTitle(), QString("Missing Data"));
+        QVERIFY(dlg->isVisible());
+        QVERIFY(dlg->isChanged());
+        prompts->clear();
     }
 
     // A choice in the list, made with the keyboard, loads after the timer.

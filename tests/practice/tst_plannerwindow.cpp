@@ -10,19 +10,23 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
 
 #include "../schedule/modal.h"
+#include "boxonscreen.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/drillbookcopy.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
+#include "foundation/qtprompts.h"
 #include "foundation/scriptedprompts.h"
 #include "injectfailure.h"
 #include "pdfprinting.h"
@@ -70,7 +74,7 @@ QVariant value(const QString& sql, const QVariantList& values = {}) {
 }
 
 void shot(QWidget* w, const QString& name) {
-    w->grab().save(test::ShotsDir("planner") + name + QStringLiteral(".png"));
+    w->grab().save(test::ShotsDir(QStringLiteral("planner")) + name + QStringLiteral(".png"));
 }
 
 QListWidgetItem* itemNamed(QListWidget* list, const QString& text) {
@@ -749,6 +753,87 @@ private slots:
                  QStringLiteral("Heads up when you receive"));
     }
 
+    // Closing with changes (caption "(Dirty)") asks first: Yes saves and
+    // closes, No drops them and closes, Cancel keeps the window and the
+    // changes; a save that fails keeps the window. Unchanged, it just closes.
+    void closingWithChangesAsks_data() {
+        QTest::addColumn<bool>("closeButton");
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::addColumn<bool>("failing");
+        for (bool button : {true, false})
+            for (const auto& [name, a] :
+                 {std::pair{"yes", MsgAnswer::Yes}, std::pair{"no", MsgAnswer::No},
+                  std::pair{"cancel", MsgAnswer::Cancel}})
+                QTest::newRow(qPrintable(QString(button ? "Close, " : "close box, ") + name))
+                    << button << a << false;
+        QTest::newRow("Close, yes, the save fails") << true << MsgAnswer::Yes << true;
+    }
+    void closingWithChangesAsks() {
+        QFETCH(bool, closeButton);
+        QFETCH(MsgAnswer, answer);
+        QFETCH(bool, failing);
+        QPointer<PlannerWindow> w = openTuesday12();
+        QVERIFY(w);
+        // Unchanged: closed without a question.
+        QTest::mouseClick(w->CloseBtn, Qt::LeftButton);
+        QTRY_VERIFY(!w);
+        QVERIFY(prompts->asked.isEmpty());
+        w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 2, 1);
+        pick(w->DrillList, "Dribble Gates");
+        QVERIFY(w->windowTitle().endsWith("(Dirty)"));
+        std::unique_ptr<test::InjectedFailure> failure;
+        if (failing)
+            failure = std::make_unique<test::InjectedFailure>(test::Injected::Trigger,
+                                                              "PracticeDrill", "INSERT");
+        prompts->answer(answer);
+        if (closeButton)
+            QTest::mouseClick(w->CloseBtn, Qt::LeftButton);
+        else
+            w->close();
+        QVERIFY(!prompts->asked.isEmpty());
+        QCOMPARE(prompts->asked[0].title, QStringLiteral("Training Session Planning"));
+        QCOMPARE(prompts->asked[0].text,
+                 QStringLiteral("Do you want to save the changes to the training session of ") +
+                     shownDate(QDate(2024, 3, 12)) + "?");
+        QCOMPARE(prompts->asked[0].buttons, MsgButtons::YesNoCancel);
+        const int stored = count(
+            "SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ? AND DrillID = 1002", {p12});
+        if (failing || answer == MsgAnswer::Cancel) {
+            QCOMPARE(prompts->asked.size(), failing ? 2 : 1);
+            QVERIFY(w && w->isVisible());
+            QVERIFY(w->isDirty());
+            QCOMPARE(cell(w, 2, 1), QStringLiteral("Dribble Gates"));
+            QCOMPARE(stored, 0);
+            if (!failing) shot(w, "training-kept-after-cancel");
+            prompts->clear();
+            return;
+        }
+        QCOMPARE(prompts->asked.size(), 1);
+        QTRY_VERIFY(!w);
+        QCOMPARE(stored, answer == MsgAnswer::Yes ? 1 : 0);
+    }
+
+    // The question as the coach sees it; Escape answers Cancel and keeps
+    // the window with its changes.
+    void closeQuestionOnScreen() {
+        QtPrompts qt;
+        setPrompts(&qt);
+        auto back = qScopeGuard([this] { setPrompts(prompts.get()); });
+        QPointer<PlannerWindow> w = openTuesday12();
+        QVERIFY(w);
+        clickCell(w, 2, 1);
+        pick(w->DrillList, "Dribble Gates");
+        QString grabbed;
+        test::AnswerBoxOnScreen(test::ShotsDir("planner") + "close-question.png", Qt::Key_Escape,
+                                &grabbed);
+        w->close();
+        QCOMPARE(grabbed, QStringLiteral("Training Session Planning"));
+        QVERIFY(w && w->isVisible());
+        QVERIFY(w->isDirty());
+    }
+
     void deleteAsksFirst() {
         Fixture::row("PracticeDrill", {{"TeamNo", 1},
                                        {"PracticeID", p12},
@@ -1038,7 +1123,8 @@ private slots:
         for (const char* s : {"Agenda", "Dynamic Warm-Up Lines", "2 v 1 Overlap Attack",
                               "Teaching Moment", "Receive across the body", "Sam Second"})
             QVERIFY2(text.contains(QLatin1String(s)), s);
-        QProcess::execute("pdftoppm", {"-png", "-r", "50", pdf, test::ShotsDir("planner") + "printed"});
+        QProcess::execute("pdftoppm",
+                          {"-png", "-r", "50", pdf, test::ShotsDir("planner") + "printed"});
         SetPrintBackend(nullptr);
     }
 };

@@ -198,11 +198,15 @@ private slots:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("title");
         QTest::newRow("letters") << "abc"
-                                 << "Error";
+                                 << "Invalid Data";
         QTest::newRow("empty") << ""
-                               << "Error";
+                               << "Invalid Data";
         QTest::newRow("too big") << "99999"
-                                 << "Error";
+                                 << "Invalid Data";
+        QTest::newRow("negative") << "-3"
+                                  << "Invalid Data";
+        QTest::newRow("letters after a number") << "3abc"
+                                                << "Invalid Data";
         QTest::newRow("duplicate") << "2"
                                    << "Duplicate Number";
     }
@@ -217,6 +221,10 @@ private slots:
         QTest::mouseClick(w.AddMod, Qt::LeftButton);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastTitle(), title);
+        if (title == "Invalid Data")
+            QCOMPARE(prompts.lastText(),
+                     QString("\"%1\" is not a team number. Enter a whole number from 0 to 32767.")
+                         .arg(number));
         QCOMPARE(lines(w), before);
         QCOMPARE(w.txtOppName->text(), QStringLiteral("Tigers"));
         QCOMPARE(w.txtOppNo->text(), number);

@@ -9,7 +9,10 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 
+#include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
@@ -201,6 +204,97 @@ private slots:
         QCOMPARE(paid(1, 3), 45.0f);
         QCOMPARE(paid(1, 4), 5.0f);
         QCOMPARE(paid(1, 1), 20.0f);
+    }
+
+    // A click on a row the grid shows only in part edits that row: the box
+    // stays over its amount once the grid has brought it into view, and
+    // what is typed goes to that child.
+    void clickOnAPartlyShownRow() {
+        ScopedScriptedPrompts p;
+        test::Fixture::team(1, "Hawks", {{"TeamAmount", 400.0}, {"ManageFees", true}});
+        for (int k = 1; k <= 20; ++k)
+            test::Fixture::player(1, k, QString("Player%1").arg(k, 2, 10, QChar('0')), "A",
+                                  {{"AmountPaid", double(k)}});
+        App.CurrentTeamNo = 1;
+        MoneyDialog w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTableWidget* grid = w.MoneyList;
+        auto cellRect = [&](int row) { return grid->visualRect(grid->model()->index(row, 1)); };
+        // The first row cut by the grid's lower edge.
+        int row = -1;
+        for (int tries = 0; tries < 20 && row < 0; ++tries) {
+            const int h = grid->viewport()->height();
+            for (int r = 0; r < grid->rowCount() && row < 0; ++r)
+                if (cellRect(r).top() < h - 3 && cellRect(r).bottom() >= h) row = r;
+            if (row < 0) {
+                w.resize(w.width(), w.height() + 3);
+                QApplication::processEvents();
+            }
+        }
+        QVERIFY2(row >= 0, "no row is cut by the grid's edge");
+        const int h = grid->viewport()->height();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          QPoint(cellRect(row).center().x(), (cellRect(row).top() + h) / 2));
+        // At once: the row is wholly in view and the box lies over its amount,
+        // not cut by the grid's edge.
+        QLineEdit* box = w.txtEditBox;
+        QVERIFY(box->isVisible());
+        QVERIFY(cellRect(row).bottom() < h);
+        QVERIFY(grid->viewport()->rect().contains(box->geometry()));
+        QVERIFY(cellRect(row).contains(box->geometry().center()));
+        const QRect placed = box->geometry();
+        // Nothing moves under the coach's typing afterwards (the grid would
+        // otherwise scroll the clicked row into view on its own, later).
+        QTest::qWait(QApplication::doubleClickInterval() + 300);
+        QCOMPARE(box->geometry(), placed);
+        QVERIFY(cellRect(row).contains(box->geometry().center()));
+        QCOMPARE(box->text(), grid->item(row, 1)->text());
+        QCOMPARE(box->text(), FormatCurrency(row + 1));
+        shot(&w, "fees-partly-shown-row-edited");
+        box->selectAll();
+        QTest::keyClicks(box, "77");
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(grid->item(row, 1)->text(), QString("$77.00"));
+        QTest::mouseClick(w.CancelButton, Qt::LeftButton);
+        QCOMPARE(paid(1, row + 1), 77.0f);
+        QCOMPARE(paid(1, row + 2), float(row + 2));
+    }
+
+    // Stored amounts change the colours of the main window's names: Close
+    // loads the team again there. Leaving without storing loads nothing.
+    void closeRefreshesTheMainWindow() {
+        ScopedScriptedPrompts p;
+        test::FakeMainView main;
+        test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}, {"ManageFees", true}});
+        test::Fixture::player(1, 1, "Ames", "Al");
+        test::Fixture::player(1, 2, "Bell", "Bo");
+        App.CurrentTeamNo = 1;
+        auto run = [](const std::function<void(MoneyDialog*)>& act) {
+            QTimer::singleShot(0, [act] {
+                if (auto* w = qobject_cast<MoneyDialog*>(QApplication::activeModalWidget())) act(w);
+            });
+            ShowFeeManagement();
+        };
+        run([](MoneyDialog* w) {
+            QLineEdit* box = editCell(*w, 0);
+            QTest::keyClicks(box, "30");
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::mouseClick(w->CancelButton, Qt::LeftButton);
+        });
+        QCOMPARE(paid(1, 1), 30.0f);
+        QCOMPARE(main.loads, QList<qint16>{1});
+        run([](MoneyDialog* w) { QTest::keyClick(w, Qt::Key_Escape); });
+        QCOMPARE(main.loads, QList<qint16>{1});
+        p.answer(MsgAnswer::No);
+        run([](MoneyDialog* w) {
+            QLineEdit* box = editCell(*w, 1);
+            QTest::keyClicks(box, "5");
+            QTest::keyClick(box, Qt::Key_Return);
+            w->close();
+        });
+        QCOMPARE(paid(1, 2), 0.0f);
+        QCOMPARE(main.loads, QList<qint16>{1});
     }
 
     // A save that fails part-way stores nothing, is reported once and leaves

@@ -254,6 +254,50 @@ private slots:
         QCOMPARE(field(1, "Season").toString(), QString("Fall 2026"));
     }
 
+    // The team fee is an amount of 0 or more; anything else is refused at
+    // Save with a plain message, and the stored fee stays.
+    void teamFeeMustBeAnAmount_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("stored");  // NaN: refused
+        const double refused = qQNaN();
+        QTest::newRow("whole") << "120" << 120.0;
+        QTest::newRow("with sign and cents") << "$120.50" << 120.5;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("zero") << "0" << 0.0;
+        QTest::newRow("negative") << "-120" << refused;
+        QTest::newRow("in parentheses") << "($120.00)" << refused;
+        QTest::newRow("negative with letters") << "-120abc" << refused;
+        QTest::newRow("letters") << "abc" << refused;
+    }
+    void teamFeeMustBeAnAmount() {
+        QFETCH(QString, typed);
+        QFETCH(double, stored);
+        ScopedScriptedPrompts p;
+        standardTeams();
+        Exec("UPDATE Teams SET ManageFees = 1, TeamAmount = 150 WHERE TeamNo = 1");
+        auto w = open(1);
+        QLineEdit* box = w->pages->txtTeamAmount;
+        QVERIFY(box->isVisible());
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, typed);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        if (qIsNaN(stored)) {
+            QCOMPARE(p.asked.size(), 1);
+            QCOMPARE(p.lastTitle(), QString("Invalid Data"));
+            QCOMPARE(p.lastText(),
+                     QString("Team Fee must be an amount of $0.00 or more, such as $250.00."));
+            QCOMPARE(p.asked[0].icon, MsgIcon::Critical);
+            QCOMPARE(field(1, "TeamAmount").toDouble(), 150.0);
+            QVERIFY(w->isVisible());
+            if (typed == "-120abc") shot(w.get(), "team-fee-refused");
+        } else {
+            QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
+            QCOMPARE(field(1, "TeamAmount").toDouble(), stored);
+        }
+    }
+
     void loadingClearsEveryBoxFirst() {
         ScopedScriptedPrompts p;
         test::Fixture::team(1, "Alphas",

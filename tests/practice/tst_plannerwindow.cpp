@@ -310,7 +310,6 @@ private slots:
             stored);
     }
 
-    // Team Meeting asks before it clears a training's agenda.
     // The planner opens whole on the screen, centred on the window it was
     // opened from.
     void opensWholeOnTheScreen_data() {
@@ -333,6 +332,7 @@ private slots:
         delete w;
     }
 
+    // Team Meeting asks before it clears a training's agenda.
     void teamMeetingSwitchAsks() {
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);

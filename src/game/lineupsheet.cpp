@@ -60,6 +60,19 @@ void Footer(const LineupSheetData& s) {
     PrintAt(s.OpponentText, 8, f.PageRight, y, 2);
 }
 
+// A text in 8-point plain type cut at its end, with "...", to fit width.
+QString Fitted(PrintPage& page, const QString& text, double width) {
+    page.FontSize = 8;
+    page.FontBold = false;
+    page.FontItalic = false;
+    page.FontUnderline = false;
+    if (page.TextWidth(text) <= width) return text;
+    const QString dots = QStringLiteral("...");
+    int n = text.size();
+    while (n > 0 && page.TextWidth(text.left(n) + dots) > width) --n;
+    return text.left(n) + dots;
+}
+
 void DrawPageOne(const LineupSheetData& s) {
     const int periods = std::clamp<int>(s.Periods, 0, 4);
     for (int q = 1; q <= periods; ++q) {
@@ -79,7 +92,10 @@ void DrawPageOne(const LineupSheetData& s) {
             if (r.PlaceNo > 0) {
                 PrintAt(r.PlayerName, 8, b.x0 + r.XPos + 270, b.y0 + r.YPos + 180, 1, 0);
             } else if (!r.PlayerName.isEmpty() && s.available(q, j)) {
-                PrintAt(r.PlayerName, 8, b.benchX, benchY, b.align, 0);
+                // The bench list keeps between its field and the paper's edge.
+                const PrintFrameState& f = PrintFrame;
+                const double room = b.align == 2 ? b.benchX - f.PageLeft : f.PageRight - b.benchX;
+                PrintAt(Fitted(page, r.PlayerName, room), 8, b.benchX, benchY, b.align, 0);
                 benchY += page.TextHeight(r.PlayerName);
             }
         }
@@ -96,15 +112,6 @@ double NameColumnWidth(PrintPage& page, const LineupSheetData& s) {
         widest = std::max(widest, page.TextWidth(s.Grid[r].value(0)));
     const double most = std::max(1000.0, f.PageRight - 1440 - 6 * 400);
     return std::clamp(widest + 40, 1000.0, most);
-}
-
-// A text cut at its end, with "...", to fit width.
-QString Fitted(PrintPage& page, const QString& text, double width) {
-    if (page.TextWidth(text) <= width) return text;
-    const QString dots = QStringLiteral("...");
-    int n = text.size();
-    while (n > 0 && page.TextWidth(text.left(n) + dots) > width) --n;
-    return text.left(n) + dots;
 }
 
 void DrawPageTwo(const LineupSheetData& s) {

@@ -152,7 +152,8 @@ private slots:
 
         // The yellow band: only the rows whose periods played read "0"
         // (Müller and Nguyen, rows 2 and 3), not the heading, not "-".
-        const QImage page = test::PdfPageImage(printing.pdf, 2, "/tmp/shots-stats/lineup-page2");
+        const QImage page =
+            test::PdfPageImage(printing.pdf, 2, test::ShotsDir("stats") + "lineup-page2");
         QVERIFY(!page.isNull());
         auto at = [&](double twipsX, double twipsY) {
             // 10 twips a pixel; the sheet's positions are the preview page's,
@@ -171,7 +172,7 @@ private slots:
         QVERIFY(!banded(5));  // "-"
         QVERIFY(!banded(6));
         QCOMPARE(at(2440 - 60, 2120 + 250 * 2 + 40), QColor(Qt::white));  // the name stays white
-        test::PdfPageImage(printing.pdf, 1, "/tmp/shots-stats/lineup-page1");
+        test::PdfPageImage(printing.pdf, 1, test::ShotsDir("stats") + "lineup-page1");
     }
 
     void twoPeriodTeam() {
@@ -271,10 +272,10 @@ private slots:
         QCOMPARE(printing.dialogs, 0);
         w->resize(1100, 1000);
         QApplication::processEvents();
-        w->grab().save("/tmp/shots-stats/lineup-preview1.png");
+        w->grab().save(test::ShotsDir("stats") + "lineup-preview1.png");
         w->NextBtn->click();
         QApplication::processEvents();
-        w->grab().save("/tmp/shots-stats/lineup-preview2.png");
+        w->grab().save(test::ShotsDir("stats") + "lineup-preview2.png");
     }
 };
 

@@ -273,7 +273,6 @@ private slots:
         const QString shot =
             test::ShotsDir("paper") +
             QString(QTest::currentDataTag()).replace(QRegularExpression("\\W+"), "-");
-        test::PdfPageImage(printing.pdf, 1, shot);
 
         QString title, right;
         if (printout == "notes") {
@@ -292,8 +291,16 @@ private slots:
             QLocale::LongFormat);
         const int pages = printout == "line-up sheet" ? 2 : 1;
         for (int page = 1; page <= pages; ++page) {
+            test::PdfPageImage(printing.pdf, page, shot + "-" + QString::number(page));
             const QList<Word> words = PdfWords(printing.pdf, page);
             QVERIFY2(!words.isEmpty(), "no text on the page");
+            // Nothing runs off the printable area.
+            for (const Word& w : words)
+                QVERIFY2(w.box.left() >= area.left() - 1 && w.box.right() <= area.right() + 1 &&
+                             w.box.top() >= area.top() - 1 && w.box.bottom() <= area.bottom() + 1,
+                         qPrintable(QString("page %1: \"%2\" at %3, printable %4")
+                                        .arg(page)
+                                        .arg(w.text, Describe(w.box), Describe(area))));
             const QRectF left = Phrase(words, date, true);
             const QRectF end = Phrase(words, right, true);
             QVERIFY2(!left.isNull(), qPrintable("no date footer on page " + QString::number(page)));

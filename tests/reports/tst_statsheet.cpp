@@ -216,10 +216,10 @@ private slots:
         QCOMPARE(printing.dialogs, 0);
         w->resize(1100, 1000);
         QApplication::processEvents();
-        w->grab().save("/tmp/shots-stats/statsheet-preview.png");
+        w->grab().save(test::ShotsDir("stats") + "statsheet-preview.png");
         // and once on paper, to look at
         PrintStatSheet(game(3), false, nullptr);
-        test::PdfPageImage(printing.pdf, 1, "/tmp/shots-stats/statsheet-page");
+        test::PdfPageImage(printing.pdf, 1, test::ShotsDir("stats") + "statsheet-page");
     }
 };
 

@@ -170,10 +170,10 @@ bool SetPrinter(qint16 lcOrientation, QObject* OwnerForm, bool IsPreview) {
 }
 
 void NextPage() {
+    if (PrintJobDropped()) StopDroppedJob();
     Traced(QStringLiteral("NextPage"), TraceParams({}), [&] {
         PrintFrameState& f = PrintFrame;
         if (f.PrintToPrinter) {
-            if (jobDropped_) StopDroppedJob();
             if (!printerJob_) CV_RAISE(Err::OperationFailed, QStringLiteral("No print job"));
             try {
                 printerJob_->newSheet();
@@ -203,6 +203,8 @@ void NextPage() {
         host.addPage(page);
         host.setPageBox(QString::number(f.CurrentPage));
     });
+    // A page turn that failed was reported just now: the printout stops here.
+    if (PrintJobDropped()) StopDroppedJob();
 }
 
 void EndPrintJob() {

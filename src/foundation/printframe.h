@@ -121,11 +121,12 @@ void AbandonPrintJob();
 bool SetPrinter(qint16 lcOrientation, QObject* OwnerForm, bool IsPreview = false);
 // Ends the current page and makes the next one current. When the printer
 // cannot turn the page the job is abandoned (nothing is sent) and the
-// failure reported, once: from then on until the next job, PrintJobDropped()
-// answers true and every further step of the printout (CurrentPrintPage, and
-// so every drawing operation, NextPage, EndPrintJob) throws ReportedError
+// failure reported, once. NextPage then throws ReportedError
 // (reportederror.h), which ends each traced procedure it reaches without
-// another report. The printout thus stops where it stands, whatever it is.
+// another report, so the printout stops there, whatever it is. Until the
+// next job PrintJobDropped() answers true, and every further step on the job
+// (CurrentPrintPage, and so every drawing operation, NextPage, EndPrintJob)
+// throws ReportedError as well.
 void NextPage();
 // True after a printer job was dropped at a failed page turn (see NextPage).
 bool PrintJobDropped();

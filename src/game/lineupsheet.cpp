@@ -213,9 +213,7 @@ void PrintLineupSheet(const LineupSheetData& sheet, bool lcIsPreview, QObject* o
         try {
             CurrentPrintPage().FontSize = 8;
             DrawPageOne(sheet);
-            NextPage();
-            // A page turn that failed was reported and dropped the job.
-            if (!PrintJobOpen()) return;
+            NextPage();  // a page turn that fails is reported and stops the sheet
             DrawPageTwo(sheet);
             EndPrintJob();
         } catch (...) {

@@ -83,6 +83,9 @@ public:
     QString outcome() const {
         if (name_.isEmpty()) return {};
         const QString printer = QString::fromLocal8Bit(name_);
+        // What CUPS answered when Qt sent the job, read before anything else
+        // is asked of it.
+        const ipp_status_t sent = cupsLastError();
         const QString lastError = QString::fromLocal8Bit(cupsLastErrorString());
         cups_job_t* jobs = nullptr;
         const int count =
@@ -94,14 +97,16 @@ public:
             if (!ours || (sameTitle && !(ours->title && title_ == ours->title))) ours = &jobs[i];
         }
         QString reason;
-        if (count < 0) {
-            // The job list could not be read: nothing is known either way.
-        } else if (!ours) {
+        if (!ours && sent > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            // No new job, and CUPS refused the one sent. (No new job with no
+            // refusal may be a job already done on a server that keeps no
+            // history: nothing is said then.)
             reason = QStringLiteral("The printer \"%1\" did not take the print job").arg(printer);
-            if (!lastError.isEmpty() && cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+            if (!lastError.isEmpty())
                 reason += QStringLiteral(" (") + lastError + QStringLiteral(")");
             reason += QStringLiteral(". Nothing was printed.");
-        } else if (ours->state == IPP_JSTATE_ABORTED || ours->state == IPP_JSTATE_CANCELED) {
+        } else if (ours &&
+                   (ours->state == IPP_JSTATE_ABORTED || ours->state == IPP_JSTATE_CANCELED)) {
             reason =
                 QStringLiteral("The printer \"%1\" %2 the print job. Nothing was printed.")
                     .arg(printer, ours->state == IPP_JSTATE_ABORTED ? QStringLiteral("aborted")

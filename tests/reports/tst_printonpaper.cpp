@@ -13,7 +13,9 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
+#include "foundation/errors.h"
 #include "foundation/previewwindow.h"
+#include "foundation/printdraw.h"
 #include "foundation/scriptedprompts.h"
 #include "game/lineupsheet.h"
 #include "messages/printmessage.h"
@@ -442,6 +444,20 @@ private slots:
         const QString pdf = printtest::WaitForQueuePdf(title);
         QVERIFY2(!pdf.isEmpty(), "the accepting queue printed nothing");
         QFile::remove(pdf);
+
+        // A queue that goes away while the job is drawn: CUPS refuses the
+        // job it is sent, and the job's end says so.
+        QVERIFY(SetPrinter(1, nullptr, false));
+        PrintAt("Half a sheet", 12, PrintFrame.PageLeft, PrintFrame.PageTop, 0);
+        RunCups("lpadmin", {"-x", queue});
+        try {
+            EndPrintJob();
+            QFAIL("the end of a job that no queue took raised nothing");
+        } catch (const CvError& e) {
+            QVERIFY2(e.description().contains("did not take the print job") &&
+                         e.description().contains("Nothing was printed"),
+                     qPrintable(e.description()));
+        }
     }
 };
 

@@ -50,12 +50,32 @@ QList<DrillTiming> TimeDrillBook(int runs, const QString& baseDrillBook) {
         PrintDrill(260, PrintFrame.PageLeft, PrintFrame.PageTop);
         EndPrintJob();
     });
+
+    // A drill whose procedure is 20,000 characters of ordinary words: its
+    // texts go on over several pages.
+    QSqlQuery top = Exec(QStringLiteral("SELECT COALESCE(MAX(DrillID), 0) + 1 FROM DrillBook"));
+    const qint16 longId = static_cast<qint16>(top.next() ? top.value(0).toInt() : 30000);
+    QString procedure;
+    for (int i = 1; procedure.size() < 20000; ++i)
+        procedure += QStringLiteral("Pass %1 to the winger and move into space, ").arg(i);
+    procedure.truncate(20000);
+    Exec(QStringLiteral("INSERT INTO DrillBook (DrillID, DrillName, Description, Explanation, "
+                        "Development, DrillType) VALUES (?, 'Long Procedure', 'Passing.', ?, "
+                        "'Timing.', 0)"),
+         {longId, procedure});
+    const auto printLong = Time(runs, [&](int) {
+        SetPrinter(1, nullptr, true);
+        PrintDrill(longId, PrintFrame.PageLeft, PrintFrame.PageTop);
+        EndPrintJob();
+    });
+    Exec(QStringLiteral("DELETE FROM DrillBook WHERE DrillID = ?"), {longId});
     if (PreviewWindow* w = PreviewWindow::existing()) w->close();
 
     return {{"drill book window on the base book", open, 40},
             {"switching between two drills", switching, 40},
             {"redrawing the drill field in a drag", drag, 8},
-            {"one drill printed to preview", print, 100}};
+            {"one drill printed to preview", print, 100},
+            {"20,000-character drill to preview", printLong, 200}};
 }
 
 }  // namespace corvane::bench

@@ -1,7 +1,8 @@
 #pragma once
 // The drill book's rows of the benchmark: the window opened on the base drill
-// book, switching drills, redrawing the field during a drag, and one drill
-// printed to preview.
+// book, switching drills, redrawing the field during a drag, one drill
+// printed to preview, and a drill with a 20,000-character procedure printed
+// to preview.
 #include <QList>
 #include <QString>
 #include "benchtiming.h"

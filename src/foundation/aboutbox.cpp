@@ -8,13 +8,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QProcess>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
+#include "foundation/systeminfowindow.h"
 #include "foundation/trace.h"
 #include "foundation/updatesettings.h"
 #include "foundation/weblinks.h"
@@ -186,17 +186,7 @@ void AboutBox::cmdSysInfo_Click() {
 }
 
 void AboutBox::StartSysInfo() {
-    Traced("StartSysInfo", QString(), [&] {
-        const QString program = FindSysInfoProgram();
-        if (program.isEmpty()) {
-            prompts().message(QLatin1String(version::Title),
-                              QStringLiteral("System Information Is Unavailable At This Time"),
-                              MsgIcon::None, MsgButtons::Ok, this);
-            return;
-        }
-        if (!QProcess::startDetached(program, {}))
-            CV_RAISE(Err::FileNotFound, QStringLiteral("File not found: ") + program);
-    });
+    Traced("StartSysInfo", QString(), [&] { SystemInfoWindow::ShowModal(this); });
 }
 
 void AboutBox::WebImage_Click() {

@@ -1,6 +1,6 @@
 #pragma once
 // The about box: the program's title, version, description, maker and
-// author, a link to the maker's web site and the system information tool.
+// author, a link to the maker's web site and the system information window.
 #include <QDialog>
 
 class QLabel;
@@ -22,7 +22,7 @@ public:
     explicit AboutBox(QWidget* parent = nullptr);
     static void ShowModal(QWidget* parent);
 
-    // Starts the system information program, or says that there is none.
+    // Shows the program's own system information window.
     void StartSysInfo();
 
     QLabel* AboutGif;

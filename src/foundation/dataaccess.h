@@ -142,7 +142,7 @@ QString NullToText(const QVariant& v);
 qint16 NullToInt(const QVariant& v);
 qint16 BoolToCheck(bool flag);
 
-// A whole number rounded as the original language did: halves to even.
+// A whole number rounded as the older files were written: halves to even.
 qint16 ToInt16(double v);
 qint32 ToInt32(double v);
 

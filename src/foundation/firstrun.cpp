@@ -200,6 +200,9 @@ InstallResult CreateDBFile() {
             SetRegSetting(keyPath(), QStringLiteral("EmailUser"), mail.user);
             SetRegSettingProtected(keyPath(), QStringLiteral("EmailPassword"), mail.password);
             SetRegSetting(keyPath(), QStringLiteral("EmailDebug"), QStringLiteral("0"));
+            // In use from now on, as the options dialog's save does: the
+            // first note can go out before the program is started again.
+            LoadMailSettings(keyPath());
         }
         result = InstallResult::Installed;
         FillInitialDB();

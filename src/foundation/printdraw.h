@@ -37,7 +37,28 @@ qint16 FindSP(const QString& lcText, double lcMaxLen);
 
 // Prints a text word-wrapped to MaxLen in 8-point plain type at XPos, one
 // row of RowH per line from YPos; answers the y below one empty row after it.
+// A text that starts on the printable box goes on at the top of the next page
+// (at the same XPos) where a row would run past the box's bottom; PagesTurned,
+// when given, gets the number of pages turned. Time and memory grow with the
+// length of the text, not with its square.
 double MultiLinePrint(const QString& TextToPrint, double MaxLen, double XPos, double YPos,
-                      qint16 RowH);
+                      qint16 RowH, qint16* PagesTurned = nullptr);
+
+// The lines of text wrapped to width in the current page's font: a line break
+// ("\r\n", "\r" or "\n") ends a line, and a line too wide is broken after its
+// last blank that fits (the blank stays on the line), a word wider than the
+// width after its last character that fits. An empty text is one empty line.
+// Time grows with the length of the text, not with its square.
+QStringList WrapText(const QString& text, double width);
+
+// The text on one line (line breaks at its ends dropped, those inside it made
+// blanks), cut after its last character that fits width in the current
+// page's font.
+QString ClipText(const QString& text, double width);
+
+// PrintInColumn of the value on one line, cut to fit inside its column (30
+// twips from the left boundary, 40 from the right), so that it never runs
+// into the next column or off the page.
+double PrintInCell(const QVariant& ColString, qint16 ColNum, qint16 ColAlign, double RowPos);
 
 }  // namespace corvane

@@ -165,6 +165,21 @@ public:
         }
         return printer_->isValid();
     }
+    // A PDF file is readable by the coach alone, whatever the umask and
+    // whatever folder it goes to: it is made owner-only before the PDF
+    // writer opens it (which keeps the rights of the file it overwrites).
+    // Answers true when it made the file.
+    bool ownerOnlyOutput() const {
+        const QString name = printer_->outputFileName();
+        if (name.isEmpty()) return false;
+        QFile f(name);
+        if (f.exists()) {
+            f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            return false;
+        }
+        return f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
     // Drops a document that was not sent.
     void abandon() {
         pages_.clear();
@@ -183,8 +198,10 @@ public:
         const CupsQueueCheck queue(*printer_);
         if (const QString refusal = queue.refusal(); !refusal.isEmpty())
             CV_RAISE(Err::OperationFailed, refusal);
+        const bool madeFile = printer_->outputFormat() == QPrinter::PdfFormat && ownerOnlyOutput();
         QPainter painter;
-        if (!painter.begin(printer_.get()))
+        if (!painter.begin(printer_.get()) && madeFile) QFile::remove(printer_->outputFileName());
+        if (!painter.isActive())
             CV_RAISE(Err::OperationFailed, QStringLiteral("The printer could not be opened"));
         painter.scale(resolution_ / 1440.0, resolution_ / 1440.0);
         // The printout placed its content on the page as the preview shows

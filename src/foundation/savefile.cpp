@@ -8,8 +8,16 @@ namespace corvane {
 
 void WriteFileWhole(const QString& path, const QByteArray& data) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw CvError(75, QStringLiteral("Unable to write the file %1: %2").arg(path, file.errorString()));
+    // Readable by the coach alone, whatever the umask: the temporary file
+    // is made owner-only before anything is written into it, and the rename
+    // keeps that. A file the older form left readable by all is tightened
+    // at its next write.
+    const bool ok = file.open(QIODevice::WriteOnly) &&
+                    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                    file.write(data) == data.size() && file.commit();
+    if (!ok)
+        throw CvError(
+            75, QStringLiteral("Unable to write the file %1: %2").arg(path, file.errorString()));
 }
 
 }  // namespace corvane

@@ -86,8 +86,9 @@ std::optional<QByteArray> protectionKey(bool create) {
     QDir().mkpath(QFileInfo(f).absolutePath());
     QByteArray key(crypto_secretbox_KEYBYTES, Qt::Uninitialized);
     crypto_secretbox_keygen(reinterpret_cast<unsigned char*>(key.data()));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return std::nullopt;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return std::nullopt;
     if (f.write(key) != key.size()) return std::nullopt;
     return key;
 }
@@ -125,8 +126,11 @@ void CreateRegKey(const QString&) {
     if (QFile::exists(path)) return;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    // Owner-only from its first byte: QSettings keeps the rights of the file
+    // it rewrites.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return;
 }
 
 bool RegKeyExists(const QString&) {

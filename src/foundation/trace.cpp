@@ -42,9 +42,9 @@ void appendToLog(const QStringList& lines) {
     const QString path = ErrorLogFile();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile f(path);
-    const bool existed = f.exists();
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-    if (!existed) f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return;
     QByteArray out;
     for (const QString& l : lines) out += l.toUtf8() + "\r\n";
     f.write(out);

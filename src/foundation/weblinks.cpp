@@ -1,7 +1,6 @@
 #include "foundation/weblinks.h"
 
 #include <QDesktopServices>
-#include <QStandardPaths>
 #include <QStringList>
 #include <QUrl>
 
@@ -21,14 +20,6 @@ QString OpenInBrowser(QObject*, const QString& URL) {
                               "started to open ") +
                    url.toDisplayString() + QLatin1Char('.'),
                MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Browser Not Found"));
-    return QString();
-}
-
-QString FindSysInfoProgram() {
-    for (const char* name : {"hardinfo", "hardinfo2", "kinfocenter"}) {
-        const QString found = QStandardPaths::findExecutable(QLatin1String(name));
-        if (!found.isEmpty()) return found;
-    }
     return QString();
 }
 

@@ -12,7 +12,4 @@ namespace corvane {
 // window asking (the message opens over the active window).
 QString OpenInBrowser(QObject* lcOwner, const QString& URL);
 
-// The system information program found on the PATH, or empty text.
-QString FindSysInfoProgram();
-
 }  // namespace corvane

@@ -74,7 +74,8 @@ private:
     std::function<int(const QString&)> labelWidth_;
 };
 
-// VB-style mouse button set and shift state from a Qt event.
+// The mouse button set and shift state of a Qt event, as the older form kept
+// them (1 left, 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt).
 int ButtonSet(Qt::MouseButtons buttons);
 int ShiftState(Qt::KeyboardModifiers mods);
 

@@ -43,6 +43,10 @@ QString SendLogFile(const QString& dataFolder) {
     return QDir(dataFolder).filePath(QStringLiteral("Blat.log"));
 }
 
+QString DeliveredFile(const QString& dataFolder) {
+    return QDir(dataFolder).filePath(QStringLiteral("TeamEmail.sent"));
+}
+
 QString ResultsFile() {
     return QDir::home().filePath(QStringLiteral("Results.eml"));
 }

@@ -18,6 +18,9 @@ QString PrepareGameNoteFile(qint16 teamNo, qint16 gameNo);
 // The body of the note being sent and the log of the send, in the data folder.
 QString TeamEmailFile(const QString& dataFolder);
 QString SendLogFile(const QString& dataFolder);
+// The addresses a note already reached in a send that stopped part way,
+// in the data folder (see sendnote.h).
+QString DeliveredFile(const QString& dataFolder);
 // The result e-mail's body, in the user's home folder.
 QString ResultsFile();
 

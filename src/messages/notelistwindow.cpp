@@ -17,6 +17,7 @@
 #include "messages/noteeditorwindow.h"
 #include "messages/printmessage.h"
 #include "messages/sendnote.h"
+#include "messages/sendprogresswindow.h"
 #include "messages/teamnotes.h"
 #include "messages/texteditorwindow.h"
 
@@ -67,6 +68,10 @@ NoteListWindow::NoteListWindow(const OpenedFor& openedFor, QWidget* parent)
     MsgProgBar->setTextVisible(true);
     MsgProgBar->setVisible(false);
     MsgProgBar->setFixedWidth(px(4095));
+    StopSendBtn = new QPushButton(QStringLiteral("Cancel"), this);
+    StopSendBtn->setObjectName("StopSendBtn");
+    StopSendBtn->setAutoDefault(false);
+    StopSendBtn->setVisible(false);
 
     auto* top = new QHBoxLayout;
     top->addStretch();
@@ -80,6 +85,7 @@ NoteListWindow::NoteListWindow(const OpenedFor& openedFor, QWidget* parent)
     auto* bar = new QHBoxLayout;
     bar->addStretch();
     bar->addWidget(MsgProgBar);
+    bar->addWidget(StopSendBtn);
     bar->addStretch();
     auto* v = new QVBoxLayout(this);
     v->addLayout(top);
@@ -103,6 +109,7 @@ NoteListWindow::NoteListWindow(const OpenedFor& openedFor, QWidget* parent)
     connect(SendBtn, &QPushButton::clicked, this, [this] { SendBtn_Click(); });
     connect(DelMsgBtn, &QPushButton::clicked, this, [this] { DelMsgBtn_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
+    connect(StopSendBtn, &QPushButton::clicked, this, [this] { reject(); });
     Form_Load();
 }
 
@@ -234,8 +241,12 @@ void NoteListWindow::SendBtn_Click() {
             PrintMessage(opened_.TeamNo, noteId, this);
             return;
         }
+        MsgProgBar->setFormat(QStringLiteral("Sending... %p%"));
         MsgProgBar->setValue(0);
         MsgProgBar->setVisible(true);
+        stopRequested_ = false;
+        StopSendBtn->setEnabled(true);
+        StopSendBtn->setVisible(true);
         repaint();
         setBusy(true);
         QPointer<NoteListWindow> self(this);
@@ -249,11 +260,28 @@ void NoteListWindow::SendBtn_Click() {
         hooks.showLog = [parent = parentWidget()](const QString& path) {
             TextEditorWindow::showFile(path, parent);
         };
-        SendMessage(opened_, noteId, hooks);
+        hooks.stopRequested = [self] { return self && self->stopRequested_; };
+        // The bar tells how the send ended before any message about it.
+        auto showEnd = [self](bool sent) {
+            if (!self) return;
+            self->StopSendBtn->setVisible(false);
+            if (sent) {
+                self->MsgProgBar->setValue(100);
+            } else {
+                self->MsgProgBar->setFormat(NotSentText());
+                self->MsgProgBar->setValue(0);
+            }
+            self->repaint();
+        };
+        hooks.finished = showEnd;
+        hooks.showExchange = [self](const QString& title, const QString& exchange) {
+            MailExchangeWindow::showModal(title, exchange, self);
+        };
+        const bool sent = SendMessage(opened_, noteId, hooks);
         if (!self) return;
+        showEnd(sent);
         setBusy(false);
         SendBtn->setEnabled(true);
-        MsgProgBar->setValue(100);
         FillNoteList();
         repaint();
         // The full bar stays a moment, then goes.
@@ -287,7 +315,16 @@ void NoteListWindow::closeEvent(QCloseEvent* event) {
 }
 
 void NoteListWindow::reject() {
-    if (!sending_) QDialog::reject();
+    // Escape, or Cancel beside the bar, while a send goes: the send stops
+    // and the window stays until it has ended.
+    if (sending_) {
+        if (!stopRequested_) {
+            stopRequested_ = true;
+            StopSendBtn->setEnabled(false);
+        }
+        return;
+    }
+    QDialog::reject();
 }
 
 }  // namespace corvane

@@ -33,6 +33,7 @@ public:
     QPushButton* SendBtn;
     QPushButton* CancelButton;  // "Close"
     QProgressBar* MsgProgBar;
+    QPushButton* StopSendBtn;  // "Cancel", beside the bar while a send goes
 
     void FillNoteList();
     void NoteGrid_Click();
@@ -53,6 +54,7 @@ private:
     void setBusy(bool busy);
     OpenedFor opened_;
     bool sending_ = false;
+    bool stopRequested_ = false;
 };
 
 }  // namespace corvane

@@ -47,6 +47,14 @@ void RunSendResults(const OpenedFor& sel, QWidget* parent) {
         }
         progress->setValue(value);
     };
+    hooks.stopRequested = [&] { return progress && progress->stopRequested(); };
+    hooks.finished = [&](bool sent) {
+        if (progress) progress->finish(sent);
+    };
+    hooks.showExchange = [&](const QString& title, const QString& exchange) {
+        MailExchangeWindow::showModal(title, exchange,
+                                      progress ? static_cast<QWidget*>(progress.get()) : parent);
+    };
     SendResults(sel, hooks);
 }
 

@@ -19,15 +19,32 @@ struct SendHooks {
     std::function<void(int)> progress;
     // Opens the send log for the coach to read (not waited for).
     std::function<void(const QString& path)> showLog;
+    // Asked a few times a second while the mail goes out: true stops the
+    // send (the coach cancelled it).
+    std::function<bool()> stopRequested;
+    // Told once the send has ended, before any message about it: whether
+    // the note reached everyone.
+    std::function<void(bool sent)> finished;
+    // With "Debug Email" on: shows what passed between the program and the
+    // mail server for one batch (no password, no login) and returns when the
+    // coach has read it; the next batch starts only then.
+    std::function<void(const QString& title, const QString& exchange)> showExchange;
 };
 
 // Sends note lcNoteID of the team it is handed. Errors are reported under
 // "SendMessage". Answers true when the note was sent to everyone it could
-// reach and stamped.
+// reach and stamped. When a send stops part way, the addresses whose batch
+// the server accepted are named to the coach and kept in the data folder
+// ("TeamEmail.sent", owner-only): the next send of the same note, unedited,
+// goes to the others only, after a restart too.
 bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& hooks = {});
 
 // The step the bar moves by per batch: 100 / batches, halves to even.
 qint16 ProgressStep(int batches);
+
+// The addresses a note of the team already went to in a send that did not
+// reach everyone (lower case, sorted); empty when there is none.
+QStringList NoteDeliveredTo(qint16 teamNo, qint32 noteId);
 
 // The first usable address of the team's first coach, else the mail user
 // when that is an address; empty when there is none.

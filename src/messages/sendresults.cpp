@@ -3,6 +3,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/prompts.h"
 #include "foundation/savefile.h"
+#include "foundation/state.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "messages/mailmessage.h"
@@ -118,12 +119,20 @@ bool SendResults(const OpenedFor& sel, const ResultsHooks& hooks) {
         for (const QString& a : cc)
             if (!envelope.contains(a, Qt::CaseInsensitive)) envelope << a;
         if (hooks.progress) hooks.progress(0);
-        const QList<BatchOutcome> outcomes =
-            SendBatches(CurrentMailAccount(), {{from, envelope, ComposeMessage(m)}},
-                        [&](int, const BatchOutcome&) {
-                            if (hooks.progress) hooks.progress(100);
-                        });
+        const SmtpAccount account = CurrentMailAccount();
+        const QList<BatchOutcome> outcomes = SendBatches(
+            account, {{from, envelope, ComposeMessage(m)}},
+            [&](int, const BatchOutcome& o) {
+                if (o.accepted && hooks.progress) hooks.progress(100);
+            },
+            [&] { return hooks.stopRequested && hooks.stopRequested(); });
         sent = !outcomes.isEmpty() && outcomes.first().accepted;
+        if (hooks.finished) hooks.finished(sent);
+        if (App.MailDebug && hooks.showExchange && !outcomes.isEmpty())
+            hooks.showExchange(
+                sent ? QStringLiteral("Game results: sent")
+                     : QStringLiteral("Game results: not sent"),
+                ScrubSecrets(outcomes.first().transcript, account.user, account.password));
         if (sent)
             MsgBox(QStringLiteral("The game results were sent to %1.").arg(to.join(", ")),
                    MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Results Sent"),

@@ -32,6 +32,12 @@ struct ResultsHooks {
     // has closed it.
     std::function<void(const QString& path)> review;
     std::function<void(int)> progress;
+    // As for a team note (sendnote.h): asked while the mail goes out, told
+    // the end before the message about it, and with "Debug Email" shown the
+    // exchange with the mail server.
+    std::function<bool()> stopRequested;
+    std::function<void(bool sent)> finished;
+    std::function<void(const QString& title, const QString& exchange)> showExchange;
 };
 
 // Writes and sends the result of the game it is handed. Errors are reported

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMetaObject>
+#include <QTimer>
 
 #include "messages/mailmessage.h"
 
@@ -168,7 +169,9 @@ BatchOutcome sendOne(const SmtpAccount& account, const MailServerAddress& addres
     curl_easy_cleanup(curl);
     outcome.accepted = code == CURLE_OK;
     if (!outcome.accepted) {
-        outcome.reason = reasonFor(code, upload.lastRefusal, account.server);
+        outcome.reason = cancel->load() && code == CURLE_ABORTED_BY_CALLBACK
+                             ? SendCancelledReason()
+                             : reasonFor(code, upload.lastRefusal, account.server);
         upload.transcript += QStringLiteral("Error: %1\n").arg(outcome.reason);
         if (errorBuffer[0])
             upload.transcript += QStringLiteral("* %1\n").arg(QString::fromUtf8(errorBuffer));
@@ -178,6 +181,10 @@ BatchOutcome sendOne(const SmtpAccount& account, const MailServerAddress& addres
 }
 
 }  // namespace
+
+QString SendCancelledReason() {
+    return QStringLiteral("The send was cancelled.");
+}
 
 QString ScrubSecrets(QString text, const QString& user, const QString& password) {
     if (password.isEmpty()) return text;
@@ -235,11 +242,19 @@ bool MailSender::execute(const SmtpAccount& account, const QList<MailBatch>& bat
 }
 
 QList<BatchOutcome> SendBatches(const SmtpAccount& account, const QList<MailBatch>& batches,
-                                const std::function<void(int, const BatchOutcome&)>& afterEach) {
+                                const std::function<void(int, const BatchOutcome&)>& afterEach,
+                                const std::function<bool()>& stopRequested) {
     QList<BatchOutcome> outcomes;
     if (batches.isEmpty()) return outcomes;
     MailSender sender;
     QEventLoop loop;
+    QTimer watch;
+    if (stopRequested) {
+        QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+            if (stopRequested()) sender.cancel();
+        });
+        watch.start(100);
+    }
     QObject::connect(&sender, &MailSender::batchDone, &loop, [&](int index, const BatchOutcome& o) {
         outcomes << o;
         if (afterEach) afterEach(index, o);

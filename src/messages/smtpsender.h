@@ -62,10 +62,16 @@ private:
 
 // Sends the batches and returns when the last one is through, keeping the
 // windows alive meanwhile (a local event loop). afterEach runs on the
-// calling thread after each batch. Answers one outcome per batch tried.
-QList<BatchOutcome> SendBatches(
-    const SmtpAccount& account, const QList<MailBatch>& batches,
-    const std::function<void(int, const BatchOutcome&)>& afterEach = {});
+// calling thread after each batch. stopRequested is asked a few times a
+// second; once it answers true the batch under way is dropped (the server
+// has not accepted it) and no other starts. Answers one outcome per batch
+// tried.
+QList<BatchOutcome> SendBatches(const SmtpAccount& account, const QList<MailBatch>& batches,
+                                const std::function<void(int, const BatchOutcome&)>& afterEach = {},
+                                const std::function<bool()>& stopRequested = {});
+
+// The reason a batch stopped by the coach gives.
+QString SendCancelledReason();
 
 // The text with the password, and every base64 form of the login, replaced.
 QString ScrubSecrets(QString text, const QString& user, const QString& password);

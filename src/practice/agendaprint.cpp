@@ -21,52 +21,6 @@ namespace {
 constexpr double LineStep = 200;  // one printed line
 constexpr double RowGap = 100;    // below each agenda row
 
-// How many characters from the start of text fit in width on the current page.
-int fittingLength(const QString& text, double width) {
-    PrintPage& page = CurrentPrintPage();
-    if (page.TextWidth(text) <= width) return text.size();
-    int lo = 0, hi = text.size();  // text.left(lo) fits, text.left(hi) does not
-    while (hi - lo > 1) {
-        const int mid = (lo + hi) / 2;
-        if (page.TextWidth(text.left(mid)) <= width)
-            lo = mid;
-        else
-            hi = mid;
-    }
-    return lo;
-}
-
-// The text as far as it fits in width, cut after its last character that fits.
-QString fitted(const QString& text, double width) {
-    return text.left(fittingLength(text, width));
-}
-
-// The lines of a description in width: one or more per line of the text (a
-// carriage return, a line feed or both end one), broken after the last blank
-// that fits, and inside a word that is wider than the width on its own. Each
-// line takes at least one character, so the wrapping always ends.
-QStringList wrapped(const QString& text, double width) {
-    QString all = text;
-    all.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    all.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines;
-    for (QString rest : all.split(QLatin1Char('\n'))) {
-        while (true) {
-            const int fits = fittingLength(rest, width);
-            if (fits == rest.size()) {
-                lines << rest;
-                break;
-            }
-            const int blank = fits > 0 ? int(rest.lastIndexOf(QLatin1Char(' '), fits - 1)) : -1;
-            const int cut = blank >= 0 ? blank + 1 : std::max(fits, 1);
-            lines << rest.left(cut);
-            rest.remove(0, cut);
-            if (rest.isEmpty()) break;
-        }
-    }
-    return lines;
-}
-
 bool drillInBook(qint32 drillId) {
     QSqlQuery& q =
         ExecCached(QStringLiteral("SELECT 1 FROM DrillBook WHERE DrillID = ? LIMIT 1"), {drillId});
@@ -104,14 +58,27 @@ void DrawPracticeAgenda(const PracticeSession& s) {
         const QString first = s.TeamMeeting ? QString::number(i) : AgendaTimeText(r.Time);
         at.line();
         // Each text is cut at its column's end, so none runs into the next.
-        PrintInColumn(fitted(first, f.ColPos[1] - f.ColPos[0] - 60), 0, 0, at.y);
-        PrintInColumn(fitted(r.Item.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r')),
-                             f.ColPos[3] - f.ColPos[1] - 60),
-                      1, 0, at.y);
-        if (!s.TeamMeeting)
-            PrintInColumn(fitted(r.Coach, f.ColPos[4] - f.ColPos[3] - 30), 3, 0, at.y);
+        PrintInColumn(ClipText(first, f.ColPos[1] - f.ColPos[0] - 60), 0, 0, at.y);
+        if (s.TeamMeeting) {
+            // A meeting has no coach column: its item takes the whole row,
+            // every line of it, wrapped.
+            const QStringList item = WrapText(r.Item, descriptionWidth - 60);
+            for (int k = 0; k < item.size(); ++k) {
+                if (k > 0) {
+                    at.y += LineStep;
+                    at.line();
+                }
+                PrintInColumn(item[k], 1, 0, at.y);
+            }
+        } else {
+            PrintInColumn(
+                ClipText(r.Item.section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r')),
+                         f.ColPos[3] - f.ColPos[1] - 60),
+                1, 0, at.y);
+            PrintInColumn(ClipText(r.Coach, f.ColPos[4] - f.ColPos[3] - 30), 3, 0, at.y);
+        }
         at.y += LineStep;
-        for (const QString& text : wrapped(r.Description, descriptionWidth)) {
+        for (const QString& text : WrapText(r.Description, descriptionWidth)) {
             at.line();
             PrintInColumn(text, 1, 0, at.y);
             at.y += LineStep;
@@ -138,11 +105,25 @@ void DrawPracticeAgenda(const PracticeSession& s) {
         if (r.DrillID <= 0 || r.DrillID > 32767 || !drillInBook(r.DrillID)) continue;
         if (free.isEmpty()) {
             NextPage();
+            if (!PrintJobOpen()) return;
             free = {TL, TR, BL, BR};
         }
         const Quarter q = free.takeFirst();
-        PrintDrill(static_cast<qint16>(r.DrillID), static_cast<float>(q.x),
-                   static_cast<float>(q.y));
+        const PrintedDrill d = PrintDrill(static_cast<qint16>(r.DrillID), static_cast<float>(q.x),
+                                          static_cast<float>(q.y));
+        if (d.pagesTurned > 0) {
+            // Its texts went on onto a new page, in the same half: the other
+            // half of that page is free, and the lower quarter of its own half
+            // when the texts end above it.
+            if (!PrintJobOpen()) return;
+            free.clear();
+            for (const Quarter& o : {TL, TR, BL, BR})
+                if (o.x != q.x || o.y >= d.bottom) free << o;
+        } else {
+            // A quarter below it that its texts ran into is taken.
+            free.removeIf(
+                [&](const Quarter& o) { return o.x == q.x && o.y > q.y && o.y < d.bottom; });
+        }
     }
 }
 

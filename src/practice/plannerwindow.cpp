@@ -54,7 +54,7 @@ constexpr double kGridScale = 1.5;
 constexpr int kCellPadding = 8;
 
 // The editors keep line breaks as "\n"; the cells and the database keep the
-// pair the original editor wrote.
+// pair (CR LF) the older files hold.
 QString toCellText(QString text) {
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));

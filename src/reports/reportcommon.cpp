@@ -1,5 +1,7 @@
 #include "reports/reportcommon.h"
 
+#include <algorithm>
+
 #include <QLocale>
 
 #include "foundation/dataaccess.h"
@@ -44,6 +46,14 @@ void TextAt(PrintPage& page, const QString& text, double x, double y) {
     page.CurrentX = x;
     page.CurrentY = y;
     page.Print(text);
+}
+
+void HeavyRuleBelow(PrintPage& page, double x1, double x2, double y, int width) {
+    const int before = page.DrawWidth;
+    page.DrawWidth = width;
+    const double half = std::max(1, width) * page.twipsPerPixel() / 2;
+    page.Line(x1, y + half, x2, y + half);
+    page.DrawWidth = before;
 }
 
 }  // namespace reportdetail

@@ -34,6 +34,19 @@ QString Field(const std::optional<QVariantMap>& row, const char* name) {
 
 constexpr double LineH = 270;
 
+// Prints value on the blank line[start, end) (a run of underscores) of a form
+// line printed at x in 8-point plain type: from the blank's start, cut to its
+// width, so that it never runs over the label after it.
+void FillBlank(const QString& line, qsizetype start, qsizetype end, double x, double y,
+               const QString& value) {
+    PrintPage& page = CurrentPrintPage();
+    page.FontSize = 8;
+    page.FontBold = page.FontItalic = page.FontUnderline = false;
+    const double from = x + page.TextWidth(line.left(start));
+    const double width = page.TextWidth(line.mid(start, end - start));
+    PrintAt(ClipText(value, width - 60), 8, from + 30, y, 0, 0);
+}
+
 void OfficialHeading(const OpenedFor& on) {
     PrintFrameState& f = PrintFrame;
     PrintPage& page = CurrentPrintPage();
@@ -47,30 +60,37 @@ void OfficialHeading(const OpenedFor& on) {
 
     const auto team = ReadRow(QStringLiteral("Teams"), {{"TeamNo", on.TeamNo}});
     const double l = f.PageLeft;
-    PrintAt(QStringLiteral("LEAGUE: ") + QString(65, '_') +
-                QStringLiteral(" OFFICIAL TEAM ROSTER FOR ") + QString(52, '_') +
-                QStringLiteral("SEASON"),
-            8, l, 1800, 0, 0);
-    PrintAt(Field(team, "League"), 8, l + 1440, 1770, 0, 0);
-    PrintAt(Field(team, "Season"), 8, l + 9200, 1770, 0, 0);
-    PrintAt(QStringLiteral("TEAM NAME: ") + QString(56, '_') + QStringLiteral(" CLUB NAME: ") +
-                QString(38, '_') + QStringLiteral("TEAM NUMBER: ") + QString(27, '_'),
-            8, l, 2160, 0, 0);
-    PrintAt(Field(team, "TeamName"), 8, l + 1440, 2130, 0, 0);
-    PrintAt(Field(team, "ClubName"), 8, l + 7500, 2130, 0, 0);
-    PrintAt(QStringLiteral("(  )BOYS TEAM OR (  )GIRLS TEAM:  TEAM AGE DIVISION ") +
-                QString(14, '_') + QStringLiteral("  TEAM COLORS:  JERSEY ") + QString(18, '_') +
-                QStringLiteral("  SHORTS ") + QString(12, '_') +
-                QStringLiteral(" ALTERNATE JERSEY ") + QString(11, '_'),
-            8, l, 2610, 0, 0);
+    // Each form line in 8 points at y, its values on its blanks, in order.
+    auto formLine = [&](const QString& line, double y, const QStringList& values) {
+        PrintAt(line, 8, l, y, 0, 0);
+        qsizetype at = 0;
+        for (const QString& value : values) {
+            const qsizetype start = line.indexOf(QLatin1Char('_'), at);
+            if (start < 0) break;
+            qsizetype end = start;
+            while (end < line.size() && line.at(end) == QLatin1Char('_')) ++end;
+            at = end;
+            FillBlank(line, start, end, l, y - 30, value);
+        }
+    };
+    formLine(QStringLiteral("LEAGUE: ") + QString(65, '_') +
+                 QStringLiteral(" OFFICIAL TEAM ROSTER FOR ") + QString(52, '_') +
+                 QStringLiteral("SEASON"),
+             1800, {Field(team, "League"), Field(team, "Season")});
+    formLine(QStringLiteral("TEAM NAME: ") + QString(56, '_') + QStringLiteral(" CLUB NAME: ") +
+                 QString(38, '_') + QStringLiteral("TEAM NUMBER: ") + QString(27, '_'),
+             2160, {Field(team, "TeamName"), Field(team, "ClubName")});
+    formLine(QStringLiteral("(  )BOYS TEAM OR (  )GIRLS TEAM:  TEAM AGE DIVISION ") +
+                 QString(14, '_') + QStringLiteral("  TEAM COLORS:  JERSEY ") + QString(18, '_') +
+                 QStringLiteral("  SHORTS ") + QString(12, '_') +
+                 QStringLiteral(" ALTERNATE JERSEY ") + QString(11, '_'),
+             2610,
+             {Field(team, "AgeDivision"), Field(team, "JerseyColor"), Field(team, "ShortsColor"),
+              Field(team, "AltColor")});
     if (Field(team, "Sex") == QLatin1String("B"))
         PrintAt(QStringLiteral("X"), 8, l + 90, 2610, 1, 0);
     else
         PrintAt(QStringLiteral("X"), 8, l + 1540, 2610, 1, 0);
-    PrintAt(Field(team, "AgeDivision"), 8, l + 4500, 2580, 0, 0);
-    PrintAt(Field(team, "JerseyColor"), 8, l + 7700, 2580, 0, 0);
-    PrintAt(Field(team, "ShortsColor"), 8, l + 10000, 2580, 0, 0);
-    PrintAt(Field(team, "AltColor"), 8, l + 12600, 2580, 0, 0);
 
     // The table in Arial at the form's 8 points.
     DrawTableLines(true, 1, 2970, 8, 270);
@@ -97,13 +117,13 @@ void OfficialFooting(const OpenedFor& on, int lines) {
         const QString n = QStringLiteral("TeamCoach%1").arg(c + 1);
         const Where team{{"TeamNo", on.TeamNo}};
         PrintInColumn(who[c], 1, 2, rowTop + LineH);
-        PrintInColumn(GetDBData(QStringLiteral("Teams"), team, n), 2, 0, rowTop + LineH);
-        PrintInColumn(GetDBData(QStringLiteral("Teams"), team, n + QStringLiteral("Phone")), 3, 1,
-                      rowTop + LineH);
-        PrintInColumn(GetDBData(QStringLiteral("Teams"), team, n + QStringLiteral("Add")), 4, 0,
-                      rowTop + LineH);
-        PrintInColumn(GetDBData(QStringLiteral("Teams"), team, n + QStringLiteral("Zip")), 5, 1,
-                      rowTop + LineH);
+        PrintInCell(GetDBData(QStringLiteral("Teams"), team, n), 2, 0, rowTop + LineH);
+        PrintInCell(GetDBData(QStringLiteral("Teams"), team, n + QStringLiteral("Phone")), 3, 1,
+                    rowTop + LineH);
+        PrintInCell(GetDBData(QStringLiteral("Teams"), team, n + QStringLiteral("Add")), 4, 0,
+                    rowTop + LineH);
+        PrintInCell(GetDBData(QStringLiteral("Teams"), team, n + QStringLiteral("Zip")), 5, 1,
+                    rowTop + LineH);
     }
     DrawTableLines(true, 0, y(lines + 4), 6, 0);
     const double a = y(lines + 5);
@@ -150,13 +170,14 @@ void PrintOfficialRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) 
             DrawTableLines(true, 0, rowTop, 8, 270);
             const QDate born = StoredDate(players.value(6));
             PrintInColumn(QString::number(number) + QStringLiteral("."), 0, 0, rowPos);
-            PrintInColumn(Text(players, "JerseyNo"), 1, 1, rowPos);
-            PrintInColumn(Text(players, "PlayerFirstName") + QStringLiteral("   ") +
-                              Text(players, "PlayerLastName"),
-                          2, 0, rowPos);
-            PrintInColumn(Text(players, "PhoneNo"), 3, 1, rowPos);
-            PrintInColumn(Text(players, "Address"), 4, 0, rowPos);
-            PrintInColumn(Text(players, "ZipCode"), 5, 1, rowPos);
+            // Each text is kept inside its cell, on one line.
+            PrintInCell(Text(players, "JerseyNo"), 1, 1, rowPos);
+            PrintInCell(Text(players, "PlayerFirstName") + QStringLiteral("   ") +
+                            Text(players, "PlayerLastName"),
+                        2, 0, rowPos);
+            PrintInCell(Text(players, "PhoneNo"), 3, 1, rowPos);
+            PrintInCell(Text(players, "Address"), 4, 0, rowPos);
+            PrintInCell(Text(players, "ZipCode"), 5, 1, rowPos);
             PrintInColumn(ShortDateText(born), 6, 1, rowPos);
             PrintInColumn(CalculateAge(born.isValid() ? QVariant(born) : QVariant()), 7, 1, rowPos);
             if (number > 17) {
@@ -240,9 +261,8 @@ void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
         PrintInColumn(QStringLiteral("Phone"), 2, 1, y + h);
         PrintInColumn(QStringLiteral("Parents"), 3, 0, y + h);
         PrintInColumn(QStringLiteral("E-mail"), 4, 1, y + h);
-        page.DrawWidth = 10;
-        DrawTableLines(true, 0, y + h, 5, 0);
         page.DrawWidth = 3;
+        HeavyRuleBelow(page, f.ColPos[0], f.ColPos[5], y + h);
 
         int k = 0;
         do {
@@ -259,25 +279,36 @@ void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
             if (!p.isEmpty() && !dad.isEmpty()) p += QStringLiteral("/");
             if (!dad.isEmpty()) p += dad + other("DadLastName");
 
+            // The parents on one line, or wrapped inside their cell over
+            // more lines (the row grows): a "/" that joins two parents starts
+            // the second one on a line of its own.
+            p.replace(QLatin1String("\r\n"), QLatin1String(" "));
+            p.replace(QLatin1Char('\r'), QLatin1Char(' '));
+            p.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            const double inner = f.ColPos[4] - f.ColPos[3] - 70;
+            const int slash = p.indexOf(QLatin1Char('/'));
+            QStringList parents;
+            if (page.TextWidth(p) <= inner)
+                parents << p;
+            else if (slash >= 0)
+                parents << WrapText(p.left(slash + 1), inner) << WrapText(p.mid(slash + 1), inner);
+            else
+                parents << WrapText(p, inner);
+
             const double top = y + k * h;
             const double rowPos = top + h;
-            const int slash = p.indexOf(QLatin1Char('/'));
-            const bool twoLines = slash >= 0 && page.TextWidth(p) > f.ColPos[4] - f.ColPos[3];
-            if (twoLines) {
-                PrintInColumn(p.left(slash + 1), 3, 0, rowPos);
-                PrintInColumn(p.mid(slash + 1), 3, 0, rowPos + h);
-            } else {
-                PrintInColumn(p, 3, 0, rowPos);
-            }
-            PrintInColumn(Text(players, "JerseyNo"), 0, 1, rowPos);
-            PrintInColumn(last + QStringLiteral(", ") + Text(players, "PlayerFirstName"), 1, 0,
-                          rowPos);
-            PrintInColumn(Text(players, "PhoneNo"), 2, 1, rowPos);
-            PrintInColumn(Text(players, "Email"), 4, 0, rowPos);
-            DrawTableLines(true, 0, top, 5, 350);
-            if (twoLines) {
+            for (int i = 0; i < parents.size(); ++i)
+                PrintInColumn(parents[i], 3, 0, rowPos + i * h);
+            PrintInCell(Text(players, "JerseyNo"), 0, 1, rowPos);
+            PrintInCell(last + QStringLiteral(", ") + Text(players, "PlayerFirstName"), 1, 0,
+                        rowPos);
+            PrintInCell(Text(players, "PhoneNo"), 2, 1, rowPos);
+            PrintInCell(Text(players, "Email"), 4, 0, rowPos);
+            // The first row's top is the heavy rule below the headings.
+            DrawTableLines(top > y + h, 0, top, 5, 350);
+            for (int i = 1; i < parents.size(); ++i) {
                 ++k;
-                DrawTableLines(false, 0, top + h, 5, 350);
+                DrawTableLines(false, 0, top + i * h, 5, 350);
             }
         } while (players.next());
 
@@ -288,17 +319,16 @@ void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
         PrintInColumn(QStringLiteral("Phone"), 2, 1, top + h);
         PrintInColumn(QStringLiteral("Alt Phone"), 3, 1, top + h);
         PrintInColumn(QStringLiteral("E-Mail"), 4, 1, top + h);
-        page.DrawWidth = 10;
-        DrawTableLines(true, 1, top + h, 5, 0);
         page.DrawWidth = 3;
+        HeavyRuleBelow(page, f.ColPos[1], f.ColPos[5], top + h);
         for (int c = 1; c <= 3; ++c) {
             top = y + (k + 4 + c) * h;
             const QString n = QStringLiteral("TeamCoach%1").arg(c);
-            DrawTableLines(true, 1, top, 5, 350);
-            PrintInColumn(team ? NullToText(team->value(n)) : QString(), 1, 0, top + h);
-            PrintInColumn(team ? NullToText(team->value(n + "Phone")) : QString(), 2, 1, top + h);
-            PrintInColumn(team ? NullToText(team->value(n + "Mobile")) : QString(), 3, 1, top + h);
-            PrintInColumn(team ? NullToText(team->value(n + "Email")) : QString(), 4, 0, top + h);
+            DrawTableLines(c > 1, 1, top, 5, 350);
+            PrintInCell(team ? NullToText(team->value(n)) : QString(), 1, 0, top + h);
+            PrintInCell(team ? NullToText(team->value(n + "Phone")) : QString(), 2, 1, top + h);
+            PrintInCell(team ? NullToText(team->value(n + "Mobile")) : QString(), 3, 1, top + h);
+            PrintInCell(team ? NullToText(team->value(n + "Email")) : QString(), 4, 0, top + h);
         }
         DrawTableLines(true, 1, y + (k + 8) * h, 5, 0);
         job.end();

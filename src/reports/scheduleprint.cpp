@@ -74,23 +74,24 @@ void PrintSchedule(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
         DrawTableLines(true, 0, t, 6, 350);
         const QStringList headings{"Game", "Opponent Name", "Date", "Time", "Field", "Score"};
         for (int i = 0; i < headings.size(); ++i) PrintInColumn(headings[i], i, 1, t + 350);
-        page.DrawWidth = 10;
-        page.Line(f.ColPos[0], t + 350, f.ColPos[6], t + 350);
         page.DrawWidth = 3;
+        HeavyRuleBelow(page, f.ColPos[0], f.ColPos[6], t + 350);
 
         for (int k = 1; k <= games.size(); ++k) {
             const ScheduledGame& g = games[k - 1];
             const double top = t + 350.0 * k;
-            DrawTableLines(true, 0, top, 6, 350);
+            // The first row's top is the heavy rule below the headings.
+            DrawTableLines(k > 1, 0, top, 6, 350);
             const double rowPos = top + 350;
             PrintInColumn(k, 0, 1, rowPos);
-            PrintInColumn(GetDBData(QStringLiteral("Opponent"),
-                                    {{"OpponentNo", g.opponentNo}, {"TeamNo", on.TeamNo}},
-                                    QStringLiteral("OpponentName")),
-                          1, 0, rowPos);
-            PrintInColumn(LongDateText(g.date), 2, 0, rowPos);
-            PrintInColumn(HandoutTime(g.time), 3, 2, rowPos);
-            PrintInColumn(g.field, 4, 0, rowPos);
+            // Each text is kept inside its cell, on one line.
+            PrintInCell(GetDBData(QStringLiteral("Opponent"),
+                                  {{"OpponentNo", g.opponentNo}, {"TeamNo", on.TeamNo}},
+                                  QStringLiteral("OpponentName")),
+                        1, 0, rowPos);
+            PrintInCell(LongDateText(g.date), 2, 0, rowPos);
+            PrintInCell(HandoutTime(g.time), 3, 2, rowPos);
+            PrintInCell(g.field, 4, 0, rowPos);
         }
         const double closing = t + 350.0 * (games.size() + 1);
         page.Line(f.ColPos[0], closing, f.ColPos[6], closing);

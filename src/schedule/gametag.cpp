@@ -76,7 +76,7 @@ QDate GameTagDate(const QString& datePart) {
         format.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     const QDate d = loc.toDate(text, format);
     if (d.isValid()) return d;
-    // "7/5/26" and the month-first forms of the original program.
+    // "7/5/26" and the month-first forms of older files.
     if (const QDate us = ParseDateText(text); us.isValid()) return us;
     // A two-digit year of the locale's form: 1930 to 2029.
     const QDate two = loc.toDate(text, QLocale::ShortFormat);

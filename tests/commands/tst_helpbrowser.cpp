@@ -208,6 +208,46 @@ private slots:
         }
     }
 
+    // The pages tell what the program does now: no part is said to be still
+    // to come, and the search finds each part's page by its own words.
+    void pagesDescribeTheProgramAsItIs_data() {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("players") << "Player Information items to improve"
+                                 << "players.html";
+        QTest::newRow("statistics") << "Game Statistics assists goalkeeper"
+                                    << "players.html";
+        QTest::newRow("line-up") << "drag period playing time"
+                                 << "lineup.html";
+        QTest::newRow("tournaments") << "bracket winner round"
+                                     << "tournaments.html";
+        QTest::newRow("practices") << "planner drill agenda"
+                                   << "practices.html";
+        QTest::newRow("e-mail") << "note families Cancel"
+                                << "messages.html";
+        QTest::newRow("printouts") << "Print Preview roster line-up sheet"
+                                   << "printing.html";
+        QTest::newRow("system information") << "System Information kernel"
+                                            << "options.html";
+    }
+    void pagesDescribeTheProgramAsItIs() {
+        QFETCH(QString, words);
+        QFETCH(QString, page);
+        for (const QString& p : helpPages()) {
+            const QString html = readPage(p).simplified();
+            for (const char* stale :
+                 {"still to come", "no printouts yet", "until they are added", "stay greyed out."})
+                QVERIFY2(!html.contains(stale, Qt::CaseInsensitive), qPrintable(p + ": " + stale));
+        }
+        HelpBrowser::ShowHelp(Effect::HelpSearch);
+        HelpBrowser* help = HelpBrowser::Instance();
+        QVERIFY(help);
+        help->search(words);
+        QVERIFY2(help->text()->toHtml().contains("qrc:/help/" + page),
+                 qPrintable(help->text()->toPlainText()));
+        delete help;
+    }
+
     // Every page is reachable from the contents.
     void everyPageListed() {
         const QString contents = readPage("index.html");

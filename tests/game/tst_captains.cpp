@@ -84,8 +84,8 @@ private slots:
             QCOMPARE(dlg.PlayerCheck->item(0)->text(), QString("Adams, Al"));
             for (int i : {0, 1, 2}) dlg.PlayerCheck->item(i)->setCheckState(Qt::Checked);
             dlg.show();
-            const QString dir = qEnvironmentVariable("CORVANE_SHOTS", QDir::tempPath());
-            QVERIFY(dlg.grab().save(dir + "/captains_season.png"));
+            const QString dir = test::ShotsDir("game");
+            QVERIFY(dlg.grab().save(dir + "captains_season.png"));
             QTest::mouseClick(dlg.CancelButton, Qt::LeftButton);
         }
         QCOMPARE(season(3), QString("4;11;7"));
@@ -151,8 +151,8 @@ private slots:
         QCOMPARE(marks(2), QString(".......X"));
         QVERIFY(prompts->asked.isEmpty());
         dlg.show();
-        const QString dir = qEnvironmentVariable("CORVANE_SHOTS", QDir::tempPath());
-        QVERIFY(dlg.grab().save(dir + "/captains_games.png"));
+        const QString dir = test::ShotsDir("game");
+        QVERIFY(dlg.grab().save(dir + "captains_games.png"));
         dlg.CancelButton_Click();
         QCOMPARE(season(3), QString(""));  // per-game mode stores nothing
     }

@@ -570,8 +570,8 @@ private slots:
         const int rows = w->PlayerGrid->rowViewportPosition(22);
         QVERIFY2(rows > 0 && rows < w->PlayerGrid->viewport()->height(),
                  qPrintable(QString::number(rows)));
-        const QString dir = qEnvironmentVariable("CORVANE_SHOTS", QDir::tempPath());
-        QVERIFY(w->grab().save(dir + "/lineup_bigsquad.png"));
+        const QString dir = test::ShotsDir("game");
+        QVERIFY(w->grab().save(dir + "lineup_bigsquad.png"));
     }
 
     // What the coach sees: players in two periods, a player out of two
@@ -603,8 +603,8 @@ private slots:
                                  ->fromTwips({MarkerPos(m.XPos) + 150.0, MarkerPos(m.YPos) + 230.0})
                                  .toPoint());
         QVERIFY2(marker.red() > 150 && marker.green() < 90, qPrintable(marker.name()));
-        const QString dir = qEnvironmentVariable("CORVANE_SHOTS", QDir::tempPath());
-        QVERIFY(w->grab().save(dir + "/lineup_window.png"));
+        const QString dir = test::ShotsDir("game");
+        QVERIFY(w->grab().save(dir + "lineup_window.png"));
         QCOMPARE(w->PlayerGrid->item(w->gridRowOf(6), 3)->background().color(), QColor(Qt::yellow));
         QCOMPARE(cell(w, w->gridRowOf(6), 0), QString("Jo"));
     }

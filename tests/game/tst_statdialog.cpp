@@ -377,12 +377,12 @@ private slots:
         auto field = open(1);
         typeInto(field->txtGoals, "2");
         field->txtAssists->setFocus();
-        field->grab().save("/tmp/shots-stats/statdialog-field.png");
+        field->grab().save(test::ShotsDir("stats") + "statdialog-field.png");
         auto keeper = open(6);
         typeInto(keeper->txtOverShot, "2");
         typeInto(keeper->txtGoalsBlocked, "3");
         typeInto(keeper->txtGoalsScored, "1");
-        keeper->grab().save("/tmp/shots-stats/statdialog-keeper.png");
+        keeper->grab().save(test::ShotsDir("stats") + "statdialog-keeper.png");
     }
 };
 

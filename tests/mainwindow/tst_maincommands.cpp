@@ -513,8 +513,7 @@ private slots:
     // temporary folder. The picture shows the chosen game highlighted in the
     // tree, the toolbar's buttons drawn and the open list over the window.
     void screenshotWithPrintListOpen() {
-        QString dir = qEnvironmentVariable("CORVANE_SHOTS_DIR");
-        if (dir.isEmpty()) dir = QDir::tempPath() + "/shots-mainwindow";
+        const QString dir = test::ShotsDir("mainwindow");
         test::TestDatabase db;
         Fixture::standard();
         Exec(
@@ -527,9 +526,8 @@ private slots:
         f->TeamTree()->expandAll();
         click("G1T1");
         clickPlayer(1);
-        QDir().mkpath(dir);
         const QImage shot = f->grab().toImage();
-        QVERIFY(shot.save(dir + "/mainform-commands.png"));
+        QVERIFY(shot.save(dir + "mainform-commands.png"));
         const qreal dpr = shot.devicePixelRatio();
         auto region = [&](QWidget* w, const QRect& r) {
             return QRect(w->mapTo(f, r.topLeft()), r.size());

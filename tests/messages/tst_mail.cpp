@@ -1,13 +1,19 @@
 // Team notes e-mailed to the families through a real SMTP server with
 // STARTTLS and AUTH on 127.0.0.1: batches, progress, the stamp, the send log,
 // refused logins and connections, and what the families' mail looks like.
+#include <sys/stat.h>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "foundation/scriptedprompts.h"
 #include "mailtest.h"
@@ -16,6 +22,7 @@
 #include "messages/notelistwindow.h"
 #include "messages/recipients.h"
 #include "messages/sendnote.h"
+#include "messages/sendprogresswindow.h"
 
 using namespace corvane;
 using test::Fixture;
@@ -36,8 +43,26 @@ void tenPlayersThreeCoaches() {
 }
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-messages");
-    w->grab().save("/tmp/shots-messages/" + name + ".png");
+    w->grab().save(test::ShotsDir("messages") + name + ".png");
+}
+
+// Twenty players with an address each and one coach: three batches, the
+// second holding player 12, whose address makes the server drop the
+// connection the first time it sees it.
+void twentyPlayersOneDropping() {
+    Fixture::team(1, "Hawks", {{"TeamCoach1Email", "c1@club.org"}});
+    for (int p = 1; p <= 20; ++p)
+        Fixture::player(
+            1, p, QString("Last%1").arg(p), QString("First%1").arg(p),
+            {{"Email", p == 12 ? QString("drop12@home.org") : QString("p%1@home.org").arg(p)}});
+}
+
+// The open windows of a kind.
+template <class W>
+W* shownWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* found = qobject_cast<W*>(w); found && found->isVisible()) return found;
+    return nullptr;
 }
 
 QStringList players(int from, int to) {
@@ -55,6 +80,9 @@ class TstMail : public QObject {
 
 private slots:
     void initTestCase() {
+        // The usual umask: files that are not made owner-only come out
+        // readable by everyone.
+        umask(022);
         test::InitTestEnvironment();
         const QString why = server.start();
         if (!why.isEmpty()) QFAIL(qPrintable("the SMTP server: " + why));
@@ -103,6 +131,216 @@ private slots:
         QVERIFY(log.contains("STARTTLS"));
         QCOMPARE(log.count("Sent."), 2);
         QVERIFY(!log.contains("Error:"));
+        // The log names the families: both files are the coach's alone.
+        for (const char* name : {"/TeamEmail.eml", "/Blat.log"})
+            QCOMPARE(test::FileMode(App.DataFolder + name), 0600);
+    }
+
+    // The server drops the connection in the second of three batches: the
+    // coach is told who has the note already, and Send again goes to the
+    // others only.
+    void aDroppedConnectionAndSendAgain() {
+        ScopedScriptedPrompts p;
+        p.answer(MsgAnswer::No);
+        twentyPlayersOneDropping();
+        const qint32 id = test::AddNote(1, "Practice moved", "Field 3.");
+        QList<int> bar;
+        QList<bool> ends;
+        SendHooks hooks;
+        hooks.progress = [&](int v) { bar << v; };
+        hooks.finished = [&](bool sent) { ends << sent; };
+        QVERIFY(!SendMessage(CurrentSelectionFor(1), qint16(id), hooks));
+        QCOMPARE(bar, (QList<int>{33, 66}));
+        QCOMPARE(ends, QList<bool>{false});
+        QList<test::StoredMail> mail = server.messages();
+        QCOMPARE(mail.size(), 1);
+        QCOMPARE(mail[0].rcptTos, players(1, 9));
+        QVERIFY(test::DateSent(id).isEmpty());
+        QStringList first = players(1, 9);
+        first.sort();
+        QCOMPARE(NoteDeliveredTo(1, id), first);
+        // Kept in the data folder for a send after a restart, the coach's alone.
+        const QString kept = App.DataFolder + "/TeamEmail.sent";
+        QCOMPARE(test::FileMode(kept), 0600);
+        // A note edited since is a new message: it would go to everyone.
+        Exec("UPDATE TeamNotes SET Note = 'Field 4.' WHERE NoteID = ?", {id});
+        QVERIFY(NoteDeliveredTo(1, id).isEmpty());
+        Exec("UPDATE TeamNotes SET Note = 'Field 3.' WHERE NoteID = ?", {id});
+        QCOMPARE(NoteDeliveredTo(1, id), first);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.lastTitle(), QString("Error in Transmission"));
+        const QString text = p.lastText();
+        QVERIFY2(text.contains("It has already gone to 9 of the 21 addresses: " + first.join(", ") +
+                               ".\rSend it again to send it to the others only.\r"),
+                 qPrintable(text));
+        QVERIFY(text.endsWith("\rDo you want to see the log file?"));
+
+        // Send again: the second and third batches only; now it is stamped.
+        p.clear();
+        bar.clear();
+        ends.clear();
+        QVERIFY(SendMessage(CurrentSelectionFor(1), qint16(id), hooks));
+        QCOMPARE(p.asked.size(), 0);
+        QCOMPARE(bar, (QList<int>{66, 99}));
+        QCOMPARE(ends, QList<bool>{true});
+        mail = server.messages();
+        QCOMPARE(mail.size(), 3);
+        QStringList second = players(10, 18);
+        second[2] = "drop12@home.org";
+        QCOMPARE(mail[1].rcptTos, second);
+        QCOMPARE(mail[2].rcptTos, players(19, 20) + QStringList{"c1@club.org"});
+        QVERIFY(!test::DateSent(id).isEmpty());
+        QVERIFY(NoteDeliveredTo(1, id).isEmpty());
+        QVERIFY(!QFile::exists(kept));
+        const QString log = QString::fromUtf8(test::ReadAll(App.DataFolder + "/Blat.log"));
+        QVERIFY(log.startsWith("Sent before to 9 addresses; this send goes to the others only."));
+        QCOMPARE(log.count("Sent.\n"), 2);
+
+        // A third send is a new send to everyone: the note was sent whole.
+        QVERIFY(SendMessage(CurrentSelectionFor(1), qint16(id)));
+        QCOMPARE(server.messages().size(), 6);
+    }
+
+    // "Debug Email": each batch's exchange with the server is shown after
+    // the batch has gone and before the next starts, without the login.
+    void debugEmailShowsEachExchange_data() {
+        QTest::addColumn<bool>("debug");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void debugEmailShowsEachExchange() {
+        QFETCH(bool, debug);
+        App.MailDebug = debug;
+        ScopedScriptedPrompts p;
+        tenPlayersThreeCoaches();
+        const qint32 id = test::AddNote(1, "Practice moved", "Field 3.");
+        QStringList titles, exchanges;
+        QList<int> sentSoFar;
+        SendHooks hooks;
+        hooks.showExchange = [&](const QString& title, const QString& exchange) {
+            titles << title;
+            exchanges << exchange;
+            sentSoFar << server.messages().size();
+        };
+        QVERIFY(SendMessage(CurrentSelectionFor(1), qint16(id), hooks));
+        QCOMPARE(server.messages().size(), 2);
+        if (!debug) {
+            QVERIFY(titles.isEmpty());
+            return;
+        }
+        QCOMPARE(titles, (QStringList{"Batch 1 of 2: sent", "Batch 2 of 2: sent"}));
+        QCOMPARE(sentSoFar, (QList<int>{1, 2}));  // the second waits for the first to be read
+        const QByteArray pw = test::SmtpServer::Password;
+        const QByteArray user = test::SmtpServer::User;
+        for (const QString& e : exchanges) {
+            QVERIFY(e.contains("> STARTTLS"));
+            QVERIFY(e.contains("RCPT TO:<p"));
+            QVERIFY(e.contains("< 250 Message accepted for delivery"));
+            QVERIFY2(e.contains(QRegularExpression("> AUTH \\w+ \\(login left out\\)")),
+                     qPrintable(e));
+            for (const QString& line : e.split('\n'))
+                if (line.startsWith("> ") && !line.contains("(login left out)"))
+                    QVERIFY2(!line.mid(2).startsWith("AUTH", Qt::CaseInsensitive),
+                             qPrintable(line));
+            QVERIFY(!e.contains(QString::fromUtf8(pw)));
+            QVERIFY(!e.contains(QString::fromLatin1(pw.toBase64())));
+            QVERIFY(!e.contains(
+                QString::fromLatin1((QByteArray(1, '\0') + user + '\0' + pw).toBase64())));
+        }
+        App.MailDebug = false;
+    }
+
+    // The same through the list: the exchange window opens after each batch,
+    // and the send goes on when the coach presses Continue.
+    void debugEmailWindow() {
+        App.MailDebug = true;
+        ScopedScriptedPrompts p;
+        tenPlayersThreeCoaches();
+        test::AddNote(1, "Practice moved", "Field 3.");
+        NoteListWindow* w = NoteListWindow::showFor(CurrentSelectionFor(1));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->NoteGrid->setCurrentCell(0, 1);
+        w->NoteGrid_Click();
+        QStringList seen;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* x = shownWindow<MailExchangeWindow>();
+            if (!x) return;
+            if (seen.isEmpty()) shot(x, "debug-email-exchange");
+            seen << x->lblTitle->text() + "|" + QString::number(server.messages().size());
+            QVERIFY(!x->txtExchange->toPlainText().contains(test::SmtpServer::Password));
+            QTest::mouseClick(x->btnContinue, Qt::LeftButton);
+        });
+        poll.start(50);
+        QTest::mouseClick(w->SendBtn, Qt::LeftButton);
+        poll.stop();
+        QCOMPARE(seen, (QStringList{"Batch 1 of 2: sent|1", "Batch 2 of 2: sent|2"}));
+        QCOMPARE(p.asked.size(), 0);
+        App.MailDebug = false;
+        w->close();
+        delete NoteListWindow::instance();
+    }
+
+    // A send that fails reads "Not sent", never "100%"; with a server that
+    // does not answer, Cancel beside the bar stops it at once.
+    void listShowsNotSent_data() {
+        QTest::addColumn<QString>("server");
+        QTest::newRow("login refused") << "refuses";
+        QTest::newRow("server silent, cancelled") << "silent";
+    }
+    void listShowsNotSent() {
+        QFETCH(QString, server);
+        test::SilentServer silent;
+        if (server == "silent") {
+            QVERIFY(silent.port() != 0);
+            App.MailServer = QString("127.0.0.1:%1").arg(silent.port());
+        } else {
+            test::UseMailServer(this->server, "not-the-password");
+        }
+        ScopedScriptedPrompts p;
+        p.answer(MsgAnswer::No);
+        tenPlayersThreeCoaches();
+        const qint32 id = test::AddNote(1, "Practice moved", "Field 3.");
+        NoteListWindow* w = NoteListWindow::showFor(CurrentSelectionFor(1));
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->NoteGrid->setCurrentCell(0, 1);
+        w->NoteGrid_Click();
+        QVERIFY(!w->StopSendBtn->isVisible());
+        bool cancelShown = false;
+        QString barWhileWaiting;
+        if (server == "silent")
+            QTimer::singleShot(700, this, [&] {
+                cancelShown = w->StopSendBtn->isVisible() && w->StopSendBtn->isEnabled() &&
+                              !w->CancelButton->isEnabled();
+                barWhileWaiting = w->MsgProgBar->text();
+                shot(w, "send-waiting-with-cancel");
+                QTest::mouseClick(w->StopSendBtn, Qt::LeftButton);
+            });
+        QString barAtTheMessage;
+        p.hook = [&](const ScriptedPrompts::Asked&) -> QVariant {
+            barAtTheMessage = w->MsgProgBar->text();
+            shot(w, "send-not-sent-" + server);
+            return {};
+        };
+        QElapsedTimer t;
+        t.start();
+        QTest::mouseClick(w->SendBtn, Qt::LeftButton);
+        QVERIFY2(t.elapsed() < 5000, "the send did not stop in time");
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.lastTitle(), QString("Error in Transmission"));
+        QCOMPARE(barAtTheMessage, QString("Not sent"));
+        QCOMPARE(w->MsgProgBar->text(), QString("Not sent"));
+        QVERIFY(!w->StopSendBtn->isVisible());
+        QVERIFY(w->SendBtn->isEnabled() && w->CancelButton->isEnabled());
+        QVERIFY(test::DateSent(id).isEmpty());
+        if (server == "silent") {
+            QVERIFY(cancelShown);
+            QCOMPARE(barWhileWaiting, QString("Sending... 0%"));
+            QVERIFY2(p.lastText().contains("The send was cancelled.\rNobody has received it.\r"),
+                     qPrintable(p.lastText()));
+        }
+        w->close();
+        delete NoteListWindow::instance();
     }
 
     // The families without a usable address are named; the others get it.

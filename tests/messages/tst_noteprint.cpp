@@ -29,8 +29,7 @@ using test::Fixture;
 namespace {
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-messages");
-    w->grab().save("/tmp/shots-messages/" + name + ".png");
+    w->grab().save(test::ShotsDir("messages") + name + ".png");
 }
 
 // The right edge of every word on every page, in points, from pdftotext.
@@ -153,15 +152,14 @@ private slots:
         QVERIFY(printtest::PdfPageText(pdf, 1).contains("Sentence 1 tells"));
         QVERIFY(printtest::PdfPageText(pdf, pages).contains("THEEND"));
         // Letter paper, 612 pt wide, a quarter inch of printable edge on
-        // each side; the page's right edge moves in by an inch. Positions on
-        // the sheet count from the printable corner, so that edge lies at
-        // 612 - 18 - 72 + 18 = 540 pt on the paper.
+        // each side; the page's right edge moves in by an inch. The paper
+        // shows what the preview shows, so that edge lies at
+        // 612 - 18 - 72 = 522 pt on the paper.
         const double right = rightmostWord(pdf);
-        QVERIFY2(right <= 540 + 0.5, qPrintable(QString::number(right)));
-        QVERIFY2(right > 540 - 60, qPrintable(QString::number(right)));
-        QDir().mkpath("/tmp/shots-messages");
+        QVERIFY2(right <= 522 + 0.5, qPrintable(QString::number(right)));
+        QVERIFY2(right > 522 - 60, qPrintable(QString::number(right)));
         QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf,
-                                       "/tmp/shots-messages/printed-note"});
+                                       test::ShotsDir("messages") + "printed-note"});
         QVERIFY(!test::DateSent(id).isEmpty());
     }
 

@@ -29,8 +29,7 @@ using test::Fixture;
 namespace {
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-messages");
-    w->grab().save("/tmp/shots-messages/" + name + ".png");
+    w->grab().save(test::ShotsDir("messages") + name + ".png");
 }
 
 QString cell(QTableWidget* g, int row, int col) {

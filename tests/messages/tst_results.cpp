@@ -1,7 +1,10 @@
 // The game result e-mail: the report laid out line by line, reviewed and
 // edited in the text editor, sent through a real SMTP server to the league's
 // result address with a copy to the first coach.
+#include <sys/stat.h>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,8 +26,13 @@ using test::Fixture;
 namespace {
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-messages");
-    w->grab().save("/tmp/shots-messages/" + name + ".png");
+    w->grab().save(test::ShotsDir("messages") + name + ".png");
+}
+
+SendProgressWindow* progressWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<SendProgressWindow*>(w); s && s->isVisible()) return s;
+    return nullptr;
 }
 
 // Hawks (U10 boys) beat the Tigers ten to two in game 1; game 2 is not played.
@@ -80,6 +88,7 @@ class TstResults : public QObject {
 
 private slots:
     void initTestCase() {
+        umask(022);  // the usual one: files not made owner-only are readable by all
         test::InitTestEnvironment();
         const QString why = server.start();
         if (!why.isEmpty()) QFAIL(qPrintable("the SMTP server: " + why));
@@ -225,6 +234,84 @@ private slots:
         QCOMPARE(p.lastTitle(), QString("Email not Sent"));
         QVERIFY(p.lastText().contains("\"Email address to Send Game Results\""));
         QVERIFY(!QFile::exists(ResultsFile()));
+    }
+
+    // A send that fails says "Not sent" in the progress window, never
+    // "100%"; a server that does not answer is left at once with Cancel.
+    // The results file is the coach's alone.
+    void progressWindowShowsNotSent_data() {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("login refused") << "refuses"
+                                       << "The mail server refused the user name or password.";
+        QTest::newRow("server silent, cancelled") << "silent"
+                                                  << "The send was cancelled.";
+        QTest::newRow("debug on, sent") << "debug"
+                                        << "";
+    }
+    void progressWindowShowsNotSent() {
+        QFETCH(QString, server);
+        QFETCH(QString, reason);
+        test::SilentServer silent;
+        if (server == "silent")
+            App.MailServer = QString("127.0.0.1:%1").arg(silent.port());
+        else if (server == "refuses")
+            test::UseMailServer(this->server, "wrong password");
+        App.MailDebug = server == "debug";
+        ScopedScriptedPrompts p;
+        p.answer(MsgAnswer::No);  // no review
+        bool cancelShown = false;
+        bool busyWhileWaiting = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            SendProgressWindow* s = progressWindow();
+            if (!s || server != "silent" || cancelShown) return;
+            cancelShown = s->btnCancel->isVisible() && s->btnCancel->isEnabled();
+            busyWhileWaiting = s->MsgProgBar->maximum() == 0;  // moving: no answer yet
+            shot(s, "results-waiting-with-cancel");
+            QTest::mouseClick(s->btnCancel, Qt::LeftButton);
+        });
+        QStringList exchangeTitles;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* x = qobject_cast<MailExchangeWindow*>(w); x && x->isVisible()) {
+                    exchangeTitles << x->lblTitle->text();
+                    QVERIFY(!x->txtExchange->toPlainText().contains(test::SmtpServer::Password));
+                    QVERIFY(x->txtExchange->toPlainText().contains("(login left out)"));
+                    x->close();
+                }
+        });
+        poll.start(server == "silent" ? 600 : 50);
+        QString barAtTheMessage;
+        p.hook = [&](const ScriptedPrompts::Asked& a) -> QVariant {
+            if (SendProgressWindow* s = progressWindow(); s && a.title != "View Message") {
+                barAtTheMessage = s->MsgProgBar->text();
+                shot(s, "results-end-" + server);
+            }
+            return {};
+        };
+        QElapsedTimer t;
+        t.start();
+        RunSendResults(CurrentSelectionFor(1, 1, 2));
+        poll.stop();
+        App.MailDebug = false;
+        QVERIFY2(t.elapsed() < 8000, "the send did not stop in time");
+        QCOMPARE(test::FileMode(ResultsFile()), 0600);
+        if (server == "debug") {
+            QCOMPARE(exchangeTitles, QStringList{"Game results: sent"});
+            QCOMPARE(p.lastTitle(), QString("Results Sent"));
+            QCOMPARE(barAtTheMessage, QString("Sending... 100%"));
+            return;
+        }
+        QVERIFY(exchangeTitles.isEmpty());
+        QCOMPARE(p.lastTitle(), QString("Error in Transmission"));
+        QCOMPARE(p.lastText(), "The game results were not sent.\r" + reason);
+        QCOMPARE(barAtTheMessage, QString("Not sent"));
+        if (server == "silent") {
+            QVERIFY(cancelShown);
+            QVERIFY(busyWhileWaiting);
+        }
+        QCOMPARE(this->server.messages().size(), 0);
     }
 
     void refusedSendIsTold() {

@@ -1,9 +1,11 @@
 #pragma once
 // A real FTP server with TLS for the update-check tests: Debian's vsftpd on
 // 127.0.0.1 with a configuration and a self-signed certificate made here,
-// serving one folder to a throw-away local user. Every wait is bounded, and
-// the server is stopped when the object goes away. vsftpd checks local
-// logins through PAM, so the test must run as root to make that user.
+// serving one folder to a throw-away local user of its own (named for this
+// process, so two runs on one machine never share one) on a port of its own.
+// Every wait is bounded, and the server is stopped and its user removed when
+// the object goes away. vsftpd checks local logins through PAM, so the test
+// must run as root to make that user.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -18,9 +20,10 @@ namespace corvane::test {
 
 class FtpsServer {
 public:
-    static constexpr const char* User = "cvupdtest";
-
     ~FtpsServer() { stop(); }
+
+    // The server's login user.
+    QString user() const { return user_; }
 
     // Empty text when the server runs; else why it could not be started.
     QString start(const QString& password) {
@@ -40,11 +43,8 @@ public:
                              dir_.filePath("key.pem"), "-out", certFile()}))
             return QStringLiteral("openssl could not make the certificate");
         // The user's home is the served folder.
-        if (run("id", {User}) ? !run("usermod", {"-d", root(), User})
-                              : !run("useradd", {"-r", "-M", "-d", root(), "-s", "/bin/sh", User}))
-            return QStringLiteral("useradd failed");
-        madeUser_ = true;
-        if (!run("chpasswd", {}, QStringLiteral("%1:%2\n").arg(User, password).toUtf8()))
+        if (!addUser()) return QStringLiteral("useradd failed");
+        if (!retried("chpasswd", {}, QStringLiteral("%1:%2\n").arg(user_, password).toUtf8()))
             return QStringLiteral("chpasswd failed");
 
         port_ = freePort();
@@ -85,7 +85,7 @@ public:
             }
         }
         if (madeUser_) {
-            run("userdel", {User});
+            retried("userdel", {user_});
             madeUser_ = false;
         }
     }
@@ -107,6 +107,25 @@ public:
     }
 
 private:
+    // A user of this process's own; one left by a run that was killed with
+    // the same process number is taken over.
+    bool addUser() {
+        user_ = QStringLiteral("cvupd%1").arg(getpid());
+        const bool ok = run("id", {user_})
+                            ? retried("usermod", {"-d", root(), user_})
+                            : retried("useradd", {"-r", "-M", "-d", root(), "-s", "/bin/sh", user_});
+        madeUser_ = ok;
+        return ok;
+    }
+    // The user tools refuse at once while another run holds /etc/passwd's lock.
+    static bool retried(const QString& program, const QStringList& args,
+                        const QByteArray& input = {}) {
+        for (int i = 0; i < 50; ++i) {
+            if (run(program, args, input)) return true;
+            QThread::msleep(100);
+        }
+        return false;
+    }
     static sockaddr_in loopback(quint16 port) {
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -139,6 +158,7 @@ private:
     QTemporaryDir dir_;
     QProcess server_;
     quint16 port_ = 0;
+    QString user_;
     bool madeUser_ = false;
 };
 

@@ -1,16 +1,25 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QSysInfo>
 #include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QUrl>
 
 #include "foundation/aboutbox.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
+#include "foundation/state.h"
+#include "foundation/systeminfowindow.h"
+#include "foundation/trace.h"
 #include "foundation/updatesettings.h"
 #include "foundation/weblinks.h"
 #include "testenv.h"
@@ -115,33 +124,47 @@ private slots:
         QVERIFY(!again.isVisible());
     }
 
-    void sysInfoUnavailable() {
+    // System Info opens the program's own window, with no outside tool on
+    // the PATH: the system, Qt, the screens, the locale, the database with
+    // its size and the free space beside it, the settings file and the log.
+    void sysInfoShowsItsOwnWindow() {
         qputenv("PATH", QFile::encodeName(test::TestDir() + "/empty-path"));
+        test::TestDatabase db;
+        App.DataFolder = QFileInfo(db.path()).absolutePath();
+        LogMessage("a line for the log");
         ScopedScriptedPrompts p;
         AboutBox box;
         box.show();
+        QString text;
+        int screenRows = -1;
+        QTimer::singleShot(0, this, [&] {
+            SystemInfoWindow* w = nullptr;
+            QTRY_VERIFY((w = box.findChild<SystemInfoWindow*>()) && w->isVisible());
+            QVERIFY(w->isModal());
+            QCOMPARE(w->windowTitle(), QString("System Information"));
+            text = w->text();
+            const QList<QTreeWidgetItem*> heads =
+                w->tvwInfo->findItems("Screens", Qt::MatchExactly, 0);
+            if (heads.size() == 1) screenRows = heads[0]->childCount();
+            QVERIFY(w->grab().save(test::ShotsDir("options") + "system-info.png"));
+            QTest::mouseClick(w->cmdClose, Qt::LeftButton);
+        });
         QTest::mouseClick(box.cmdSysInfo, Qt::LeftButton);
-        QCOMPARE(p.asked.size(), 1);
-        QCOMPARE(p.asked[0].title, QString("Corvane"));
-        QCOMPARE(p.asked[0].text, QString("System Information Is Unavailable At This Time"));
-        QCOMPARE(p.asked[0].icon, MsgIcon::None);
-    }
-
-    void sysInfoStartsToolFromPath() {
-        const QString bin = test::TestDir() + "/bin";
-        const QString marker = test::TestDir() + "/sysinfo-ran";
-        QDir().mkpath(bin);
-        QFile tool(bin + "/hardinfo");
-        QVERIFY(tool.open(QIODevice::WriteOnly));
-        tool.write("#!/bin/sh\ntouch '" + QFile::encodeName(marker) + "'\n");
-        tool.close();
-        tool.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        qputenv("PATH", QFile::encodeName(bin) + ":/usr/bin:/bin");
-        ScopedScriptedPrompts p;
-        AboutBox box;
-        box.StartSysInfo();
-        QCOMPARE(p.asked.size(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(marker), 10000);
+        QCOMPARE(p.asked.size(), 0);  // no "Unavailable" message any more
+        QVERIFY2(text.contains("  Qt version: " + QString(qVersion())), qPrintable(text));
+        QVERIFY(text.contains("  System: " + QSysInfo::prettyProductName() + "\n"));
+        QVERIFY(text.contains("  Kernel: " + QSysInfo::kernelType() + " " +
+                              QSysInfo::kernelVersion() + "\n"));
+        QVERIFY(text.contains("  Locale: " + QLocale::system().name()));
+        QCOMPARE(screenRows, QGuiApplication::screens().size());
+        const QString dbSize = QLocale::system().formattedDataSize(
+            QFileInfo(db.path()).size(), 1, QLocale::DataSizeTraditionalFormat);
+        QVERIFY2(text.contains("  Database: " + db.path() + " (" + dbSize + ")\n"),
+                 qPrintable(text));
+        QVERIFY(text.contains(QRegularExpression("  Free disk space: \\S.* of \\S.* on /")));
+        QVERIFY(text.contains("  Settings file: " + SettingsFilePath()));
+        QVERIFY(text.contains("  Error log: " + ErrorLogFile() + " ("));
+        App.DataFolder.clear();
     }
 
     // The picture shows the ball, the web picture and every caption whole:
@@ -151,8 +174,7 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         const QImage shot = box.grab().toImage();
-        QDir().mkpath(QDir::tempPath() + "/shots-options");
-        QVERIFY(shot.save(QDir::tempPath() + "/shots-options/aboutbox.png"));
+        QVERIFY(shot.save(test::ShotsDir("options") + "aboutbox.png"));
         const QColor background = box.palette().color(QPalette::Window);
         const qreal dpr = shot.devicePixelRatio();
         // The share of a widget's pixels that differ from the window's colour.

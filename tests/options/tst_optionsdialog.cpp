@@ -364,8 +364,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dlg));
         QTest::qWait(50);
         const QImage shot = dlg.grab().toImage();
-        QDir().mkpath(QDir::tempPath() + "/shots-options");
-        QVERIFY(shot.save(QDir::tempPath() + "/shots-options/optionsdialog.png"));
+        QVERIFY(shot.save(test::ShotsDir("options") + "optionsdialog.png"));
         const QRect gif(dlg.ConfigGif->mapTo(&dlg, QPoint(0, 0)), dlg.ConfigGif->size());
         const qreal dpr = shot.devicePixelRatio();
         int red = 0;

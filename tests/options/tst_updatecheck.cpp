@@ -164,7 +164,7 @@ private slots:
         CreateRegKey(key);
         SetRegSetting(key, SettingName::UpdateServer, server.url());
         SetRegSetting(key, SettingName::UpdateCaFile, server.certFile());
-        SetRegSetting(key, SettingName::UpdateUser, QString(test::FtpsServer::User));
+        SetRegSetting(key, SettingName::UpdateUser, server.user());
         SetRegSetting(key, SettingName::UpdatePublicKey, QString::fromLatin1(publicKey.toBase64()));
         endCalls = 0;
     }
@@ -273,8 +273,7 @@ private slots:
         QTest::qWait(300);
         QVERIFY(!QFile::exists(marker()));
         QCOMPARE(endCalls, 0);
-        QDir().mkpath(QDir::tempPath() + "/shots-options");
-        w.grab().save(QDir::tempPath() + "/shots-options/updatecheck.png");
+        w.grab().save(test::ShotsDir("options") + "updatecheck.png");
         QTest::mouseClick(w.CancelBtn, Qt::LeftButton);
         QVERIFY(!w.isVisible());
     }
@@ -429,8 +428,7 @@ private slots:
         QCOMPARE(endCalls, 0);
         QCOMPARE(p.asked.size(), 0);
         QVERIFY(!w.Model().UpdateBusy);
-        QDir().mkpath(QDir::tempPath() + "/shots-options");
-        w.grab().save(QDir::tempPath() + "/shots-options/updatecheck-" + what + ".png");
+        w.grab().save(test::ShotsDir("options") + "updatecheck-" + what + ".png");
     }
 
     void filesMissingOnServer() {

@@ -56,8 +56,7 @@ int count(const QString& sql) {
 }
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-players");
-    QVERIFY(w->grab().save("/tmp/shots-players/" + name + ".png"));
+    QVERIFY(w->grab().save(test::ShotsDir("players") + name + ".png"));
 }
 
 void click(QAbstractButton* b) {

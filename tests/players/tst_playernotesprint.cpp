@@ -117,7 +117,7 @@ private slots:
             text.contains(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)));
         QVERIFY(asked->asked.isEmpty());
         QVERIFY(run("pdftoppm",
-                    {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, "/tmp/shots-players/notes-one"})
+                    {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, test::ShotsDir("players") + "notes-one"})
                     .isEmpty());
     }
 
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(text.contains(QRegularExpression("0\\s+word1 .*\\s+X\\n")));
         QVERIFY(text.indexOf(words.last()) < text.indexOf("short one"));
         run("pdftoppm",
-            {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, "/tmp/shots-players/notes-long"});
+            {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, test::ShotsDir("players") + "notes-long"});
     }
 
     void nothingToPrintOpensNothing() {
@@ -222,7 +222,7 @@ private slots:
             QVERIFY(page.lastIndexOf("item") < page.lastIndexOf(date));
         }
         QVERIFY(
-            run("pdftoppm", {"-png", "-r", "50", pdf, "/tmp/shots-players/notes-team"}).isEmpty());
+            run("pdftoppm", {"-png", "-r", "50", pdf, test::ShotsDir("players") + "notes-team"}).isEmpty());
     }
 
     void preview() {
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(dialogs, 0);
         QVERIFY(PreviewWindow::existing());
         QCOMPARE(PrintFrame.PrintPages.size(), 3);  // page 1 between the two empty ends
-        PreviewWindow::existing()->grab().save("/tmp/shots-players/notes-preview.png");
+        PreviewWindow::existing()->grab().save(test::ShotsDir("players") + "notes-preview.png");
     }
 
     // Through a real printer queue: cupsd with the cups-pdf driver, started
@@ -337,8 +337,7 @@ private slots:
         };
         FilePrintNotesSub(job(), false);
         QVERIFY(PdfText(pdf).contains("Ana Garcia"));
-        const QString shots = "/tmp/shots-players/";
-        QDir().mkpath(shots);
+        const QString shots = test::ShotsDir("players");
         run("pdftoppm", {"-png", "-gray", "-r", "40", "-singlefile", written, shots + "cups"});
         run("pdftoppm", {"-png", "-gray", "-r", "40", "-singlefile", pdf, shots + "direct"});
         const QImage viaQueue(shots + "cups.png"), direct(shots + "direct.png");
@@ -372,7 +371,7 @@ private slots:
         const double correlation = sab / std::sqrt(saa * sbb);
         QVERIFY(ma > 1);  // a page with text and rules on it
         QVERIFY2(correlation > 0.9, qPrintable(QString::number(correlation)));
-        QFile::copy(written, "/tmp/shots-players/notes-cups.pdf");
+        QFile::copy(written, test::ShotsDir("players") + "notes-cups.pdf");
         QFile::remove(written);
     }
 };

@@ -7,6 +7,7 @@
 #include <QPageLayout>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include "../print/samplejob.h"
@@ -25,17 +26,25 @@
 
 using namespace corvane;
 using test::Fixture;
+using test::Overprinted;
 using test::PdfPages;
 using test::PdfText;
+using test::WordBox;
+using test::WordBoxes;
 
 namespace {
 
 const QDate Wednesday(2026, 9, 9);
-const QString Shots = QStringLiteral("/tmp/shots-practice");
-
 void Render(const QString& pdf, const QString& name) {
-    QDir().mkpath(Shots);
-    QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, Shots + "/" + name});
+    QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, test::ShotsDir("practice") + name});
+}
+
+// Ordinary words, numbered so that their order can be read back, of about
+// length characters.
+QString Words(int length) {
+    QString out;
+    for (int i = 1; out.size() < length; ++i) out += QStringLiteral("pass%1 and move, ").arg(i);
+    return out;
 }
 
 }  // namespace
@@ -207,6 +216,82 @@ private slots:
         Render(pdf, "agenda-long");
     }
 
+    // A meeting has no coach column: each item prints whole, every line of
+    // it, wrapped across the row.
+    void meetingItemsWhole() {
+        PracticeSession s = NewPracticeSession(1, Wednesday);
+        SetTeamMeeting(s, true);
+        const QString travel =
+            "Spring tournament travel plan: car pools, the hotel and the meals for every family";
+        s.Rows = {
+            AgendaRow{QTime(), false, 1, "Fundraising\r\nCar wash on Saturday", "Bring buckets."},
+            AgendaRow{QTime(), false, 2, travel, "Forms by Friday."}};
+        PrintPracticeAgenda(s, false);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        const QString text = PdfText(pdf);
+        QVERIFY(text.contains("Fundraising"));
+        QVERIFY(text.contains("Car wash on Saturday"));
+        QString joined = text;
+        joined.remove(QRegularExpression("\\s"));
+        QString whole = travel;
+        whole.remove(QRegularExpression("\\s"));
+        QVERIFY2(joined.contains(whole), qPrintable(text));
+        const QStringList lines = text.split('\n', Qt::SkipEmptyParts);
+        auto lineOf = [&](const QString& t) {
+            for (int i = 0; i < lines.size(); ++i)
+                if (lines[i].contains(t)) return i;
+            return -1;
+        };
+        QVERIFY(lineOf("Car wash on Saturday") > lineOf("Fundraising"));
+        QVERIFY(lineOf("Bring buckets.") > lineOf("Car wash on Saturday"));
+        QVERIFY(Overprinted(WordBoxes(pdf)).isEmpty());
+        Render(pdf, "agenda-meeting-items");
+    }
+
+    // A drill's long procedure goes on onto a new page, whole, and the
+    // drills after it take quarters its texts leave free: nothing prints over
+    // anything, and nothing below the page.
+    void longDrillTextsGoOn_data() {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("row");
+        QTest::newRow("5,000 characters, drill beside the agenda") << 5000 << 1;
+        QTest::newRow("5,000 characters, drill below the agenda") << 5000 << 2;
+        QTest::newRow("1,500 characters, into the quarter below") << 1500 << 1;
+        QTest::newRow("20,000 characters") << 20000 << 1;
+    }
+    void longDrillTextsGoOn() {
+        QFETCH(int, length);
+        QFETCH(int, row);
+        PracticeSession s = fourDrills();
+        const QString text = Words(length) + "last words";
+        Exec("UPDATE DrillBook SET Explanation = ? WHERE DrillID = ?", {text, 1000 + row});
+        QElapsedTimer t;
+        t.start();
+        PrintPracticeAgenda(s, false);
+        QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        const QString all = PdfText(pdf);
+        for (int i = 1; i <= 4; ++i)
+            if (i != row) QVERIFY(all.contains(QStringLiteral("Procedure %1").arg(i)));
+        QVERIFY(all.contains("last words"));
+        double height = 0;
+        const QList<WordBox> words = WordBoxes(pdf, &height);
+        // Every numbered word of the text is there (the agenda beside it
+        // shares the printed lines, so the text is read word by word).
+        QSet<QString> printed;
+        for (const WordBox& w : words) printed.insert(w.word);
+        const int count = text.count("pass");
+        for (int i = 1; i <= count; ++i)
+            QVERIFY2(printed.contains(QStringLiteral("pass%1").arg(i)),
+                     qPrintable(QString::number(i)));
+        const QStringList over = Overprinted(words);
+        QVERIFY2(over.isEmpty(), qPrintable(over.mid(0, 5).join(", ")));
+        // (On paper the page stands a margin lower than in the preview, a
+        // matter of the print frame: the check is against the paper's edge.)
+        for (const WordBox& w : words) QVERIFY2(w.box.bottom() < height, qPrintable(w.word));
+        Render(pdf, QStringLiteral("agenda-long-drill-%1-%2").arg(length).arg(row));
+    }
+
     // A drill removed from the book prints its row and no diagram.
     void removedDrill() {
         PracticeSession s = fourDrills();
@@ -232,8 +317,7 @@ private slots:
         QCOMPARE(w.pageCount(), 2);
         w.resize(900, 1100);
         QApplication::processEvents();
-        QDir().mkpath(Shots);
-        QVERIFY(w.grab().save(Shots + "/agenda-preview.png"));
+        QVERIFY(w.grab().save(test::ShotsDir("practice") + "agenda-preview.png"));
     }
 
     void cancelledPrinterDialog() {
@@ -263,9 +347,7 @@ private slots:
         const QString two = printtest::PdfPageText(out, 2);
         QVERIFY2(one.contains("Agenda") && one.contains("Procedure 3"), qPrintable(one));
         QVERIFY2(two.contains("Procedure 4"), qPrintable(two));
-        QDir().mkpath(Shots);
-        QFile::remove(Shots + "/agenda-queue.pdf");
-        QFile::copy(out, Shots + "/agenda-queue.pdf");
+        QFile::copy(out, test::ShotsDir("practice") + "agenda-queue.pdf");
         QFile::remove(out);
     }
 };

@@ -28,8 +28,7 @@ using test::Fixture;
 namespace {
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-drills");
-    w->grab().save("/tmp/shots-drills/" + name + ".png");
+    w->grab().save(test::ShotsDir("drills") + name + ".png");
 }
 
 int count(const QString& sql, const QVariantList& binds = {}) {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "../print/samplejob.h"
@@ -26,7 +27,50 @@ using test::Fixture;
 using test::PdfPages;
 using test::PdfText;
 
-namespace {}  // namespace
+namespace {
+
+// Ordinary words, numbered so that their order can be read back, of about
+// length characters.
+QString Words(int length) {
+    QString out;
+    for (int i = 1; out.size() < length; ++i) out += QStringLiteral("pass%1 and move, ").arg(i);
+    return out;
+}
+
+// The words of the PDF (pdftotext -bbox): the lowest bottom of any, as a
+// share of the page's height, and the leftmost start on pages after the
+// first, as a share of the page's width.
+struct WordSpan {
+    double lowest = 0;
+    double leftmostLater = 1;
+};
+WordSpan PrintedWords(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    p.waitForFinished(60000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression tag(QStringLiteral(
+        "<page width=\"([\\d.]+)\" height=\"([\\d.]+)\"|<word xMin=\"([\\d.]+)\" yMin=\"[\\d.]+\" "
+        "xMax=\"[\\d.]+\" yMax=\"([\\d.]+)\""));
+    WordSpan span;
+    double width = 612, height = 792;
+    int page = 0;
+    for (auto it = tag.globalMatch(out); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            ++page;
+            width = m.captured(1).toDouble();
+            height = m.captured(2).toDouble();
+            continue;
+        }
+        span.lowest = std::max(span.lowest, m.captured(4).toDouble() / height);
+        if (page > 1)
+            span.leftmostLater = std::min(span.leftmostLater, m.captured(3).toDouble() / width);
+    }
+    return span;
+}
+
+}  // namespace
 
 class TestDrillPrint : public QObject {
     Q_OBJECT
@@ -87,8 +131,7 @@ private slots:
         PreviewWindow& w = PreviewWindow::instance();
         w.resize(900, 1000);
         QApplication::processEvents();
-        QDir().mkpath("/tmp/shots-drills");
-        QVERIFY(w.grab().save("/tmp/shots-drills/preview.png"));
+        QVERIFY(w.grab().save(test::ShotsDir("drills") + "preview.png"));
     }
 
     void pdfHoldsTheTexts() {
@@ -111,7 +154,51 @@ private slots:
             QVERIFY2(text.contains(QLatin1String(s)), s);
         QCOMPARE(text.count("Pass and run."), 10);
         QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf,
-                                       "/tmp/shots-drills/printed"});
+                                       test::ShotsDir("drills") + "printed"});
+    }
+
+    // A drill with long texts prints in a moment, whole: the texts go on at
+    // the top of new pages, none of them below the printable box.
+    void longTextsGoOnToNewPages_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("20,000 characters of words, procedure")
+            << "Explanation" << Words(20000) + "last words";
+        QTest::newRow("20,000 characters of words, coaching points")
+            << "Development" << Words(20000) + "last words";
+        QTest::newRow("8,000 characters without a blank")
+            << "Explanation" << QString("Supercalifragilistic").repeated(400) + " last words";
+        QTest::newRow("line breaks")
+            << "Description" << QString("Line up in pairs.\r\n").repeated(400) + "last words";
+    }
+    void longTextsGoOnToNewPages() {
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        Fixture::drill(1001, "Long Drill", Tactics, {{column, text}});
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(SetPrinter(1, nullptr, false));
+        const PrintedDrill printed = PrintDrill(1001, PrintFrame.PageMidX, PrintFrame.PageTop);
+        EndPrintJob();
+        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        const int pages = PdfPages(pdf);
+        QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+        QCOMPARE(printed.pagesTurned, pages - 1);
+        QString joined = PdfText(pdf);
+        joined.remove(QRegularExpression("\\s"));
+        QString whole = text;
+        whole.remove(QRegularExpression("\\s"));
+        QVERIFY(joined.contains(whole));
+        QVERIFY(PdfText(pdf, pages).contains("last words"));
+        // Nothing in the bottom margin or below the paper; the texts stay in
+        // the right half on the pages they go on to.
+        const WordSpan span = PrintedWords(pdf);
+        QVERIFY2(span.lowest < 0.99, qPrintable(QString::number(span.lowest)));
+        QVERIFY2(span.leftmostLater > 0.49, qPrintable(QString::number(span.leftmostLater)));
+        QProcess::execute("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "2", pdf,
+                                       test::ShotsDir("drills") + "long-" +
+                                           QString(QTest::currentDataTag()).left(12)});
     }
 
     // Once through the real printer queue (the print tests' cups-pdf queue):
@@ -136,7 +223,7 @@ private slots:
         const QString text = printtest::PdfPageText(out, 1);
         for (const char* s : {"Crossing and Finishing", "Purpose:", "Description:", "Development:"})
             QVERIFY2(text.contains(QLatin1String(s)), qPrintable(text));
-        QFile::copy(out, "/tmp/shots-drills/queue.pdf");
+        QFile::copy(out, test::ShotsDir("drills") + "queue.pdf");
         QFile::remove(out);
     }
 

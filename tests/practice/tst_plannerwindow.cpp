@@ -69,8 +69,7 @@ QVariant value(const QString& sql, const QVariantList& values = {}) {
 }
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath(QStringLiteral("/tmp/shots-planner"));
-    w->grab().save(QStringLiteral("/tmp/shots-planner/") + name + QStringLiteral(".png"));
+    w->grab().save(test::ShotsDir("planner") + name + QStringLiteral(".png"));
 }
 
 QListWidgetItem* itemNamed(QListWidget* list, const QString& text) {
@@ -887,7 +886,7 @@ private slots:
         for (const char* s : {"Agenda", "Dynamic Warm-Up Lines", "2 v 1 Overlap Attack",
                               "Teaching Moment", "Receive across the body", "Sam Second"})
             QVERIFY2(text.contains(QLatin1String(s)), s);
-        QProcess::execute("pdftoppm", {"-png", "-r", "50", pdf, "/tmp/shots-planner/printed"});
+        QProcess::execute("pdftoppm", {"-png", "-r", "50", pdf, test::ShotsDir("planner") + "printed"});
         SetPrintBackend(nullptr);
     }
 };

@@ -4,7 +4,11 @@
 # tests reach it only through CUPS_SERVER and never touch a system cupsd.
 #
 #   printqueue.sh start DIR   start it (DIR/cups.sock); says why when it cannot
-#   printqueue.sh stop DIR    stop it
+#   printqueue.sh stop DIR    stop it and remove its folder
+#
+# DIR is a link to a new folder under $TMPDIR (or /tmp) that user lp, who runs
+# the CUPS filters, can enter, wherever the build folder is (a checkout in a
+# home folder of mode 0700 is out of lp's reach).
 #
 # cupsd and the cups-pdf backend need root (CI runs as root). When the server
 # cannot start, the tests that need it skip and say so.
@@ -12,6 +16,7 @@ set -u
 cmd=${1:-}
 dir=${2:-}
 [ -n "$cmd" ] && [ -n "$dir" ] || { echo "usage: $0 start|stop DIR" >&2; exit 2; }
+link=$dir
 
 stop() {
     if [ -f "$dir/cupsd.pid" ]; then
@@ -22,6 +27,26 @@ stop() {
         rm -f "$dir/cupsd.pid"
     fi
     rm -f "$dir/cups.sock" "$dir/ready"
+    if [ -L "$link" ]; then
+        real=$(readlink "$link")
+        rm -f "$link"
+        case "$real" in */corvane-print.*) rm -rf "$real" ;; esac
+    fi
+}
+
+# A new folder for the queue that user lp can enter: under $TMPDIR when lp can
+# reach it, else under /tmp.
+newqueuefolder() {
+    for base in "${TMPDIR:-/tmp}" /tmp; do
+        real=$(mktemp -d "$base/corvane-print.XXXXXX" 2>/dev/null) || continue
+        chmod 755 "$real"
+        if runuser -u lp -- test -x "$real" 2>/dev/null; then
+            echo "$real"
+            return 0
+        fi
+        rm -rf "$real"
+    done
+    return 1
 }
 
 case "$cmd" in
@@ -34,21 +59,32 @@ start) ;;
 esac
 
 stop
-mkdir -p "$dir"
-dir=$(cd "$dir" && pwd)
+rm -rf "$dir"
+mkdir -p "$(dirname "$dir")"
 if [ "$(id -u)" != 0 ]; then
+    mkdir -p "$dir"
     echo "printqueue: not root, no CUPS queue for the tests"
     exit 0
 fi
 if ! command -v cupsd >/dev/null || [ ! -x /usr/lib/cups/backend/cups-pdf ]; then
+    mkdir -p "$dir"
     echo "printqueue: cups or printer-driver-cups-pdf is not installed, no CUPS queue for the tests"
     exit 0
 fi
-sock="$dir/cups.sock"
-if [ ${#sock} -gt 100 ]; then
-    echo "printqueue: socket path too long ($sock), no CUPS queue for the tests"
+if [ ${#dir} -gt 90 ]; then
+    mkdir -p "$dir"
+    echo "printqueue: socket path too long ($dir/cups.sock), no CUPS queue for the tests"
     exit 0
 fi
+real=$(newqueuefolder) || {
+    mkdir -p "$dir"
+    echo "printqueue: no folder that user lp can enter, no CUPS queue for the tests"
+    exit 0
+}
+ln -s "$real" "$dir"
+# From here on the queue's own files are named by their real place.
+dir=$real
+sock="$dir/cups.sock"
 
 rm -rf "$dir/etc" "$dir/spool" "$dir/cache" "$dir/state" "$dir/log"
 mkdir -p "$dir/etc/ppd" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log"

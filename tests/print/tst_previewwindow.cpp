@@ -37,7 +37,6 @@ class TstPreviewWindow : public QObject {
 private slots:
     void initTestCase() {
         test::InitTestEnvironment();
-        QDir().mkpath("/tmp/shots-print");
     }
     void init() {
         test::ResetState();
@@ -145,7 +144,7 @@ private slots:
         QCOMPARE(w->VScroll1->singleStep(), 214);
         w->VScroll1->setValue(1000);
         QCOMPARE(w->pagePosition(1), QPointF(0, -1000));
-        w->grab().save("/tmp/shots-print/preview-scrolled.png");
+        w->grab().save(test::ShotsDir("print") + "preview-scrolled.png");
     }
 
     void pageThatFitsDisablesScrollBars() {
@@ -214,9 +213,9 @@ private slots:
         QVERIFY(printtest::DrawSampleJob(true, 3));
         PreviewWindow* w = window();
         sizeView(12700, 16300);
-        w->grab().save("/tmp/shots-print/preview-page1.png");
+        w->grab().save(test::ShotsDir("print") + "preview-page1.png");
         QTest::mouseClick(w->NextBtn, Qt::LeftButton);
-        w->grab().save("/tmp/shots-print/preview-page2.png");
+        w->grab().save(test::ShotsDir("print") + "preview-page2.png");
         // The page shows ink where the title is.
         const QImage image = w->findChild<QWidget*>("PrintPreview2")->grab().toImage();
         const double tpp = w->twipsPerPixel();

@@ -23,8 +23,10 @@ class MeasuredPage : public PrintPage {
 public:
     QList<Printed> printed;
     QStringList lines;
+    qint64 measured = 0;  // characters measured, all told
 
     double TextWidth(const QString& text) override {
+        measured += text.size();
         double widest = 0;
         for (const QString& line : text.split(QRegularExpression("\r\n|\r|\n")))
             widest = std::max(widest, line.length() * FontSize * 10);
@@ -317,6 +319,114 @@ private slots:
             QVERIFY(!p.bold && !p.italic && !p.underline);
         }
         QCOMPARE(prompts.asked.size(), errors);
+    }
+
+    // Wrapping a long text measures each part of it a bounded number of
+    // times: the work grows with the text, not with its square (20,000
+    // characters once took over a minute to print).
+    void wrappingCostGrowsWithTheText_data() {
+        QTest::addColumn<QString>("text");
+        QString words;
+        for (int i = 1; words.size() < 20000; ++i)
+            words += QStringLiteral("pass%1 and move, ").arg(i);
+        QTest::newRow("words") << words;
+        QTest::newRow("no blanks") << QString(20000, 'x');
+        QTest::newRow("lines") << QString("Line up in pairs.\r\n").repeated(1000);
+        QTest::newRow("blanks only") << QString(20000, ' ');
+    }
+    void wrappingCostGrowsWithTheText() {
+        QFETCH(QString, text);
+        const qint64 bound = 60LL * text.size();
+        page->FontSize = 8;  // 80 twips a character: 50 to a line of 4000
+
+        QString parsed = text;
+        const QStringList lines = ParseText(parsed, 4000);
+        QVERIFY2(page->measured < bound, qPrintable(QString::number(page->measured)));
+        QString back = lines.join(QString());
+        QCOMPARE(back.size() + 2 * text.count("\r\n"), text.size());  // nothing lost
+        for (const QString& line : lines) QVERIFY(line.size() <= 50);
+
+        page->measured = 0;
+        const QStringList wrapped = WrapText(text, 4000);
+        QVERIFY2(page->measured < bound, qPrintable(QString::number(page->measured)));
+        QCOMPARE(wrapped.join(QString()).size() + 2 * text.count("\r\n"), text.size());
+
+        page->measured = 0;
+        MultiLinePrint(text, 4000, 0, 0, 1);
+        QVERIFY2(page->measured < bound, qPrintable(QString::number(page->measured)));
+        qsizetype printedChars = 0;
+        for (const Printed& p : page->printed) {
+            QVERIFY(p.text.size() <= 50);
+            printedChars += p.text.size();
+        }
+        QCOMPARE(printedChars + 2 * text.count("\r\n"), text.size());
+
+        page->measured = 0;
+        FindSP(text, 4000);
+        QVERIFY2(page->measured < 2000, qPrintable(QString::number(page->measured)));
+    }
+
+    // A line feed alone ends a printed line too, so no two lines of a text
+    // are printed over each other.
+    void multiLinePrintLineFeedAlone() {
+        page->FontSize = 8;
+        QCOMPARE(MultiLinePrint("one\ntwo", 500, 500, 1000, 200), 1600.0);
+        QCOMPARE(textsAt(page->printed), (QStringList{"one@1000", "two@1200"}));
+    }
+
+    // Wrapping for any printout: line breaks of every kind end lines, breaks
+    // after the last blank that fits, words wider than the width are cut.
+    void wrapText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << "" << 1000.0 << QStringList{""};
+        QTest::newRow("fits") << "ab cd" << 1000.0 << QStringList{"ab cd"};
+        QTest::newRow("line breaks of every kind")
+            << "a\r\nb\rc\nd" << 1000.0 << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("empty line kept") << "a\r\n\r\nb" << 1000.0 << QStringList{"a", "", "b"};
+        QTest::newRow("after the last blank that fits")
+            << "aaaa bbbb cccc" << 1000.0 << QStringList{"aaaa bbbb ", "cccc"};
+        QTest::newRow("word cut") << "abcdefghij" << 400.0 << QStringList{"abcd", "efgh", "ij"};
+        QTest::newRow("no width ends") << "abc" << 0.0 << QStringList{"a", "b", "c"};
+    }
+    void wrapText() {
+        QFETCH(QString, text);
+        QFETCH(double, width);
+        QFETCH(QStringList, lines);
+        page->FontSize = 10;
+        QCOMPARE(WrapText(text, width), lines);
+    }
+
+    // A text in a cell stays inside the cell, on one line.
+    void printInCell_data() {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("align");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("x");
+        // Column 0 runs 1000..2500: 1430 twips of text (14 characters at 10 point).
+        QTest::newRow("fits") << QVariant("Hawks") << 0 << "Hawks" << 1030.0;
+        QTest::newRow("long name cut")
+            << QVariant(QString(255, 'W')) << 0 << QString(143, 'W') << 1030.0;
+        QTest::newRow("line break made a blank")
+            << QVariant("Ann\r\nBob") << 0 << "Ann Bob" << 1030.0;
+        QTest::newRow("breaks at the ends dropped")
+            << QVariant("\r\nAnn\n") << 0 << "Ann" << 1030.0;
+        QTest::newRow("right-aligned long text ends inside")
+            << QVariant(QString(200, 'x')) << 2 << QString(143, 'x') << 1030.0;
+        QTest::newRow("missing value") << QVariant() << 0 << "" << 1030.0;
+    }
+    void printInCell() {
+        QFETCH(QVariant, value);
+        QFETCH(int, align);
+        QFETCH(QString, text);
+        QFETCH(double, x);
+        page->FontSize = 1;  // 10 twips a character
+        QCOMPARE(PrintInCell(value, 0, align, 3000), 0.0);
+        QCOMPARE(page->printed.size(), 1);
+        QCOMPARE(page->printed[0].text, text);
+        QCOMPARE(page->printed[0].x, x);
+        QVERIFY(page->printed[0].x + page->TextWidth(text) <= 2500);
     }
 
     void multiLinePrintFirstFitUsesPageFont() {

@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(printtest::PdfInfo(out, "Pages"), QString("1"));
         QVERIFY2(printtest::PdfInfo(out, "Page size").contains("A4"),
                  qPrintable(printtest::PdfInfo(out, "Page size")));
-        QFile::copy(out, "/tmp/shots-print/queue.pdf");
+        QFile::copy(out, test::ShotsDir("print") + "queue.pdf");
         QFile::remove(out);
     }
 
@@ -308,7 +308,6 @@ private slots:
     void threePageJobToPdf() {
         QVERIFY(printtest::DrawSampleJob(false));
         expectPdf(3);
-        QDir().mkpath("/tmp/shots-print");
         for (int n = 1; n <= 3; ++n) {
             const QString text = printtest::PdfPageText(pdf, n);
             for (int other = 1; other <= 3; ++other) {
@@ -320,7 +319,7 @@ private slots:
             QVERIFY(text.contains("Second paragraph."));
             QVERIFY(text.contains(QString("%1 goals").arg(4)));
         }
-        QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, "/tmp/shots-print/job"});
+        QProcess::execute("pdftoppm", {"-png", "-r", "60", pdf, test::ShotsDir("print") + "job"});
     }
 
     // A new preview job replaces the pages of the one on display.
@@ -358,7 +357,7 @@ private slots:
         QCOMPARE(PrintFrame.CurrentPage, qint16(1));
         QCOMPARE(window->pageCount(), 2);
         QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf,
-                                       "/tmp/shots-print/reprint"});
+                                       test::ShotsDir("print") + "reprint"});
     }
 
     void previewPrintCancelledPrintsNothing() {

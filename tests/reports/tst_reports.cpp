@@ -23,6 +23,7 @@
 #include "mainwindow/commandregistry.h"
 #include "mainwindow/qtcommands.h"
 #include "mainwindow/registrations.h"
+#include "pdfprinting.h"
 #include "reports/reports.h"
 #include "samplejob.h"
 #include "testenv.h"
@@ -31,8 +32,6 @@ using namespace corvane;
 using test::Fixture;
 
 namespace {
-
-const QString ShotDir = QStringLiteral("/tmp/shots-reports");
 
 QStringList Lines(const QString& text) {
     return text.split('\n', Qt::SkipEmptyParts);
@@ -110,17 +109,15 @@ class TstReports : public QObject {
         return printtest::PdfInfo(pdf, "Pages") == QString::number(pages);
     }
     void shot(const QString& name) {
-        QDir().mkpath(ShotDir);
-        QProcess::execute("pdftoppm",
-                          {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, ShotDir + "/" + name});
+        QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf,
+                                       test::ShotsDir("reports") + name});
     }
     void previewShot(const QString& name) {
         PreviewWindow* w = PreviewWindow::existing();
         QVERIFY(w);
         w->resize(900, 1000);
         QApplication::processEvents();
-        QDir().mkpath(ShotDir);
-        QVERIFY(w->grab().save(ShotDir + "/preview-" + name + ".png"));
+        QVERIFY(w->grab().save(test::ShotsDir("reports") + "preview-" + name + ".png"));
     }
     void addTournament() {
         Fixture::tournament(1, 1, "Spring Cup", 2, QDate(2026, 10, 10));
@@ -540,15 +537,155 @@ private slots:
         QVERIFY(t.contains("Mary/Joe Brown"));
         QVERIFY(WordsOfLine(t, "Nguyen, Minh").contains("Ken"));
         QVERIFY(!WordsOfLine(t, "Nguyen, Minh").contains("/"));
-        // Too wide for its cell: split after the "/".
-        QVERIFY(WordsOfLine(t, "Garcia, Ana").join(' ').contains("Alexandrina Featherstonehaugh/"));
-        QVERIFY(t.contains("Bartholomew Montgomery"));
+        // Too wide for its cell: split after the "/", and each parent wrapped
+        // inside the cell, the row grown to hold them.
+        const QStringList lines = Lines(t);
+        int garcia = -1;
+        for (int i = 0; i < lines.size(); ++i)
+            if (lines[i].contains("Garcia, Ana")) garcia = i;
+        QVERIFY(garcia >= 0);
+        QString parents;
+        for (int i = garcia; i < garcia + 4 && i < lines.size(); ++i) parents += lines[i] + ' ';
+        QVERIFY2(parents.simplified().contains(QRegularExpression(
+                     "Alexandrina.*Featherstonehaugh/.*Bartholomew.*Montgomery")),
+                 qPrintable(parents));
+        QVERIFY(Lines(t)[garcia + 1].simplified().startsWith("Featherstonehaugh/") ||
+                Lines(t)[garcia + 1].simplified().startsWith("Bartholomew"));
         QCOMPARE(WordsOfLine(t, "Pat Coach"),
                  QString("Pat Coach 555-0101 555-0199 pat@example.org").split(' '));
         QCOMPARE(WordsOfLine(t, "Alt Phone"), QString("Coaches Phone Alt Phone E-Mail").split(' '));
         shot("handoutroster");
         PrintHandoutRoster(On(1), true, nullptr);
         previewShot("handoutroster");
+    }
+
+    // Long texts stay inside their cells: a 255-character opponent name runs
+    // over no other column and not off the paper, a pasted line break in a
+    // parent's name prints no second line over the next row, and the team's
+    // colours on the official roster stand on their blanks, not over their
+    // labels.
+    void longTextsStayInTheirCells_data() {
+        QTest::addColumn<QString>("report");
+        QTest::newRow("schedule") << "schedule";
+        QTest::newRow("handout roster") << "handout";
+        QTest::newRow("official roster") << "official";
+    }
+    void longTextsStayInTheirCells() {
+        QFETCH(QString, report);
+        const QString longName = QString("Wanderers ").repeated(25) + "Athletic";  // 258
+        Exec("UPDATE Opponent SET OpponentName = ? WHERE TeamNo = 1 AND OpponentNo = 2",
+             {longName.left(255)});
+        Exec(
+            "UPDATE Player SET MomFirstName = 'Mary\r\nAnn', MomLastName = 'Smith', "
+            "DadFirstName = 'Joe', DadLastName = 'Brown\r\n', Email = ? "
+            "WHERE TeamNo = 1 AND PlayerNo = 1",
+            {QString("a").repeated(60) + "@example.org"});
+        Exec("UPDATE Player SET Address = ? WHERE TeamNo = 1 AND PlayerNo = 2",
+             {QString("Long Street ").repeated(20)});
+        Exec(
+            "UPDATE Teams SET League = 'North', Season = 'Fall 2026', JerseyColor = 'Blue', "
+            "ShortsColor = 'White', AltColor = 'Yellow', AgeDivision = 'U10', "
+            "TeamCoach1 = ? WHERE TeamNo = 1",
+            {QString("Pat ").repeated(30)});
+        if (report == "schedule")
+            PrintSchedule(On(1), false, nullptr);
+        else if (report == "handout")
+            PrintHandoutRoster(On(1), false, nullptr);
+        else
+            PrintOfficialRoster(On(1), false, nullptr);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        double height = 0;
+        const QList<test::WordBox> words = test::WordBoxes(pdf, &height);
+        QVERIFY(!words.isEmpty());
+        // The form's blanks are written on, and its tick boxes ticked.
+        const QStringList over =
+            test::Overprinted(words, [](const QString& w) { return w.contains('_') || w == "X"; });
+        QVERIFY2(over.isEmpty(), qPrintable(over.mid(0, 6).join(", ")));
+        const double width = report == "official" ? 792 : 612;
+        for (const test::WordBox& w : words)
+            QVERIFY2(w.box.right() < width - 9 && w.box.bottom() < height, qPrintable(w.word));
+        const QString t = AllPages(pdf);
+        if (report == "schedule") {
+            // The rows keep their dates, times and fields.
+            QVERIFY(t.contains(QLocale().toString(QDate(2026, 9, 5), QLocale::LongFormat)));
+            QVERIFY2(WordsOfLine(t, "5 September").mid(0, 2) == QStringList({"1", "Wanderers"}),
+                     qPrintable(t));
+        } else if (report == "handout") {
+            QVERIFY2(t.contains("Mary Ann/Joe Brown"), qPrintable(t));
+        } else {
+            // Each colour after its label, on the blank.
+            // The rightmost word on the colours' line (the one "SHORTS" is on).
+            auto box = [&](const QString& word) {
+                QRectF line;
+                for (const test::WordBox& w : words)
+                    if (w.page == 1 && w.word == "SHORTS") line = w.box;
+                QRectF found;
+                for (const test::WordBox& w : words)
+                    if (w.page == 1 && w.word == word && w.box.top() < line.bottom() + 6 &&
+                        w.box.bottom() > line.top() - 6 &&
+                        (found.isNull() || w.box.left() > found.left()))
+                        found = w.box;
+                return found;
+            };
+            for (const auto& [label, value] :
+                 {std::pair{"SHORTS", "White"}, {"JERSEY", "Yellow"}}) {
+                const QRectF l = box(label), v = box(value);
+                QVERIFY2(!l.isNull() && !v.isNull(), label);
+                QVERIFY2(v.left() > l.right() && v.bottom() > l.top() && v.top() < l.bottom(),
+                         value);
+            }
+            QVERIFY(!box("Blue").isNull());
+        }
+        shot("long-texts-" + report);
+    }
+
+    // The heavy rule under the heading row lies below the headings, never
+    // through them: between the headings' lowest ink and the rule's top
+    // there is a white line of pixels (the preview page, 1 pixel = 10 twips).
+    void headingRuleBelowTheHeadings_data() {
+        QTest::addColumn<QString>("report");
+        QTest::newRow("schedule") << "schedule";
+        QTest::newRow("handout roster") << "handout";
+    }
+    void headingRuleBelowTheHeadings() {
+        QFETCH(QString, report);
+        if (report == "schedule")
+            PrintSchedule(On(1), true, nullptr);
+        else
+            PrintHandoutRoster(On(1), true, nullptr);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        const PrintFrameState& f = PrintFrame;
+        const auto* page = dynamic_cast<PreviewPage*>(f.PrintPages.value(1).get());
+        QVERIFY(page);
+        const QImage img = Render(*page);
+        img.save(test::ShotsDir("reports") + "heading-rule-" + report + ".png");
+        // Inside column 1 ("Opponent Name", "Player Name"), away from its
+        // boundaries.
+        const int x0 = int(f.ColPos[1] / 10) + 4;
+        const int x1 = int(f.ColPos[2] / 10) - 4;
+        auto inkIn = [&](int y) {
+            int n = 0;
+            for (int x = x0; x < x1; ++x) n += qGray(img.pixel(x, y)) < 128;
+            return n;
+        };
+        // The thickest run of rows dark across the whole column.
+        int best = -1, bestRows = 0;
+        for (int y = 0; y < img.height();) {
+            int rows = 0;
+            while (y + rows < img.height() && inkIn(y + rows) > (x1 - x0) * 9 / 10) ++rows;
+            if (rows > bestRows) {
+                bestRows = rows;
+                best = y;
+            }
+            y += std::max(1, rows);
+        }
+        QVERIFY(bestRows >= 3);
+        // The headings stand just above it: some ink within 25 rows, and a
+        // white row between that ink and the rule.
+        int ink = 0;
+        for (int y = best - 25; y < best; ++y) ink += inkIn(y);
+        QVERIFY(ink > 0);
+        QCOMPARE(inkIn(best - 1), 0);
     }
 
     void handoutRosterWithoutPractices() {
@@ -625,9 +762,7 @@ private slots:
             c.run();
             const QString out = printtest::WaitForQueuePdf(title);
             QVERIFY2(!out.isEmpty(), qPrintable(c.name));
-            QDir().mkpath(ShotDir);
-            QFile::remove(ShotDir + "/queue-" + c.name + ".pdf");
-            QFile::copy(out, ShotDir + "/queue-" + c.name + ".pdf");
+            QFile::copy(out, test::ShotsDir("reports") + "queue-" + c.name + ".pdf");
             const QString text = AllPages(out);
             QVERIFY2(text.contains(c.expect), qPrintable(c.name + ": " + text));
             if (c.name == "playerstats") QCOMPARE(printtest::PdfInfo(out, "Pages"), QString("6"));

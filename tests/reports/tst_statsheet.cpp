@@ -1,4 +1,5 @@
 // The blank game statistics sheet: both tables, the footer, preview and PDF.
+#include <sys/stat.h>
 #include <QApplication>
 #include <QLocale>
 #include <QTest>
@@ -108,6 +109,30 @@ private slots:
         const QString round = print(game(1002, 1), "round");
         QVERIFY2(round.contains("Stats for Round2"), qPrintable(round));
         QVERIFY(round.contains("Round2 (Tournament)"));
+    }
+
+    // A PDF in the folder the coach chose is his alone under the usual
+    // umask, whether the file is new or was there before.
+    void pdfIsTheCoachsAlone_data() {
+        QTest::addColumn<bool>("there");
+        QTest::newRow("new file") << false;
+        QTest::newRow("file there before") << true;
+    }
+    void pdfIsTheCoachsAlone() {
+        QFETCH(bool, there);
+        const mode_t before = umask(022);
+        test::PdfPrinting printing(test::TestDir() + "/owner-only.pdf");
+        if (there) {
+            QFile f(printing.pdf);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            QCOMPARE(test::FileMode(printing.pdf), 0644);
+        }
+        PrintStatSheet(game(3), false, nullptr);
+        umask(before);
+        QCOMPARE(test::PdfPages(printing.pdf), 1);
+        QCOMPARE(test::FileMode(printing.pdf), 0600);
+        QCOMPARE(asked->asked.size(), 0);
     }
 
     void cancelledDialogPrintsNothing() {

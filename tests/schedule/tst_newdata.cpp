@@ -22,8 +22,7 @@ using namespace corvane;
 namespace {
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-schedule");
-    w->grab().save("/tmp/shots-schedule/" + name + ".png");
+    w->grab().save(test::ShotsDir("schedule") + name + ".png");
 }
 
 QStringList items(const QComboBox* c) {

@@ -46,8 +46,7 @@ void type(QLineEdit* e, const QString& text) {
 }
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-schedule");
-    w->grab().save("/tmp/shots-schedule/" + name + ".png");
+    w->grab().save(test::ShotsDir("schedule") + name + ".png");
 }
 
 }  // namespace

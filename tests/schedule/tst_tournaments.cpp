@@ -181,7 +181,7 @@ private slots:
             d->TournyName->setText("Spring Cup");
             d->TournyTeams->setCurrentIndex(1);  // From 3 to 4 Teams
             if (qEnvironmentVariableIsSet("CORVANE_SCREENSHOTS"))
-                d->grab().save(QDir::tempPath() + "/tournament_add.png");
+                d->grab().save(test::ShotsDir("schedule") + "tournament_add.png");
             d->AddBtn->click();
         });
         run("DataSetTournament");
@@ -222,7 +222,7 @@ private slots:
         if (qEnvironmentVariableIsSet("CORVANE_SCREENSHOTS")) {
             tree->Item("R1001T1")->setExpanded(true);
             tree->Item("E1T1")->setExpanded(true);
-            f->grab().save(QDir::tempPath() + "/tournament_tree.png");
+            f->grab().save(test::ShotsDir("schedule") + "tournament_tree.png");
         }
 
         // Delete on a round node deletes nothing; modify there changes its

@@ -1,6 +1,7 @@
 // The first start on a machine, driven through the prompts seam: the
 // questions, the folders, the database and its drills, the settings, and the
 // failures that must leave nothing half-made behind.
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -11,10 +12,14 @@
 #include "foundation/dataaccess.h"
 #include "foundation/databaselock.h"
 #include "foundation/firstrun.h"
+#include "foundation/savefile.h"
 #include "foundation/schema.h"
 #include "foundation/scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
+#include "foundation/trace.h"
+#include "messages/mailsettings.h"
+#include "messages/notefiles.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -213,8 +218,56 @@ private slots:
         QFile f(SettingsFilePath());
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(!f.readAll().contains("s3cret"));
-        // Answers take effect when the settings are next read, not now.
-        QCOMPARE(App.MailServer, QString());
+        // The answers are in use at once, without a restart.
+        QCOMPARE(App.MailServer, QString("smtp.club.org"));
+        QCOMPARE(App.MailUser, QString("coach"));
+        QCOMPARE(App.MailPassword, QString("s3cret pass"));
+        QVERIFY(!App.MailDebug);
+        QVERIFY(MailIsSetUp());
+    }
+
+    // Under the usual umask (022) every file of a first run, and every file
+    // the program writes afterwards, is the coach's alone: the settings,
+    // the key, the database, the error log, the note and mail files.
+    void firstRunFilesAreOwnerOnly() {
+        const mode_t before = umask(022);
+        ScopedScriptedPrompts p;
+        p.answer(MsgAnswer::Yes).answerText(dataFolder);
+        p.answer(MsgAnswer::Yes)
+            .answerText("smtp.club.org")
+            .answerText("coach")
+            .answerText("s3cret pass");
+        QCOMPARE(CreateNewInstall(), InstallResult::Installed);
+        QFile::remove(ErrorLogFile());
+        LogMessage("a line for the log");
+        SetRegSetting(key, "NameOpt", "1");  // the settings file written again
+        App.DataFolder = dataFolder;
+        const QString note = PrepareGameNoteFile(1, 3);
+        WriteFileWhole(note, "Good game.");
+        // A file left readable by all before is the coach's alone once written.
+        const QString older = dataFolder + "/TeamEmail.eml";
+        {
+            QFile f(older);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(test::FileMode(older), 0644);
+        WriteFileWhole(older, "body");
+        WriteFileWhole(ResultsFile(), "results");
+        umask(before);
+
+        const QList<QPair<QString, int>> expected{{SettingsFilePath(), 0600},
+                                                  {ProtectionKeyFilePath(), 0600},
+                                                  {dbPath, 0600},
+                                                  {ErrorLogFile(), 0600},
+                                                  {note, 0600},
+                                                  {older, 0600},
+                                                  {ResultsFile(), 0600},
+                                                  {dataFolder, 0700},
+                                                  {dataFolder + "/GameNotes", 0700}};
+        for (const auto& [path, mode] : expected)
+            QVERIFY2(test::FileMode(path) == mode,
+                     qPrintable(QString("%1 has %2").arg(path).arg(test::FileMode(path), 0, 8)));
+        QFile::remove(ResultsFile());
     }
 
     // Cancel at the data path: the save dialog chooses the file, or nothing.

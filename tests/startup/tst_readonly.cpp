@@ -189,7 +189,7 @@ private slots:
         setPrompts(&qt);
         auto back = qScopeGuard([] { setPrompts(nullptr); });
         QString grabbed;
-        test::AnswerBoxOnScreen("/tmp/shots-firsthour/read-only-database.png", Qt::Key_Return,
+        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "read-only-database.png", Qt::Key_Return,
                                 &grabbed);
         test::FakeHost host;
         host.nodeKeys = {"Team1"};
@@ -250,11 +250,17 @@ private slots:
         env.remove("XDG_RUNTIME_DIR");
         env.remove("XDG_CONFIG_HOME");
         env.remove("XDG_DATA_HOME");
-        env.insert("HOME", "/tmp");
+        env.remove("CORVANE_SHOTS_DIR");
+        // nobody's own home and temporary folder, inside this test's folder
+        QTemporaryDir childHome;
+        QVERIFY(childHome.isValid());
+        QVERIFY(::chown(QFile::encodeName(childHome.path()).constData(), 65534, 65534) == 0);
+        env.insert("HOME", childHome.path());
+        env.insert("TMPDIR", childHome.path());
         QProcess child;
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.setWorkingDirectory("/tmp");
+        child.setWorkingDirectory(childHome.path());
         child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
                               QCoreApplication::applicationFilePath(), "anotherUsersDatabase"});
         QVERIFY(child.waitForFinished(120000));

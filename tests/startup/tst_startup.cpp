@@ -384,7 +384,7 @@ private slots:
         setPrompts(&qt);
         auto back = qScopeGuard([] { setPrompts(nullptr); });
         QString grabbed;
-        test::AnswerBoxOnScreen("/tmp/shots-firsthour/missing-database.png", Qt::Key_Escape,
+        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "missing-database.png", Qt::Key_Escape,
                                 &grabbed);
         test::FakeHost host;
         StartupSequence seq(host);
@@ -403,7 +403,7 @@ private slots:
         setPrompts(&qt);
         auto back = qScopeGuard([] { setPrompts(nullptr); });
         QString grabbed;
-        test::AnswerBoxOnScreen("/tmp/shots-firsthour/foreign-file.png", Qt::Key_N, &grabbed,
+        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "foreign-file.png", Qt::Key_N, &grabbed,
                                 Qt::AltModifier);
         test::FakeHost host;
         StartupSequence seq(host);

@@ -8,7 +8,10 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "foundation/errors.h"
@@ -111,6 +114,55 @@ inline QImage PdfPageImage(const QString& pdf, int page, const QString& pngBase)
              QString::number(page), pdf, pngBase});
     p.waitForFinished(30000);
     return QImage(pngBase + ".png");
+}
+
+// One word of a PDF file as pdftotext -bbox gives it, in points.
+struct WordBox {
+    int page;
+    QRectF box;
+    QString word;
+};
+
+// Every word of the PDF with its box, in points (pdftotext -bbox), and the
+// pages' height.
+inline QList<WordBox> WordBoxes(const QString& pdf, double* pageHeight = nullptr) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {"-bbox", pdf, "-"});
+    p.waitForFinished(60000);
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression tag(
+        QStringLiteral("<page width=\"[\\d.]+\" height=\"([\\d.]+)\"|<word xMin=\"([\\d.]+)\" "
+                       "yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)<"));
+    QList<WordBox> words;
+    int page = 0;
+    for (auto it = tag.globalMatch(out); it.hasNext();) {
+        const auto m = it.next();
+        if (!m.captured(1).isEmpty()) {
+            ++page;
+            if (pageHeight) *pageHeight = m.captured(1).toDouble();
+            continue;
+        }
+        words.append({page,
+                      QRectF(QPointF(m.captured(2).toDouble(), m.captured(3).toDouble()),
+                             QPointF(m.captured(4).toDouble(), m.captured(5).toDouble())),
+                      m.captured(6)});
+    }
+    return words;
+}
+
+// Words that print over other words: pairs on one page whose boxes overlap
+// by more than a sliver. Words for which skip answers true are left out.
+inline QStringList Overprinted(const QList<WordBox>& words,
+                               const std::function<bool(const QString&)>& skip = {}) {
+    QStringList out;
+    for (int i = 0; i < words.size(); ++i)
+        for (int j = i + 1; j < words.size(); ++j) {
+            if (words[i].page != words[j].page) continue;
+            if (skip && (skip(words[i].word) || skip(words[j].word))) continue;
+            const QRectF both = words[i].box.intersected(words[j].box);
+            if (both.width() > 1 && both.height() > 2) out << words[i].word + " / " + words[j].word;
+        }
+    return out;
 }
 
 }  // namespace corvane::test

@@ -4,6 +4,10 @@
 // certificate made here with openssl. It stores every message it accepts;
 // the test reads the envelope, the headers and the decoded body back.
 // Every wait is bounded, and the server is stopped when the object goes away.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -147,6 +151,32 @@ private:
 
     QTemporaryDir dir_;
     QProcess server_;
+    quint16 port_ = 0;
+};
+
+// A mail server that takes the connection and never says a word: a socket
+// that listens on 127.0.0.1 and accepts nothing (the system completes the
+// connection all the same).
+class SilentServer {
+public:
+    SilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof a;
+        if (fd_ < 0 || bind(fd_, reinterpret_cast<sockaddr*>(&a), len) != 0 ||
+            listen(fd_, 4) != 0 || getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &len) != 0)
+            return;
+        port_ = ntohs(a.sin_port);
+    }
+    ~SilentServer() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    quint16 port() const { return port_; }
+
+private:
+    int fd_ = -1;
     quint16 port_ = 0;
 };
 

@@ -1,7 +1,10 @@
 """A real SMTP server for the mail tests: aiosmtpd on 127.0.0.1 with STARTTLS
 and AUTH. Every message it accepts is stored as JSON in the store folder
 (envelope, raw message, headers, decoded body); every AUTH attempt is counted.
-A recipient whose address starts with "refused" is refused with 550.
+A recipient whose address starts with "refused" is refused with 550; at the
+first recipient whose address starts with "drop" the server drops the
+connection without a word (once for each such address: a later send to it
+goes through).
 
 usage: smtpserver.py --store DIR --cert CERT --key KEY --user U --password P
                      [--no-starttls]
@@ -32,6 +35,7 @@ args = parser.parse_args()
 
 lock = threading.Lock()
 count = [0]
+dropped = set()
 
 
 def note_auth(ok):
@@ -56,6 +60,12 @@ class Store:
         # server does not know.
         if address.lower().startswith("refused"):
             return "550 5.1.1 No such mailbox here"
+        # An address that starts with "drop" stands for a server that goes
+        # away in the middle of a send, the first time it meets the address.
+        if address.lower().startswith("drop") and address.lower() not in dropped:
+            dropped.add(address.lower())
+            server.transport.abort()
+            return "421 4.4.2 Connection dropped"
         envelope.rcpt_tos.append(address)
         return "250 OK"
 

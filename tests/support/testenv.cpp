@@ -1,5 +1,6 @@
 #include "testenv.h"
 
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -29,11 +30,20 @@ QString ShotsDir(const QString& group) {
     const QString base = qEnvironmentVariableIsEmpty("CORVANE_SHOTS_DIR")
                              ? TestDir() + QStringLiteral("/shots")
                              : qEnvironmentVariable("CORVANE_SHOTS_DIR");
-    // Two test programs run at once never share a folder.
-    const QString program = QFileInfo(QCoreApplication::applicationFilePath()).baseName();
+    // Two tests run at once never share a folder: CTest names each test,
+    // so the printer twin of a program keeps its pictures apart from it.
+    const QString program = qEnvironmentVariableIsEmpty("CORVANE_TEST_NAME")
+                                ? QFileInfo(QCoreApplication::applicationFilePath()).baseName()
+                                : qEnvironmentVariable("CORVANE_TEST_NAME");
     const QString dir = base + QLatin1Char('/') + program + QLatin1Char('/') + group;
     QDir().mkpath(dir);
     return dir + QLatin1Char('/');
+}
+
+int FileMode(const QString& path) {
+    struct stat st {};
+    if (stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return static_cast<int>(st.st_mode & 07777);
 }
 
 void InitTestEnvironment() {

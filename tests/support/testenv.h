@@ -17,10 +17,14 @@ void ResetState();
 // The temporary folder of this test program.
 QString TestDir();
 // A folder for pictures and PDFs kept for looking at, made when missing:
-// GROUP under this test program's own folder in $CORVANE_SHOTS_DIR (which
-// `make test` names for each run), or under TestDir() when that is not set.
+// GROUP under this test's own folder ($CORVANE_TEST_NAME, else the program's
+// name) in $CORVANE_SHOTS_DIR, which `make test` names for each run, or under
+// TestDir() when that is not set.
 // Ends with a slash, so a file name can follow at once.
 QString ShotsDir(const QString& group);
+// A file's access rights as the system keeps them (0600 for owner-only);
+// -1 when there is no such file.
+int FileMode(const QString& path);
 
 // A new database file with every table, opened as the shared connection;
 // removed again when the object goes away.

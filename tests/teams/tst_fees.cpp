@@ -32,8 +32,7 @@ const QLocale usa(QLocale::English, QLocale::UnitedStates);
 const QLocale germany(QLocale::German, QLocale::Germany);
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-teams");
-    w->grab().save("/tmp/shots-teams/" + name + ".png");
+    w->grab().save(test::ShotsDir("teams") + name + ".png");
 }
 
 }  // namespace

@@ -44,8 +44,7 @@ int teamRows() {
 }
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-teams");
-    w->grab().save("/tmp/shots-teams/" + name + ".png");
+    w->grab().save(test::ShotsDir("teams") + name + ".png");
 }
 
 bool focused(QWidget* w) {

@@ -50,8 +50,7 @@ int teamRows(int teamNo) {
 }
 
 void shot(QWidget* w, const QString& name) {
-    QDir().mkpath("/tmp/shots-teams");
-    w->grab().save("/tmp/shots-teams/" + name + ".png");
+    w->grab().save(test::ShotsDir("teams") + name + ".png");
 }
 
 // Presses Enter in the focused field and waits for the focus to settle.
@@ -633,7 +632,7 @@ private slots:
         standardTeams();
         auto w = open(1);
         QString grabbed;
-        test::AnswerBoxOnScreen("/tmp/shots-firsthour/delete-question.png", Qt::Key_N, &grabbed,
+        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "delete-question.png", Qt::Key_N, &grabbed,
                                 Qt::AltModifier);
         w->TeamDelete->trigger();
         QCOMPARE(grabbed, QString("Delete Team"));

@@ -1,5 +1,6 @@
 #include "foundation/printersurface.h"
 
+#include <cups/cups.h>
 #include <QCoreApplication>
 #include <QFile>
 #include <QPageLayout>
@@ -18,6 +19,118 @@ namespace {
 qint32 Twips(double points) {
     return static_cast<qint32>(std::lround(points * 20));
 }
+
+// The paper and printable sizes of the printer's page, in twips, as the
+// frame takes them (PaperSizes).
+PaperSizes SizesOf(const QPrinter& printer) {
+    const QPageLayout layout = printer.pageLayout();
+    const QRectF full = layout.fullRectPoints();
+    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    return {Twips(full.width()), Twips(full.height()), Twips(paint.width()) * 1.0,
+            Twips(paint.height()) * 1.0};
+}
+
+// Where the frame puts the corner of its printable box on a sheet of this
+// printer: half the difference of the paper and its printable area
+// (PageLeft and PageTop of a printer job).
+struct BoxOffset {
+    double left = 0;
+    double top = 0;
+};
+BoxOffset BoxOffsetOf(const QPrinter& printer) {
+    const PaperSizes s = SizesOf(printer);
+    return {s.Width / 2.0 - s.ScaleWidth / 2, s.Height / 2.0 - s.ScaleHeight / 2};
+}
+
+// What a CUPS queue does with a job sent to it. Qt hands the document to
+// CUPS and does not say whether the queue took it; a queue that rejects
+// jobs (cupsreject) or a job that the server aborted at once would pass
+// unnoticed, as if printed. Each answer is empty when all is well, else the
+// reason, for the coach.
+class CupsQueueCheck {
+public:
+    explicit CupsQueueCheck(const QPrinter& printer) {
+        if (printer.outputFormat() != QPrinter::NativeFormat) return;
+        name_ = printer.printerName().toLocal8Bit();
+        title_ = printer.docName().toLocal8Bit();
+        if (!name_.isEmpty()) highestBefore_ = HighestJobId();
+    }
+
+    // Before the job is sent: a queue that takes no jobs is named at once.
+    QString refusal() const {
+        if (name_.isEmpty()) return {};
+        cups_dest_t* dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name_.constData(), nullptr);
+        if (!dest) return {};  // not a queue CUPS knows: nothing to check
+        const char* accepting =
+            cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
+        const bool refuses = accepting && qstricmp(accepting, "false") == 0;
+        QString reason;
+        if (refuses) {
+            const char* why =
+                cupsGetOption("printer-state-message", dest->num_options, dest->options);
+            reason = QStringLiteral("The printer \"%1\" does not accept print jobs at present")
+                         .arg(QString::fromLocal8Bit(name_));
+            if (why && *why)
+                reason += QStringLiteral(" (") + QString::fromLocal8Bit(why) + QStringLiteral(")");
+            reason += QStringLiteral(". Nothing was printed.");
+        }
+        cupsFreeDests(1, dest);
+        return reason;
+    }
+
+    // After the job was sent: the queue holds it, and the server has not
+    // aborted or cancelled it.
+    QString outcome() const {
+        if (name_.isEmpty()) return {};
+        const QString printer = QString::fromLocal8Bit(name_);
+        // What CUPS answered when Qt sent the job, read before anything else
+        // is asked of it.
+        const ipp_status_t sent = cupsLastError();
+        const QString lastError = QString::fromLocal8Bit(cupsLastErrorString());
+        cups_job_t* jobs = nullptr;
+        const int count =
+            cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name_.constData(), 1, CUPS_WHICHJOBS_ALL);
+        const cups_job_t* ours = nullptr;
+        for (int i = 0; i < count; ++i) {
+            if (jobs[i].id <= highestBefore_) continue;
+            const bool sameTitle = jobs[i].title && title_ == jobs[i].title;
+            if (!ours || (sameTitle && !(ours->title && title_ == ours->title))) ours = &jobs[i];
+        }
+        QString reason;
+        if (!ours && sent > IPP_STATUS_OK_EVENTS_COMPLETE) {
+            // No new job, and CUPS refused the one sent. (No new job with no
+            // refusal may be a job already done on a server that keeps no
+            // history: nothing is said then.)
+            reason = QStringLiteral("The printer \"%1\" did not take the print job").arg(printer);
+            if (!lastError.isEmpty())
+                reason += QStringLiteral(" (") + lastError + QStringLiteral(")");
+            reason += QStringLiteral(". Nothing was printed.");
+        } else if (ours &&
+                   (ours->state == IPP_JSTATE_ABORTED || ours->state == IPP_JSTATE_CANCELED)) {
+            reason =
+                QStringLiteral("The printer \"%1\" %2 the print job. Nothing was printed.")
+                    .arg(printer, ours->state == IPP_JSTATE_ABORTED ? QStringLiteral("aborted")
+                                                                    : QStringLiteral("cancelled"));
+        }
+        cupsFreeJobs(count, jobs);
+        return reason;
+    }
+
+private:
+    int HighestJobId() const {
+        cups_job_t* jobs = nullptr;
+        const int count =
+            cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, name_.constData(), 1, CUPS_WHICHJOBS_ALL);
+        int highest = 0;
+        for (int i = 0; i < count; ++i) highest = std::max(highest, jobs[i].id);
+        cupsFreeJobs(count, jobs);
+        return highest;
+    }
+
+    QByteArray name_;
+    QByteArray title_;
+    int highestBefore_ = 0;
+};
 
 // The sheet in the printer. What a printout draws is recorded, page by
 // page, in twips; end() sends the whole document to the printer in one go.
@@ -82,12 +195,22 @@ public:
         ended_ = true;
         const QList<std::shared_ptr<PreviewPage>> pages = std::move(pages_);
         pages_.clear();
+        const CupsQueueCheck queue(*printer_);
+        if (const QString refusal = queue.refusal(); !refusal.isEmpty())
+            CV_RAISE(Err::OperationFailed, refusal);
         const bool madeFile = printer_->outputFormat() == QPrinter::PdfFormat && ownerOnlyOutput();
         QPainter painter;
         if (!painter.begin(printer_.get()) && madeFile) QFile::remove(printer_->outputFileName());
         if (!painter.isActive())
             CV_RAISE(Err::OperationFailed, QStringLiteral("The printer could not be opened"));
         painter.scale(resolution_ / 1440.0, resolution_ / 1440.0);
+        // The printout placed its content on the page as the preview shows
+        // it, with the printable box at PageLeft..PageRight and
+        // PageTop..PageBottom. The painter's origin is the corner of the
+        // printable area, so the box is moved onto that area: the paper
+        // shows what the preview shows, whatever the margins of the paper.
+        const BoxOffset box = BoxOffsetOf(*printer_);
+        painter.translate(-box.left, -box.top);
         for (int i = 0; i < pages.size(); ++i) {
             if (i > 0 && !printer_->newPage()) {
                 printer_->abort();
@@ -101,6 +224,8 @@ public:
         }
         if (!painter.end())
             CV_RAISE(Err::OperationFailed, QStringLiteral("The document could not be printed"));
+        if (const QString outcome = queue.outcome(); !outcome.isEmpty())
+            CV_RAISE(Err::OperationFailed, outcome);
     }
 
 protected:
@@ -128,13 +253,7 @@ public:
         if (!ended_) sheet_->abandon();
     }
     std::shared_ptr<PrintPage> sheet() override { return sheet_; }
-    PaperSizes sizes() const override {
-        const QPageLayout layout = printer_->pageLayout();
-        const QRectF full = layout.fullRectPoints();
-        const QRectF paint = layout.paintRect(QPageLayout::Point);
-        return {Twips(full.width()), Twips(full.height()), Twips(paint.width()) * 1.0,
-                Twips(paint.height()) * 1.0};
-    }
+    PaperSizes sizes() const override { return SizesOf(*printer_); }
     int printQuality() const override { return printer_->resolution(); }
     void newSheet() override { sheet_->newSheet(); }
     void end() override {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/errors.h"
+#include "foundation/reportederror.h"
 #include "foundation/trace.h"
 
 namespace corvane {
@@ -13,6 +14,13 @@ namespace {
 
 PrintBackend* backend_ = nullptr;
 std::unique_ptr<PrinterJob> printerJob_;
+// The printer job was dropped when its printer failed, and that was reported:
+// the printout goes no further (see PrintJobDropped).
+bool jobDropped_ = false;
+
+[[noreturn]] void StopDroppedJob() {
+    throw ReportedError();
+}
 
 // The dash-dot frame of the printable box, on the frame layer of a preview page.
 void DrawFrame(PreviewPage& page, bool withMarks) {
@@ -40,6 +48,7 @@ void StartPreview(qint16 lcOrientation) {
     PrintFrameState& f = PrintFrame;
     f.PrintToPrinter = false;
     f.CurrentPage = 1;
+    jobDropped_ = false;
     PrintBackend& backend = printBackend();
     auto page = std::make_shared<PreviewPage>();
     f.PrintPages = {nullptr, page, nullptr};
@@ -79,6 +88,7 @@ bool StartPrinter(qint16 lcOrientation, QObject* OwnerForm) {
     f.CurrentPage = 0;
     // A job left open by a printout that failed part-way is dropped first.
     AbandonPrintJob();
+    jobDropped_ = false;
     f.PrintPages = {nullptr, nullptr};
 
     // The dialog is preset to the caller's orientation; what the user picks
@@ -118,6 +128,10 @@ void AbandonPrintJob() {
     printerJob_.reset();
 }
 
+bool PrintJobDropped() {
+    return PrintFrame.PrintToPrinter && jobDropped_;
+}
+
 bool PrintJobOpen() {
     const PrintFrameState& f = PrintFrame;
     if (f.PrintToPrinter) return printerJob_ != nullptr;
@@ -135,6 +149,7 @@ qint16 BitmapScaleFor(int printQuality) {
 
 PrintPage& CurrentPrintPage() {
     const PrintFrameState& f = PrintFrame;
+    if (PrintJobDropped()) StopDroppedJob();
     if (f.CurrentPage < 0 || f.CurrentPage >= f.PrintPages.size() || !f.PrintPages[f.CurrentPage])
         CV_RAISE(Err::OperationFailed, QStringLiteral("No page to print on"));
     return *f.PrintPages[f.CurrentPage];
@@ -155,6 +170,7 @@ bool SetPrinter(qint16 lcOrientation, QObject* OwnerForm, bool IsPreview) {
 }
 
 void NextPage() {
+    if (PrintJobDropped()) StopDroppedJob();
     Traced(QStringLiteral("NextPage"), TraceParams({}), [&] {
         PrintFrameState& f = PrintFrame;
         if (f.PrintToPrinter) {
@@ -162,8 +178,10 @@ void NextPage() {
             try {
                 printerJob_->newSheet();
             } catch (...) {
-                // The pages before it are not sent as if they were the job.
+                // The pages before it are not sent as if they were the job,
+                // and the printout stops at its next step: reported once.
                 AbandonPrintJob();
+                jobDropped_ = true;
                 throw;
             }
             return;
@@ -185,11 +203,14 @@ void NextPage() {
         host.addPage(page);
         host.setPageBox(QString::number(f.CurrentPage));
     });
+    // A page turn that failed was reported just now: the printout stops here.
+    if (PrintJobDropped()) StopDroppedJob();
 }
 
 void EndPrintJob() {
     PrintFrameState& f = PrintFrame;
     if (f.PrintToPrinter) {
+        if (jobDropped_) StopDroppedJob();
         if (!printerJob_) CV_RAISE(Err::OperationFailed, QStringLiteral("No print job"));
         std::unique_ptr<PrinterJob> job = std::move(printerJob_);
         job->end();

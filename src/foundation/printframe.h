@@ -10,7 +10,10 @@
 //     ...
 //     EndPrintJob();
 //
-// and places everything relative to the printable box PageLeft..PageBottom.
+// and places everything relative to the printable box PageLeft..PageBottom
+// (centred titles on PageLeft + PageMidX). Positions mean the same on paper
+// and on a preview page: the printer puts the box on the printable area of
+// the paper, so the paper shows what the preview shows.
 // Everything is in twips (1440 per inch).
 #include <QList>
 #include <QObject>
@@ -56,7 +59,9 @@ struct PaperSizes {
 class PrinterJob {
 public:
     virtual ~PrinterJob() = default;
-    // The sheet being printed (coordinates from the corner of the printable area).
+    // The sheet being printed. Coordinates are those of a preview page: the
+    // printable box, PageLeft..PageRight and PageTop..PageBottom, lands on
+    // the printable area of the paper.
     virtual std::shared_ptr<PrintPage> sheet() = 0;
     // Sizes of the sheet in the orientation chosen in the dialog.
     virtual PaperSizes sizes() const = 0;
@@ -116,8 +121,15 @@ void AbandonPrintJob();
 bool SetPrinter(qint16 lcOrientation, QObject* OwnerForm, bool IsPreview = false);
 // Ends the current page and makes the next one current. When the printer
 // cannot turn the page the job is abandoned (nothing is sent) and the
-// failure reported; PrintJobOpen() then answers false.
+// failure reported, once. NextPage then throws ReportedError
+// (reportederror.h), which ends each traced procedure it reaches without
+// another report, so the printout stops there, whatever it is. Until the
+// next job PrintJobDropped() answers true, and every further step on the job
+// (CurrentPrintPage, and so every drawing operation, NextPage, EndPrintJob)
+// throws ReportedError as well.
 void NextPage();
+// True after a printer job was dropped at a failed page turn (see NextPage).
+bool PrintJobDropped();
 // True while a job started by SetPrinter can still be drawn on and ended.
 bool PrintJobOpen();
 // Sends the job to the printer, or sets the preview window up for browsing.

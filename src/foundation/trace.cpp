@@ -7,6 +7,7 @@
 #include <QStandardPaths>
 
 #include "foundation/prompts.h"
+#include "foundation/reportederror.h"
 #include "version.h"
 
 namespace corvane {
@@ -139,6 +140,8 @@ void LogMessage(const QString& text) {
 void ReportException(const QString& procName, std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
+    } catch (const ReportedError&) {
+        // Told once already.
     } catch (const CvError& e) {
         ReportError(procName, e.number(), static_cast<qint16>(e.line()), e.description());
     } catch (const std::exception& e) {

@@ -4,6 +4,8 @@
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -43,14 +45,29 @@ CaptainsDialog::CaptainsDialog(const OpenedFor& team, QWidget* parent)
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
 
     Form_Load();
-    // 4530 x 4920 twips; wider when a season has many games.
-    int wide = 302;
-    if (!season_) {
-        int grid = PlayerList->frameWidth() * 2 + 24;
-        for (int c = 0; c < PlayerList->columnCount(); ++c) grid += PlayerList->columnWidth(c);
-        wide = std::clamp(grid, 302, 900);
+    // 4530 x 4920 twips; wider when the names or a season's games need it,
+    // so that every name and every game's column shows whole (up to the
+    // width of the screen; beyond it the list scrolls).
+    const QMargins m = layout->contentsMargins();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    int need = 0;
+    if (season_) {
+        const int box = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) +
+                        2 * style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, this) +
+                        12;
+        int widest = 0;
+        for (int i = 0; i < PlayerCheck->count(); ++i)
+            widest = std::max(
+                widest, PlayerCheck->fontMetrics().horizontalAdvance(PlayerCheck->item(i)->text()));
+        need = PlayerCheck->frameWidth() * 2 + box + widest + bar;
+    } else {
+        need = PlayerList->frameWidth() * 2 + bar + 2;
+        for (int c = 0; c < PlayerList->columnCount(); ++c) need += PlayerList->columnWidth(c);
     }
-    resize(wide, 328);
+    int most = 900;
+    if (const QScreen* screen = this->screen())
+        most = std::max(302, screen->availableGeometry().width() - 40);
+    resize(std::clamp(need + m.left() + m.right(), 302, most), 328);
 }
 
 void CaptainsDialog::Form_Load() {
@@ -77,7 +94,16 @@ void CaptainsDialog::Form_Load() {
         PlayerList->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         PlayerList->horizontalHeader()->setMinimumSectionSize(12);
         PlayerList->verticalHeader()->setDefaultSectionSize(PlayerList->fontMetrics().height() + 6);
-        PlayerList->setColumnWidth(0, 84);  // 1260 twips
+        // 1260 twips, or the longest name
+        int nameWidth = 84;
+        const QFontMetrics fm = PlayerList->fontMetrics();
+        for (const CaptainPlayer& p : players)
+            nameWidth = std::max(nameWidth, fm.horizontalAdvance(p.Name) + 12);
+        nameWidth =
+            std::max(nameWidth, PlayerList->horizontalHeader()->fontMetrics().horizontalAdvance(
+                                    QStringLiteral("Game")) +
+                                    12);
+        PlayerList->setColumnWidth(0, nameWidth);
         // 250 twips, or room for a two-digit game number
         const int narrow = std::max(17, PlayerList->fontMetrics().horizontalAdvance("88") + 6);
         for (int g = 1; g <= games; ++g) PlayerList->setColumnWidth(g, narrow);

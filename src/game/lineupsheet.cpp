@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <QPainter>
+#include <algorithm>
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
@@ -32,14 +33,6 @@ constexpr std::array<Block, 4> kBlocks{{{1440, 1520, 1380, 2},
                                         {1440, 8640, 1380, 2},
                                         {6480, 8640, 6480 + kFieldBox, 0}}};
 
-// The inner width and height of the page: the printable area on paper, the
-// whole page picture in preview.
-QSizeF InnerSize(PrintPage& page) {
-    const PrintFrameState& f = PrintFrame;
-    if (f.PrintToPrinter) return {f.PageRight - f.PageLeft, f.PageBottom - f.PageTop};
-    return {page.Width, page.Height};
-}
-
 void DrawSheetField(QPainter& p, double x0, double y0) {
     // The printed pitch of the line-up drawing, stretched to the sheet's
     // field box; period 0 draws the pitch alone and reads nothing of the model.
@@ -55,15 +48,30 @@ void DrawSheetField(QPainter& p, double x0, double y0) {
     p.restore();
 }
 
+// The game's date and opponent on the lower edge of the printable box, the
+// same on paper and in preview.
 void Footer(const LineupSheetData& s) {
+    const PrintFrameState& f = PrintFrame;
     PrintPage& page = CurrentPrintPage();
     page.FontSize = 8;
-    const QSizeF inner = InnerSize(page);
-    const double y = inner.height() - page.TextHeight(QStringLiteral("H"));
+    const double y = f.PageBottom - page.TextHeight(QStringLiteral("H"));
     const QString date =
         s.GameDate.isValid() ? QLocale().toString(s.GameDate, QLocale::LongFormat) : QString();
-    PrintAt(date, 8, PrintFrame.PageLeft, y, 0);
-    PrintAt(s.OpponentText, 8, inner.width(), y, 2);
+    PrintAt(date, 8, f.PageLeft, y, 0);
+    PrintAt(s.OpponentText, 8, f.PageRight, y, 2);
+}
+
+// A text in 8-point plain type cut at its end, with "...", to fit width.
+QString Fitted(PrintPage& page, const QString& text, double width) {
+    page.FontSize = 8;
+    page.FontBold = false;
+    page.FontItalic = false;
+    page.FontUnderline = false;
+    if (page.TextWidth(text) <= width) return text;
+    const QString dots = QStringLiteral("...");
+    int n = text.size();
+    while (n > 0 && page.TextWidth(text.left(n) + dots) > width) --n;
+    return text.left(n) + dots;
 }
 
 void DrawPageOne(const LineupSheetData& s) {
@@ -85,7 +93,10 @@ void DrawPageOne(const LineupSheetData& s) {
             if (r.PlaceNo > 0) {
                 PrintAt(r.PlayerName, 8, b.x0 + r.XPos + 270, b.y0 + r.YPos + 180, 1, 0);
             } else if (!r.PlayerName.isEmpty() && s.available(q, j)) {
-                PrintAt(r.PlayerName, 8, b.benchX, benchY, b.align, 0);
+                // The bench list keeps between its field and the paper's edge.
+                const PrintFrameState& f = PrintFrame;
+                const double room = b.align == 2 ? b.benchX - f.PageLeft : f.PageRight - b.benchX;
+                PrintAt(Fitted(page, r.PlayerName, room), 8, b.benchX, benchY, b.align, 0);
                 benchY += page.TextHeight(r.PlayerName);
             }
         }
@@ -93,18 +104,35 @@ void DrawPageOne(const LineupSheetData& s) {
     Footer(s);
 }
 
+// The width of the name column on page two: 1000 twips, wider for longer
+// names, up to what leaves the other columns on the page.
+double NameColumnWidth(PrintPage& page, const LineupSheetData& s) {
+    const PrintFrameState& f = PrintFrame;
+    double widest = 0;
+    for (int r = 1; r < s.Grid.size(); ++r)
+        widest = std::max(widest, page.TextWidth(s.Grid[r].value(0)));
+    const double most = std::max(1000.0, f.PageRight - 1440 - 6 * 400);
+    return std::clamp(widest + 40, 1000.0, most);
+}
+
 void DrawPageTwo(const LineupSheetData& s) {
     PrintFrameState& f = PrintFrame;
-    f.ColPos = {1440, 2440, 2840, 3240, 3640, 4040, 4440, 4840, 0};
     const double y0 = 2120;
     PrintPage& page = CurrentPrintPage();
     page.FontSize = 8;
+    page.FontBold = false;
+    page.FontItalic = false;
+    page.FontUnderline = false;
+    const double nameWidth = NameColumnWidth(page, s);
+    f.ColPos = {1440, 1440 + nameWidth};
+    for (int c = 2; c <= 7; ++c) f.ColPos.append(f.ColPos.last() + 400);
+    f.ColPos.append(0);
     page.DrawWidth = 3;
     PrintAt(QStringLiteral("Line-up vs. ") + s.OpponentText, 16, f.ColPos[0], y0 - 400, 0, 0);
     page.FontSize = 8;
     page.DrawWidth = 3;
     auto rules = [&](double y) {
-        page.Line(1440, y, 4840, y);
+        page.Line(f.ColPos[0], y, f.ColPos[7], y);
         for (int c = 0; c <= 7; ++c) page.Line(f.ColPos[c], y, f.ColPos[c], y + kRow);
     };
     rules(y0);
@@ -119,14 +147,14 @@ void DrawPageTwo(const LineupSheetData& s) {
             const QString text = row.value(c);
             if (text.isEmpty()) continue;
             const double ty = y + kRow / 2 - page.TextHeight(text) / 2;
-            if (c == 0)
-                PrintAt(text, 8, f.ColPos[0] + 10, ty, 0, 0);
+            if (c == 0)  // a name longer than its column is cut, never run on
+                PrintAt(Fitted(page, text, nameWidth - 20), 8, f.ColPos[0] + 10, ty, 0, 0);
             else
                 PrintAt(text, 8, f.ColPos[c] + 200, ty, 1, 0);
         }
     }
     const double bottom = y0 + kRow * s.Grid.size();
-    page.Line(1440, bottom, 4840, bottom);
+    page.Line(f.ColPos[0], bottom, f.ColPos[7], bottom);
     Footer(s);
 }
 
@@ -183,9 +211,7 @@ void PrintLineupSheet(const LineupSheetData& sheet, bool lcIsPreview, QObject* o
         try {
             CurrentPrintPage().FontSize = 8;
             DrawPageOne(sheet);
-            NextPage();
-            // A page turn that failed was reported and dropped the job.
-            if (!PrintJobOpen()) return;
+            NextPage();  // a page turn that fails is reported and stops the sheet
             DrawPageTwo(sheet);
             EndPrintJob();
         } catch (...) {

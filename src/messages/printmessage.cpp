@@ -54,11 +54,12 @@ QStringList NoteLines(const QString& note, double width) {
 
 void DrawMessagePages(const QString& subject, const QString& note) {
     PrintFrameState& f = PrintFrame;
+    const double mid = f.PageLeft + f.PageMidX;  // of the printable box
     f.PageLeft += 720;
     f.PageTop += 720;
     f.PageRight -= 1440;
     f.PageBottom -= 1440;
-    PrintAt(QStringLiteral("Message from the Coach"), 16, f.PageMidX, f.PageTop, 1, 6);
+    PrintAt(QStringLiteral("Message from the Coach"), 16, mid, f.PageTop, 1, 6);
     double y = f.PageTop + 2 * lineHeight();
     PrintAt(QStringLiteral("Subject: ") + subject, 12, f.PageLeft, y, 0, 0);
     y += 2 * lineHeight();

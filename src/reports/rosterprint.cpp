@@ -54,7 +54,7 @@ void OfficialHeading(const OpenedFor& on) {
     DrawEmblem(page, QStringLiteral(":/reports/emblem1.svg"), f.PageLeft, f.PageTop);
     DrawEmblem(page, QStringLiteral(":/reports/emblem2.svg"), f.PageRight - 2780, f.PageTop);
     page.FontName = QStringLiteral("Arial Black");
-    PrintAt(QStringLiteral("Quenmoor YOUTH SOCCER ASSOCIATION, INC."), 14, f.PageMidX,
+    PrintAt(QStringLiteral("Quenmoor YOUTH SOCCER ASSOCIATION, INC."), 14, f.PageLeft + f.PageMidX,
             f.PageTop + 300, 1, 2);
     page.DrawWidth = 3;
     page.FontName = QStringLiteral("Arial");
@@ -237,12 +237,12 @@ void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
         const auto team = ReadRow(QStringLiteral("Teams"), {{"TeamNo", on.TeamNo}});
         if (team) {
             const QString name = Field(team, "TeamName");
-            PrintAt(name, 16, f.PageMidX, f.PageTop, 1, 0);
+            PrintAt(name, 16, f.PageLeft + f.PageMidX, f.PageTop, 1, 0);
             y = f.PageTop + page.TextHeight(name) + 30;
             const QString season = Field(team, "Season");
             PrintAt(season + QStringLiteral(" (") + Field(team, "AgeDivision") +
                         Field(team, "Sex") + QStringLiteral(")"),
-                    14, f.PageMidX, y, 1, 0);
+                    14, f.PageLeft + f.PageMidX, y, 1, 0);
             y += page.TextHeight(season) + 300;
             PrintAt(QStringLiteral("Practice Schedule:"), 14, f.PageLeft, y, 0, 0);
             const double step = page.TextHeight(QStringLiteral("Practice")) + 30;

@@ -61,9 +61,9 @@ void PrintSchedule(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
                                           NullToText(team->value("AgeDivision")) +
                                           NullToText(team->value("Sex")) + QStringLiteral(")")
                                     : QString();
-        PrintAt(name, 16, f.PageMidX, f.PageTop, 1, 0);
+        PrintAt(name, 16, f.PageLeft + f.PageMidX, f.PageTop, 1, 0);
         const double y1 = f.PageTop + page.TextHeight(name) + 30;
-        PrintAt(season, 14, f.PageMidX, y1, 1, 0);
+        PrintAt(season, 14, f.PageLeft + f.PageMidX, y1, 1, 0);
         const double t = y1 + page.TextHeight(season) + 300;
 
         page.FontSize = 10;

@@ -32,17 +32,16 @@ bool IsGoalie(const QString& position) {
 void DrawSheet(const OpenedFor& on) {
     PrintFrameState& f = PrintFrame;
     PrintPage& page = CurrentPrintPage();
-    // The page's outer and inner size: on paper the sheet and its printable
-    // area, in preview the page picture.
-    const double W = page.Width;
-    const double H = page.Height;
-    const double SW = f.PrintToPrinter ? f.PageRight - f.PageLeft : page.Width;
-    const double SH = f.PrintToPrinter ? f.PageBottom - f.PageTop : page.Height;
+    // Everything stands in the printable box, the same on paper and in
+    // preview: the title at its top, the tables on its middle, the footer on
+    // its lower edge.
+    const double midX = f.PageLeft + f.PageMidX;
+    const double midY = f.PageTop + f.PageMidY;
     const QString nodeText = GameOpponentText(on);
 
     page.FontSize = 16;
     const QString title = QStringLiteral("Stats for ") + nodeText;
-    reportdetail::TextAt(page, title, W / 2 - page.TextWidth(title) / 2, (H - SH) / 2);
+    reportdetail::TextAt(page, title, midX - page.TextWidth(title) / 2, f.PageTop);
 
     QList<SheetPlayer> players;
     QSqlQuery q = Exec(QStringLiteral("SELECT JerseyNo, Nickname, PlayerLastName, PlayerFirstName, "
@@ -59,11 +58,11 @@ void DrawSheet(const OpenedFor& on) {
         int G = 0;
         for (const SheetPlayer& p : players)
             if (p.goalie) ++G;
-        const double top = H / 2 - kRowHeight * (P + G + 2) / 2;
+        const double top = midY - kRowHeight * (P + G + 2) / 2;
         page.FontSize = 12;
         page.DrawWidth = 3;
         f.ColPos = QList<double>(8, 0.0);
-        f.ColPos[0] = W / 2 - 5130;
+        f.ColPos[0] = midX - 5130;
         f.ColPos[1] = f.ColPos[0] + 1260;
         for (int c = 2; c <= 6; ++c) f.ColPos[c] = f.ColPos[c - 1] + 1800;
 
@@ -94,10 +93,12 @@ void DrawSheet(const OpenedFor& on) {
     QString right = nodeText;
     if (on.TournamentNo > 0 && on.GameNo > qint32(on.TournamentNo) * 1000)
         right += QStringLiteral(" (Tournament)");
-    reportdetail::TextAt(page, dateText, (W - SW) / 2,
-                         SH - page.TextHeight(dateText.isEmpty() ? QStringLiteral("H") : dateText));
-    reportdetail::TextAt(page, right, SW - page.TextWidth(right),
-                         SH - page.TextHeight(right.isEmpty() ? QStringLiteral("H") : right));
+    reportdetail::TextAt(
+        page, dateText, f.PageLeft,
+        f.PageBottom - page.TextHeight(dateText.isEmpty() ? QStringLiteral("H") : dateText));
+    reportdetail::TextAt(
+        page, right, f.PageRight - page.TextWidth(right),
+        f.PageBottom - page.TextHeight(right.isEmpty() ? QStringLiteral("H") : right));
 }
 
 }  // namespace

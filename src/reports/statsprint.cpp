@@ -24,20 +24,25 @@ double RowTop(int row) {
     return TableTop + RowHeight * row;
 }
 
-// Fills ColPos from the table's left edge, W / 2 - 4880, by the widths.
+// The middle of the printable box, where titles and tables centre.
+double BoxMidX() {
+    return PrintFrame.PageLeft + PrintFrame.PageMidX;
+}
+
+// Fills ColPos from the table's left edge, 4880 left of the middle, by the widths.
 void FillColumns(PrintPage& page, const QList<double>& widths) {
     PrintFrameState& f = PrintFrame;
-    page.CurrentX = page.Width / 2 - 4880;
+    page.CurrentX = BoxMidX() - 4880;
     page.CurrentY = TableTop;
     f.ColPos = {page.CurrentX};
     for (double w : widths) f.ColPos.append(f.ColPos.last() + w);
 }
 
-// The title, centred on the page, at the top of its printable area.
+// The title, centred on the printable box, at its top.
 void Title(PrintPage& page, const QString& text) {
     page.FontSize = 16;
-    page.CurrentX = page.Width / 2 - page.TextWidth(text) / 2;
-    page.CurrentY = (page.Height - page.ScaleHeight) / 2;
+    page.CurrentX = BoxMidX() - page.TextWidth(text) / 2;
+    page.CurrentY = PrintFrame.PageTop;
     page.Print(text);
 }
 
@@ -189,10 +194,11 @@ void PrintIndividualStats(const OpenedFor& on, qint16 lcPlyerNo, const QString& 
                DrawTableLines(true, 0, RowTop(row), 11, 0);
 
                const QString today = LongDateText(QDate::currentDate());
-               TextAt(page, today, (page.Width - page.ScaleWidth) / 2,
-                      page.ScaleHeight - page.TextHeight(today));
-               TextAt(page, nodeText, page.ScaleWidth - page.TextWidth(nodeText),
-                      page.ScaleHeight - page.TextHeight(nodeText));
+               // The footer stands on the lower edge of the printable box.
+               const PrintFrameState& f = PrintFrame;
+               TextAt(page, today, f.PageLeft, f.PageBottom - page.TextHeight(today));
+               TextAt(page, nodeText, f.PageRight - page.TextWidth(nodeText),
+                      f.PageBottom - page.TextHeight(nodeText));
            });
 }
 

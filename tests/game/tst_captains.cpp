@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTest>
@@ -158,6 +160,53 @@ private slots:
         QVERIFY(dlg.grab().save(dir + "captains_games.png"));
         dlg.CancelButton_Click();
         QCOMPARE(season(3), QString(""));  // per-game mode stores nothing
+    }
+
+    // Every name shows whole, and so does every game's column, however long
+    // the names and however many games the season has.
+    void namesAndGamesShowWhole_data() {
+        QTest::addColumn<int>("track");
+        QTest::addColumn<int>("games");
+        QTest::newRow("per game, 8 games") << 0 << 8;
+        QTest::newRow("per game, 20 games") << 0 << 20;
+        QTest::newRow("season list") << 1 << 8;
+    }
+    void namesAndGamesShowWhole() {
+        QFETCH(int, track);
+        QFETCH(int, games);
+        OpenedFor t = team3(track);
+        t.Team.NumberOfGames = qint16(games);
+        Fixture::player(3, 12, "Vandermeulen-Oyelaran", "Maximiliana");
+        CaptainsDialog dlg(t);
+        dlg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        const QString shot =
+            test::ShotsDir("captains") + QString("whole-%1-%2.png").arg(track).arg(games);
+        QVERIFY(dlg.grab().save(shot));
+        const QString name = "Vandermeulen-Oyelaran, Maximiliana";
+        if (track == 1) {
+            QListWidget* list = dlg.PlayerCheck;
+            QListWidgetItem* item = nullptr;
+            for (int i = 0; i < list->count(); ++i)
+                if (list->item(i)->text() == name) item = list->item(i);
+            QVERIFY(item);
+            const QRect r = list->visualItemRect(item);
+            const int textEnd = r.left() + list->style()->pixelMetric(QStyle::PM_IndicatorWidth) +
+                                list->fontMetrics().horizontalAdvance(name);
+            QVERIFY2(textEnd <= list->viewport()->width(),
+                     qPrintable(QString("%1 > %2").arg(textEnd).arg(list->viewport()->width())));
+            QCOMPARE(list->horizontalScrollBar()->maximum(), 0);
+            return;
+        }
+        QTableWidget* grid = dlg.PlayerList;
+        QCOMPARE(grid->columnCount(), games + 1);
+        QVERIFY2(grid->columnWidth(0) >= grid->fontMetrics().horizontalAdvance(name) + 6,
+                 qPrintable(QString::number(grid->columnWidth(0))));
+        // The last game's column ends inside the visible part of the grid.
+        const int lastEnd = grid->columnViewportPosition(games) + grid->columnWidth(games);
+        QVERIFY2(lastEnd <= grid->viewport()->width(),
+                 qPrintable(QString("%1 > %2").arg(lastEnd).arg(grid->viewport()->width())));
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
     }
 };
 

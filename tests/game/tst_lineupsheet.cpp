@@ -152,11 +152,13 @@ private slots:
 
         // The yellow band: only the rows whose periods played read "0"
         // (Müller and Nguyen, rows 2 and 3), not the heading, not "-".
-        const QImage page = test::PdfPageImage(printing.pdf, 2, test::ShotsDir("stats") + "lineup-page2");
+        const QImage page =
+            test::PdfPageImage(printing.pdf, 2, test::ShotsDir("stats") + "lineup-page2");
         QVERIFY(!page.isNull());
         auto at = [&](double twipsX, double twipsY) {
-            // 10 twips a pixel; the printable area starts a quarter inch in.
-            return page.pixelColor(qRound((360 + twipsX) / 10), qRound((360 + twipsY) / 10));
+            // 10 twips a pixel; the sheet's positions are the preview page's,
+            // from the corner of the paper.
+            return page.pixelColor(qRound(twipsX / 10), qRound(twipsY / 10));
         };
         auto banded = [&](int row) {
             const QColor c = at(2440 + 60, 2120 + 250 * row + 40);

@@ -152,12 +152,12 @@ private slots:
         QVERIFY(printtest::PdfPageText(pdf, 1).contains("Sentence 1 tells"));
         QVERIFY(printtest::PdfPageText(pdf, pages).contains("THEEND"));
         // Letter paper, 612 pt wide, a quarter inch of printable edge on
-        // each side; the page's right edge moves in by an inch. Positions on
-        // the sheet count from the printable corner, so that edge lies at
-        // 612 - 18 - 72 + 18 = 540 pt on the paper.
+        // each side; the page's right edge moves in by an inch. The paper
+        // shows what the preview shows, so that edge lies at
+        // 612 - 18 - 72 = 522 pt on the paper.
         const double right = rightmostWord(pdf);
-        QVERIFY2(right <= 540 + 0.5, qPrintable(QString::number(right)));
-        QVERIFY2(right > 540 - 60, qPrintable(QString::number(right)));
+        QVERIFY2(right <= 522 + 0.5, qPrintable(QString::number(right)));
+        QVERIFY2(right > 522 - 60, qPrintable(QString::number(right)));
         QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf,
                                        test::ShotsDir("messages") + "printed-note"});
         QVERIFY(!test::DateSent(id).isEmpty());

@@ -192,10 +192,15 @@ private slots:
         QVERIFY(joined.contains(whole));
         QVERIFY(PdfText(pdf, pages).contains("last words"));
         // Nothing in the bottom margin or below the paper; the texts stay in
-        // the right half on the pages they go on to.
+        // the drill's own column, from PageMidX rightward, on the pages they
+        // go on to (the paper shows what the preview shows: PageMidX from
+        // the paper's left edge, which is PageLeft + PageRight wide).
         const WordSpan span = PrintedWords(pdf);
         QVERIFY2(span.lowest < 0.99, qPrintable(QString::number(span.lowest)));
-        QVERIFY2(span.leftmostLater > 0.49, qPrintable(QString::number(span.leftmostLater)));
+        const double drillColumn =
+            PrintFrame.PageMidX / (PrintFrame.PageLeft + PrintFrame.PageRight);
+        QVERIFY2(span.leftmostLater > drillColumn - 0.002 && drillColumn > 0.45,
+                 qPrintable(QString("%1, column at %2").arg(span.leftmostLater).arg(drillColumn)));
         QProcess::execute("pdftoppm", {"-png", "-r", "40", "-f", "1", "-l", "2", pdf,
                                        test::ShotsDir("drills") + "long-" +
                                            QString(QTest::currentDataTag()).left(12)});

@@ -691,11 +691,7 @@ private slots:
         for (int i = 0; i < 8; ++i) f->SetTeamTotal(i, QString::number(i + 1));
         f->UpdateStatusBar(3, "Record: 1 - 1 - 0");
         f->TeamTree()->expandAll();
-        const QString dir = qEnvironmentVariable("CORVANE_SHOTS_DIR");
-        if (!dir.isEmpty()) {
-            QDir().mkpath(dir);
-            QVERIFY(f->grab().save(dir + "/mainform.png"));
-        }
+        QVERIFY(f->grab().save(test::ShotsDir("mainwindow") + "mainform.png"));
         // The captions, a two-line one too, lie between the player's rows
         // and the values.
         for (int i = 0; i < 8; ++i) {

@@ -1,6 +1,6 @@
 // The splash window: what it shows, a key press or click before the first
 // tick, a failed start-up, and the first run through the real Qt dialogs.
-// With CORVANE_SHOTS_DIR set, the windows are saved there as PNG files.
+// The windows are kept as PNG files for looking at (test::ShotsDir).
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -31,10 +31,7 @@ using namespace corvane;
 namespace {
 
 void shoot(QWidget* w, const QString& name) {
-    const QString dir = qEnvironmentVariable("CORVANE_SHOTS_DIR");
-    if (dir.isEmpty()) return;
-    QDir().mkpath(dir);
-    w->grab().save(dir + "/" + name + ".png");
+    w->grab().save(test::ShotsDir("startup") + name + ".png");
 }
 
 }  // namespace

@@ -115,13 +115,9 @@ QString databasePath(const QSqlDatabase& db) {
     // SQLite finds a file moved, deleted or renamed over when a change
     // begins.
     if (ok && n == SQLITE_READONLY_DBMOVED) gone();
-    if (ok && (n & 0xff) == SQLITE_READONLY)
-        CV_RAISE(Err::ReadOnlyDatabase,
-                 QStringLiteral("This change cannot be saved: the database file is read-only, so "
-                                "it was opened for viewing only."));
-    // A file or folder made read-only after the file was opened: SQLite
-    // cannot make the journal that a change needs.
-    if (ok && (n & 0xff) == SQLITE_CANTOPEN && db.isValid() &&
+    // A file or folder made read-only after the file was opened read-write:
+    // SQLite cannot make the journal that a change needs.
+    if (ok && ((n & 0xff) == SQLITE_READONLY || (n & 0xff) == SQLITE_CANTOPEN) && db.isValid() &&
         !readOnlyConnections().contains(db.connectionName())) {
         const QString path = databasePath(db);
         if (QFileInfo::exists(path) && !DatabaseFileWritable(path))
@@ -130,6 +126,10 @@ QString databasePath(const QSqlDatabase& db) {
                          QStringLiteral("\rThis change cannot be saved until the file and its "
                                         "folder can be written."));
     }
+    if (ok && (n & 0xff) == SQLITE_READONLY)
+        CV_RAISE(Err::ReadOnlyDatabase,
+                 QStringLiteral("This change cannot be saved: the database file is read-only, so "
+                                "it was opened for viewing only."));
     throw CvError(ok && n != 0 ? n : Err::DatabaseError,
                   e.text().trimmed().isEmpty() ? QStringLiteral("Database error") : e.text());
 }

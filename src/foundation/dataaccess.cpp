@@ -6,10 +6,12 @@
 
 #include <QCollator>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QSet>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -25,6 +27,7 @@
 #include "foundation/schema.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
+#include "version.h"
 
 namespace corvane {
 
@@ -47,9 +50,82 @@ QString whereSql(const QString& table, const Where& where, QVariantList& binds) 
     return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }
 
-[[noreturn]] void raiseSql(const QSqlError& e) {
+// The connections opened read-only.
+QSet<QString>& readOnlyConnections() {
+    static QSet<QString> names;
+    return names;
+}
+
+// What a connection opened read-write knows of its file: where it was and
+// which file it was. Before every commit the path must still lead to that
+// file (it was not moved, deleted or renamed over) and the file must still
+// hold its id (no other file was copied over it in place); otherwise the
+// commit is refused, and nothing is written into the file that is there now.
+struct OpenedFile {
+    QString path;
+    QByteArray encodedPath;
+    sqlite3_file* file = nullptr;  // SQLite's own handle on the file
+    quint32 id = 0;
+    dev_t device = 0;
+    ino_t inode = 0;
+    enum class Change { None, Gone, Replaced };
+    Change change = Change::None;  // why the last commit was refused
+};
+
+// Per connection name; an entry lives as long as its connection.
+std::unordered_map<QString, std::unique_ptr<OpenedFile>>& openedFiles() {
+    static std::unordered_map<QString, std::unique_ptr<OpenedFile>> files;
+    return files;
+}
+
+OpenedFile* openedFile(const QSqlDatabase& db) {
+    const auto it = openedFiles().find(db.connectionName());
+    return it == openedFiles().end() ? nullptr : it->second.get();
+}
+
+// The file of a connection: the path it was opened with.
+QString databasePath(const QSqlDatabase& db) {
+    if (const OpenedFile* f = openedFile(db)) return f->path;
+    const QUrl url(db.databaseName());
+    return url.isLocalFile() ? url.toLocalFile() : db.databaseName();
+}
+
+[[noreturn]] void raiseSql(const QSqlError& e, const QSqlDatabase& db) {
     bool ok = false;
     const int n = e.nativeErrorCode().toInt(&ok);
+    const QString title = QLatin1String(version::Title);
+    auto gone = [&] {
+        CV_RAISE(Err::DatabaseGone,
+                 QStringLiteral("This change cannot be saved: the database file \"%1\" was moved "
+                                "or deleted after %2 opened it.\rPut the file back where it was, "
+                                "or end %2 and open the database where it is now.")
+                     .arg(QDir::toNativeSeparators(databasePath(db)), title));
+    };
+    if (ok && n == SQLITE_CONSTRAINT_COMMITHOOK) {
+        const OpenedFile* f = openedFile(db);
+        if (f && f->change == OpenedFile::Change::Gone) gone();
+        if (f && f->change == OpenedFile::Change::Replaced)
+            CV_RAISE(Err::DatabaseReplaced,
+                     QStringLiteral("This change cannot be saved: another file was copied over the "
+                                    "database file \"%1\" after %2 opened it, and the change was "
+                                    "not saved into that file.\rEnd %2 and start it again to work "
+                                    "with the file that is there now.")
+                         .arg(QDir::toNativeSeparators(databasePath(db)), title));
+    }
+    // SQLite finds a file moved, deleted or renamed over when a change
+    // begins.
+    if (ok && n == SQLITE_READONLY_DBMOVED) gone();
+    // A file or folder made read-only after the file was opened read-write:
+    // SQLite cannot make the journal that a change needs.
+    if (ok && ((n & 0xff) == SQLITE_READONLY || (n & 0xff) == SQLITE_CANTOPEN) && db.isValid() &&
+        !readOnlyConnections().contains(db.connectionName())) {
+        const QString path = databasePath(db);
+        if (QFileInfo::exists(path) && !DatabaseFileWritable(path))
+            CV_RAISE(Err::ReadOnlyDatabase,
+                     ReadOnlyFileSentence(path) +
+                         QStringLiteral("\rThis change cannot be saved until the file and its "
+                                        "folder can be written."));
+    }
     if (ok && (n & 0xff) == SQLITE_READONLY)
         CV_RAISE(Err::ReadOnlyDatabase,
                  QStringLiteral("This change cannot be saved: the database file is read-only, so "
@@ -111,7 +187,7 @@ QHash<QString, TransactionLevel>& transactionLevels() {
 
 void execControl(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
-    if (!q.exec(sql)) raiseSql(q.lastError());
+    if (!q.exec(sql)) raiseSql(q.lastError(), db);
 }
 
 // Names compared as people sort them: in the user's language, capitals and
@@ -139,14 +215,87 @@ int compareNames(void*, int lenA, const void* a, int lenB, const void* b) {
     return x.compare(y, Qt::CaseSensitive) < 0 ? -1 : (x == y ? 0 : 1);
 }
 
-void registerCollation(QSqlDatabase& db) {
+sqlite3* sqliteHandle(const QSqlDatabase& db) {
     const QVariant handle = db.driver()->handle();
     if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
         CV_RAISE(Err::DatabaseError, QStringLiteral("The database driver is not SQLite."));
-    sqlite3* h = *static_cast<sqlite3* const*>(handle.constData());
+    return *static_cast<sqlite3* const*>(handle.constData());
+}
+
+void registerCollation(QSqlDatabase& db) {
+    sqlite3* h = sqliteHandle(db);
     if (!h || sqlite3_create_collation_v2(h, NameCollation, SQLITE_UTF16_ALIGNED, nullptr,
                                           compareNames, nullptr) != SQLITE_OK)
         CV_RAISE(Err::DatabaseError, QStringLiteral("The name order could not be set up."));
+}
+
+// The id the file keeps in its header (SQLite's application id); 0 for a
+// file made before files kept one.
+quint32 fileId(QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA application_id")) || !q.next()) return 0;
+    return static_cast<quint32>(q.value(0).toLongLong());
+}
+
+// A file without an id gets one of its own, a random number. A file that
+// cannot be written keeps none.
+void giveFileId(QSqlDatabase& db) {
+    if (fileId(db) != 0) return;
+    quint32 id = 0;
+    while (id == 0) id = QRandomGenerator::global()->generate() & 0x7fffffffu;
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("PRAGMA application_id = %1").arg(id));
+}
+
+// The id as the file on disk holds it now (big-endian at offset 68 of the
+// header), read through SQLite's own handle: a second handle on the file,
+// once closed, would drop SQLite's locks on it.
+bool idOnDisk(sqlite3_file* file, quint32& id) {
+    unsigned char b[4] = {};
+    const int rc = file->pMethods->xRead(file, b, 4, 68);
+    if (rc != SQLITE_OK && rc != SQLITE_IOERR_SHORT_READ) return false;  // a short file reads as 0
+    id = (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+    return true;
+}
+
+// SQLite's commit hook: a non-zero answer turns the commit into a rollback.
+// Runs no statement, as a commit hook must not.
+int checkFileBeforeCommit(void* arg) {
+    auto* f = static_cast<OpenedFile*>(arg);
+    f->change = OpenedFile::Change::None;
+    struct stat st {};
+    if (::stat(f->encodedPath.constData(), &st) != 0 || st.st_dev != f->device ||
+        st.st_ino != f->inode) {
+        f->change = OpenedFile::Change::Gone;
+        return 1;
+    }
+    // A file that cannot be read is left to SQLite, which reports its own error.
+    quint32 id = 0;
+    if (idOnDisk(f->file, id) && id != f->id) {
+        f->change = OpenedFile::Change::Replaced;
+        return 1;
+    }
+    return 0;
+}
+
+// From now on every commit on the connection first checks that its file is
+// still the one opened.
+void watchFile(QSqlDatabase& db, const QString& path) {
+    auto f = std::make_unique<OpenedFile>();
+    f->path = QFileInfo(path).absoluteFilePath();
+    f->encodedPath = QFile::encodeName(f->path);
+    struct stat st {};
+    sqlite3* h = sqliteHandle(db);
+    if (::stat(f->encodedPath.constData(), &st) != 0 || !h ||
+        sqlite3_file_control(h, "main", SQLITE_FCNTL_FILE_POINTER, &f->file) != SQLITE_OK ||
+        !f->file || !f->file->pMethods)
+        CV_RAISE(Err::DatabaseError,
+                 QStringLiteral("The database file could not be looked at: ") + path);
+    f->device = st.st_dev;
+    f->inode = st.st_ino;
+    f->id = fileId(db);
+    sqlite3_commit_hook(h, checkFileBeforeCommit, f.get());
+    openedFiles()[db.connectionName()] = std::move(f);
 }
 
 // A single-precision number as the column holds it: the shortest decimal
@@ -171,7 +320,7 @@ QSqlQuery& ExecCached(const QString& sql, const QVariantList& binds, QSqlDatabas
     if (it == perConnection.end()) {
         auto q = std::make_unique<QSqlQuery>(db);
         q->setForwardOnly(true);
-        if (!q->prepare(sql)) raiseSql(q->lastError());
+        if (!q->prepare(sql)) raiseSql(q->lastError(), db);
         it = perConnection.emplace(sql, std::move(q)).first;
     }
     QSqlQuery& q = *it->second;
@@ -179,7 +328,7 @@ QSqlQuery& ExecCached(const QString& sql, const QVariantList& binds, QSqlDatabas
     if (!q.exec()) {
         const QSqlError e = q.lastError();
         q.finish();
-        raiseSql(e);
+        raiseSql(e, db);
     }
     return q;
 }
@@ -195,12 +344,6 @@ QString WhereText(const Where& where) {
 }
 
 namespace {
-
-// The connections opened read-only.
-QSet<QString>& readOnlyConnections() {
-    static QSet<QString> names;
-    return names;
-}
 
 // Opens the file as the connection with the program's name order; no schema
 // changes.
@@ -221,7 +364,7 @@ QSqlDatabase openConnection(const QString& path, const QString& name,
         const QSqlError e = db.lastError();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        raiseSql(e);
+        raiseSql(e, QSqlDatabase());
     }
     QSqlQuery q(db);
     // Checked: a file that is not a database fails here rather than later.
@@ -231,7 +374,7 @@ QSqlDatabase openConnection(const QString& path, const QString& name,
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        raiseSql(e);
+        raiseSql(e, QSqlDatabase());
     }
     q = QSqlQuery();
     try {
@@ -257,6 +400,13 @@ bool writable(const QByteArray& path, int how) {
 
 }  // namespace
 
+QString ReadOnlyFileSentence(const QString& path) {
+    return QStringLiteral(
+               "The database file \"%1\" is read-only: the file or its folder cannot be "
+               "changed.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
 bool DatabaseFileWritable(const QString& path) {
     const QFileInfo fi(path);
     return writable(QFile::encodeName(fi.absoluteFilePath()), W_OK) &&
@@ -270,9 +420,11 @@ bool IsReadOnly(QSqlDatabase db) {
 QSqlDatabase OpenDatabase(const QString& path, const QString& name, DbAccess access) {
     QSqlDatabase db = openConnection(path, name, access);
     try {
-        if (access == DbAccess::ReadWrite)
+        if (access == DbAccess::ReadWrite) {
             UpgradeSchema(db);
-        else if (FileSchemaVersion(db) < SchemaVersion())
+            giveFileId(db);
+            watchFile(db, path);
+        } else if (FileSchemaVersion(db) < SchemaVersion())
             CV_RAISE(Err::ReadOnlyDatabase,
                      QStringLiteral("The database file %1 was made by an earlier version of this "
                                     "program and must be brought up to date, but it is read-only.")
@@ -299,6 +451,8 @@ QSqlDatabase CreateDatabase(const QString& path, const QString& name) {
     try {
         QSqlDatabase db = openConnection(path, name);
         CreateSchema(db);
+        giveFileId(db);
+        watchFile(db, path);
         return db;
     } catch (...) {
         CloseDatabase(name);
@@ -311,21 +465,26 @@ void CloseDatabase(const QString& name) {
     preparedStatements().erase(name);
     readOnlyConnections().remove(name);
     transactionLevels().remove(name);
-    if (!QSqlDatabase::contains(name)) return;
+    if (!QSqlDatabase::contains(name)) {
+        openedFiles().erase(name);
+        return;
+    }
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         if (db.isOpen()) db.close();
     }
     QSqlDatabase::removeDatabase(name);
+    // Only now: the commit hook of the connection uses it.
+    openedFiles().erase(name);
 }
 
 QSqlQuery Exec(const QString& sql, const QVariantList& binds, QSqlDatabase db) {
     if (!db.isOpen()) CV_RAISE(Err::DatabaseError, QStringLiteral("The database is not open."));
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) raiseSql(q.lastError());
+    if (!q.prepare(sql)) raiseSql(q.lastError(), db);
     for (const QVariant& b : binds) q.addBindValue(ToDb(b));
-    if (!q.exec()) raiseSql(q.lastError());
+    if (!q.exec()) raiseSql(q.lastError(), db);
     return q;
 }
 
@@ -422,7 +581,7 @@ void Transaction::commit() {
         const QSqlError e = q.lastError();
         q = QSqlQuery();
         rollback();
-        raiseSql(e);
+        raiseSql(e, db_);
     }
     close();
 }
@@ -451,7 +610,7 @@ void WriteBatch::commit() {
         q.exec(QStringLiteral("ROLLBACK"));
         q = QSqlQuery();
         release();
-        raiseSql(e);
+        raiseSql(e, db_);
     }
     release();
 }

@@ -33,6 +33,13 @@ enum class DbAccess { ReadWrite, ReadOnly };
 // schema upgrade) and every write fails with Err::ReadOnlyDatabase. Throws
 // CvError when the file is missing or cannot be opened, or when a read-only
 // file would need an upgrade first.
+//
+// Read-write, a file without an id (SQLite's application id) gets one, and
+// every commit first checks that the file is still the one opened: a file
+// moved, deleted or renamed over fails the write with Err::DatabaseGone, a
+// file that another was copied over in place with Err::DatabaseReplaced, and
+// nothing is written into the file that is there now. A file or folder made
+// read-only meanwhile fails it with Err::ReadOnlyDatabase, naming the file.
 QSqlDatabase OpenDatabase(const QString& path, const QString& name = DbConnectionName,
                           DbAccess access = DbAccess::ReadWrite);
 // Whether the program may change the database file: this user can write the
@@ -40,11 +47,15 @@ QSqlDatabase OpenDatabase(const QString& path, const QString& name = DbConnectio
 // read-only (no write permission for anyone), which is respected even by a
 // user who could override it.
 bool DatabaseFileWritable(const QString& path);
+// "The database file "…" is read-only: the file or its folder cannot be
+// changed."
+QString ReadOnlyFileSentence(const QString& path);
 // True when the connection was opened read-only. Writes that only bring
 // stored results up to date with what is shown are skipped then.
 bool IsReadOnly(QSqlDatabase db = DbConnection());
-// Creates a new database file with every table, as the connection `name`,
-// and leaves it open. Throws when a file is already there; a file that could
+// Creates a new database file with every table and its own id, as the
+// connection `name`, and leaves it open (checked before each commit as
+// OpenDatabase does). Throws when a file is already there; a file that could
 // not be made whole is removed again.
 QSqlDatabase CreateDatabase(const QString& path, const QString& name = DbConnectionName);
 void CloseDatabase(const QString& name = DbConnectionName);

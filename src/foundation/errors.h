@@ -16,6 +16,10 @@ inline constexpr int InvalidName = 3265;  // a table or column that the schema d
 inline constexpr int DatabaseError = 3146;
 inline constexpr int ReadOnlyDatabase = 3027;  // a write to a database opened read-only
 inline constexpr int FieldTooSmall = 3163;     // a text longer than its column
+// A write to a database file that was moved or deleted after it was opened.
+inline constexpr int DatabaseGone = 3024;
+// A write to a database file that another file was copied over after it was opened.
+inline constexpr int DatabaseReplaced = 3343;
 inline constexpr int OperationFailed = 5;
 }  // namespace Err
 

@@ -139,14 +139,30 @@ void StartupSequence::run(StartupOutcome& outcome) {
 
     if (CommandLineHas(QStringLiteral("TEST"))) dbPath = TestDatabasePath(dbPath);
     // A file that is empty or another program's would open into a window
-    // that fails at every command; it is refused, and left as it is.
-    while (!IsProgramDatabase(dbPath)) {
-        const MsgAnswer a = MsgBox(
-            QStringLiteral("The file \"%1\" is not a %2 database: it is empty, damaged or "
-                           "another program's file. It has not been changed.\rDo you want to "
-                           "choose another database file?")
-                .arg(QDir::toNativeSeparators(dbPath), QLatin1String(version::Title)),
-            MsgIcon::Critical, MsgButtons::YesNo, QStringLiteral("Database File"));
+    // that fails at every command; it is refused, and left as it is. A file
+    // whose last save was cut off is put back as it was before that save,
+    // unless it is read-only.
+    for (DatabaseFileCheck check;
+         (check = CheckDatabaseFile(dbPath)) != DatabaseFileCheck::ProgramDatabase;) {
+        const QString title = QLatin1String(version::Title);
+        const QString file = QDir::toNativeSeparators(dbPath);
+        const QString text =
+            check == DatabaseFileCheck::UnfinishedSaveReadOnly
+                ? QStringLiteral(
+                      "The database file \"%1\" was being saved when %2 stopped, and "
+                      "that save must be undone before the file can be opened. What "
+                      "undoes it is in the file \"%3\" beside it, but the database "
+                      "file or its folder is read-only. Make them writable and start "
+                      "%2 again; do not delete \"%3\", the database needs it.\rDo "
+                      "you want to choose another database file?")
+                      .arg(file, title, QDir::toNativeSeparators(DatabaseJournalPath(dbPath)))
+                : QStringLiteral(
+                      "The file \"%1\" is not a %2 database: it is empty, damaged "
+                      "or another program's file. It has not been changed.\rDo you "
+                      "want to choose another database file?")
+                      .arg(file, title);
+        const MsgAnswer a =
+            MsgBox(text, MsgIcon::Critical, MsgButtons::YesNo, QStringLiteral("Database File"));
         if (a != MsgAnswer::Yes) {
             outcome = StartupOutcome::Ended;
             return;
@@ -176,11 +192,11 @@ void StartupSequence::run(StartupOutcome& outcome) {
     if (DatabaseFileWritable(dbPath)) {
         OpenDatabase(dbPath);
     } else {
-        MsgBox(QStringLiteral("The database file \"%1\" is read-only: the file or its folder "
-                              "cannot be changed.\r%2 opens it so you can look at your teams, "
-                              "games and players, but no change can be saved until the file and "
-                              "its folder can be written.")
-                   .arg(QDir::toNativeSeparators(dbPath), QLatin1String(version::Title)),
+        MsgBox(ReadOnlyFileSentence(dbPath) +
+                   QStringLiteral("\r%1 opens it so you can look at your teams, games and "
+                                  "players, but no change can be saved until the file and its "
+                                  "folder can be written.")
+                       .arg(QLatin1String(version::Title)),
                MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Read-Only Database"));
         OpenDatabase(dbPath, QLatin1String(DbConnectionName), DbAccess::ReadOnly);
     }

@@ -115,11 +115,16 @@ void ReportError(const QString& procName, qint32 errNumber, qint16 lineNo,
     lines << QStringLiteral("Description: ") + description << kSeparator;
     appendToLog(lines);
 
-    // A change refused by a database opened read-only is no fault of the
-    // program: the coach gets the reason, not the call trace.
-    if (errNumber == Err::ReadOnlyDatabase) {
-        prompts().message(QStringLiteral("Read-Only Database"), description, MsgIcon::Warning,
-                          MsgButtons::Ok);
+    // A change refused because of the database file (opened read-only, moved,
+    // deleted or replaced) is no fault of the program: the coach gets the
+    // reason, not the call trace.
+    const QString reasonTitle =
+        errNumber == Err::ReadOnlyDatabase   ? QStringLiteral("Read-Only Database")
+        : errNumber == Err::DatabaseGone     ? QStringLiteral("Database Not Found")
+        : errNumber == Err::DatabaseReplaced ? QStringLiteral("Database Replaced")
+                                             : QString();
+    if (!reasonTitle.isEmpty()) {
+        prompts().message(reasonTitle, description, MsgIcon::Warning, MsgButtons::Ok);
         return;
     }
     const CallRecord newest = CallStack.isEmpty()

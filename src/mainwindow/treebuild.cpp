@@ -10,8 +10,10 @@
 #include "foundation/treekeys.h"
 #include "game/gamefuncs.h"
 #include "mainwindow/treenodes.h"
+#include "schedule/gamecommands.h"
 #include "schedule/gameday.h"
 #include "schedule/gametag.h"
+#include "teams/teamrecord.h"
 
 namespace corvane {
 
@@ -100,10 +102,14 @@ void SetTeamTabs(TreeNodes& tree) {
             tree.SetTag(key, teamNo);
             // A club keeps many teams: each team's games are added, and its
             // results checked, when the coach first opens or asks for it.
-            const qint16 games = NullToInt(q.value(NumberOfGames));
+            // A game count that cannot be used is taken from the schedule,
+            // as the team's load does (which tells the coach).
+            const std::optional<qint16> games =
+                StoredWholeNumber(q.value(NumberOfGames), 0, MaxNumberOfGames);
             const bool tournaments = q.value(TournamentPlay).toLongLong() != 0;
             tree.DeferChildren(key, [&tree, teamNo, games, tournaments] {
-                AddTeamBranch(tree, teamNo, games, tournaments);
+                AddTeamBranch(tree, teamNo, games ? *games : HighestRegularGame(teamNo),
+                              tournaments);
             });
         }
         // The tree no longer shows a tournament as current.

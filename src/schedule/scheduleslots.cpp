@@ -7,6 +7,7 @@
 #include "foundation/timeofday.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gameday.h"
+#include "teams/teamrecord.h"
 
 namespace corvane {
 
@@ -30,8 +31,12 @@ std::optional<ScheduleOpponent> FindScheduleOpponent(const QList<ScheduleOpponen
 }
 
 qint16 ReadNumberOfGames(qint16 teamNo) {
-    return NullToInt(
-        GetDBValue(QStringLiteral("Teams"), {{"TeamNo", teamNo}}, QStringLiteral("NumberOfGames")));
+    // A count that cannot be used (past 16 bits, a text) is the schedule's
+    // last game, as the team's load takes it.
+    const QVariant stored =
+        GetDBValue(QStringLiteral("Teams"), {{"TeamNo", teamNo}}, QStringLiteral("NumberOfGames"));
+    const std::optional<qint16> games = StoredWholeNumber(stored, 0, MaxNumberOfGames);
+    return games ? *games : HighestRegularGame(teamNo);
 }
 
 QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames) {

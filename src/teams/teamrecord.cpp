@@ -7,11 +7,13 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariantMap>
+#include <cmath>
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
+#include "schedule/gamecommands.h"
 #include "teams/money.h"
 
 namespace corvane {
@@ -50,6 +52,24 @@ QString indexText(const QVariant& v) {
 }
 
 }  // namespace
+
+std::optional<qint16> StoredWholeNumber(const QVariant& stored, int least, int most) {
+    if (!stored.isValid() || stored.isNull()) return std::nullopt;
+    bool ok = false;
+    const double d = stored.metaType().id() == QMetaType::QString
+                         ? stored.toString().trimmed().toDouble(&ok)
+                         : stored.toDouble(&ok);
+    if (!ok || d != std::trunc(d) || d < least || d > most) return std::nullopt;
+    return static_cast<qint16>(d);
+}
+
+std::optional<QDate> StoredDate(const QVariant& stored) {
+    const QDate d = stored.metaType().id() == QMetaType::QDateTime ? stored.toDateTime().date()
+                    : stored.metaType().id() == QMetaType::QDate   ? stored.toDate()
+                                                                   : QDate();
+    if (!d.isValid()) return std::nullopt;
+    return d;
+}
 
 TeamRecord LoadTeamRecord(qint16 teamNo) {
     const std::optional<QVariantMap> row = ReadRow(kTeams, {{"TeamNo", teamNo}});
@@ -150,6 +170,12 @@ void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
         v["ManageFees"] = r.manageFees;
         const double fee = r.teamAmount.isEmpty() ? 0.0 : CurrencyValue(r.teamAmount);
         v["TeamAmount"] = static_cast<double>(static_cast<float>(fee));
+        // A game count that cannot be used is mended from the schedule; the
+        // add-game and delete-game commands keep it from then on.
+        const QVariant games =
+            GetDBValue(kTeams, {{"TeamNo", teamNo}}, QStringLiteral("NumberOfGames"));
+        if (games.isValid() && !StoredWholeNumber(games, 0, MaxNumberOfGames))
+            v["NumberOfGames"] = HighestRegularGame(teamNo);
     } else {
         v["Visible"] = true;
         v["NumberOfGames"] = 0;

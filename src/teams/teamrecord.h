@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <QVariant>
 #include <array>
 #include <optional>
 
@@ -115,6 +116,16 @@ inline constexpr int MaxPeriods = 4;
 inline constexpr int MaxPlayersOnField = 11;
 inline constexpr int MaxMinutesPerPeriod = 60;
 inline constexpr int MaxPointValue = 20;
+
+// --- Stored settings ------------------------------------------------------
+
+// A setting as the Teams row holds it, when it can be used: a whole number
+// from least to most, or a date. Nothing for no value, a text, a fraction or
+// a number outside the range.
+std::optional<qint16> StoredWholeNumber(const QVariant& stored, int least, int most);
+std::optional<QDate> StoredDate(const QVariant& stored);
+// NumberOfGames follows the highest regular game: 0 to 999.
+inline constexpr int MaxNumberOfGames = 999;
 
 // --- Database -------------------------------------------------------------
 

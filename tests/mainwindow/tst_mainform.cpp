@@ -291,25 +291,19 @@ private slots:
         QCOMPARE(p.asked.size(), 1);
     }
 
-    // A team that cannot load at all (no periods) leaves the team before shown.
-    void badTeamKeepsTheTeamBefore_data() {
-        QTest::addColumn<QString>("column");
-        QTest::addColumn<QVariant>("value");
-        QTest::newRow("no periods") << "Periods" << QVariant();
-    }
+    // A team that cannot load at all (its row cannot be read) leaves the team
+    // before shown. A setting that cannot be used no longer stops the load
+    // (tests/teams/tst_badteamsettings).
     void badTeamKeepsTheTeamBefore() {
-        QFETCH(QString, column);
-        QFETCH(QVariant, value);
         test::TestDatabase db;
         Fixture::standard();
-        Fixture::team(
-            3, "Owls",
-            {{column, value}, {"Periods", column == "Periods" ? value : 2}, {"NumberOfGames", 9}});
+        Fixture::team(3, "Owls", {{"Periods", 2}, {"NumberOfGames", 9}});
         Fixture::player(3, 1, "Zed", "Zoe");
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
         App.CurrentGameNo = 2;
         p.clear();
+        Exec("ALTER TABLE Teams RENAME TO TeamsGone");
         App.CurrentTeamNo = 3;
         f->LoadTeam(3);
         QCOMPARE(p.asked.size(), 1);

@@ -102,16 +102,73 @@ private slots:
                          "corrected in Team Information."));
     }
 
-    void missingValueRaises_data() {
+    // A setting that cannot be used reads as a safe value: the most periods
+    // and players the line-up shows, the first captain choice, no dates (no
+    // age check; games dated from today) and the schedule's last game.
+    void unusableSettingsRead_data() {
         QTest::addColumn<QString>("column");
-        for (const char* c : {"NumberOfGames", "StartDate", "Periods", "CutOff"})
-            QTest::newRow(c) << QString(c);
+        QTest::addColumn<QVariant>("value");
+        for (const char* c : {"NumberOfGames", "StartDate", "TrackCaptain", "Periods", "CutOff",
+                              "NumberOfPlayers"}) {
+            QTest::addRow("%s none", c) << QString(c) << QVariant();
+            QTest::addRow("%s text", c) << QString(c) << QVariant("x");
+        }
+        QTest::newRow("Periods 5") << "Periods" << QVariant(5);
+        QTest::newRow("NumberOfPlayers 12") << "NumberOfPlayers" << QVariant(12);
+        QTest::newRow("TrackCaptain 2") << "TrackCaptain" << QVariant(2);
+        QTest::newRow("NumberOfGames 1000") << "NumberOfGames" << QVariant(1000);
+        QTest::newRow("Periods 2.5") << "Periods" << QVariant(2.5);
     }
-    void missingValueRaises() {
+    void unusableSettingsRead() {
         QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        ScopedScriptedPrompts p;
         test::TestDatabase db;
-        Fixture::team(1, "Hawks", {{column, QVariant()}});
-        QVERIFY_THROWS_EXCEPTION(CvError, ReadTeamSettings(1));
+        Fixture::team(1, "Hawks",
+                      {{"NumberOfGames", 1},
+                       {"Periods", 2},
+                       {"NumberOfPlayers", 7},
+                       {"TrackCaptain", 1},
+                       {column, value}});
+        Fixture::opponent(1, 2, "Lions");
+        Fixture::game(1, 1, 2, QDate(2026, 9, 5));
+        Fixture::game(1, 4, 2, QDate(2026, 9, 12));
+        const auto s = ReadTeamSettings(1);
+        QVERIFY(s);
+        QCOMPARE(s->NumberOfGames, qint16(column == "NumberOfGames" ? 4 : 1));
+        QCOMPARE(s->Periods, qint16(column == "Periods" ? 4 : 2));
+        QCOMPARE(s->NumberOfPlayers, qint16(column == "NumberOfPlayers" ? 11 : 7));
+        QCOMPARE(s->TrackCaptain, qint16(column == "TrackCaptain" ? 0 : 1));
+        QCOMPARE(s->StartDate.isValid(), column != "StartDate");
+        QCOMPARE(s->CutOff.isValid(), column != "CutOff");
+        QCOMPARE(s->WinPoints, qint16(3));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Invalid Data"));
+    }
+
+    // Several at once, the points among them: one message, a line for each.
+    void unusableSettingsOneMessage() {
+        ScopedScriptedPrompts p;
+        test::TestDatabase db;
+        Fixture::team(1, "Hawks",
+                      {{"Periods", "two"}, {"CutOff", QVariant()}, {"PointValue", "3;1"}});
+        for (int i = 0; i < 3; ++i) QVERIFY(ReadTeamSettings(1));
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Invalid Data"));
+        QCOMPARE(p.asked[0].text,
+                 QString("Team Hawks (U10B-Fall 2026) has settings that cannot be used:\r"
+                         "Periods/Game: must be a whole number from 1 to 4; \"two\" is stored, 4 "
+                         "counts.\r"
+                         "Age Cut-off Date: must be a date; nothing is stored, no player is "
+                         "marked over the age limit.\r"
+                         "Win, tie and loss points: must be whole numbers; \"3;1\" is stored, a "
+                         "win counts 2, a tie 1 and a loss 0.\r"
+                         "Correct them in Team Information."));
+        // Told again once what is stored has changed.
+        Exec("UPDATE Teams SET Periods = 'three' WHERE TeamNo = 1");
+        QVERIFY(ReadTeamSettings(1));
+        QCOMPARE(p.asked.size(), 2);
+        QVERIFY(p.asked[1].text.contains("\"three\" is stored"));
     }
 
     // The wizard writes no fee flag: such a team loads with fees off.

@@ -393,7 +393,9 @@ private slots:
         QVERIFY(p.asked.last().text.contains("TeamTree_NodeClick"));
     }
 
-    void gameOfATeamThatCannotLoad() {
+    // A setting that cannot be used does not keep the game from showing: the
+    // coach is told once which team and setting.
+    void gameOfATeamWithBadSettings() {
         test::TestDatabase db;
         TreeFixture();
         Fixture::opponent(2, 2, "Wolves");
@@ -404,12 +406,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         click("G2T1");
         Exec("UPDATE Teams SET Periods = NULL WHERE TeamNo = 2");
+        p.clear();
         click("G1T2");
-        QVERIFY(p.asked.last().text.contains("LoadTeam"));
-        QCOMPARE(App.CurrentTeamNo, qint16(1));  // still the team shown
-        QCOMPARE(App.CurrentGameNo, qint16(2));
-        QCOMPARE(f->MainGridRows(), 7);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Invalid Data"));
+        QVERIFY(p.asked[0].text.contains("Periods/Game:"));
+        QCOMPARE(App.CurrentTeamNo, qint16(2));
+        QCOMPARE(App.CurrentGameNo, qint16(1));
+        QCOMPARE(App.TeamPeriods, qint16(4));
         // points that are not whole numbers do not keep the game from showing
+        click("G2T1");
         Exec("UPDATE Teams SET Periods = 4, PointValue = '2;1' WHERE TeamNo = 2");
         p.clear();
         click("G1T2");

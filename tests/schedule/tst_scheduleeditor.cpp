@@ -221,6 +221,26 @@ private slots:
         QCOMPARE(games, QStringList({"1:2", "2:3", "3:2", "7:3"}));
     }
 
+    // A game count that cannot be used opens the schedule with its games.
+    void unusableGameCount_data() {
+        QTest::addColumn<QVariant>("count");
+        QTest::newRow("past 16 bits") << QVariant(70000);
+        QTest::newRow("text") << QVariant("many");
+        QTest::newRow("none") << QVariant();
+    }
+    void unusableGameCount() {
+        QFETCH(QVariant, count);
+        QSqlQuery q(DbConnection());
+        q.prepare("UPDATE Teams SET NumberOfGames = ? WHERE TeamNo = 1");
+        q.addBindValue(count);
+        QVERIFY(q.exec());
+        ScopedScriptedPrompts prompts;
+        ScheduleDialog w(1);
+        QVERIFY(prompts.asked.isEmpty());
+        QCOMPARE(w.ScheduleList->rowCount(), 3);
+        QCOMPARE(row(w, 2).mid(0, 2), QStringList({"3", "Lions"}));
+    }
+
     void noGames() {
         test::Fixture::team(3, "Owls");
         ScheduleDialog w(3);

@@ -4,21 +4,29 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/storedrows.h"
 #include "foundation/timeofday.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gameday.h"
 
 namespace corvane {
 
-QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo) {
+QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo, StoredRows* stored) {
     QList<ScheduleOpponent> out;
     QSqlQuery q = Exec(QStringLiteral("SELECT OpponentNo, OpponentName, OpponentCoach FROM "
                                       "Opponent WHERE TeamNo = ? ORDER BY OpponentNo, ") +
                            NameOrder(QStringLiteral("OpponentName")),
                        {teamNo});
-    while (q.next())
-        out << ScheduleOpponent{NullToInt(q.value(0)), q.value(1).toString(),
-                                q.value(2).toString()};
+    while (q.next()) {
+        const std::optional<qint16> number = StoredInt16(q.value(0));
+        if (!number) {
+            if (stored)
+                stored->leaveOut(QStringLiteral("Opponent"), QStringLiteral("OpponentNo"),
+                                 q.value(0), q.value(1).toString());
+            continue;
+        }
+        out << ScheduleOpponent{*number, q.value(1).toString(), q.value(2).toString()};
+    }
     return out;
 }
 
@@ -34,7 +42,7 @@ qint16 ReadNumberOfGames(qint16 teamNo) {
         GetDBValue(QStringLiteral("Teams"), {{"TeamNo", teamNo}}, QStringLiteral("NumberOfGames")));
 }
 
-QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames) {
+QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames, StoredRows* stored) {
     QList<ScheduleSlot> games;
     QSqlQuery q = Exec(QStringLiteral("SELECT GameNo, OpponentNo, GameDate, GameTime, FieldName, "
                                       "RescheduleDate, RescheduleTime FROM Schedule WHERE "
@@ -43,9 +51,22 @@ QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames) {
                        {teamNo, MaxRegularGameNo});
     int count = qBound(0, int(numberOfGames), MaxRegularGameNo);
     while (q.next()) {
+        const std::optional<qint16> gameNo = StoredInt16(q.value(0), 1, MaxRegularGameNo);
+        const std::optional<qint16> opponentNo = StoredInt16(q.value(1));
+        if (!gameNo || !opponentNo) {
+            if (stored) {
+                if (!gameNo)
+                    stored->leaveOut(QStringLiteral("Schedule"), QStringLiteral("GameNo"),
+                                     q.value(0));
+                else
+                    stored->leaveOut(QStringLiteral("Schedule"), QStringLiteral("OpponentNo"),
+                                     q.value(1), QStringLiteral("game %1").arg(*gameNo));
+            }
+            continue;
+        }
         ScheduleSlot s;
-        s.GameNo = NullToInt(q.value(0));
-        s.OpponentNo = NullToInt(q.value(1));
+        s.GameNo = *gameNo;
+        s.OpponentNo = *opponentNo;
         const GameDay day = PlayedOn(q.value(2), q.value(3), q.value(5), q.value(6));
         s.GameDate = day.Date;
         s.GameTime = day.Time;

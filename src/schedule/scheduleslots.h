@@ -9,6 +9,8 @@
 
 namespace corvane {
 
+class StoredRows;
+
 struct ScheduleSlot {
     qint16 GameNo = 0;  // 0: the slot holds no game
     qint16 OpponentNo = 0;
@@ -28,8 +30,9 @@ struct ScheduleOpponent {
     QString OpponentCoach;
 };
 
-// The team's opponents by number, without the own team's mark.
-QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo);
+// The team's opponents by number, without the own team's mark. A row whose
+// OpponentNo is no whole 16-bit number is left out and named in `stored`.
+QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo, StoredRows* stored = nullptr);
 // The first opponent with that number, or nothing.
 std::optional<ScheduleOpponent> FindScheduleOpponent(const QList<ScheduleOpponent>& opponents,
                                                      qint16 opponentNo);
@@ -37,8 +40,11 @@ std::optional<ScheduleOpponent> FindScheduleOpponent(const QList<ScheduleOpponen
 // One slot per game number from 1 to the team's game count, or to its
 // highest regular game number where that is higher; slot k holds game k, or
 // is empty when the team has no game k. A filled empty slot becomes game k,
-// a number no other game of the team has.
-QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames);
+// a number no other game of the team has. A row whose GameNo is not a whole
+// number from 1 to 999, or whose OpponentNo is no whole 16-bit number, is
+// left out (named in `stored`) and never changed by the save.
+QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames,
+                                      StoredRows* stored = nullptr);
 
 // Writes every filled slot's game in one transaction: an existing row keeps
 // its Result, a new one gets it and the reschedule fields empty; the day and

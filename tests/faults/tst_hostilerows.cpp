@@ -305,6 +305,8 @@ private slots:
             QVERIFY(w->SaveBtn_Click());
         }
 
+        QCOMPARE(tableRows(table), before);
+        if (table != "Teams") QCOMPARE(tableRows("Teams"), teamsBefore);
         QStringList asked;
         for (const auto& a : prompts.asked) asked << a.title + ": " + a.text;
         QVERIFY2(prompts.asked.size() <= 1, qPrintable(asked.join("\n")));
@@ -313,8 +315,6 @@ private slots:
             QCOMPARE(prompts.asked[0].icon, MsgIcon::Warning);
             QVERIFY2(prompts.asked[0].text.contains(named), qPrintable(asked.join("\n")));
         }
-        QCOMPARE(tableRows(table), before);
-        if (table != "Teams") QCOMPARE(tableRows("Teams"), teamsBefore);
     }
 };
 

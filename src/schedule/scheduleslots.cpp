@@ -45,7 +45,7 @@ qint16 ReadNumberOfGames(qint16 teamNo) {
 QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames, StoredRows* stored) {
     QList<ScheduleSlot> games;
     QSqlQuery q = Exec(QStringLiteral("SELECT GameNo, OpponentNo, GameDate, GameTime, FieldName, "
-                                      "RescheduleDate, RescheduleTime FROM Schedule WHERE "
+                                      "RescheduleDate, RescheduleTime, rowid FROM Schedule WHERE "
                                       "TeamNo = ? AND GameNo >= 1 AND GameNo <= ? "
                                       "ORDER BY GameNo, rowid"),
                        {teamNo, MaxRegularGameNo});
@@ -72,6 +72,7 @@ QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames, Store
         s.GameTime = day.Time;
         s.Rescheduled = day.Rescheduled;
         s.FieldName = q.value(4).toString();
+        s.RowId = q.value(7).toLongLong();
         games << s;
         count = std::max(count, int(s.GameNo));
     }
@@ -92,13 +93,16 @@ void SaveScheduleSlots(qint16 teamNo, const QList<ScheduleSlot>& slotList) {
         const QString dayColumns = s.Rescheduled
                                        ? QStringLiteral("RescheduleDate = ?, RescheduleTime = ?")
                                        : QStringLiteral("GameDate = ?, GameTime = ?");
-        QSqlQuery u =
+        // Only the row the slot shows is written: a row left out while
+        // loading is never reached, even when it claims the same game.
+        const bool updated =
+            s.RowId != 0 &&
             Exec(QStringLiteral("UPDATE Schedule SET OpponentNo = ?, %1, FieldName = ? WHERE "
-                                "rowid = (SELECT rowid FROM Schedule WHERE TeamNo = ? AND "
-                                "GameNo = ? ORDER BY rowid LIMIT 1)")
+                                "rowid = ? AND TeamNo = ? AND GameNo = ?")
                      .arg(dayColumns),
-                 {s.OpponentNo, s.GameDate, timeText, s.FieldName, teamNo, s.GameNo});
-        if (u.numRowsAffected() == 0)
+                 {s.OpponentNo, s.GameDate, timeText, s.FieldName, s.RowId, teamNo, s.GameNo})
+                    .numRowsAffected() > 0;
+        if (!updated)
             Exec(QStringLiteral("INSERT INTO Schedule (TeamNo, GameNo, OpponentNo, GameDate, "
                                 "GameTime, FieldName) VALUES (?, ?, ?, ?, ?, ?)"),
                  {teamNo, s.GameNo, s.OpponentNo, s.GameDate, timeText, s.FieldName});

@@ -21,6 +21,8 @@ struct ScheduleSlot {
     // The game was rescheduled: its day and time are its RescheduleDate and
     // RescheduleTime, and the editor changes those.
     bool Rescheduled = false;
+    // The stored row the slot was read from; 0 for a game added here.
+    qint64 RowId = 0;
     bool isFilled() const { return GameNo > 0; }
 };
 
@@ -46,8 +48,9 @@ std::optional<ScheduleOpponent> FindScheduleOpponent(const QList<ScheduleOpponen
 QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames,
                                       StoredRows* stored = nullptr);
 
-// Writes every filled slot's game in one transaction: an existing row keeps
-// its Result, a new one gets it and the reschedule fields empty; the day and
+// Writes every filled slot's game in one transaction: the row it was read
+// from is updated and keeps its Result; a game added here (or whose row has
+// gone) gets a new row with the reschedule fields empty; the day and
 // time go to RescheduleDate and RescheduleTime for a rescheduled game
 // (GameDate and GameTime keep the ones it was entered with), else to
 // GameDate and GameTime; the time is written "02:05 PM". No other row

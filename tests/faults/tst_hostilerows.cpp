@@ -2,9 +2,12 @@
 // or nothing. Each window that saves a whole list opens over such a row,
 // leaves it out with at most one message, and its save leaves every stored
 // row as it was, the bad one included.
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTableWidget>
 #include <QTest>
 
 #include "fixture.h"
@@ -315,6 +318,32 @@ private slots:
             QCOMPARE(prompts.asked[0].icon, MsgIcon::Warning);
             QVERIFY2(prompts.asked[0].text.contains(named), qPrintable(asked.join("\n")));
         }
+    }
+
+    // A game whose only stored row was left out shows as an empty slot;
+    // filling it adds a new row and leaves the stored one as it is.
+    void scheduleSlotOverALeftOutRow() {
+        Exec("UPDATE Teams SET NumberOfGames = 4 WHERE TeamNo = 1");
+        Exec("UPDATE Schedule SET OpponentNo = 2.5 WHERE TeamNo = 1 AND GameNo = 4");
+        const QStringList before = tableRows("Schedule");
+        ScopedScriptedPrompts prompts;
+        ScheduleDialog w(1);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(w.ScheduleList->rowCount(), 4);
+        const QRect rect = w.ScheduleList->visualItemRect(w.ScheduleList->item(3, 1));
+        QTest::mouseClick(w.ScheduleList->viewport(), Qt::LeftButton, {}, rect.center());
+        w.txtOppNo->setEditText(QString());
+        QTest::keyClicks(w.txtOppNo->lineEdit(), "3");
+        QTest::mouseClick(w.AddMod, Qt::LeftButton);
+        QTest::mouseClick(w.OKButton, Qt::LeftButton);
+        QCOMPARE(prompts.asked.size(), 1);
+        const QStringList after = tableRows("Schedule");
+        QCOMPARE(after.size(), before.size() + 1);
+        for (const QString& row : before) QVERIFY2(after.contains(row), qPrintable(row));
+        QSqlQuery q = Exec(
+            "SELECT COUNT(*) FROM Schedule WHERE TeamNo = 1 AND GameNo = 4 AND OpponentNo = 3");
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 1);
     }
 };
 

@@ -131,6 +131,7 @@ void OpponentDialog::Form_Load() {
         StoredRows stored;
         entries_ = LoadOpponentEntries(teamNo_, &stored);
         ResetOppList();
+        loaded_ = true;
         ReportLeftOutRows(stored, windowTitle(), parentWidget());
     });
 }
@@ -226,7 +227,7 @@ void OpponentDialog::AddMod_Click() {
 
 void OpponentDialog::OKButton_Click() {
     Traced(QStringLiteral("OKButton_Click"), QString(), [&] {
-        SaveOpponentEntries(teamNo_, entries_);
+        if (loaded_) SaveOpponentEntries(teamNo_, entries_);
         accept();
     });
 }

@@ -4,11 +4,13 @@
 // row as it was, the bad one included.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTableWidget>
 #include <QTest>
+#include <optional>
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
@@ -18,6 +20,7 @@
 #include "foundation/storedrows.h"
 #include "game/captainsdialog.h"
 #include "game/lineupwindow.h"
+#include "injectfailure.h"
 #include "practice/plannerwindow.h"
 #include "schedule/bracketwindow.h"
 #include "schedule/opponentdialog.h"
@@ -318,6 +321,20 @@ private slots:
             QCOMPARE(prompts.asked[0].icon, MsgIcon::Warning);
             QVERIFY2(prompts.asked[0].text.contains(named), qPrintable(asked.join("\n")));
         }
+    }
+
+    // A list that could not be read at all is not saved over the stored one.
+    void unreadOpponentListIsNotSaved() {
+        const QStringList before = tableRows("Opponent");
+        ScopedScriptedPrompts prompts;
+        std::optional<test::InjectedFailure> locked;
+        locked.emplace(test::Injected::Exclusive, "Opponent", "INSERT");
+        OpponentDialog w(1);
+        QCOMPARE(w.OpponentList->count(), 0);
+        QCOMPARE(prompts.asked.size(), 1);  // the failed read, reported
+        locked.reset();
+        QTest::mouseClick(w.OKButton, Qt::LeftButton);
+        QCOMPARE(tableRows("Opponent"), before);
     }
 
     // A game whose only stored row was left out shows as an empty slot;

@@ -4,10 +4,11 @@
 #include <QStringList>
 
 #include "foundation/dataaccess.h"
+#include "foundation/storedrows.h"
 
 namespace corvane {
 
-QList<CaptainPlayer> CaptainPlayers(qint16 teamNo) {
+QList<CaptainPlayer> CaptainPlayers(qint16 teamNo, StoredRows* stored) {
     QList<CaptainPlayer> out;
     QSqlQuery q =
         Exec(QStringLiteral("SELECT PlayerNo, PlayerLastName, PlayerFirstName FROM Player "
@@ -15,9 +16,17 @@ QList<CaptainPlayer> CaptainPlayers(qint16 teamNo) {
                  NameOrder("PlayerLastName") + ", " + NameOrder("PlayerFirstName") +
                  QStringLiteral(", PlayerNo"),
              {teamNo});
-    while (q.next())
-        out << CaptainPlayer{NullToInt(q.value(0)),
-                             q.value(1).toString() + QStringLiteral(", ") + q.value(2).toString()};
+    while (q.next()) {
+        const QString name = q.value(1).toString() + QStringLiteral(", ") + q.value(2).toString();
+        const std::optional<qint16> no = StoredInt16(q.value(0), 1);
+        if (!no) {
+            if (stored)
+                stored->leaveOut(QStringLiteral("Player"), QStringLiteral("PlayerNo"), q.value(0),
+                                 name);
+            continue;
+        }
+        out << CaptainPlayer{*no, name};
+    }
     return out;
 }
 
@@ -56,12 +65,13 @@ QHash<qint16, QSet<int>> CaptainMarks(qint16 teamNo, qint16 numberOfGames, int* 
                                       "Captain <> 0 ORDER BY GameNo"),
                        {teamNo});
     while (q.next()) {
-        const qint64 g = q.value(1).toLongLong();
-        if (g < 1 || g > numberOfGames) {
+        const std::optional<int> g = StoredWholeNumber(q.value(1), 1, numberOfGames);
+        const std::optional<qint16> no = StoredInt16(q.value(0), 1);
+        if (!g || !no) {
             ++left;
             continue;
         }
-        out[NullToInt(q.value(0))].insert(int(g));
+        out[*no].insert(*g);
     }
     if (skipped) *skipped = left;
     return out;

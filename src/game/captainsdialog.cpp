@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "foundation/storedrows.h"
 #include "foundation/trace.h"
 #include "game/captains.h"
 
@@ -72,8 +73,13 @@ CaptainsDialog::CaptainsDialog(const OpenedFor& team, QWidget* parent)
 
 void CaptainsDialog::Form_Load() {
     Traced(QStringLiteral("Form_Load"), QString(), [&] {
-        const QList<CaptainPlayer> players = CaptainPlayers(for_.TeamNo);
-        if (players.isEmpty()) return;
+        StoredRows stored;
+        const QList<CaptainPlayer> players = CaptainPlayers(for_.TeamNo, &stored);
+        ReportLeftOutRows(stored, windowTitle(), parentWidget());
+        if (players.isEmpty()) {
+            loaded_ = true;  // nothing to tick: the list is stored empty
+            return;
+        }
         if (season_) {
             const QList<qint16> ticked = ReadSeasonCaptains(for_.TeamNo);
             for (const CaptainPlayer& p : players) {
@@ -82,6 +88,7 @@ void CaptainsDialog::Form_Load() {
                 item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
                 item->setCheckState(ticked.contains(p.PlayerNo) ? Qt::Checked : Qt::Unchecked);
             }
+            loaded_ = true;
             return;
         }
         const int games = std::max<int>(0, for_.Team.NumberOfGames);
@@ -124,7 +131,7 @@ void CaptainsDialog::Form_Load() {
 
 void CaptainsDialog::CancelButton_Click() {
     Traced(QStringLiteral("CancelButton_Click"), QString(), [&] {
-        if (season_) {
+        if (season_ && loaded_) {
             QList<qint16> ticked;
             for (int i = 0; i < PlayerCheck->count(); ++i)
                 if (PlayerCheck->item(i)->checkState() == Qt::Checked)

@@ -28,6 +28,8 @@ private:
     void Form_Load();
     OpenedFor for_;
     bool season_ = false;
+    // The season list is written back only over a list that loaded whole.
+    bool loaded_ = false;
 };
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/storedrows.h"
 #include "game/statfields.h"
 #include "players/namerules.h"
 
@@ -65,6 +66,7 @@ qint16 MarkerPos(qint16 fieldPos) {
 bool LineupModel::load(const OpenedFor& game, QString* refusalTitle, QString* refusal) {
     for_ = game;
     problems_.clear();
+    setupRows_.clear();
     players_.clear();
     current_ = 0;
     framed_ = 0;
@@ -122,14 +124,23 @@ void LineupModel::readPlayers() {
                            order + QStringLiteral(", PlayerNo"),
                        {for_.TeamNo});
     qint16 highest = 0;
+    StoredRows leftOut;
     while (q.next()) {
         LineupPlayer p;
-        p.PlayerNo = NullToInt(q.value(0));
-        if (p.PlayerNo <= 0) continue;
         p.DisplayName = Makename(q.value(1), q.value(2).toString(), q.value(3).toString());
+        const std::optional<qint16> no = StoredInt16(q.value(0));
+        if (!no || *no <= 0) {
+            // 0 and below mark no player; anything but a whole number is a bad row.
+            if (!no)
+                leftOut.leaveOut(QStringLiteral("Player"), QStringLiteral("PlayerNo"), q.value(0),
+                                 p.DisplayName);
+            continue;
+        }
+        p.PlayerNo = *no;
         highest = std::max(highest, p.PlayerNo);
         players_.push_back(p);
     }
+    problems_ << leftOut.leftOut();
     for (auto& v : place_) v.assign(size_t(highest) + 1, LineupPlacement());
     avail_.assign(size_t(for_.Team.Periods) + 1, std::vector<qint16>(size_t(highest) + 1, 1));
 
@@ -147,7 +158,9 @@ void LineupModel::readPlayers() {
                            {for_.TeamNo, for_.GameNo});
         QSet<qint16> seen;
         while (c.next()) {
-            const qint16 no = NullToInt(c.value(0));
+            const std::optional<qint16> stored = StoredInt16(c.value(0), 1);
+            if (!stored) continue;  // no listed player's row
+            const qint16 no = *stored;
             if (seen.contains(no)) continue;
             seen.insert(no);
             for (auto& p : players_)
@@ -176,7 +189,9 @@ void LineupModel::readEarlierGames() {
     QSet<qint16> found;
     bool badEarlier = false;
     while (q.next()) {
-        const qint16 no = NullToInt(q.value(0));
+        const std::optional<qint16> stored = StoredInt16(q.value(0), 1);
+        if (!stored) continue;  // no listed player's row
+        const qint16 no = *stored;
         const auto it = index.find(no);
         if (it == index.end()) continue;  // a player no longer on the team
         LineupPlayer& p = players_[size_t(*it)];
@@ -208,34 +223,39 @@ void LineupModel::readEarlierGames() {
 }
 
 void LineupModel::readPlacements() {
-    QSqlQuery q =
-        Exec(QStringLiteral("SELECT PlayerNo, QtrNo, PlaceNo, XPos, YPos FROM GameSetup "
-                            "WHERE TeamNo = ? AND GameNo = ? ORDER BY QtrNo, PlaceNo, rowid"),
-             {for_.TeamNo, for_.GameNo});
+    QSqlQuery q = Exec(QStringLiteral("SELECT PlayerNo, QtrNo, PlaceNo, XPos, YPos, rowid FROM "
+                                      "GameSetup WHERE TeamNo = ? AND GameNo = ? "
+                                      "ORDER BY QtrNo, PlaceNo, rowid"),
+                       {for_.TeamNo, for_.GameNo});
     int unknown = 0;
     while (q.next()) {
-        const qint64 no = q.value(0).toLongLong();
-        const qint64 period = q.value(1).toLongLong();
-        const qint64 placeNo = q.value(2).toLongLong();
-        const LineupPlayer* p = no > 0 && no <= 32767 ? player(qint16(no)) : nullptr;
+        const std::optional<qint16> no = StoredInt16(q.value(0), 1);
+        const LineupPlayer* p = no ? player(*no) : nullptr;
         if (!p) {
             ++unknown;
             continue;
         }
-        if (period < 1 || period > lineup::Periods || placeNo < 1 || placeNo > lineup::Icons ||
-            playerAt(int(period), int(placeNo)) != 0 || isPlaced(int(period), p->PlayerNo)) {
+        // A place is read only from whole numbers in range; any other row,
+        // or a second one claiming a place already taken, is left out and
+        // stays stored.
+        const std::optional<int> period = StoredWholeNumber(q.value(1), 1, lineup::Periods);
+        const std::optional<int> placeNo = StoredWholeNumber(q.value(2), 1, lineup::Icons);
+        const std::optional<qint16> x = StoredInt16(q.value(3));
+        const std::optional<qint16> y = StoredInt16(q.value(4));
+        if (!period || !placeNo || !x || !y || playerAt(*period, *placeNo) != 0 ||
+            isPlaced(*period, p->PlayerNo)) {
             problems_ << QStringLiteral(
                              "%1: a stored place (period %2, place %3) is not one the "
-                             "field has; it was left out.")
-                             .arg(p->DisplayName)
-                             .arg(period)
-                             .arg(placeNo);
+                             "field has; it was left out and is kept as stored.")
+                             .arg(p->DisplayName, StoredValueText(q.value(1)),
+                                  StoredValueText(q.value(2)));
             continue;
         }
-        LineupPlacement& r = at(int(period), p->PlayerNo);
-        r.PlaceNo = qint16(placeNo);
-        r.XPos = NullToInt(q.value(3));
-        r.YPos = NullToInt(q.value(4));
+        LineupPlacement& r = at(*period, p->PlayerNo);
+        r.PlaceNo = qint16(*placeNo);
+        r.XPos = *x;
+        r.YPos = *y;
+        setupRows_ << q.value(5).toLongLong();
     }
     if (unknown > 0)
         problems_ << QStringLiteral(
@@ -464,19 +484,19 @@ QString LineupModel::playTimeHistory(qint16 playerNo) const {
 
 void LineupModel::save() {
     Transaction tx;
-    // Only the rows of the listed players are replaced: rows of players who
-    // have left the team stay as they were.
-    Exec(QStringLiteral("DELETE FROM GameSetup WHERE TeamNo = ? AND GameNo = ? AND PlayerNo IN "
-                        "(SELECT PlayerNo FROM Player WHERE TeamNo = ?)"),
-         {for_.TeamNo, for_.GameNo, for_.TeamNo});
+    // Only the rows the model read are replaced: rows of players who have
+    // left the team, and rows left out while loading, stay as they were.
+    DeleteTakenRows(QStringLiteral("GameSetup"), setupRows_);
+    QList<qint64> written;
     for (int q = 1; q <= lineup::Periods; ++q) {
         for (const auto& p : players_) {
             const LineupPlacement& r = placement(q, p.PlayerNo);
             if (r.PlaceNo <= 0) continue;
-            ExecCached(
+            QSqlQuery& ins = ExecCached(
                 QStringLiteral("INSERT INTO GameSetup (TeamNo, GameNo, PlayerNo, QtrNo, PlaceNo, "
                                "XPos, YPos) VALUES (?, ?, ?, ?, ?, ?, ?)"),
                 {for_.TeamNo, for_.GameNo, p.PlayerNo, q, r.PlaceNo, r.XPos, r.YPos});
+            written << ins.lastInsertId().toLongLong();
         }
     }
     for (const auto& p : players_) {
@@ -498,6 +518,7 @@ void LineupModel::save() {
             {for_.TeamNo, for_.GameNo, p.PlayerNo, opponent_, played, availText});
     }
     tx.commit();
+    setupRows_ = written;
     dirty_ = false;
 }
 

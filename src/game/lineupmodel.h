@@ -87,7 +87,9 @@ public:
     bool load(const OpenedFor& game, QString* refusalTitle, QString* refusal);
 
     // Writes the placements and each listed player's periods played and
-    // availability, all or nothing; the model is clean afterwards. Throws.
+    // availability, all or nothing; the model is clean afterwards. Only the
+    // placement rows the model read are replaced: rows left out while
+    // loading stay as they are. Throws.
     void save();
     // Removes the game's placements and statistics rows, all or nothing;
     // the model is left as it is. Throws.
@@ -173,6 +175,9 @@ private:
     // [period 1..Periods][PlayerNo]: 1 available, 0 not.
     std::vector<std::vector<qint16>> avail_;
     QStringList problems_;
+    // The rowids of the GameSetup rows the model holds: the rows a save
+    // replaces. Rows left out while loading stay stored as they are.
+    QList<qint64> setupRows_;
     int current_ = 0;
     qint16 framed_ = 0;
     bool fieldFrame_ = false;

@@ -81,8 +81,9 @@ LineupWindow* LineupWindow::Open(const OpenedFor& game, QWidget* parent) {
                MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Game Lineup"), w);
     }
     // Opening saves at once: every listed player gets his statistics row.
-    // A read-only database is only looked at.
-    if (!IsReadOnly()) w->GameSave_Click();
+    // A read-only database is only looked at, and a line-up whose stored
+    // rows could not all be shown is saved only when the coach saves it.
+    if (!IsReadOnly() && w->model_.problems().isEmpty()) w->GameSave_Click();
     return w;
 }
 

@@ -29,6 +29,7 @@
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
+#include "foundation/storedrows.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "practice/agendaprint.h"
@@ -237,6 +238,9 @@ bool PlannerWindow::loadRequest(const PracticeRequest& request) {
                                                          ? QStringLiteral("a team meeting")
                                                          : QStringLiteral("a training")),
                    MsgIcon::Warning, MsgButtons::Ok, kCaption, this);
+        if (!session_.LeftOutRows.isEmpty())
+            MsgBox(LeftOutRowsMessage(session_.LeftOutRows), MsgIcon::Warning, MsgButtons::Ok,
+                   kCaption, this);
     });
     IsLoading = false;
     return loaded;

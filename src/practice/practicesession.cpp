@@ -10,6 +10,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/storedrows.h"
 #include "foundation/timeofday.h"
 
 namespace corvane {
@@ -197,13 +198,19 @@ void FillPracticeDrills(PracticeSession& s, QSqlDatabase db) {
             Exec(QStringLiteral("SELECT RowNo, DrillID, Coach, AgendaItem, AgendaNotes, TeamSplit "
                                 "FROM PracticeDrill WHERE PracticeID = ? ORDER BY RowNo, rowid"),
                  {s.PracticeID}, db);
+        StoredRows leftOut;
         while (q.next()) {
-            const qint64 r = q.value(0).toLongLong();
-            if (r < 1 || r > 32767) continue;  // no grid row holds it
-            stored.append({static_cast<int>(r), static_cast<qint32>(q.value(1).toLongLong()),
-                           q.value(2).toString(), q.value(3).toString(), q.value(4).toString(),
+            const std::optional<int> r = StoredAgendaRowNo(q.value(0));
+            if (!r) {  // no grid row holds it
+                leftOut.leaveOut(QStringLiteral("PracticeDrill"), QStringLiteral("RowNo"),
+                                 q.value(0));
+                continue;
+            }
+            stored.append({*r, static_cast<qint32>(q.value(1).toLongLong()), q.value(2).toString(),
+                           q.value(3).toString(), q.value(4).toString(),
                            q.value(5).toLongLong() != 0});
         }
+        s.LeftOutRows = leftOut.leftOut();
     }
     for (const Stored& st : stored) {
         while (s.Rows.size() < st.rowNo) s.Rows.append(AgendaRow{});
@@ -235,6 +242,10 @@ void FillPracticeDrills(PracticeSession& s, QSqlDatabase db) {
             m.finish();
         }
     }
+}
+
+std::optional<int> StoredAgendaRowNo(const QVariant& stored) {
+    return StoredWholeNumber(stored, 1, 32767);
 }
 
 void SetPracticeTime(PracticeSession& s) {

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <optional>
 
@@ -66,6 +67,10 @@ struct PracticeSession {
     QString BadTeamMeeting;
     // Never empty once laid out: at least one row.
     QList<AgendaRow> Rows{AgendaRow{}};
+    // The stored agenda rows left out when the rows were read (a RowNo that
+    // is no whole number from 1 to 32767), one line each; they stay stored
+    // and a save does not touch them.
+    QStringList LeftOutRows;
 
     // "T" + team + "P" + PracticeID; empty for a session never saved.
     QString practiceKey() const;
@@ -115,6 +120,8 @@ void ClearPracticeList(PracticeSession& s);
 // Replaces the rows by the stored agenda of s.PracticeID (nothing when never
 // saved), each at its RowNo; drill texts from the book. Does not write times.
 void FillPracticeDrills(PracticeSession& s, QSqlDatabase db = DbConnection());
+// A stored RowNo as the agenda row it names: a whole number from 1 to 32767.
+std::optional<int> StoredAgendaRowNo(const QVariant& stored);
 // Writes the time rows from the header: floor(minutes / segment) segments,
 // a row marked TeamSplit under a row with a time taking that time and no
 // segment; rows after the last segment get no time and lose the mark. Adds

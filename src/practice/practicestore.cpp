@@ -6,6 +6,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/storedrows.h"
 #include "practice/practicesession.h"
 
 namespace corvane {
@@ -33,6 +34,30 @@ void deleteAgendaRows(qint16 teamNo, qint32 practiceId, QSqlDatabase db) {
     Exec(QStringLiteral("DELETE FROM TeachingMoment WHERE PracticeID = ? AND NOT EXISTS "
                         "(SELECT 1 FROM Practice WHERE PracticeID = ? AND TeamNo <> ?)"),
          {practiceId, practiceId, teamNo}, db);
+}
+
+// What a save replaces: the session's agenda rows and teaching moments whose
+// RowNo names an agenda row. A row whose RowNo is no whole number in range
+// was never shown and stays stored as it is.
+void deleteShownAgendaRows(qint16 teamNo, qint32 practiceId, QSqlDatabase db) {
+    QList<qint64> drills, moments;
+    {
+        QSqlQuery q = Exec(QStringLiteral("SELECT rowid, RowNo FROM PracticeDrill WHERE "
+                                          "TeamNo = ? AND PracticeID = ?"),
+                           {teamNo, practiceId}, db);
+        while (q.next())
+            if (StoredAgendaRowNo(q.value(1))) drills << q.value(0).toLongLong();
+    }
+    {
+        QSqlQuery q = Exec(QStringLiteral("SELECT rowid, RowNo FROM TeachingMoment WHERE "
+                                          "PracticeID = ? AND NOT EXISTS (SELECT 1 FROM Practice "
+                                          "WHERE PracticeID = ? AND TeamNo <> ?)"),
+                           {practiceId, practiceId, teamNo}, db);
+        while (q.next())
+            if (StoredAgendaRowNo(q.value(1))) moments << q.value(0).toLongLong();
+    }
+    DeleteTakenRows(QStringLiteral("PracticeDrill"), drills, db);
+    DeleteTakenRows(QStringLiteral("TeachingMoment"), moments, db);
 }
 
 // A text to store: the empty text for an empty cell, never a missing value
@@ -75,7 +100,7 @@ void SavePracticeSession(PracticeSession& s, QSqlDatabase db) {
              QVariantList{s.TeamNo} + header, db);
         id = lastInsertId(db);
     }
-    deleteAgendaRows(s.TeamNo, id, db);
+    deleteShownAgendaRows(s.TeamNo, id, db);
 
     for (int i = 1; i <= s.Rows.size(); ++i) {
         const AgendaRow& r = s.Rows[i - 1];

@@ -7,6 +7,7 @@
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
+#include "foundation/storedrows.h"
 #include "foundation/trace.h"
 #include "foundation/treekeys.h"
 #include "game/gamefuncs.h"
@@ -15,18 +16,17 @@
 
 namespace corvane {
 
-QList<TournamentRow> ReadTournamentRows(qint16 teamNo, qint16 tournamentNo) {
+QList<TournamentRow> ReadTournamentRows(qint16 teamNo, qint16 tournamentNo, QList<qint64>* rowids) {
     QList<TournamentRow> rows;
-    QSqlQuery& q = ExecCached(QStringLiteral("SELECT Round, Time, Opp1, Opp1No, Opp2, Opp2No "
-                                             "FROM Tournament WHERE TeamNo = ? AND "
+    QSqlQuery& q = ExecCached(QStringLiteral("SELECT Round, Time, Opp1, Opp1No, Opp2, Opp2No, "
+                                             "rowid FROM Tournament WHERE TeamNo = ? AND "
                                              "TournamentNo = ? ORDER BY rowid"),
                               {teamNo, tournamentNo});
     while (q.next()) {
         TournamentRow r;
         // A stored Round that is no whole number names no game.
-        bool ok = false;
-        const qlonglong round = q.value(0).toLongLong(&ok);
-        r.Round = ok && round > 0 && round < 100000 ? int(round) : -1;
+        r.Round = StoredWholeNumber(q.value(0), 1, 99999).value_or(-1);
+        if (rowids) *rowids << q.value(6).toLongLong();
         r.Time = NullToText(q.value(1));
         r.Opp1 = NullToText(q.value(2));
         r.Opp1No = NullToText(q.value(3));
@@ -120,8 +120,17 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
     }
     GameRemoval removal(on.TeamNo, lost);
     Transaction tx;
-    Exec(QStringLiteral("DELETE FROM Tournament WHERE TeamNo = ? AND TournamentNo = ?"),
-         {on.TeamNo, on.TournamentNo});
+    {
+        // The stored games the bracket was loaded from are replaced; a game
+        // that had no place in it stays stored as it is.
+        QList<qint64> rowids;
+        const QList<TournamentRow> stored = ReadTournamentRows(on.TeamNo, on.TournamentNo, &rowids);
+        Bracket loaded(b.Rounds());
+        QList<qint64> taken;
+        for (qsizetype i = 0; i < stored.size(); ++i)
+            if (loaded.ApplyRow(stored[i])) taken << rowids[i];
+        DeleteTakenRows(QStringLiteral("Tournament"), taken);
+    }
     ClearSchedule(on);
     removal.deleteRows();
     for (const TournamentRow& r : rows)

@@ -12,8 +12,11 @@
 
 namespace corvane {
 
-// The stored rows of (teamNo, tournamentNo) in stored order.
-QList<TournamentRow> ReadTournamentRows(qint16 teamNo, qint16 tournamentNo);
+// The stored rows of (teamNo, tournamentNo) in stored order; a Round that is
+// no whole number from 1 to 99999 reads as -1 (no game). With `rowids`, each
+// row's rowid, in the same order.
+QList<TournamentRow> ReadTournamentRows(qint16 teamNo, qint16 tournamentNo,
+                                        QList<qint64>* rowids = nullptr);
 
 // Puts the stored rows of on's tournament into b, a bracket of
 // on.TournamentRounds rounds. A row that cannot be placed (its Round names
@@ -34,15 +37,16 @@ struct BracketSaveResult {
     bool Cancelled = false;
 };
 
-// Writes b as on's tournament, all or nothing in one transaction: every
-// Tournament row of the tournament deleted and one written per game (save
-// order), the tournament's block of Schedule rows cleared and the own
-// team's games added (ClearSchedule, AddToSchedule). Then, once committed,
-// the slots of every bye hidden and the round nodes named (CheckTourney).
-// Refuses (CvError, nothing written) a tournament number below 1 or above
-// 32, a bracket of no rounds (or more than 4), and a text longer than its
-// column. A game of the schedule's block that the bracket no longer puts
-// there and that has statistics, a line-up or notes is named in a question
+// Writes b as on's tournament, all or nothing in one transaction: the
+// Tournament rows that LoadBracket places deleted (a row it cannot place
+// stays stored) and one written per game (save order), the tournament's
+// block of Schedule rows cleared and the own team's games added
+// (ClearSchedule, AddToSchedule). Then, once committed, the slots of every
+// bye hidden and the round nodes named (CheckTourney). Refuses (CvError,
+// nothing written) a tournament number below 1 or above 32, a bracket of no
+// rounds (or more than 4), and a text longer than its column. A game of the
+// schedule's block that the bracket no longer puts there and that has
+// statistics, a line-up or notes is named in a question
 // ("Save Bracket"): Yes removes it with all it holds in the same
 // transaction; No writes nothing (Cancelled).
 BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on);

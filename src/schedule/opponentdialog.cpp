@@ -12,6 +12,7 @@
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/schema.h"
+#include "foundation/storedrows.h"
 #include "foundation/trace.h"
 
 namespace corvane {
@@ -127,8 +128,11 @@ OpponentDialog::OpponentDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
 void OpponentDialog::Form_Load() {
     Traced(QStringLiteral("Form_Load"), QString(), [&] {
         changed_ = false;
-        entries_ = LoadOpponentEntries(teamNo_);
+        StoredRows stored;
+        entries_ = LoadOpponentEntries(teamNo_, &stored);
         ResetOppList();
+        loaded_ = true;
+        ReportLeftOutRows(stored, windowTitle(), parentWidget());
     });
 }
 
@@ -223,7 +227,7 @@ void OpponentDialog::AddMod_Click() {
 
 void OpponentDialog::OKButton_Click() {
     Traced(QStringLiteral("OKButton_Click"), QString(), [&] {
-        SaveOpponentEntries(teamNo_, entries_);
+        if (loaded_) SaveOpponentEntries(teamNo_, entries_);
         accept();
     });
 }

@@ -47,6 +47,9 @@ private:
     void clearBoxes();
     qint16 teamNo_;
     QList<OpponentEntry> entries_;
+    // Whether the list was read; one that could not be read is never saved
+    // over the stored one.
+    bool loaded_ = false;
     int chosen_ = -1;  // the Tag of AddMod: the entry chosen, -1 for none
     bool changed_ = false;
     bool loadingEntry_ = false;

@@ -5,19 +5,29 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/storedrows.h"
 
 namespace corvane {
 
-QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo) {
+QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo, StoredRows* stored) {
     QList<OpponentEntry> out;
-    QSqlQuery q = Exec(QStringLiteral("SELECT OpponentNo, OpponentName, OpponentCoach, "
-                                      "OpponentCoachPhone, OpponentColor, IsUs FROM Opponent "
-                                      "WHERE TeamNo = ? ORDER BY OpponentNo, ") +
-                           NameOrder(QStringLiteral("OpponentName")),
-                       {teamNo});
+    QSqlQuery q =
+        Exec(QStringLiteral("SELECT OpponentNo, OpponentName, OpponentCoach, "
+                            "OpponentCoachPhone, OpponentColor, IsUs, rowid FROM Opponent "
+                            "WHERE TeamNo = ? ORDER BY OpponentNo, ") +
+                 NameOrder(QStringLiteral("OpponentName")),
+             {teamNo});
     while (q.next()) {
+        const std::optional<qint16> number = StoredInt16(q.value(0));
+        if (!number) {
+            if (stored)
+                stored->leaveOut(QStringLiteral("Opponent"), QStringLiteral("OpponentNo"),
+                                 q.value(0), q.value(1).toString());
+            continue;
+        }
+        if (stored) stored->take(q.value(6).toLongLong());
         OpponentEntry e;
-        e.Number = NullToInt(q.value(0));
+        e.Number = *number;
         e.Name = q.value(1).toString();
         if (q.value(5).toLongLong() != 0) e.Name.prepend(OpponentUsMark);
         e.Coach = q.value(2).toString();
@@ -30,7 +40,10 @@ QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo) {
 
 void SaveOpponentEntries(qint16 teamNo, const QList<OpponentEntry>& entries) {
     Transaction t;
-    Exec(QStringLiteral("DELETE FROM Opponent WHERE TeamNo = ?"), {teamNo});
+    // The rows the list was read from are replaced; a row it leaves out stays.
+    StoredRows read;
+    LoadOpponentEntries(teamNo, &read);
+    DeleteTakenRows(QStringLiteral("Opponent"), read.taken());
     for (const OpponentEntry& e : entries) {
         const bool us = e.isUs();
         const QString name = us ? e.Name.mid(1) : e.Name;

@@ -8,6 +8,8 @@
 
 namespace corvane {
 
+class StoredRows;
+
 // OpponentUsMark: put before the own team's name in the opponent lists.
 inline constexpr QChar OpponentUsMark = QLatin1Char('*');
 
@@ -22,11 +24,14 @@ struct OpponentEntry {
     bool operator==(const OpponentEntry&) const = default;
 };
 
-// The team's opponents by number (equal numbers by name).
-QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo);
-// Replaces every Opponent row of the team by the entries, in list order, in
-// one transaction: on a failure the old rows stay. A name's mark becomes
-// IsUs and is not stored.
+// The team's opponents by number (equal numbers by name). A row whose
+// OpponentNo is no whole 16-bit number is left out and, with `stored`,
+// named there; the rows read are listed there too.
+QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo, StoredRows* stored = nullptr);
+// Replaces the team's Opponent rows that LoadOpponentEntries reads by the
+// entries, in list order, in one transaction: on a failure the old rows
+// stay. Rows it leaves out stay as they are. A name's mark becomes IsUs and
+// is not stored.
 void SaveOpponentEntries(qint16 teamNo, const QList<OpponentEntry>& entries);
 
 // The list line: "4 - *Hawks  (Pat Coach)".

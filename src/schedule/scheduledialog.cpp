@@ -18,6 +18,7 @@
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/schema.h"
+#include "foundation/storedrows.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "schedule/clock.h"
@@ -142,7 +143,8 @@ ScheduleDialog::ScheduleDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
 void ScheduleDialog::Form_Load() {
     Traced(QStringLiteral("Form_Load"), QString(), [&] {
         changed_ = false;
-        opponents_ = LoadScheduleOpponents(teamNo_);
+        StoredRows stored;
+        opponents_ = LoadScheduleOpponents(teamNo_, &stored);
         {
             const QSignalBlocker quiet(txtOppNo);
             for (const ScheduleOpponent& o : opponents_)
@@ -150,9 +152,10 @@ void ScheduleDialog::Form_Load() {
             txtOppNo->setCurrentIndex(-1);
             txtOppNo->setEditText(QString());
         }
-        slotList_ = LoadScheduleSlots(teamNo_, ReadNumberOfGames(teamNo_));
+        slotList_ = LoadScheduleSlots(teamNo_, ReadNumberOfGames(teamNo_), &stored);
         ResetSchedList();
         resetEditArea();
+        ReportLeftOutRows(stored, windowTitle(), parentWidget());
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/storedrows.h"
 #include "foundation/timeofday.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gameday.h"
@@ -11,15 +12,22 @@
 
 namespace corvane {
 
-QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo) {
+QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo, StoredRows* stored) {
     QList<ScheduleOpponent> out;
     QSqlQuery q = Exec(QStringLiteral("SELECT OpponentNo, OpponentName, OpponentCoach FROM "
                                       "Opponent WHERE TeamNo = ? ORDER BY OpponentNo, ") +
                            NameOrder(QStringLiteral("OpponentName")),
                        {teamNo});
-    while (q.next())
-        out << ScheduleOpponent{NullToInt(q.value(0)), q.value(1).toString(),
-                                q.value(2).toString()};
+    while (q.next()) {
+        const std::optional<qint16> number = StoredInt16(q.value(0));
+        if (!number) {
+            if (stored)
+                stored->leaveOut(QStringLiteral("Opponent"), QStringLiteral("OpponentNo"),
+                                 q.value(0), q.value(1).toString());
+            continue;
+        }
+        out << ScheduleOpponent{*number, q.value(1).toString(), q.value(2).toString()};
+    }
     return out;
 }
 
@@ -39,23 +47,37 @@ qint16 ReadNumberOfGames(qint16 teamNo) {
     return games ? *games : HighestRegularGame(teamNo);
 }
 
-QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames) {
+QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames, StoredRows* stored) {
     QList<ScheduleSlot> games;
     QSqlQuery q = Exec(QStringLiteral("SELECT GameNo, OpponentNo, GameDate, GameTime, FieldName, "
-                                      "RescheduleDate, RescheduleTime FROM Schedule WHERE "
+                                      "RescheduleDate, RescheduleTime, rowid FROM Schedule WHERE "
                                       "TeamNo = ? AND GameNo >= 1 AND GameNo <= ? "
                                       "ORDER BY GameNo, rowid"),
                        {teamNo, MaxRegularGameNo});
     int count = qBound(0, int(numberOfGames), MaxRegularGameNo);
     while (q.next()) {
+        const std::optional<qint16> gameNo = StoredInt16(q.value(0), 1, MaxRegularGameNo);
+        const std::optional<qint16> opponentNo = StoredInt16(q.value(1));
+        if (!gameNo || !opponentNo) {
+            if (stored) {
+                if (!gameNo)
+                    stored->leaveOut(QStringLiteral("Schedule"), QStringLiteral("GameNo"),
+                                     q.value(0));
+                else
+                    stored->leaveOut(QStringLiteral("Schedule"), QStringLiteral("OpponentNo"),
+                                     q.value(1), QStringLiteral("game %1").arg(*gameNo));
+            }
+            continue;
+        }
         ScheduleSlot s;
-        s.GameNo = NullToInt(q.value(0));
-        s.OpponentNo = NullToInt(q.value(1));
+        s.GameNo = *gameNo;
+        s.OpponentNo = *opponentNo;
         const GameDay day = PlayedOn(q.value(2), q.value(3), q.value(5), q.value(6));
         s.GameDate = day.Date;
         s.GameTime = day.Time;
         s.Rescheduled = day.Rescheduled;
         s.FieldName = q.value(4).toString();
+        s.RowId = q.value(7).toLongLong();
         games << s;
         count = std::max(count, int(s.GameNo));
     }
@@ -76,13 +98,16 @@ void SaveScheduleSlots(qint16 teamNo, const QList<ScheduleSlot>& slotList) {
         const QString dayColumns = s.Rescheduled
                                        ? QStringLiteral("RescheduleDate = ?, RescheduleTime = ?")
                                        : QStringLiteral("GameDate = ?, GameTime = ?");
-        QSqlQuery u =
+        // Only the row the slot shows is written: a row left out while
+        // loading is never reached, even when it claims the same game.
+        const bool updated =
+            s.RowId != 0 &&
             Exec(QStringLiteral("UPDATE Schedule SET OpponentNo = ?, %1, FieldName = ? WHERE "
-                                "rowid = (SELECT rowid FROM Schedule WHERE TeamNo = ? AND "
-                                "GameNo = ? ORDER BY rowid LIMIT 1)")
+                                "rowid = ? AND TeamNo = ? AND GameNo = ?")
                      .arg(dayColumns),
-                 {s.OpponentNo, s.GameDate, timeText, s.FieldName, teamNo, s.GameNo});
-        if (u.numRowsAffected() == 0)
+                 {s.OpponentNo, s.GameDate, timeText, s.FieldName, s.RowId, teamNo, s.GameNo})
+                    .numRowsAffected() > 0;
+        if (!updated)
             Exec(QStringLiteral("INSERT INTO Schedule (TeamNo, GameNo, OpponentNo, GameDate, "
                                 "GameTime, FieldName) VALUES (?, ?, ?, ?, ?, ?)"),
                  {teamNo, s.GameNo, s.OpponentNo, s.GameDate, timeText, s.FieldName});

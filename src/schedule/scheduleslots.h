@@ -9,6 +9,8 @@
 
 namespace corvane {
 
+class StoredRows;
+
 struct ScheduleSlot {
     qint16 GameNo = 0;  // 0: the slot holds no game
     qint16 OpponentNo = 0;
@@ -19,6 +21,8 @@ struct ScheduleSlot {
     // The game was rescheduled: its day and time are its RescheduleDate and
     // RescheduleTime, and the editor changes those.
     bool Rescheduled = false;
+    // The stored row the slot was read from; 0 for a game added here.
+    qint64 RowId = 0;
     bool isFilled() const { return GameNo > 0; }
 };
 
@@ -28,8 +32,9 @@ struct ScheduleOpponent {
     QString OpponentCoach;
 };
 
-// The team's opponents by number, without the own team's mark.
-QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo);
+// The team's opponents by number, without the own team's mark. A row whose
+// OpponentNo is no whole 16-bit number is left out and named in `stored`.
+QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo, StoredRows* stored = nullptr);
 // The first opponent with that number, or nothing.
 std::optional<ScheduleOpponent> FindScheduleOpponent(const QList<ScheduleOpponent>& opponents,
                                                      qint16 opponentNo);
@@ -37,11 +42,15 @@ std::optional<ScheduleOpponent> FindScheduleOpponent(const QList<ScheduleOpponen
 // One slot per game number from 1 to the team's game count, or to its
 // highest regular game number where that is higher; slot k holds game k, or
 // is empty when the team has no game k. A filled empty slot becomes game k,
-// a number no other game of the team has.
-QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames);
+// a number no other game of the team has. A row whose GameNo is not a whole
+// number from 1 to 999, or whose OpponentNo is no whole 16-bit number, is
+// left out (named in `stored`) and never changed by the save.
+QList<ScheduleSlot> LoadScheduleSlots(qint16 teamNo, qint16 numberOfGames,
+                                      StoredRows* stored = nullptr);
 
-// Writes every filled slot's game in one transaction: an existing row keeps
-// its Result, a new one gets it and the reschedule fields empty; the day and
+// Writes every filled slot's game in one transaction: the row it was read
+// from is updated and keeps its Result; a game added here (or whose row has
+// gone) gets a new row with the reschedule fields empty; the day and
 // time go to RescheduleDate and RescheduleTime for a rescheduled game
 // (GameDate and GameTime keep the ones it was entered with), else to
 // GameDate and GameTime; the time is written "02:05 PM". No other row

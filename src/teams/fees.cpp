@@ -3,11 +3,12 @@
 #include <QSqlQuery>
 
 #include "foundation/dataaccess.h"
+#include "foundation/storedrows.h"
 #include "teams/money.h"
 
 namespace corvane {
 
-QList<FeeRow> LoadFeeRows(qint16 teamNo) {
+QList<FeeRow> LoadFeeRows(qint16 teamNo, StoredRows* stored) {
     QList<FeeRow> rows;
     QSqlQuery q =
         Exec(QStringLiteral("SELECT [PlayerNo], [PlayerLastName], [PlayerFirstName], [AmountPaid] "
@@ -17,10 +18,16 @@ QList<FeeRow> LoadFeeRows(qint16 teamNo) {
                       NameOrder(QStringLiteral("[PlayerFirstName]"))),
              {teamNo});
     while (q.next()) {
+        const QString name = q.value(1).toString() + QStringLiteral(", ") + q.value(2).toString();
+        const std::optional<qint16> playerNo = StoredInt16(q.value(0), 1);
+        if (!playerNo) {
+            if (stored)
+                stored->leaveOut(QStringLiteral("Player"), QStringLiteral("PlayerNo"), q.value(0),
+                                 name);
+            continue;
+        }
         const float paid = q.value(3).isNull() ? 0.0f : q.value(3).toFloat();
-        rows.append({ToInt16(q.value(0).toDouble()),
-                     q.value(1).toString() + QStringLiteral(", ") + q.value(2).toString(),
-                     FormatCurrency(paid > 0 ? paid : 0.0)});
+        rows.append({*playerNo, name, FormatCurrency(paid > 0 ? paid : 0.0)});
     }
     if (rows.isEmpty()) rows.append(FeeRow{});
     return rows;

@@ -6,6 +6,8 @@
 
 namespace corvane {
 
+class StoredRows;
+
 struct FeeRow {
     qint16 playerNo = 0;  // 0 for the empty row of a team without players
     QString name;         // "Last, First"
@@ -15,7 +17,9 @@ struct FeeRow {
 // The team's players by last name, each with what he has paid; nothing paid
 // (0, negative or missing) shows as zero in the currency format. A team
 // without players gives one empty row.
-QList<FeeRow> LoadFeeRows(qint16 teamNo);
+// A player whose PlayerNo is not a whole number from 1 to 32767 is left out
+// (named in `stored`); the save never reaches his row.
+QList<FeeRow> LoadFeeRows(qint16 teamNo, StoredRows* stored = nullptr);
 // The team fee; 0 when none is stored.
 double TeamFee(qint16 teamNo);
 

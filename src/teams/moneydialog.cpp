@@ -11,6 +11,7 @@
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/state.h"
+#include "foundation/storedrows.h"
 #include "foundation/trace.h"
 #include "teams/fees.h"
 #include "teams/money.h"
@@ -80,7 +81,8 @@ MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent)
 
 void MoneyDialog::Form_Load() {
     Traced("Form_Load", QString(), [&] {
-        const QList<FeeRow> rows = LoadFeeRows(teamNo_);
+        StoredRows stored;
+        const QList<FeeRow> rows = LoadFeeRows(teamNo_, &stored);
         MoneyList->setRowCount(rows.size());
         for (int k = 0; k < rows.size(); ++k) {
             auto* name = new QTableWidgetItem(rows[k].name);
@@ -101,6 +103,7 @@ void MoneyDialog::Form_Load() {
             FormatCurrency(CurrencyValue(lblTotal->text()) - CurrencyValue(lblTeamFee->text())));
         lblPlayerFee->setText(
             FormatCurrency(CurrencyValue(lblTeamFee->text()) / MoneyList->rowCount()));
+        ReportLeftOutRows(stored, windowTitle(), parentWidget());
     });
     loadedTexts_ = amountTexts();
 }

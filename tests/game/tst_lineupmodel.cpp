@@ -356,8 +356,9 @@ private slots:
         QCOMPARE(m.problems().size(), 5);
         QVERIFY(m.problems().join("\n").contains("no longer on the team"));
         m.save();
-        // The deleted player's rows are kept; the bad place is gone.
-        QCOMPARE(setupRows(1, 3), QStringList({"1:5#1@302,145", "1:99#2@302,145"}));
+        // The deleted player's rows and the bad place are kept as stored.
+        QCOMPARE(setupRows(1, 3),
+                 QStringList({"1:4#12@302,145", "1:5#1@302,145", "1:99#2@302,145"}));
         QVERIFY(statRows(1, 3).contains("99:1/1;1;1;1/2"));
     }
 

@@ -977,12 +977,15 @@ private slots:
         QCOMPARE(b.Slot(101).Caption, QString());
         QCOMPARE(b.Game(101).Tag, QString(";;"));
         QCOMPARE(b.Slot(102).Caption, QString("Rovers"));
-        // So the next save keeps them.
+        // So the next save keeps them; the rows that have no place stay
+        // stored as they are.
         QVERIFY(SaveTourney(b, teamOne(2, 2)));
         const QList<TournamentRow> rows = ReadTournamentRows(1, 2);
-        QCOMPARE(rows.size(), 3);
-        QCOMPARE(rows[0].Opp1, QString("*Hawks"));
-        QCOMPARE(rows[1], (TournamentRow{3, "Saturday", "Bears", "4", "Rovers", "7"}));
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows[0], (TournamentRow{117, ";;", "Ghost", "9", "Rovers", "7"}));
+        QCOMPARE(rows[1], (TournamentRow{201, ";;", "Later", "4", "Rovers", "7"}));
+        QCOMPARE(rows[2].Opp1, QString("*Hawks"));
+        QCOMPARE(rows[3], (TournamentRow{3, "Saturday", "Bears", "4", "Rovers", "7"}));
     }
 
     // A bracket of one round says so in the singular.

@@ -53,16 +53,6 @@ QString indexText(const QVariant& v) {
 
 }  // namespace
 
-std::optional<qint16> StoredWholeNumber(const QVariant& stored, int least, int most) {
-    if (!stored.isValid() || stored.isNull()) return std::nullopt;
-    bool ok = false;
-    const double d = stored.metaType().id() == QMetaType::QString
-                         ? stored.toString().trimmed().toDouble(&ok)
-                         : stored.toDouble(&ok);
-    if (!ok || d != std::trunc(d) || d < least || d > most) return std::nullopt;
-    return static_cast<qint16>(d);
-}
-
 std::optional<QDate> StoredDate(const QVariant& stored) {
     const QDate d = stored.metaType().id() == QMetaType::QDateTime ? stored.toDateTime().date()
                     : stored.metaType().id() == QMetaType::QDate   ? stored.toDate()

@@ -1,6 +1,7 @@
 #pragma once
 // TeamCaption, "Hawks (U10B-Fall 2003)", is the tree's own.
 #include "foundation/treekeys.h"
+#include "foundation/storedrows.h"
 // One team record as the coach edits it, in the team editor and in the
 // new-team wizard alike: the texts and states of the controls, the text forms
 // stored in the Teams row (practice schedule, point values, sex code), the
@@ -120,9 +121,8 @@ inline constexpr int MaxPointValue = 20;
 // --- Stored settings ------------------------------------------------------
 
 // A setting as the Teams row holds it, when it can be used: a whole number
-// from least to most, or a date. Nothing for no value, a text, a fraction or
-// a number outside the range.
-std::optional<qint16> StoredWholeNumber(const QVariant& stored, int least, int most);
+// from least to most (StoredWholeNumber), or a date. Nothing for no value, a
+// text, a fraction or a number outside the range.
 std::optional<QDate> StoredDate(const QVariant& stored);
 // NumberOfGames follows the highest regular game: 0 to 999.
 inline constexpr int MaxNumberOfGames = 999;

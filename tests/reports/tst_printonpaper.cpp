@@ -110,8 +110,14 @@ int ErrorBoxes(const ScriptedPrompts& prompts) {
     return n;
 }
 
+// The CUPS tools answer in the C locale, so their words can be looked for in
+// every locale the suite runs in.
 QString RunCups(const QString& program, const QStringList& args) {
     QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("LC_ALL", "C");
+    env.insert("LANG", "C");
+    p.setProcessEnvironment(env);
     p.start(program, args);
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());

@@ -609,8 +609,9 @@ private slots:
         const QString t = AllPages(pdf);
         if (report == "schedule") {
             // The rows keep their dates, times and fields.
-            QVERIFY(t.contains(QLocale().toString(QDate(2026, 9, 5), QLocale::LongFormat)));
-            QVERIFY2(WordsOfLine(t, "5 September").mid(0, 2) == QStringList({"1", "Wanderers"}),
+            const QString day = QLocale().toString(QDate(2026, 9, 5), QLocale::LongFormat);
+            QVERIFY(t.contains(day));
+            QVERIFY2(WordsOfLine(t, day).mid(0, 2) == QStringList({"1", "Wanderers"}),
                      qPrintable(t));
         } else if (report == "handout") {
             QVERIFY2(t.contains("Mary Ann/Joe Brown"), qPrintable(t));

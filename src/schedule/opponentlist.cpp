@@ -9,6 +9,14 @@
 
 namespace corvane {
 
+std::optional<qint16> ReadOpponentNo(const QSqlQuery& q, StoredRows* stored) {
+    const std::optional<qint16> number = StoredInt16(q.value(0));
+    if (!number && stored)
+        stored->leaveOut(QStringLiteral("Opponent"), QStringLiteral("OpponentNo"), q.value(0),
+                         q.value(1).toString());
+    return number;
+}
+
 QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo, StoredRows* stored) {
     QList<OpponentEntry> out;
     QSqlQuery q =
@@ -18,13 +26,8 @@ QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo, StoredRows* stored) {
                  NameOrder(QStringLiteral("OpponentName")),
              {teamNo});
     while (q.next()) {
-        const std::optional<qint16> number = StoredInt16(q.value(0));
-        if (!number) {
-            if (stored)
-                stored->leaveOut(QStringLiteral("Opponent"), QStringLiteral("OpponentNo"),
-                                 q.value(0), q.value(1).toString());
-            continue;
-        }
+        const std::optional<qint16> number = ReadOpponentNo(q, stored);
+        if (!number) continue;
         if (stored) stored->take(q.value(6).toLongLong());
         OpponentEntry e;
         e.Number = *number;

@@ -8,6 +8,7 @@
 #include "foundation/timeofday.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gameday.h"
+#include "schedule/opponentlist.h"
 #include "teams/teamrecord.h"
 
 namespace corvane {
@@ -19,13 +20,8 @@ QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo, StoredRows* stored)
                            NameOrder(QStringLiteral("OpponentName")),
                        {teamNo});
     while (q.next()) {
-        const std::optional<qint16> number = StoredInt16(q.value(0));
-        if (!number) {
-            if (stored)
-                stored->leaveOut(QStringLiteral("Opponent"), QStringLiteral("OpponentNo"),
-                                 q.value(0), q.value(1).toString());
-            continue;
-        }
+        const std::optional<qint16> number = ReadOpponentNo(q, stored);
+        if (!number) continue;
         out << ScheduleOpponent{*number, q.value(1).toString(), q.value(2).toString()};
     }
     return out;

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include "../mainwindow/mainformtest.h"
+#include "asnobody.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
@@ -281,39 +282,11 @@ private slots:
     }
 
 private:
-    // Runs one test function of this program again as user nobody, with a
-    // home and temporary folder of nobody's own.
+    // Runs one test function of this program again as user nobody.
     void runAsNobody(const QString& function) {
-        const QString setpriv = QStandardPaths::findExecutable("setpriv");
-        if (setpriv.isEmpty()) QSKIP("setpriv is not installed");
-        for (QString p = QCoreApplication::applicationFilePath(); p != "/";
-             p = QFileInfo(p).absolutePath()) {
-            struct stat st {};
-            if (::stat(QFile::encodeName(p).constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
-                QSKIP("this test program cannot be run by another user from where it is built");
-        }
-        QTemporaryDir childHome;  // nobody's own, removed afterwards
-        QVERIFY(childHome.isValid());
-        QVERIFY(::chown(QFile::encodeName(childHome.path()).constData(), 65534, 65534) == 0);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.remove("XDG_RUNTIME_DIR");
-        env.remove("XDG_CONFIG_HOME");
-        env.remove("XDG_DATA_HOME");
-        env.remove("CORVANE_SHOTS_DIR");
-        env.insert("HOME", childHome.path());
-        env.insert("TMPDIR", childHome.path());
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.setWorkingDirectory(childHome.path());
-        child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
-                              QCoreApplication::applicationFilePath(), function});
-        QVERIFY(child.waitForFinished(120000));
-        const QString out = QString::fromUtf8(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 qPrintable(out));
-        QVERIFY2(out.contains("PASS   : TstFileGone::" + function + "()"), qPrintable(out));
+        if (const QString why = test::WhyNotAsNobody(); !why.isEmpty()) QSKIP(qPrintable(why));
+        const test::NobodyRun run = test::RunAsNobody(function);
+        QVERIFY2(run.passed("TstFileGone::" + function + "()"), qPrintable(run.output));
     }
 };
 

@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include "../mainwindow/mainformtest.h"
+#include "asnobody.h"
 #include "boxonscreen.h"
 #include "fakehost.h"
 #include "fixture.h"
@@ -189,8 +190,8 @@ private slots:
         setPrompts(&qt);
         auto back = qScopeGuard([] { setPrompts(nullptr); });
         QString grabbed;
-        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "read-only-database.png", Qt::Key_Return,
-                                &grabbed);
+        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "read-only-database.png",
+                                Qt::Key_Return, &grabbed);
         test::FakeHost host;
         host.nodeKeys = {"Team1"};
         StartupSequence seq(host);
@@ -228,15 +229,7 @@ private slots:
             startsReadOnly(path);
             return;
         }
-        const QString setpriv = QStandardPaths::findExecutable("setpriv");
-        if (setpriv.isEmpty()) QSKIP("setpriv is not installed");
-        // nobody must be able to reach and run this program
-        for (QString p = QCoreApplication::applicationFilePath(); p != "/";
-             p = QFileInfo(p).absolutePath()) {
-            struct stat st {};
-            if (::stat(QFile::encodeName(p).constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
-                QSKIP("this test program cannot be run by another user from where it is built");
-        }
+        if (const QString why = test::WhyNotAsNobody(); !why.isEmpty()) QSKIP(qPrintable(why));
         QTemporaryDir shared;  // root's, readable by all
         QVERIFY(shared.isValid());
         setMode(shared.path(), 0755);
@@ -244,30 +237,10 @@ private slots:
         makeDatabase(path);
         setMode(path, 0644);
         const QByteArray before = fingerprint(path);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("CORVANE_READONLY_DB", path);
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.remove("XDG_RUNTIME_DIR");
-        env.remove("XDG_CONFIG_HOME");
-        env.remove("XDG_DATA_HOME");
-        env.remove("CORVANE_SHOTS_DIR");
-        // nobody's own home and temporary folder, inside this test's folder
-        QTemporaryDir childHome;
-        QVERIFY(childHome.isValid());
-        QVERIFY(::chown(QFile::encodeName(childHome.path()).constData(), 65534, 65534) == 0);
-        env.insert("HOME", childHome.path());
-        env.insert("TMPDIR", childHome.path());
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.setWorkingDirectory(childHome.path());
-        child.start(setpriv, {"--reuid=65534", "--regid=65534", "--clear-groups", "--",
-                              QCoreApplication::applicationFilePath(), "anotherUsersDatabase"});
-        QVERIFY(child.waitForFinished(120000));
-        const QString out = QString::fromUtf8(child.readAll());
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0,
-                 qPrintable(out));
-        QVERIFY2(out.contains("PASS   : TstReadOnly::anotherUsersDatabase()"), qPrintable(out));
+        QProcessEnvironment extra;
+        extra.insert("CORVANE_READONLY_DB", path);
+        const test::NobodyRun run = test::RunAsNobody("anotherUsersDatabase", extra);
+        QVERIFY2(run.passed("TstReadOnly::anotherUsersDatabase()"), qPrintable(run.output));
         QCOMPARE(fingerprint(path), before);
     }
 

@@ -708,17 +708,13 @@ private slots:
     // The window opens whole on the screen, centred on the main window, also
     // when that stands near an edge of the screen.
     void opensWholeOnTheScreen_data() {
-        QTest::addColumn<QRect>("mainWindow");
-        QTest::newRow("in the middle") << QRect(200, 150, 400, 300);
-        QTest::newRow("low on the screen") << QRect(300, 430, 400, 150);
+        test::AddMainWindowPlaces();
         QTest::newRow("at the top left") << QRect(0, 0, 300, 200);
     }
     void opensWholeOnTheScreen() {
         QFETCH(QRect, mainWindow);
-        QWidget main;
-        main.setGeometry(mainWindow);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        test::MainWindowAt main(mainWindow);
+        QVERIFY(main.exposed());
         LineupWindow* w = LineupWindow::Open(game3(), &main);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));

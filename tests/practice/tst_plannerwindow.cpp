@@ -312,17 +312,11 @@ private slots:
 
     // The planner opens whole on the screen, centred on the window it was
     // opened from.
-    void opensWholeOnTheScreen_data() {
-        QTest::addColumn<QRect>("mainWindow");
-        QTest::newRow("in the middle") << QRect(200, 150, 400, 300);
-        QTest::newRow("low on the screen") << QRect(300, 430, 400, 150);
-    }
+    void opensWholeOnTheScreen_data() { test::AddMainWindowPlaces(); }
     void opensWholeOnTheScreen() {
         QFETCH(QRect, mainWindow);
-        QWidget main;
-        main.setGeometry(mainWindow);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        test::MainWindowAt main(mainWindow);
+        QVERIFY(main.exposed());
         PlannerWindow* w = PlannerWindow::Open(
             PracticeRequest{1, QDate(2024, 3, 12), QStringLiteral("T1P%1").arg(p12), {}}, &main);
         QVERIFY(w);

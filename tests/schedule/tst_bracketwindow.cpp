@@ -235,17 +235,11 @@ private slots:
     }
 
     // The window opens whole on the screen, centred on the main window.
-    void opensWholeOnTheScreen_data() {
-        QTest::addColumn<QRect>("mainWindow");
-        QTest::newRow("in the middle") << QRect(200, 150, 400, 300);
-        QTest::newRow("low on the screen") << QRect(300, 430, 400, 150);
-    }
+    void opensWholeOnTheScreen_data() { test::AddMainWindowPlaces(); }
     void opensWholeOnTheScreen() {
         QFETCH(QRect, mainWindow);
-        QWidget main;
-        main.setGeometry(mainWindow);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        test::MainWindowAt main(mainWindow);
+        QVERIFY(main.exposed());
         BracketWindow* w = BracketWindow::Open(tournament(1, 1, 2), &main);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));

@@ -354,17 +354,11 @@ private slots:
     }
 
     // The one calendar opens whole on the screen, centred on the main window.
-    void opensWholeOnTheScreen_data() {
-        QTest::addColumn<QRect>("mainWindow");
-        QTest::newRow("in the middle") << QRect(200, 150, 400, 300);
-        QTest::newRow("low on the screen") << QRect(300, 430, 400, 150);
-    }
+    void opensWholeOnTheScreen_data() { test::AddMainWindowPlaces(); }
     void opensWholeOnTheScreen() {
         QFETCH(QRect, mainWindow);
-        QWidget main;
-        main.setGeometry(mainWindow);
-        main.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        test::MainWindowAt main(mainWindow);
+        QVERIFY(main.exposed());
         MonthScheduleWindow* w = MonthScheduleWindow::Show(1, &main);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY2(test::PlacementFault(w, &main).isEmpty(),

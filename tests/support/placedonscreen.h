@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QScreen>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 namespace corvane::test {
@@ -32,5 +33,23 @@ inline QString PlacementFault(const QWidget* window, const QWidget* parent) {
             .arg(text(placed), text(room), text(parent ? parent->frameGeometry() : room));
     return {};
 }
+
+// The places of the main window a placement test opens its window from: the
+// rows of a "mainWindow" column for its _data function.
+inline void AddMainWindowPlaces() {
+    QTest::addColumn<QRect>("mainWindow");
+    QTest::newRow("in the middle") << QRect(200, 150, 400, 300);
+    QTest::newRow("low on the screen") << QRect(300, 430, 400, 150);
+}
+
+// A stand-in main window, shown at `place`.
+class MainWindowAt : public QWidget {
+public:
+    explicit MainWindowAt(const QRect& place) {
+        setGeometry(place);
+        show();
+    }
+    bool exposed() { return QTest::qWaitForWindowExposed(this); }
+};
 
 }  // namespace corvane::test

@@ -64,6 +64,13 @@ QString StoredValueText(const QVariant& stored) {
     }
 }
 
+std::optional<qint16> StoredKey(const QVariant& stored, StoredRows* rows, const QString& table,
+                                const QString& column, const QString& which, qint16 min) {
+    const std::optional<qint16> key = StoredInt16(stored, min);
+    if (!key && rows) rows->leaveOut(table, column, stored, which);
+    return key;
+}
+
 void StoredRows::leaveOut(const QString& table, const QString& column, const QVariant& stored,
                           const QString& which) {
     QString line = QStringLiteral("%1 row with %2 %3").arg(table, column, StoredValueText(stored));

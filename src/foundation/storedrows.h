@@ -52,6 +52,12 @@ private:
     QStringList leftOut_;
 };
 
+// A row's 16-bit key from min up, as StoredInt16 reads it; when it is none,
+// the row is noted in `rows` (when given) as left out, with `which` naming it.
+std::optional<qint16> StoredKey(const QVariant& stored, StoredRows* rows, const QString& table,
+                                const QString& column, const QString& which = QString(),
+                                qint16 min = -32768);
+
 // The message for a list of left-out lines (StoredRows::message()).
 QString LeftOutRowsMessage(const QStringList& leftOut);
 

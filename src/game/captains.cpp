@@ -18,13 +18,9 @@ QList<CaptainPlayer> CaptainPlayers(qint16 teamNo, StoredRows* stored) {
              {teamNo});
     while (q.next()) {
         const QString name = q.value(1).toString() + QStringLiteral(", ") + q.value(2).toString();
-        const std::optional<qint16> no = StoredInt16(q.value(0), 1);
-        if (!no) {
-            if (stored)
-                stored->leaveOut(QStringLiteral("Player"), QStringLiteral("PlayerNo"), q.value(0),
-                                 name);
-            continue;
-        }
+        const std::optional<qint16> no = StoredKey(q.value(0), stored, QStringLiteral("Player"),
+                                                   QStringLiteral("PlayerNo"), name, 1);
+        if (!no) continue;
         out << CaptainPlayer{*no, name};
     }
     return out;

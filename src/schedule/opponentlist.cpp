@@ -9,14 +9,6 @@
 
 namespace corvane {
 
-std::optional<qint16> ReadOpponentNo(const QSqlQuery& q, StoredRows* stored) {
-    const std::optional<qint16> number = StoredInt16(q.value(0));
-    if (!number && stored)
-        stored->leaveOut(QStringLiteral("Opponent"), QStringLiteral("OpponentNo"), q.value(0),
-                         q.value(1).toString());
-    return number;
-}
-
 QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo, StoredRows* stored) {
     QList<OpponentEntry> out;
     QSqlQuery q =
@@ -26,7 +18,9 @@ QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo, StoredRows* stored) {
                  NameOrder(QStringLiteral("OpponentName")),
              {teamNo});
     while (q.next()) {
-        const std::optional<qint16> number = ReadOpponentNo(q, stored);
+        const std::optional<qint16> number =
+            StoredKey(q.value(0), stored, QStringLiteral("Opponent"), QStringLiteral("OpponentNo"),
+                      q.value(1).toString());
         if (!number) continue;
         if (stored) stored->take(q.value(6).toLongLong());
         OpponentEntry e;

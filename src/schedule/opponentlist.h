@@ -3,7 +3,6 @@
 // the number the coach gives it, one of them possibly the team itself, marked
 // with a leading "*" while it is edited and by IsUs in the database.
 #include <QList>
-#include <QSqlQuery>
 #include <QString>
 #include <optional>
 
@@ -29,9 +28,6 @@ struct OpponentEntry {
 // OpponentNo is no whole 16-bit number is left out and, with `stored`,
 // named there; the rows read are listed there too.
 QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo, StoredRows* stored = nullptr);
-// The OpponentNo of a row read with the number first and the name second;
-// nothing, with the row noted as left out, when it is no 16-bit number.
-std::optional<qint16> ReadOpponentNo(const QSqlQuery& q, StoredRows* stored);
 // Replaces the team's Opponent rows that LoadOpponentEntries reads by the
 // entries, in list order, in one transaction: on a failure the old rows
 // stay. Rows it leaves out stay as they are. A name's mark becomes IsUs and

@@ -8,7 +8,6 @@
 #include "foundation/timeofday.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gameday.h"
-#include "schedule/opponentlist.h"
 #include "teams/teamrecord.h"
 
 namespace corvane {
@@ -20,7 +19,9 @@ QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo, StoredRows* stored)
                            NameOrder(QStringLiteral("OpponentName")),
                        {teamNo});
     while (q.next()) {
-        const std::optional<qint16> number = ReadOpponentNo(q, stored);
+        const std::optional<qint16> number =
+            StoredKey(q.value(0), stored, QStringLiteral("Opponent"), QStringLiteral("OpponentNo"),
+                      q.value(1).toString());
         if (!number) continue;
         out << ScheduleOpponent{*number, q.value(1).toString(), q.value(2).toString()};
     }

@@ -19,13 +19,9 @@ QList<FeeRow> LoadFeeRows(qint16 teamNo, StoredRows* stored) {
              {teamNo});
     while (q.next()) {
         const QString name = q.value(1).toString() + QStringLiteral(", ") + q.value(2).toString();
-        const std::optional<qint16> playerNo = StoredInt16(q.value(0), 1);
-        if (!playerNo) {
-            if (stored)
-                stored->leaveOut(QStringLiteral("Player"), QStringLiteral("PlayerNo"), q.value(0),
-                                 name);
-            continue;
-        }
+        const std::optional<qint16> playerNo = StoredKey(
+            q.value(0), stored, QStringLiteral("Player"), QStringLiteral("PlayerNo"), name, 1);
+        if (!playerNo) continue;
         const float paid = q.value(3).isNull() ? 0.0f : q.value(3).toFloat();
         rows.append({*playerNo, name, FormatCurrency(paid > 0 ? paid : 0.0)});
     }

@@ -1,7 +1,9 @@
 # make run   installs what is missing, builds and starts Corvane
 # make test  installs what is missing, builds and runs every test
 #            (normal build in the default locale, en_US.UTF-8 and de_DE.UTF-8,
-#            then a build with AddressSanitizer and UndefinedBehaviorSanitizer)
+#            then a build with AddressSanitizer and UndefinedBehaviorSanitizer;
+#            first it checks that no source folder includes one that
+#            includes it back: tools/foldergraph.py)
 # make bench builds and runs the speed benchmark (not part of make test)
 
 BUILD ?= build
@@ -11,7 +13,7 @@ TEST_LOCALES = en_US.UTF-8 de_DE.UTF-8
 PACKAGES = cmake g++ ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite \
   qt6-image-formats-plugins libqt6svg6 libsodium-dev libcurl4-openssl-dev libsqlite3-dev libcups2-dev \
   fonts-liberation2 poppler-utils vsftpd openssl xvfb xauth \
-  cups printer-driver-cups-pdf locales python3-aiosmtpd
+  cups printer-driver-cups-pdf locales python3 python3-aiosmtpd
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test bench build build-asan locales deps clean
@@ -59,6 +61,8 @@ build-asan: deps
 # Every run goes on after a failure; make test fails when any run failed.
 test: build build-asan locales
 	@rc=0; \
+	echo "=== which source folders include which ==="; \
+	python3 tools/foldergraph.py src || rc=1; \
 	tests/runsuite.sh $(BUILD) || rc=1; \
 	for l in $(TEST_LOCALES); do tests/runsuite.sh $(BUILD) $$l || rc=1; done; \
 	tests/runsuite.sh $(ASAN_BUILD) || rc=1; \

@@ -27,7 +27,7 @@
 #include "foundation/databaselock.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "game/lineupfieldwidget.h"

@@ -14,7 +14,7 @@
 #include "clubdatabase.h"
 #include "foundation/databaselock.h"
 #include "foundation/printersurface.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "foundation/state.h"

@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "messages/mailsettings.h"

@@ -6,7 +6,7 @@
 #include <QTextStream>
 
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "schedule/clock.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/scheduledialog.h"

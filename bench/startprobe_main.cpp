@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "foundation/printersurface.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/startup.h"
 #include "foundation/state.h"
 #include "mainwindow/mainwindow.h"

@@ -6,7 +6,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/openedfor.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "schedule/bracketstore.h"
 #include "schedule/tournamentrecord.h"
 

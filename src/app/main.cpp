@@ -9,7 +9,7 @@
 #include "foundation/state.h"
 #include "foundation/trace.h"
 #include "mainwindow/qtstartuphost.h"
-#include "mainwindow/registrations.h"
+#include "app/registrations.h"
 #include "version.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "foundation/drillcheck.h"
+#include "practice/drillcheck.h"
 #include "foundation/schema.h"
 
 namespace {

@@ -1,16 +1,46 @@
 #include "foundation/prompts.h"
 
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
 #include "version.h"
 
 namespace corvane {
 
 namespace {
-// Until the program installs its dialogs, nothing is shown and every question
-// gets its first answer: a run without a screen never hangs on a box.
-ScriptedPrompts& silentPrompts() {
-    static ScriptedPrompts p;
+// Until the program installs its dialogs, nothing is shown: a message gets
+// its first button, an input or a file dialog is cancelled. A run without a
+// screen never hangs on a box.
+class SilentPrompts : public Prompts {
+public:
+    MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons buttons,
+                      QWidget*) override {
+        switch (buttons) {
+            case MsgButtons::Ok:
+            case MsgButtons::OkCancel:
+                return MsgAnswer::Ok;
+            case MsgButtons::YesNo:
+            case MsgButtons::YesNoCancel:
+                return MsgAnswer::Yes;
+            case MsgButtons::RetryCancel:
+                return MsgAnswer::Retry;
+            case MsgButtons::AbortRetryIgnore:
+                return MsgAnswer::Abort;
+        }
+        return MsgAnswer::Ok;
+    }
+    std::optional<QString> input(const QString&, const QString&, const QString&,
+                                 QWidget*) override {
+        return std::nullopt;
+    }
+    QString openFile(const QString&, const QString&, const QString&, QWidget*) override {
+        return {};
+    }
+    QString saveFile(const QString&, const QString&, const QString&, QWidget*) override {
+        return {};
+    }
+};
+
+Prompts& silentPrompts() {
+    static SilentPrompts p;
     return p;
 }
 Prompts* current = nullptr;

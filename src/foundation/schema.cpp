@@ -329,10 +329,6 @@ void runInTransaction(QSqlDatabase db, const QStringList& statements, int versio
 
 }  // namespace
 
-const std::vector<SchemaStep>& SchemaSteps() {
-    return steps();
-}
-
 int SchemaVersion() {
     return static_cast<int>(steps().size());
 }
@@ -349,12 +345,6 @@ void UpgradeSchema(QSqlDatabase db) {
                          QStringLiteral("The database could not be brought up to date (%1)")
                              .arg(QLatin1String(step.what)));
     }
-}
-
-void EnsureIndexes(QSqlDatabase db) {
-    QSqlQuery q(db);
-    for (const QString& stmt : IndexStatements())
-        if (!q.exec(stmt)) return;  // not the program's database, or read-only
 }
 
 void CreateSchema(QSqlDatabase db) {

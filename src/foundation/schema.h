@@ -40,9 +40,6 @@ QStringList SchemaStatements();
 // The indexes on the columns that rows are found by. They only make look-ups
 // fast: a database without them holds the same data.
 QStringList IndexStatements();
-// Adds any index that a database of the program's lacks (an older file).
-// Quietly does nothing on a file it cannot change.
-void EnsureIndexes(QSqlDatabase db);
 // Creates every table in one transaction, as the newest version: either all
 // sixteen exist afterwards or none does. Throws CvError on failure.
 void CreateSchema(QSqlDatabase db);
@@ -53,7 +50,6 @@ struct SchemaStep {
     const char* what;  // for the message when it fails
     QStringList statements;
 };
-const std::vector<SchemaStep>& SchemaSteps();
 // The newest version: the number of steps.
 int SchemaVersion();
 // The version of an open file.

@@ -29,7 +29,7 @@
 #include "game/captainsdialog.h"
 #include "game/gamefuncs.h"
 #include "game/lineupfieldwidget.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "version.h"
 
 namespace corvane {

@@ -1,22 +1,18 @@
-// The statistics dialog and the blank statistics sheet behind the main
-// window's commands.
+// The statistics dialog behind the main window's command, and the line-up
+// window's line-up sheet.
 #include "foundation/trace.h"
 #include "game/lineupsheet.h"
 #include "game/lineupwindow.h"
 #include "game/statdialog.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/registrations.h"
-#include "reports/statsheet.h"
+#include "commands/commandregistry.h"
+#include "game/qtstatscommands.h"
 
 namespace corvane {
 
 void RegisterStatsCommands() {
     RegisterOpener(Effect::GameStatistics,
                    [](const CommandCall& c) { ShowStatDialog(c.parent, c.selection); });
-    RegisterOpener(Effect::PrintStatSheet, [](const CommandCall& c) {
-        PrintStatSheet(c.selection, c.command.preview, c.parent);
-    });
-    // The line-up window's Print and Preview entries.
+    // The line-up window's Print and Preview entries of the line-up.
     LineupHooks& hooks = TheLineupHooks();
     hooks.lineupSheet = [](bool preview, QWidget* owner, const LineupModel& lineup) {
         bool read = false;
@@ -26,9 +22,6 @@ void RegisterStatsCommands() {
             read = true;
         });
         if (read) PrintLineupSheet(sheet, preview, owner);
-    };
-    hooks.statSheet = [](bool preview, QWidget* owner, const OpenedFor& game) {
-        PrintStatSheet(game, preview, owner);
     };
 }
 

@@ -7,7 +7,7 @@
 #include "foundation/state.h"
 #include "foundation/trace.h"
 #include "foundation/weblinks.h"
-#include "mainwindow/commandregistry.h"
+#include "commands/commandregistry.h"
 #include "mainwindow/teamload.h"
 
 namespace corvane {

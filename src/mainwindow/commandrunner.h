@@ -8,7 +8,7 @@
 
 class QWidget;
 
-#include "mainwindow/commandtable.h"
+#include "commands/commandtable.h"
 
 namespace corvane {
 

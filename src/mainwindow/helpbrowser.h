@@ -4,7 +4,7 @@
 // window for the whole program, belonging to no other window.
 #include <QWidget>
 
-#include "mainwindow/commandtable.h"
+#include "commands/commandtable.h"
 
 class QLineEdit;
 class QTextBrowser;

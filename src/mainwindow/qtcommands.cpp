@@ -10,7 +10,7 @@
 
 #include "foundation/qtresources.h"
 #include "foundation/trace.h"
-#include "mainwindow/commandregistry.h"
+#include "commands/commandregistry.h"
 #include "mainwindow/commandrunner.h"
 #include "mainwindow/helpbrowser.h"
 

@@ -11,7 +11,7 @@
 #include <functional>
 #include <optional>
 
-#include "mainwindow/commandtable.h"
+#include "commands/commandtable.h"
 
 class QAction;
 class QMainWindow;

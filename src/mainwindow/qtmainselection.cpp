@@ -14,7 +14,7 @@
 #include "foundation/treekeys.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
-#include "mainwindow/commandregistry.h"
+#include "commands/commandregistry.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtcommands.h"

@@ -5,8 +5,8 @@
 #include "foundation/aboutbox.h"
 #include "foundation/optionsdialog.h"
 #include "foundation/updatecheckdialog.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/registrations.h"
+#include "commands/commandregistry.h"
+#include "mainwindow/qtmainwindowcommands.h"
 
 namespace corvane {
 

@@ -15,7 +15,7 @@
 #include "foundation/dirtywindow.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
-#include "mainwindow/commandtable.h"
+#include "commands/commandtable.h"
 #include "messages/notelistwindow.h"
 
 namespace corvane {

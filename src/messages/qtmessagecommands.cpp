@@ -9,7 +9,7 @@
 #include "foundation/savefile.h"
 #include "foundation/trace.h"
 #include "game/lineupwindow.h"
-#include "mainwindow/commandregistry.h"
+#include "commands/commandregistry.h"
 #include "messages/notefiles.h"
 #include "messages/notelistwindow.h"
 #include "messages/sendprogresswindow.h"

@@ -1,8 +1,8 @@
 // The main window's player commands: the player editor, the roster and the
 // player notes printout.
 #include "foundation/mainview.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/registrations.h"
+#include "commands/commandregistry.h"
+#include "players/qtplayercommands.h"
 #include "players/playerinfodialog.h"
 #include "players/playernotesprint.h"
 #include "players/rosterdialog.h"

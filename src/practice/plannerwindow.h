@@ -13,7 +13,7 @@
 #include "foundation/openedfor.h"
 #include "practice/agendameasure.h"
 #include "practice/practicesession.h"
-#include "schedule/practicelink.h"
+#include "practice/practicelink.h"
 
 class QAction;
 class QCheckBox;

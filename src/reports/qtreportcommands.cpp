@@ -5,9 +5,11 @@
 // window as the owner the printer dialog opens over.
 #include <QWidget>
 
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/registrations.h"
+#include "commands/commandregistry.h"
+#include "game/lineupwindow.h"
+#include "reports/qtreportcommands.h"
 #include "reports/reports.h"
+#include "reports/statsheet.h"
 
 namespace corvane {
 
@@ -36,6 +38,14 @@ void RegisterReportCommands() {
     RegisterOpener(Effect::PrintHandoutRoster, [](const CommandCall& c) {
         PrintHandoutRoster(c.selection, c.command.preview, Owner(c));
     });
+    // The blank statistics sheet, with the main window as owner, and from
+    // the line-up window's Print and Preview entries.
+    RegisterOpener(Effect::PrintStatSheet, [](const CommandCall& c) {
+        PrintStatSheet(c.selection, c.command.preview, c.parent);
+    });
+    TheLineupHooks().statSheet = [](bool preview, QWidget* owner, const OpenedFor& game) {
+        PrintStatSheet(game, preview, owner);
+    };
 }
 
 }  // namespace corvane

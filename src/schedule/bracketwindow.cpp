@@ -23,7 +23,7 @@
 #include "foundation/qtplacement.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
-#include "mainwindow/commandtable.h"
+#include "commands/commandtable.h"
 #include "schedule/bracketcanvaswidget.h"
 #include "schedule/bracketpickerdialog.h"
 #include "schedule/bracketstore.h"

@@ -12,7 +12,7 @@
 #include "foundation/timeofday.h"
 #include "foundation/treekeys.h"
 #include "schedule/clock.h"
-#include "teams/teamrecord.h"
+#include "foundation/notesfolder.h"
 #include "version.h"
 
 namespace corvane {

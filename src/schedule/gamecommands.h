@@ -20,6 +20,8 @@ inline constexpr int MaxRegularGameNo = 999;
 inline bool IsRegularGame(int gameNo) {
     return gameNo >= 1 && gameNo <= MaxRegularGameNo;
 }
+// A team's NumberOfGames follows its highest regular game: 0 to 999.
+inline constexpr int MaxNumberOfGames = MaxRegularGameNo;
 
 // ScheduleResult: 99 entered and not worked out, 1 won, 2 lost, 3 tied.
 inline constexpr int ResultEntered = 99;

@@ -13,7 +13,7 @@
 #include "foundation/trace.h"
 #include "schedule/clock.h"
 #include "schedule/gamecommands.h"
-#include "schedule/practicelink.h"
+#include "practice/practicelink.h"
 #include "schedule/scheduledialog.h"
 
 namespace corvane {
@@ -281,7 +281,8 @@ void MonthScheduleWindow::MonthGrid_DblClick(int week, int column) {
             if (self) self->Redraw();
         };
         if (key.isEmpty() || key.contains(QLatin1Char('P'))) {
-            OpenPracticePlanner({teamNo_, cell.Day, key, redraw});
+            OpenPracticePlanner({teamNo_, cell.Day, key, redraw,
+                                 parentWidget() ? parentWidget()->window() : nullptr});
             return;
         }
         const int gameNo = GameNoOfCellKey(key);

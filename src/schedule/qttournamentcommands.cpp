@@ -6,8 +6,7 @@
 
 #include "foundation/mainview.h"
 #include "foundation/treekeys.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/registrations.h"
+#include "commands/commandregistry.h"
 #include "schedule/bracketwindow.h"
 #include "schedule/newdatadialog.h"
 

@@ -14,4 +14,7 @@ namespace corvane {
 std::optional<TournamentEntry> AskTournamentEntry(const TournamentEntryRequest& request,
                                                   QWidget* parent);
 
+// Registers the openers of the tournament commands and the bracket window.
+void RegisterTournamentCommands();
+
 }  // namespace corvane

@@ -8,7 +8,6 @@
 #include "foundation/timeofday.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gameday.h"
-#include "teams/teamrecord.h"
 
 namespace corvane {
 

@@ -1,6 +1,6 @@
 // The team windows behind the main window's commands.
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/registrations.h"
+#include "commands/commandregistry.h"
+#include "teams/qtteamcommands.h"
 #include "teams/moneydialog.h"
 #include "teams/teaminfodialog.h"
 

@@ -11,6 +11,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/notesfolder.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
 #include "schedule/gamecommands.h"
@@ -266,10 +267,6 @@ const QStringList& TeamOwnedTables() {
                                     "PracticeDrill", "Schedule",  "TeamNotes",   "Tournament",
                                     "TournamentInfo"};
     return tables;
-}
-
-QString GameNotesFolder() {
-    return QDir(App.DataFolder).filePath(QStringLiteral("GameNotes"));
 }
 
 QStringList DeleteTeamRows(qint16 teamNo) {

@@ -124,8 +124,6 @@ inline constexpr int MaxPointValue = 20;
 // from least to most (StoredWholeNumber), or a date. Nothing for no value, a
 // text, a fraction or a number outside the range.
 std::optional<QDate> StoredDate(const QVariant& stored);
-// NumberOfGames follows the highest regular game: 0 to 999.
-inline constexpr int MaxNumberOfGames = 999;
 
 // --- Database -------------------------------------------------------------
 
@@ -166,7 +164,5 @@ const QStringList& TeamOwnedTables();
 // nothing removed, when any statement fails), then its per-game note files.
 // Gives the note files that could not be removed (each also logged).
 QStringList DeleteTeamRows(qint16 teamNo);
-// The folder of the per-game note files, "GameNotes" in the data folder.
-QString GameNotesFolder();
 
 }  // namespace corvane

@@ -9,7 +9,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/state.h"
-#include "mainwindow/commandregistry.h"
+#include "commands/commandregistry.h"
 
 namespace corvane::test {
 

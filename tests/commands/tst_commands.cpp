@@ -22,7 +22,7 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/trace.h"
 #include "foundation/treekeys.h"
 #include "mainwindow/helpbrowser.h"

@@ -10,7 +10,7 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "mainwindow/commandrunner.h"
 #include "mainwindow/qtcommands.h"
 #include "recordingopeners.h"

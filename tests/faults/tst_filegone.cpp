@@ -25,7 +25,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/openedfor.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
 #include "testenv.h"

@@ -6,7 +6,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/trace.h"
 #include "injectfailure.h"
 #include "testenv.h"

@@ -7,7 +7,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/schema.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -1,7 +1,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/trace.h"
 #include "testenv.h"
 

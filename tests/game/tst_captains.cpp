@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "game/captains.h"
 #include "game/captainsdialog.h"
 #include "gamedata.h"

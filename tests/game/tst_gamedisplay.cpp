@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "fakemainview.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "game/gamefuncs.h"
 #include "gamedata.h"
 #include "injectfailure.h"

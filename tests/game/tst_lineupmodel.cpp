@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "fakemainview.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "game/gamefuncs.h"
 #include "game/lineupmodel.h"
 #include "gamedata.h"

@@ -8,10 +8,11 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/previewwindow.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "game/lineupsheet.h"
 #include "game/lineupwindow.h"
-#include "mainwindow/registrations.h"
+#include "game/qtstatscommands.h"
+#include "reports/qtreportcommands.h"
 #include "pdfprinting.h"
 #include "testenv.h"
 
@@ -222,6 +223,7 @@ private slots:
     // opponent and date are those of the window's game whatever is selected now.
     void fromTheLineupWindow() {
         RegisterStatsCommands();
+        RegisterReportCommands();
         LineupWindow* w = LineupWindow::Open(game3());
         QVERIFY(w);
         QVERIFY(w->GamePrintLineup->isEnabled());

@@ -13,15 +13,15 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "game/captainsdialog.h"
 #include "game/lineupdraw.h"
 #include "game/lineupfieldwidget.h"
 #include "game/lineupwindow.h"
 #include "gamedata.h"
 #include "injectfailure.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/registrations.h"
+#include "commands/commandregistry.h"
+#include "game/qtlineupcommands.h"
 #include "placedonscreen.h"
 #include "testenv.h"
 

@@ -1,7 +1,7 @@
 // Play-time shares and the count of available periods.
 #include <QTest>
 
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "game/gamerules.h"
 #include "gamedata.h"
 #include "testenv.h"

@@ -2,14 +2,14 @@
 #include <QTest>
 
 #include "fakemainview.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "gamedata.h"
 #include "injectfailure.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/treebuild.h"
-#include "mainwindow/treekeys.h"
+#include "foundation/treekeys.h"
 #include "schedule/clock.h"
 #include "testenv.h"
 

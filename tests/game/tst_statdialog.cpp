@@ -7,12 +7,13 @@
 #include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "game/gamefuncs.h"
 #include "game/statdialog.h"
 #include "injectfailure.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/registrations.h"
+#include "commands/commandregistry.h"
+#include "game/qtstatscommands.h"
+#include "reports/qtreportcommands.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -436,6 +437,7 @@ private slots:
     void registered() {
         ClearOpeners();
         RegisterStatsCommands();
+        RegisterReportCommands();
         QVERIFY(FindOpener(Effect::GameStatistics));
         QVERIFY(FindOpener(Effect::PrintStatSheet));
         ClearOpeners();

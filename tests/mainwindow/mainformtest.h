@@ -10,7 +10,7 @@
 #include "foundation/state.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/registrations.h"
+#include "app/registrations.h"
 #include "foundation/treekeys.h"
 
 namespace corvane::test {

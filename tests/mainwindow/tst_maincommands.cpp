@@ -21,7 +21,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/updatecheck.h"
 #include "game/lineupwindow.h"
 #include "mainformtest.h"

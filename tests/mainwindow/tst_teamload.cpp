@@ -5,7 +5,7 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/state.h"
 #include "mainwindow/teamload.h"
 #include "testenv.h"

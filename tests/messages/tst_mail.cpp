@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "mailtest.h"
 #include "messages/mailmessage.h"
 #include "messages/notefiles.h"

@@ -15,11 +15,11 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "injectfailure.h"
 #include "mailtest.h"
-#include "mainwindow/commandregistry.h"
-#include "mainwindow/commandtable.h"
+#include "commands/commandregistry.h"
+#include "commands/commandtable.h"
 #include "messages/noteeditorwindow.h"
 #include "messages/notelistwindow.h"
 #include "messages/qtmessagecommands.h"

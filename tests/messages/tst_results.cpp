@@ -12,7 +12,7 @@
 #include <QTimer>
 
 #include "foundation/savefile.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "mailtest.h"
 #include "messages/notefiles.h"
 #include "messages/qtmessagecommands.h"

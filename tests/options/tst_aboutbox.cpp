@@ -15,7 +15,7 @@
 #include <QUrl>
 
 #include "foundation/aboutbox.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "foundation/systeminfowindow.h"

@@ -12,7 +12,7 @@
 
 #include "fakemainview.h"
 #include "foundation/optionsdialog.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "testenv.h"

@@ -14,7 +14,7 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/trace.h"
 #include "foundation/updatecheck.h"

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/state.h"
 #include "players/namerules.h"
 #include "testenv.h"

@@ -28,7 +28,7 @@
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/qtprompts.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "injectfailure.h"
 #include "players/playerinfodialog.h"
 #include "players/playerlistdialog.h"

@@ -17,7 +17,7 @@
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "pdfprinting.h"
 #include "practice/agendaprint.h"
 #include "practice/drillbook.h"

@@ -15,7 +15,7 @@
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "pdfprinting.h"
 #include "practice/drillbook.h"
 #include "practice/drilldrawing.h"

@@ -27,7 +27,7 @@
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
 #include "foundation/qtprompts.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "injectfailure.h"
 #include "pdfprinting.h"
 #include "placedonscreen.h"
@@ -37,7 +37,7 @@
 #include "practice/recurrencedialog.h"
 #include "schedule/clock.h"
 #include "schedule/monthschedulewindow.h"
-#include "schedule/practicelink.h"
+#include "practice/practicelink.h"
 #include "testenv.h"
 #include "version.h"
 

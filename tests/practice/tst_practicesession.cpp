@@ -9,7 +9,7 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/state.h"
 #include "injectfailure.h"
 #include "practice/agendameasure.h"

@@ -8,7 +8,7 @@
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "placedonscreen.h"
 #include "samplejob.h"
 #include "testenv.h"

@@ -6,7 +6,7 @@
 #include "foundation/errors.h"
 #include "foundation/printdraw.h"
 #include "foundation/printframe.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -16,7 +16,7 @@
 #include "foundation/errors.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printdraw.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "game/lineupsheet.h"
 #include "messages/printmessage.h"
 #include "pdfprinting.h"

@@ -18,11 +18,11 @@
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/state.h"
-#include "mainwindow/commandregistry.h"
+#include "commands/commandregistry.h"
 #include "mainwindow/qtcommands.h"
-#include "mainwindow/registrations.h"
+#include "reports/qtreportcommands.h"
 #include "pdfprinting.h"
 #include "reports/reports.h"
 #include "samplejob.h"
@@ -186,16 +186,19 @@ private slots:
                                  "MainTB_Print_TeamPrintSchedule"};
         const QStringList player{"FilePreviewPlayer", "FilePrintPlayer",
                                  "MainTB_Print_PlayerPrintStats"};
+        // The blank statistics sheet follows the single game chosen.
+        const QStringList game{"FilePreviewSheet", "FilePrintSheet",
+                               "MainTB_Print_GamePrintStatSheet"};
         // Built elsewhere: greyed out whatever is chosen.
-        const QStringList notHere{
-            "FilePreviewSheet", "FilePrintSheet", "MainTB_Print_GamePrintStatSheet",
-            "FilePreviewNotes", "FilePrintNotes", "MainTB_Print_PlayerPrintNotes"};
+        const QStringList notHere{"FilePreviewNotes", "FilePrintNotes",
+                                  "MainTB_Print_PlayerPrintNotes"};
         for (bool chosen : {false, true, false}) {
             commands->setGroupEnabled(EnableGroup::PlayerChosen, chosen);
             commands->setGroupEnabled(EnableGroup::SingleGame, chosen);
             for (const QString& n : always)
                 QVERIFY2(find(qPrintable(n))->isEnabled(), qPrintable(n));
             for (const QString& n : player) QCOMPARE(find(qPrintable(n))->isEnabled(), chosen);
+            for (const QString& n : game) QCOMPARE(find(qPrintable(n))->isEnabled(), chosen);
             for (const QString& n : notHere)
                 QVERIFY2(!find(qPrintable(n))->isEnabled(), qPrintable(n));
         }

@@ -8,7 +8,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "game/lineupsheet.h"
 #include "pdfprinting.h"
 #include "reports/statsheet.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "foundation/errors.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "schedule/bracket.h"
 #include "schedule/bracketlayout.h"
 #include "schedule/gametag.h"

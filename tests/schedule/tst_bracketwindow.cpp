@@ -22,9 +22,9 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "injectfailure.h"
-#include "mainwindow/commandregistry.h"
+#include "commands/commandregistry.h"
 #include "placedonscreen.h"
 #include "schedule/bracketcanvaswidget.h"
 #include "schedule/bracketpickerdialog.h"

@@ -8,7 +8,7 @@
 
 #include "clubdatabase.h"
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "schedule/bracketstore.h"
 #include "schedule/tournamentrecord.h"
 #include "testenv.h"

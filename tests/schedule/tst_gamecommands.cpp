@@ -10,7 +10,7 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/trace.h"
 #include "injectfailure.h"
 #include "quietmainview.h"

@@ -15,13 +15,13 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "modal.h"
 #include "placedonscreen.h"
 #include "quietmainview.h"
 #include "schedule/clock.h"
 #include "schedule/monthschedulewindow.h"
-#include "schedule/practicelink.h"
+#include "practice/practicelink.h"
 #include "schedule/scheduledialog.h"
 #include "testenv.h"
 

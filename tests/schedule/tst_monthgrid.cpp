@@ -5,7 +5,7 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "schedule/monthgrid.h"
 #include "testenv.h"
 

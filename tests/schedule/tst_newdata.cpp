@@ -11,7 +11,7 @@
 #include <QTimeEdit>
 
 #include "fixture.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "modal.h"
 #include "schedule/clock.h"
 #include "schedule/newdatadialog.h"

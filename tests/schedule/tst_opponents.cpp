@@ -12,7 +12,7 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "injectfailure.h"
 #include "schedule/opponentdialog.h"
 #include "testenv.h"

@@ -16,7 +16,7 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "injectfailure.h"
 #include "quietmainview.h"
 #include "schedule/clock.h"

@@ -8,7 +8,7 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "foundation/drillcheck.h"
+#include "practice/drillcheck.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -28,7 +28,7 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/databasefile.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "testenv.h"

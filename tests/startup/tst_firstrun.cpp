@@ -14,7 +14,7 @@
 #include "foundation/firstrun.h"
 #include "foundation/savefile.h"
 #include "foundation/schema.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "foundation/trace.h"

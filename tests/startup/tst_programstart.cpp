@@ -15,7 +15,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/firstrun.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "mainwindow/keyedtreewidget.h"

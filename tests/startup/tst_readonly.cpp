@@ -30,7 +30,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/qtprompts.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "game/gamefuncs.h"

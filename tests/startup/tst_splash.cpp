@@ -21,7 +21,7 @@
 #include "foundation/firstrun.h"
 #include "foundation/qtplacement.h"
 #include "foundation/qtprompts.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/splashwindow.h"
 #include "testenv.h"

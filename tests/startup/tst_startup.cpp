@@ -22,7 +22,7 @@
 #include "foundation/errors.h"
 #include "foundation/firstrun.h"
 #include "foundation/qtprompts.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "foundation/trace.h"

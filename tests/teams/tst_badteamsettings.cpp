@@ -9,7 +9,7 @@
 #include "../mainwindow/mainformtest.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
 #include "testenv.h"

@@ -24,7 +24,7 @@
 #include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "teams/newteamwizard.h"
 #include "teams/teampageswidget.h"
 #include "testenv.h"

@@ -27,11 +27,12 @@
 #include "foundation/dataaccess.h"
 #include "foundation/qtprompts.h"
 #include "foundation/schema.h"
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 #include "injectfailure.h"
 #include "teams/newteamwizard.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
+#include "foundation/notesfolder.h"
 #include "teams/teamrecord.h"
 #include "testenv.h"
 

@@ -1,4 +1,4 @@
-#include "schedule/practicelink.h"
+#include "practice/practicelink.h"
 
 namespace corvane {
 

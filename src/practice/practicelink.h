@@ -10,6 +10,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace corvane {
 
 struct PracticeRequest {
@@ -21,6 +23,9 @@ struct PracticeRequest {
     // Redraws the calendar that asked, with the database as it is then. Safe
     // to call after that calendar has been closed: it then does nothing.
     std::function<void()> Redraw;
+    // The window the planner belongs to: the one that opened the calendar,
+    // so the planner stays open when the calendar is closed.
+    QWidget* Owner = nullptr;
 };
 
 using PracticePlannerOpener = std::function<void(const PracticeRequest&)>;

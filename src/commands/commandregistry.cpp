@@ -1,4 +1,4 @@
-#include "mainwindow/commandregistry.h"
+#include "commands/commandregistry.h"
 
 #include <QHash>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/commandtable.h"
+#include "commands/commandtable.h"
 
 namespace corvane {
 

@@ -3,11 +3,11 @@
 // the subsystems that own them. A command whose effect has no opener
 // registered stays greyed out and never runs. Each subsystem's gui layer has
 // one Register...Commands() function that the program calls at start-up
-// (RegisterAllCommands, src/mainwindow/qtregistrations.cpp); tests register openers of their own.
+// (RegisterAllCommands, src/app/registrations.cpp); tests register openers of their own.
 #include <functional>
 
 #include "foundation/openedfor.h"
-#include "mainwindow/commandtable.h"
+#include "commands/commandtable.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "foundation/scriptedprompts.h"
+#include "scriptedprompts.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "foundation/drillcheck.h"
+#include "practice/drillcheck.h"
 
 #include <QMap>
 #include <QSqlError>

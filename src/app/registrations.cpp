@@ -1,8 +1,15 @@
-#include "mainwindow/registrations.h"
+#include "app/registrations.h"
 
-#include "mainwindow/commandregistry.h"
+#include "game/qtlineupcommands.h"
+#include "game/qtstatscommands.h"
+#include "mainwindow/qtmainwindowcommands.h"
 #include "messages/qtmessagecommands.h"
+#include "players/qtplayercommands.h"
 #include "practice/qtpracticecommands.h"
+#include "reports/qtreportcommands.h"
+#include "schedule/qtschedulecommands.h"
+#include "schedule/qttournamentcommands.h"
+#include "teams/qtteamcommands.h"
 
 namespace corvane {
 

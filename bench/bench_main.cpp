@@ -27,7 +27,6 @@
 #include "foundation/databaselock.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
-#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "game/lineupfieldwidget.h"
@@ -43,6 +42,7 @@
 #include "reports/reports.h"
 #include "reports/statsheet.h"
 #include "schedulebench.h"
+#include "scriptedprompts.h"
 #include "tournamentbench.h"
 #include "version.h"
 

@@ -6,9 +6,9 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/openedfor.h"
-#include "scriptedprompts.h"
 #include "schedule/bracketcanvaswidget.h"
 #include "schedule/bracketwindow.h"
+#include "scriptedprompts.h"
 
 namespace corvane::bench {
 

@@ -14,7 +14,6 @@
 #include "clubdatabase.h"
 #include "foundation/databaselock.h"
 #include "foundation/printersurface.h"
-#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "foundation/state.h"
@@ -22,6 +21,7 @@
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
 #include "quietmessages.h"
+#include "scriptedprompts.h"
 #include "version.h"
 
 namespace {

@@ -12,12 +12,12 @@
 #include <algorithm>
 
 #include "foundation/dataaccess.h"
-#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "messages/mailsettings.h"
 #include "messages/notelistwindow.h"
 #include "messages/sendnote.h"
+#include "scriptedprompts.h"
 #include "smtpserver.h"
 #include "version.h"
 

@@ -6,10 +6,10 @@
 #include <QTextStream>
 
 #include "foundation/dataaccess.h"
-#include "scriptedprompts.h"
 #include "schedule/clock.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/scheduledialog.h"
+#include "scriptedprompts.h"
 
 namespace corvane::bench {
 

@@ -12,12 +12,12 @@
 #include <QTimer>
 
 #include "foundation/printersurface.h"
-#include "scriptedprompts.h"
 #include "foundation/startup.h"
 #include "foundation/state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
 #include "quietmessages.h"
+#include "scriptedprompts.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {

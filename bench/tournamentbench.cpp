@@ -6,9 +6,9 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/openedfor.h"
-#include "scriptedprompts.h"
 #include "schedule/bracketstore.h"
 #include "schedule/tournamentrecord.h"
+#include "scriptedprompts.h"
 
 namespace corvane::bench {
 

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "app/registrations.h"
 #include "foundation/dataaccess.h"
 #include "foundation/printersurface.h"
 #include "foundation/qtprompts.h"
@@ -9,7 +10,6 @@
 #include "foundation/state.h"
 #include "foundation/trace.h"
 #include "mainwindow/qtstartuphost.h"
-#include "app/registrations.h"
 #include "version.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "practice/drillcheck.h"
 #include "foundation/schema.h"
+#include "practice/drillcheck.h"
 
 namespace {
 

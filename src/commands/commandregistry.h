@@ -6,8 +6,8 @@
 // (RegisterAllCommands, src/app/registrations.cpp); tests register openers of their own.
 #include <functional>
 
-#include "foundation/openedfor.h"
 #include "commands/commandtable.h"
+#include "foundation/openedfor.h"
 
 class QWidget;
 

@@ -21,25 +21,22 @@
 #include <algorithm>
 #include <utility>
 
+#include "commands/commandregistry.h"
 #include "foundation/dataaccess.h"
 #include "foundation/dirtywindow.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
 #include "foundation/trace.h"
 #include "game/captainsdialog.h"
 #include "game/gamefuncs.h"
 #include "game/lineupfieldwidget.h"
-#include "foundation/mainview.h"
+#include "game/lineupsheet.h"
 #include "version.h"
 
 namespace corvane {
 
 QPointer<LineupWindow> LineupWindow::instance_;
-
-LineupHooks& TheLineupHooks() {
-    static LineupHooks hooks;
-    return hooks;
-}
 
 namespace {
 
@@ -182,12 +179,16 @@ void LineupWindow::buildUi() {
     setCentralWidget(central);
 }
 
+void LineupWindow::runOpener(const Command& command) {
+    if (const Opener* opener = FindOpener(command.effect))
+        (*opener)(CommandCall{command, this, model_.openedFor()});
+}
+
 void LineupWindow::buildMenus() {
     auto named = [](QAction* a, const char* name) {
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    const LineupHooks& hooks = TheLineupHooks();
     GameMnu = menuBar()->addMenu(QStringLiteral("&Game"));
     GameMnu->setObjectName(QStringLiteral("GameMnu"));
     GameSave = named(GameMnu->addAction(QStringLiteral("&Save Setup")), "GameSave");
@@ -203,33 +204,38 @@ void LineupWindow::buildMenus() {
     GamePreviewLineup = named(preview->addAction(QStringLiteral("Lineup")), "GamePreviewLineup");
     GamePreviewStatSheet =
         named(preview->addAction(QStringLiteral("Stat Sheet")), "GamePreviewStatSheet");
-    // The printouts and the notes switch on when their parts register a hook.
-    GamePrintLineup->setEnabled(bool(hooks.lineupSheet));
-    GamePreviewLineup->setEnabled(bool(hooks.lineupSheet));
-    GamePrintStatSheet->setEnabled(bool(hooks.statSheet));
-    GamePreviewStatSheet->setEnabled(bool(hooks.statSheet));
+    // The line-up sheet prints what the window holds, unsaved changes too.
     const std::pair<QAction*, bool> lineupEntries[] = {{GamePrintLineup, false},
                                                        {GamePreviewLineup, true}};
     for (const auto& entry : lineupEntries) {
         const bool preview = entry.second;
         connect(entry.first, &QAction::triggered, this, [this, preview] {
-            if (TheLineupHooks().lineupSheet) TheLineupHooks().lineupSheet(preview, this, model_);
+            bool read = false;
+            LineupSheetData sheet;
+            Traced(QStringLiteral("GamePrintSetupSub"), TraceParams({{"lcIsPreview", preview}}),
+                   [&] {
+                       sheet = LineupSheetFromModel(model_);
+                       read = true;
+                   });
+            if (read) PrintLineupSheet(sheet, preview, this);
         });
     }
+    // The stat sheet and the notes are the main window's commands, run on
+    // the window's own game; each is on while its opener is registered.
     const std::pair<QAction*, bool> statEntries[] = {{GamePrintStatSheet, false},
                                                      {GamePreviewStatSheet, true}};
     for (const auto& entry : statEntries) {
+        entry.first->setEnabled(FindOpener(Effect::PrintStatSheet) != nullptr);
         const bool preview = entry.second;
         connect(entry.first, &QAction::triggered, this, [this, preview] {
-            if (TheLineupHooks().statSheet)
-                TheLineupHooks().statSheet(preview, this, model_.openedFor());
+            runOpener({Effect::PrintStatSheet, Check::None, preview, {}});
         });
     }
     GameGameNotes = named(GameMnu->addAction(QStringLiteral("Game &Notes")), "GameGameNotes");
-    GameGameNotes->setEnabled(bool(hooks.gameNotes));
+    GameGameNotes->setEnabled(FindOpener(Effect::GameNotes) != nullptr);
     connect(GameGameNotes, &QAction::triggered, this, [this] {
         Traced(QStringLiteral("GameGameNotes_Click"), QString(), [&] {
-            if (TheLineupHooks().gameNotes) TheLineupHooks().gameNotes(model_.openedFor());
+            runOpener({Effect::GameNotes, Check::None, false, {}});
         });
     });
     GameCaptainHistory =

@@ -21,16 +21,7 @@ class QTableWidget;
 namespace corvane {
 
 class LineupFieldWidget;
-
-// What the window's Game menu reaches in other parts of the program. An
-// entry whose hook is not set stays disabled; the game notes, the stat sheet
-// and the line-up sheet set theirs when they are built.
-struct LineupHooks {
-    std::function<void(const OpenedFor& game)> gameNotes;
-    std::function<void(bool preview, QWidget* owner, const OpenedFor& game)> statSheet;
-    std::function<void(bool preview, QWidget* owner, const LineupModel& lineup)> lineupSheet;
-};
-LineupHooks& TheLineupHooks();
+struct Command;
 
 class LineupWindow : public QMainWindow {
     Q_OBJECT
@@ -82,6 +73,9 @@ private:
     bool loadGame(const OpenedFor& game, QString* title, QString* refusal);
     void buildUi();
     void buildMenus();
+    // Runs the main window's command on this window's game, when its opener
+    // is registered.
+    void runOpener(const Command& command);
     void fillGrid();
     void refreshRow(qint16 playerNo);
     void refreshTotals();

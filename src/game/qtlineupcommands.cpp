@@ -1,8 +1,8 @@
 // The game subsystem's commands: the line-up window and the captains window.
+#include "game/qtlineupcommands.h"
+#include "commands/commandregistry.h"
 #include "game/captainsdialog.h"
 #include "game/lineupwindow.h"
-#include "commands/commandregistry.h"
-#include "game/qtlineupcommands.h"
 
 namespace corvane {
 

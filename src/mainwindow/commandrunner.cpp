@@ -2,12 +2,12 @@
 
 #include <QUrl>
 
+#include "commands/commandregistry.h"
 #include "foundation/dataaccess.h"
 #include "foundation/prompts.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
 #include "foundation/weblinks.h"
-#include "commands/commandregistry.h"
 #include "mainwindow/teamload.h"
 
 namespace corvane {

@@ -8,9 +8,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "commands/commandregistry.h"
 #include "foundation/qtresources.h"
 #include "foundation/trace.h"
-#include "commands/commandregistry.h"
 #include "mainwindow/commandrunner.h"
 #include "mainwindow/helpbrowser.h"
 

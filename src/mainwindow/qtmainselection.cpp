@@ -8,13 +8,13 @@
 #include <QMouseEvent>
 #include <QTableWidget>
 
+#include "commands/commandregistry.h"
 #include "foundation/dataaccess.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
 #include "foundation/treekeys.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
-#include "commands/commandregistry.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtcommands.h"

@@ -2,16 +2,17 @@
 // check and "Exit", which closes the window through its close routine.
 #include <QWidget>
 
+#include "commands/commandregistry.h"
 #include "foundation/aboutbox.h"
 #include "foundation/optionsdialog.h"
 #include "foundation/updatecheckdialog.h"
-#include "commands/commandregistry.h"
 #include "mainwindow/qtmainwindowcommands.h"
 
 namespace corvane {
 
 void RegisterMainWindowCommands() {
-    RegisterOpener(Effect::Options, [](const CommandCall& c) { OptionsDialog::ShowModal(c.parent); });
+    RegisterOpener(Effect::Options,
+                   [](const CommandCall& c) { OptionsDialog::ShowModal(c.parent); });
     RegisterOpener(Effect::About, [](const CommandCall& c) { AboutBox::ShowModal(c.parent); });
     RegisterOpener(Effect::UpdateCheck,
                    [](const CommandCall& c) { UpdateCheckDialog::ShowModal(c.parent); });

@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "commands/commandtable.h"
 #include "foundation/dataaccess.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
-#include "commands/commandtable.h"
 #include "messages/notelistwindow.h"
 
 namespace corvane {

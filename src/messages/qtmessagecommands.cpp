@@ -1,15 +1,13 @@
 #include "messages/qtmessagecommands.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 
+#include "commands/commandregistry.h"
 #include "foundation/prompts.h"
 #include "foundation/savefile.h"
 #include "foundation/trace.h"
-#include "game/lineupwindow.h"
-#include "commands/commandregistry.h"
 #include "messages/notefiles.h"
 #include "messages/notelistwindow.h"
 #include "messages/sendprogresswindow.h"
@@ -62,14 +60,11 @@ void RegisterMessageCommands() {
     RegisterOpener(Effect::Messages, [](const CommandCall& call) {
         NoteListWindow::showFor(call.selection, call.parent);
     });
+    // From the main window and from the line-up window, on its own game.
     RegisterOpener(Effect::GameNotes,
                    [](const CommandCall& call) { OpenGameNotes(call.selection, call.parent); });
     RegisterOpener(Effect::SendResults,
                    [](const CommandCall& call) { RunSendResults(call.selection, call.parent); });
-    // The line-up window's "Game Notes", on the game it was opened for.
-    TheLineupHooks().gameNotes = [](const OpenedFor& game) {
-        OpenGameNotes(game, QApplication::activeWindow());
-    };
 }
 
 }  // namespace corvane

@@ -1,8 +1,8 @@
 // The main window's player commands: the player editor, the roster and the
 // player notes printout.
-#include "foundation/mainview.h"
-#include "commands/commandregistry.h"
 #include "players/qtplayercommands.h"
+#include "commands/commandregistry.h"
+#include "foundation/mainview.h"
 #include "players/playerinfodialog.h"
 #include "players/playernotesprint.h"
 #include "players/rosterdialog.h"

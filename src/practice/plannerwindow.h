@@ -12,8 +12,8 @@
 
 #include "foundation/openedfor.h"
 #include "practice/agendameasure.h"
-#include "practice/practicesession.h"
 #include "practice/practicelink.h"
+#include "practice/practicesession.h"
 
 class QAction;
 class QCheckBox;

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "commands/commandregistry.h"
-#include "game/lineupwindow.h"
 #include "reports/qtreportcommands.h"
 #include "reports/reports.h"
 #include "reports/statsheet.h"
@@ -38,14 +37,11 @@ void RegisterReportCommands() {
     RegisterOpener(Effect::PrintHandoutRoster, [](const CommandCall& c) {
         PrintHandoutRoster(c.selection, c.command.preview, Owner(c));
     });
-    // The blank statistics sheet, with the main window as owner, and from
-    // the line-up window's Print and Preview entries.
+    // The blank statistics sheet, from the main window and from the line-up
+    // window's Print and Preview entries.
     RegisterOpener(Effect::PrintStatSheet, [](const CommandCall& c) {
         PrintStatSheet(c.selection, c.command.preview, c.parent);
     });
-    TheLineupHooks().statSheet = [](bool preview, QWidget* owner, const OpenedFor& game) {
-        PrintStatSheet(game, preview, owner);
-    };
 }
 
 }  // namespace corvane

@@ -18,12 +18,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "commands/commandtable.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
-#include "commands/commandtable.h"
 #include "schedule/bracketcanvaswidget.h"
 #include "schedule/bracketpickerdialog.h"
 #include "schedule/bracketstore.h"

@@ -7,12 +7,12 @@
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
+#include "foundation/notesfolder.h"
 #include "foundation/prompts.h"
 #include "foundation/state.h"
 #include "foundation/timeofday.h"
 #include "foundation/treekeys.h"
 #include "schedule/clock.h"
-#include "foundation/notesfolder.h"
 #include "version.h"
 
 namespace corvane {

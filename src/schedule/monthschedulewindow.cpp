@@ -11,9 +11,9 @@
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
 #include "foundation/trace.h"
+#include "practice/practicelink.h"
 #include "schedule/clock.h"
 #include "schedule/gamecommands.h"
-#include "practice/practicelink.h"
 #include "schedule/scheduledialog.h"
 
 namespace corvane {

@@ -4,9 +4,9 @@
 #include <QDateEdit>
 #include <QLineEdit>
 
+#include "commands/commandregistry.h"
 #include "foundation/mainview.h"
 #include "foundation/treekeys.h"
-#include "commands/commandregistry.h"
 #include "schedule/bracketwindow.h"
 #include "schedule/newdatadialog.h"
 

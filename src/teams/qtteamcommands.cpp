@@ -1,6 +1,6 @@
 // The team windows behind the main window's commands.
-#include "commands/commandregistry.h"
 #include "teams/qtteamcommands.h"
+#include "commands/commandregistry.h"
 #include "teams/moneydialog.h"
 #include "teams/teaminfodialog.h"
 

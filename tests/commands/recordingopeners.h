@@ -7,9 +7,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "commands/commandregistry.h"
 #include "foundation/errors.h"
 #include "foundation/state.h"
-#include "commands/commandregistry.h"
 
 namespace corvane::test {
 

@@ -22,12 +22,12 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "scriptedprompts.h"
 #include "foundation/trace.h"
 #include "foundation/treekeys.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
 #include "recordingopeners.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -10,10 +10,10 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "scriptedprompts.h"
 #include "mainwindow/commandrunner.h"
 #include "mainwindow/qtcommands.h"
 #include "recordingopeners.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

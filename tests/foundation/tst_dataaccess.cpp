@@ -6,9 +6,9 @@
 #include "foundation/dataaccess.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
-#include "scriptedprompts.h"
 #include "foundation/trace.h"
 #include "injectfailure.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

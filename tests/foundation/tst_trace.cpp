@@ -1,8 +1,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "scriptedprompts.h"
 #include "foundation/trace.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -4,15 +4,15 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
-#include "scriptedprompts.h"
 #include "game/captains.h"
 #include "game/captainsdialog.h"
 #include "gamedata.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -2,9 +2,9 @@
 #include <QTest>
 
 #include "fakemainview.h"
-#include "scriptedprompts.h"
 #include "game/gamefuncs.h"
 #include "gamedata.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

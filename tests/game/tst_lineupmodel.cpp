@@ -5,10 +5,10 @@
 #include <QTest>
 
 #include "fakemainview.h"
-#include "scriptedprompts.h"
 #include "game/gamefuncs.h"
 #include "game/lineupmodel.h"
 #include "gamedata.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -5,15 +5,16 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/previewwindow.h"
-#include "scriptedprompts.h"
 #include "game/lineupsheet.h"
 #include "game/lineupwindow.h"
 #include "game/qtstatscommands.h"
-#include "reports/qtreportcommands.h"
 #include "pdfprinting.h"
+#include "reports/qtreportcommands.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -218,7 +219,7 @@ private slots:
         QCOMPARE(test::PdfPages(printing.pdf), 2);
     }
 
-    // The line-up window prints what it holds through the registered hook:
+    // The line-up window prints what it holds:
     // the same sheet as the stored line-up, an unsaved change shows, and the
     // opponent and date are those of the window's game whatever is selected now.
     void fromTheLineupWindow() {
@@ -261,7 +262,7 @@ private slots:
         QCOMPARE(asked->asked.size(), 0);
         w->model().setDirty(false);
         delete w;
-        TheLineupHooks() = LineupHooks();
+        ClearOpeners();
     }
 
     void preview() {

@@ -13,16 +13,16 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "scriptedprompts.h"
+#include "commands/commandregistry.h"
 #include "game/captainsdialog.h"
 #include "game/lineupdraw.h"
 #include "game/lineupfieldwidget.h"
 #include "game/lineupwindow.h"
+#include "game/qtlineupcommands.h"
 #include "gamedata.h"
 #include "injectfailure.h"
-#include "commands/commandregistry.h"
-#include "game/qtlineupcommands.h"
 #include "placedonscreen.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -117,7 +117,6 @@ private slots:
             delete w;
         }
         ClearOpeners();
-        TheLineupHooks() = LineupHooks();
         prompts.reset();
         db.reset();
     }
@@ -140,30 +139,34 @@ private slots:
         for (int k = 1; k <= 4; ++k) QVERIFY(!w->CopyFromQ[k]->isEnabled());
         QVERIFY(!w->GameGameNotes->isEnabled());
         QVERIFY(!w->GamePrintStatSheet->isEnabled());
-        QVERIFY(!w->GamePreviewLineup->isEnabled());
+        QVERIFY(w->GamePreviewLineup->isEnabled());
         QCOMPARE(LineupWindow::Open(game3()), w);
         QVERIFY(prompts->asked.isEmpty());
     }
 
-    // The notes and printouts switch on when their parts set a hook, and get
-    // the window's own game.
-    void hooksSwitchEntriesOn() {
+    // The notes and the stat sheet switch on when their openers are
+    // registered, and get the window's own game and the preview flag.
+    void openersSwitchEntriesOn() {
         OpenedFor notesFor;
+        QWidget* notesOver = nullptr;
         bool previewed = false;
-        TheLineupHooks().gameNotes = [&](const OpenedFor& g) { notesFor = g; };
-        TheLineupHooks().lineupSheet = [&](bool preview, QWidget*, const LineupModel&) {
-            previewed = preview;
-        };
+        RegisterOpener(Effect::GameNotes, [&](const CommandCall& c) {
+            notesFor = c.selection;
+            notesOver = c.parent;
+        });
+        RegisterOpener(Effect::PrintStatSheet,
+                       [&](const CommandCall& c) { previewed = c.command.preview; });
         LineupWindow* w = open();
-        QVERIFY(w->GameGameNotes->isEnabled() && w->GamePreviewLineup->isEnabled());
-        QVERIFY(!w->GamePrintStatSheet->isEnabled());
+        QVERIFY(w->GameGameNotes->isEnabled() && w->GamePreviewStatSheet->isEnabled());
         App.CurrentGameNo = 2;
         w->GameGameNotes->trigger();
         QCOMPARE(notesFor.GameNo, qint16(3));
         QCOMPARE(notesFor.TeamNo, qint16(1));
-        w->GamePreviewLineup->trigger();
+        QCOMPARE(notesOver, w);
+        w->GamePreviewStatSheet->trigger();
         QVERIFY(previewed);
-        TheLineupHooks() = LineupHooks();
+        w->GamePrintStatSheet->trigger();
+        QVERIFY(!previewed);
     }
 
     // A two-period team shows two thumbnails and two period columns.

@@ -1,9 +1,9 @@
 // Play-time shares and the count of available periods.
 #include <QTest>
 
-#include "scriptedprompts.h"
 #include "game/gamerules.h"
 #include "gamedata.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -2,15 +2,15 @@
 #include <QTest>
 
 #include "fakemainview.h"
-#include "scriptedprompts.h"
+#include "foundation/treekeys.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "gamedata.h"
 #include "injectfailure.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/treebuild.h"
-#include "foundation/treekeys.h"
 #include "schedule/clock.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -4,16 +4,16 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "commands/commandregistry.h"
 #include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "scriptedprompts.h"
 #include "game/gamefuncs.h"
+#include "game/qtstatscommands.h"
 #include "game/statdialog.h"
 #include "injectfailure.h"
-#include "commands/commandregistry.h"
-#include "game/qtstatscommands.h"
 #include "reports/qtreportcommands.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

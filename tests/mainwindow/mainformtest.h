@@ -6,12 +6,12 @@
 #include <QEvent>
 #include <QTreeWidgetItem>
 
+#include "app/registrations.h"
 #include "foundation/settings.h"
 #include "foundation/state.h"
+#include "foundation/treekeys.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
-#include "app/registrations.h"
-#include "foundation/treekeys.h"
 
 namespace corvane::test {
 

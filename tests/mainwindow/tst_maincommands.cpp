@@ -21,13 +21,13 @@
 #include "foundation/dataaccess.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
-#include "scriptedprompts.h"
 #include "foundation/updatecheck.h"
 #include "game/lineupwindow.h"
 #include "mainformtest.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
 #include "schedule/bracketwindow.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -5,9 +5,9 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "scriptedprompts.h"
 #include "foundation/state.h"
 #include "mainwindow/teamload.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -8,14 +8,14 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "scriptedprompts.h"
 #include "mainformtest.h"
-#include "commands/commandregistry.h"
 #include "mainwindow/qtcommands.h"
 #include "schedule/gametag.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -15,7 +15,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "scriptedprompts.h"
 #include "mailtest.h"
 #include "messages/mailmessage.h"
 #include "messages/notefiles.h"
@@ -23,6 +22,7 @@
 #include "messages/recipients.h"
 #include "messages/sendnote.h"
 #include "messages/sendprogresswindow.h"
+#include "scriptedprompts.h"
 
 using namespace corvane;
 using test::Fixture;

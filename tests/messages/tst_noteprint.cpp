@@ -10,18 +10,18 @@
 
 #include "../mainwindow/mainformtest.h"
 #include "../print/samplejob.h"
+#include "commands/commandregistry.h"
+#include "commands/commandtable.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
 #include "foundation/savefile.h"
-#include "scriptedprompts.h"
-#include "game/lineupwindow.h"
 #include "mailtest.h"
-#include "commands/commandtable.h"
 #include "mainwindow/qtcommands.h"
 #include "messages/notefiles.h"
 #include "messages/printmessage.h"
 #include "messages/qtmessagecommands.h"
 #include "messages/texteditorwindow.h"
+#include "scriptedprompts.h"
 
 using namespace corvane;
 using test::Fixture;
@@ -257,8 +257,9 @@ private slots:
             QCOMPARE(editors().size(), 1);
             QCOMPARE(editors().first(), e);
         }
-        QVERIFY(TheLineupHooks().gameNotes);
-        TheLineupHooks().gameNotes(CurrentSelection());
+        const Opener* fromLineup = FindOpener(Effect::GameNotes);
+        QVERIFY(fromLineup);
+        (*fromLineup)(CommandCall{Command{Effect::GameNotes}, nullptr, CurrentSelection()});
         QCOMPARE(editors(), QList<TextEditorWindow*>{e});
         QCOMPARE(p.asked.size(), 1);
         shot(e, "text-editor");

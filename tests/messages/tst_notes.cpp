@@ -15,15 +15,15 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "scriptedprompts.h"
-#include "injectfailure.h"
-#include "mailtest.h"
 #include "commands/commandregistry.h"
 #include "commands/commandtable.h"
+#include "injectfailure.h"
+#include "mailtest.h"
 #include "messages/noteeditorwindow.h"
 #include "messages/notelistwindow.h"
 #include "messages/qtmessagecommands.h"
 #include "messages/teamnotes.h"
+#include "scriptedprompts.h"
 
 using namespace corvane;
 using test::Fixture;

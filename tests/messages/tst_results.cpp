@@ -12,13 +12,13 @@
 #include <QTimer>
 
 #include "foundation/savefile.h"
-#include "scriptedprompts.h"
 #include "mailtest.h"
 #include "messages/notefiles.h"
 #include "messages/qtmessagecommands.h"
 #include "messages/sendprogresswindow.h"
 #include "messages/sendresults.h"
 #include "messages/texteditorwindow.h"
+#include "scriptedprompts.h"
 
 using namespace corvane;
 using test::Fixture;

@@ -15,13 +15,13 @@
 #include <QUrl>
 
 #include "foundation/aboutbox.h"
-#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/state.h"
 #include "foundation/systeminfowindow.h"
 #include "foundation/trace.h"
 #include "foundation/updatesettings.h"
 #include "foundation/weblinks.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -12,9 +12,9 @@
 
 #include "fakemainview.h"
 #include "foundation/optionsdialog.h"
-#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/state.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -14,7 +14,6 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/trace.h"
 #include "foundation/updatecheck.h"
@@ -22,6 +21,7 @@
 #include "foundation/updatefiles.h"
 #include "foundation/updatesettings.h"
 #include "ftpsserver.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 #include "version.h"
 

@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "scriptedprompts.h"
 #include "foundation/state.h"
 #include "players/namerules.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -28,12 +28,12 @@
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/qtprompts.h"
-#include "scriptedprompts.h"
 #include "injectfailure.h"
 #include "players/playerinfodialog.h"
 #include "players/playerlistdialog.h"
 #include "players/rosterdialog.h"
 #include "quietmainview.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

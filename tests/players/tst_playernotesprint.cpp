@@ -15,16 +15,16 @@
 #include <QTest>
 #include <cmath>
 
+#include "app/registrations.h"
+#include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
-#include "scriptedprompts.h"
-#include "commands/commandregistry.h"
-#include "app/registrations.h"
 #include "pdfprinting.h"
 #include "players/playernotesprint.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -116,8 +116,8 @@ private slots:
         QVERIFY(
             text.contains(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)));
         QVERIFY(asked->asked.isEmpty());
-        QVERIFY(run("pdftoppm",
-                    {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, test::ShotsDir("players") + "notes-one"})
+        QVERIFY(run("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf,
+                                 test::ShotsDir("players") + "notes-one"})
                     .isEmpty());
     }
 
@@ -165,8 +165,8 @@ private slots:
         // the heading and footer; the X stays alone in its column.
         QVERIFY(text.contains(QRegularExpression("0\\s+word1 .*\\s+X\\n")));
         QVERIFY(text.indexOf(words.last()) < text.indexOf("short one"));
-        run("pdftoppm",
-            {"-png", "-r", "60", "-f", "1", "-l", "1", pdf, test::ShotsDir("players") + "notes-long"});
+        run("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf,
+                         test::ShotsDir("players") + "notes-long"});
     }
 
     void nothingToPrintOpensNothing() {
@@ -221,8 +221,8 @@ private slots:
             QVERIFY(page.contains(date));
             QVERIFY(page.lastIndexOf("item") < page.lastIndexOf(date));
         }
-        QVERIFY(
-            run("pdftoppm", {"-png", "-r", "50", pdf, test::ShotsDir("players") + "notes-team"}).isEmpty());
+        QVERIFY(run("pdftoppm", {"-png", "-r", "50", pdf, test::ShotsDir("players") + "notes-team"})
+                    .isEmpty());
     }
 
     void preview() {

@@ -17,11 +17,11 @@
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
-#include "scriptedprompts.h"
 #include "pdfprinting.h"
 #include "practice/agendaprint.h"
 #include "practice/drillbook.h"
 #include "practice/practicesession.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

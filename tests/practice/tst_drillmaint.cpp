@@ -8,18 +8,18 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/registrations.h"
+#include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/drillbookcopy.h"
-#include "scriptedprompts.h"
 #include "foundation/state.h"
 #include "injectfailure.h"
-#include "commands/commandregistry.h"
-#include "app/registrations.h"
 #include "practice/drillbook.h"
 #include "practice/drilldrawing.h"
 #include "practice/drillfieldwidget.h"
 #include "practice/drillmaintdialog.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -15,11 +15,11 @@
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
-#include "scriptedprompts.h"
 #include "pdfprinting.h"
 #include "practice/drillbook.h"
 #include "practice/drilldrawing.h"
 #include "practice/drillprint.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

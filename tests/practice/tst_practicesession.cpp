@@ -9,12 +9,12 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "scriptedprompts.h"
 #include "foundation/state.h"
 #include "injectfailure.h"
 #include "practice/agendameasure.h"
 #include "practice/practicerecurrence.h"
 #include "practice/practicesession.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -8,9 +8,9 @@
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
-#include "scriptedprompts.h"
 #include "placedonscreen.h"
 #include "samplejob.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -38,9 +38,7 @@ class TstPreviewWindow : public QObject {
     }
 
 private slots:
-    void initTestCase() {
-        test::InitTestEnvironment();
-    }
+    void initTestCase() { test::InitTestEnvironment(); }
     void init() {
         test::ResetState();
         PrintFrame = PrintFrameState{};

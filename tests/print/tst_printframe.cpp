@@ -9,8 +9,8 @@
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
-#include "scriptedprompts.h"
 #include "samplejob.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

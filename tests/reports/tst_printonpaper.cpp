@@ -16,7 +16,6 @@
 #include "foundation/errors.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printdraw.h"
-#include "scriptedprompts.h"
 #include "game/lineupsheet.h"
 #include "messages/printmessage.h"
 #include "pdfprinting.h"
@@ -26,6 +25,7 @@
 #include "reports/reports.h"
 #include "reports/statsheet.h"
 #include "samplejob.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -13,19 +13,19 @@
 #include <QTest>
 #include <memory>
 
+#include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
 #include "foundation/printframe.h"
-#include "scriptedprompts.h"
 #include "foundation/state.h"
-#include "commands/commandregistry.h"
 #include "mainwindow/qtcommands.h"
-#include "reports/qtreportcommands.h"
 #include "pdfprinting.h"
+#include "reports/qtreportcommands.h"
 #include "reports/reports.h"
 #include "samplejob.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -8,11 +8,11 @@
 #include "foundation/dataaccess.h"
 #include "foundation/previewwindow.h"
 #include "foundation/printersurface.h"
-#include "scriptedprompts.h"
 #include "game/lineupsheet.h"
 #include "pdfprinting.h"
 #include "reports/statsheet.h"
 #include "samplejob.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

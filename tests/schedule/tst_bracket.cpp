@@ -5,10 +5,10 @@
 #include <QTest>
 
 #include "foundation/errors.h"
-#include "scriptedprompts.h"
 #include "schedule/bracket.h"
 #include "schedule/bracketlayout.h"
 #include "schedule/gametag.h"
+#include "scriptedprompts.h"
 
 using namespace corvane;
 

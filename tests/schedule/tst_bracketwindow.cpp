@@ -20,17 +20,17 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "scriptedprompts.h"
 #include "injectfailure.h"
-#include "commands/commandregistry.h"
 #include "placedonscreen.h"
 #include "schedule/bracketcanvaswidget.h"
 #include "schedule/bracketpickerdialog.h"
 #include "schedule/bracketwindow.h"
 #include "schedule/clock.h"
 #include "schedule/newdatadialog.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

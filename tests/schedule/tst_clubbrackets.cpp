@@ -8,9 +8,9 @@
 
 #include "clubdatabase.h"
 #include "foundation/dataaccess.h"
-#include "scriptedprompts.h"
 #include "schedule/bracketstore.h"
 #include "schedule/tournamentrecord.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

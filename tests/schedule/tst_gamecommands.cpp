@@ -10,12 +10,12 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "scriptedprompts.h"
 #include "foundation/trace.h"
 #include "injectfailure.h"
 #include "quietmainview.h"
 #include "schedule/clock.h"
 #include "schedule/gamecommands.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

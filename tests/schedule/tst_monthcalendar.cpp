@@ -15,14 +15,14 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "scriptedprompts.h"
 #include "modal.h"
 #include "placedonscreen.h"
+#include "practice/practicelink.h"
 #include "quietmainview.h"
 #include "schedule/clock.h"
 #include "schedule/monthschedulewindow.h"
-#include "practice/practicelink.h"
 #include "schedule/scheduledialog.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

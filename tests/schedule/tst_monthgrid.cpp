@@ -5,8 +5,8 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "scriptedprompts.h"
 #include "schedule/monthgrid.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -11,10 +11,10 @@
 #include <QTimeEdit>
 
 #include "fixture.h"
-#include "scriptedprompts.h"
 #include "modal.h"
 #include "schedule/clock.h"
 #include "schedule/newdatadialog.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -12,9 +12,9 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "scriptedprompts.h"
 #include "injectfailure.h"
 #include "schedule/opponentdialog.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -11,17 +11,17 @@
 #include <QTimeEdit>
 
 #include "../mainwindow/mainformtest.h"
+#include "app/registrations.h"
+#include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "scriptedprompts.h"
-#include "commands/commandregistry.h"
-#include "app/registrations.h"
 #include "modal.h"
 #include "quietmainview.h"
 #include "schedule/clock.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/newdatadialog.h"
 #include "schedule/opponentdialog.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -16,13 +16,13 @@
 
 #include "fixture.h"
 #include "foundation/dataaccess.h"
-#include "scriptedprompts.h"
 #include "injectfailure.h"
 #include "quietmainview.h"
 #include "schedule/clock.h"
 #include "schedule/gameday.h"
 #include "schedule/monthgrid.h"
 #include "schedule/scheduledialog.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

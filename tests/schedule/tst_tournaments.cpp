@@ -14,12 +14,11 @@
 #include <QTest>
 
 #include "../mainwindow/mainformtest.h"
+#include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
-#include "scriptedprompts.h"
 #include "injectfailure.h"
-#include "commands/commandregistry.h"
 #include "modal.h"
 #include "quietmainview.h"
 #include "schedule/bracketstore.h"
@@ -28,6 +27,7 @@
 #include "schedule/qttournamentcommands.h"
 #include "schedule/tournamentgames.h"
 #include "schedule/tournamentrecord.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

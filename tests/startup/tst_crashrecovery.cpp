@@ -28,9 +28,9 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/databasefile.h"
-#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -14,12 +14,12 @@
 #include "foundation/firstrun.h"
 #include "foundation/savefile.h"
 #include "foundation/schema.h"
-#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "foundation/trace.h"
 #include "messages/mailsettings.h"
 #include "messages/notefiles.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -15,12 +15,12 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/firstrun.h"
-#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
+#include "scriptedprompts.h"
 #include "teams/newteamwizard.h"
 #include "teams/teampageswidget.h"
 #include "testenv.h"

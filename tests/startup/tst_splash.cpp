@@ -21,9 +21,9 @@
 #include "foundation/firstrun.h"
 #include "foundation/qtplacement.h"
 #include "foundation/qtprompts.h"
-#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/splashwindow.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -22,10 +22,10 @@
 #include "foundation/errors.h"
 #include "foundation/firstrun.h"
 #include "foundation/qtprompts.h"
-#include "scriptedprompts.h"
 #include "foundation/settings.h"
 #include "foundation/startup.h"
 #include "foundation/trace.h"
+#include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -384,8 +384,8 @@ private slots:
         setPrompts(&qt);
         auto back = qScopeGuard([] { setPrompts(nullptr); });
         QString grabbed;
-        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "missing-database.png", Qt::Key_Escape,
-                                &grabbed);
+        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "missing-database.png",
+                                Qt::Key_Escape, &grabbed);
         test::FakeHost host;
         StartupSequence seq(host);
         QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Ended);
@@ -403,8 +403,8 @@ private slots:
         setPrompts(&qt);
         auto back = qScopeGuard([] { setPrompts(nullptr); });
         QString grabbed;
-        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "foreign-file.png", Qt::Key_N, &grabbed,
-                                Qt::AltModifier);
+        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "foreign-file.png", Qt::Key_N,
+                                &grabbed, Qt::AltModifier);
         test::FakeHost host;
         StartupSequence seq(host);
         QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Ended);

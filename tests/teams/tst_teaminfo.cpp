@@ -25,14 +25,14 @@
 #include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/dataaccess.h"
+#include "foundation/notesfolder.h"
 #include "foundation/qtprompts.h"
 #include "foundation/schema.h"
-#include "scriptedprompts.h"
 #include "injectfailure.h"
+#include "scriptedprompts.h"
 #include "teams/newteamwizard.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
-#include "foundation/notesfolder.h"
 #include "teams/teamrecord.h"
 #include "testenv.h"
 
@@ -677,8 +677,8 @@ private slots:
         standardTeams();
         auto w = open(1);
         QString grabbed;
-        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "delete-question.png", Qt::Key_N, &grabbed,
-                                Qt::AltModifier);
+        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "delete-question.png", Qt::Key_N,
+                                &grabbed, Qt::AltModifier);
         w->TeamDelete->trigger();
         QCOMPARE(grabbed, QString("Delete Team"));
         QCOMPARE(teamRows(1), 1);

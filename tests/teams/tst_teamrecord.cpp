@@ -9,9 +9,9 @@
 #include "fixture.h"
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
+#include "foundation/notesfolder.h"
 #include "scriptedprompts.h"
 #include "teams/money.h"
-#include "foundation/notesfolder.h"
 #include "teams/teamrecord.h"
 #include "testenv.h"
 

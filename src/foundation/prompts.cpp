@@ -13,19 +13,7 @@ class SilentPrompts : public Prompts {
 public:
     MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons buttons,
                       QWidget*) override {
-        switch (buttons) {
-            case MsgButtons::Ok:
-            case MsgButtons::OkCancel:
-                return MsgAnswer::Ok;
-            case MsgButtons::YesNo:
-            case MsgButtons::YesNoCancel:
-                return MsgAnswer::Yes;
-            case MsgButtons::RetryCancel:
-                return MsgAnswer::Retry;
-            case MsgButtons::AbortRetryIgnore:
-                return MsgAnswer::Abort;
-        }
-        return MsgAnswer::Ok;
+        return FirstAnswer(buttons);
     }
     std::optional<QString> input(const QString&, const QString&, const QString&,
                                  QWidget*) override {
@@ -45,6 +33,22 @@ Prompts& silentPrompts() {
 }
 Prompts* current = nullptr;
 }  // namespace
+
+MsgAnswer FirstAnswer(MsgButtons buttons) {
+    switch (buttons) {
+        case MsgButtons::Ok:
+        case MsgButtons::OkCancel:
+            return MsgAnswer::Ok;
+        case MsgButtons::YesNo:
+        case MsgButtons::YesNoCancel:
+            return MsgAnswer::Yes;
+        case MsgButtons::RetryCancel:
+            return MsgAnswer::Retry;
+        case MsgButtons::AbortRetryIgnore:
+            return MsgAnswer::Abort;
+    }
+    return MsgAnswer::Ok;
+}
 
 std::optional<QString> Prompts::inputLine(const QString& title, const QString& prompt,
                                           const QString& defaultText, int maxLength,

@@ -15,6 +15,9 @@ enum class MsgIcon { None, Information, Question, Warning, Critical };
 // Buttons of a message box, and the answer it gives.
 enum class MsgButtons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
+// The answer of a box's first button: what Enter gives, and what a run that
+// shows no boxes takes.
+MsgAnswer FirstAnswer(MsgButtons buttons);
 
 // Every question takes the window it belongs to as its last argument: the
 // box opens over it and keeps it waiting. Without one, it opens over the

@@ -30,27 +30,11 @@ QVariant ScriptedPrompts::next(const Asked& a) {
     return script_.takeFirst();
 }
 
-static MsgAnswer firstButton(MsgButtons b) {
-    switch (b) {
-        case MsgButtons::Ok:
-        case MsgButtons::OkCancel:
-            return MsgAnswer::Ok;
-        case MsgButtons::YesNo:
-        case MsgButtons::YesNoCancel:
-            return MsgAnswer::Yes;
-        case MsgButtons::RetryCancel:
-            return MsgAnswer::Retry;
-        case MsgButtons::AbortRetryIgnore:
-            return MsgAnswer::Abort;
-    }
-    return MsgAnswer::Ok;
-}
-
 MsgAnswer ScriptedPrompts::message(const QString& title, const QString& text, MsgIcon icon,
                                    MsgButtons buttons, QWidget* parent) {
     QVariant v = next({Kind::Message, title, text, icon, buttons, {}, parent});
     if (v.metaType().id() == QMetaType::Int) return static_cast<MsgAnswer>(v.toInt());
-    return firstButton(buttons);
+    return FirstAnswer(buttons);
 }
 
 std::optional<QString> ScriptedPrompts::input(const QString& title, const QString& prompt,

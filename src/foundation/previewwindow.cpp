@@ -10,13 +10,13 @@
 
 #include "foundation/errors.h"
 #include "foundation/qtplacement.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
 
 namespace corvane {
 
 namespace {
 
-QPointer<PreviewWindow> instance_;
 constexpr double Parked = -20000;
 // Room around the viewing area: the buttons above it, the scroll bars and
 // margins beside and below it (as the window's resize lays them out).
@@ -42,12 +42,12 @@ void SetSteps(QScrollBar* bar, double page, double view) {
 }  // namespace
 
 PreviewWindow& PreviewWindow::instance() {
-    if (!instance_) instance_ = new PreviewWindow();
-    return *instance_;
+    if (!existing()) SingleInstance<PreviewWindow>::adopt(new PreviewWindow());
+    return *existing();
 }
 
 PreviewWindow* PreviewWindow::existing() {
-    return instance_.data();
+    return SingleInstance<PreviewWindow>::existing();
 }
 
 PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
@@ -233,7 +233,7 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void PreviewWindow::closeEvent(QCloseEvent* event) {
-    if (instance_ == this) instance_ = nullptr;
+    SingleInstance<PreviewWindow>::release(this);
     QWidget::closeEvent(event);
 }
 

@@ -25,6 +25,7 @@
 #include "foundation/dirtywindow.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
 #include "game/captainsdialog.h"
 #include "game/gamefuncs.h"
@@ -33,8 +34,6 @@
 #include "version.h"
 
 namespace corvane {
-
-QPointer<LineupWindow> LineupWindow::instance_;
 
 LineupHooks& TheLineupHooks() {
     static LineupHooks hooks;
@@ -51,30 +50,31 @@ QString idx(int i) {
 
 }  // namespace
 
-LineupWindow* LineupWindow::Instance() {
-    return instance_.data();
+LineupWindow* LineupWindow::existing() {
+    return SingleInstance<LineupWindow>::existing();
 }
 
 LineupWindow* LineupWindow::Open(const OpenedFor& game, QWidget* parent) {
-    if (instance_) {
-        instance_->show();
-        instance_->raise();
-        instance_->activateWindow();
-        return instance_;
-    }
-    auto* w = new LineupWindow(parent);
-    QString title, refusal;
-    const bool ok = Traced(QStringLiteral("Form_Load"), QString(),
-                           [&] { return w->loadGame(game, &title, &refusal); });
-    if (!ok) {
-        if (!refusal.isEmpty()) MsgBox(refusal, MsgIcon::Critical, MsgButtons::Ok, title, parent);
-        delete w;
-        return nullptr;
-    }
-    instance_ = w;
-    // Whole on the screen, centred on the window it was opened from.
-    PlaceOnScreen(w, parent);
-    w->show();
+    bool made = false;
+    LineupWindow* w = SingleInstance<LineupWindow>::showOne(
+        [&]() -> LineupWindow* {
+            auto* fresh = new LineupWindow(parent);
+            QString title, refusal;
+            const bool ok = Traced(QStringLiteral("Form_Load"), QString(),
+                                   [&] { return fresh->loadGame(game, &title, &refusal); });
+            if (!ok) {
+                if (!refusal.isEmpty())
+                    MsgBox(refusal, MsgIcon::Critical, MsgButtons::Ok, title, parent);
+                delete fresh;
+                return nullptr;
+            }
+            // Whole on the screen, centred on the window it was opened from.
+            PlaceOnScreen(fresh, parent);
+            made = true;
+            return fresh;
+        },
+        [](LineupWindow*) {});
+    if (!made) return w;
     if (!w->model_.problems().isEmpty()) {
         MsgBox(QStringLiteral("Some of this game's stored line-up could not be shown:\n\n") +
                    w->model_.problems().join(QStringLiteral("\n")),
@@ -98,7 +98,7 @@ LineupWindow::LineupWindow(QWidget* parent) : QMainWindow(parent) {
 
 LineupWindow::~LineupWindow() {
     if (drag_ != Drag::None) QApplication::restoreOverrideCursor();
-    if (instance_ == this) instance_ = nullptr;
+    SingleInstance<LineupWindow>::release(this);
 }
 
 void LineupWindow::buildUi() {

@@ -43,7 +43,7 @@ public:
     // when the game cannot be lined up; the coach has been told why.
     static LineupWindow* Open(const OpenedFor& game, QWidget* parent = nullptr);
     // The open window, or nullptr.
-    static LineupWindow* Instance();
+    static LineupWindow* existing();
 
     ~LineupWindow() override;
 
@@ -143,7 +143,6 @@ private:
     // let go over the field, the coach is told why he was not placed.
     qint16 refusedPlayer_ = 0;
     bool closing_ = false;
-    static QPointer<LineupWindow> instance_;
 };
 
 }  // namespace corvane

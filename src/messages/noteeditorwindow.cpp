@@ -13,6 +13,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/dirtywindow.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
 #include "mainwindow/commandtable.h"
@@ -21,10 +22,6 @@
 namespace corvane {
 
 namespace {
-QPointer<NoteEditorWindow>& theEditor() {
-    static QPointer<NoteEditorWindow> w;
-    return w;
-}
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {}) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -108,16 +105,17 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
 }
 
 NoteEditorWindow::~NoteEditorWindow() {
-    if (theEditor() == this) theEditor() = nullptr;
+    SingleInstance<NoteEditorWindow>::release(this);
 }
 
-NoteEditorWindow* NoteEditorWindow::instance() {
-    return theEditor();
+NoteEditorWindow* NoteEditorWindow::existing() {
+    return SingleInstance<NoteEditorWindow>::existing();
 }
 
 NoteEditorWindow* NoteEditorWindow::load(const OpenedFor& openedFor, QWidget* parent) {
-    if (!theEditor()) theEditor() = new NoteEditorWindow(openedFor, parent);
-    return theEditor();
+    if (!existing())
+        SingleInstance<NoteEditorWindow>::adopt(new NoteEditorWindow(openedFor, parent));
+    return existing();
 }
 
 void NoteEditorWindow::Form_Load() {
@@ -187,7 +185,7 @@ bool NoteEditorWindow::save() {
         saved = true;
     });
     if (!saved) return false;  // reported; the editor stays open with what was typed
-    NoteListWindow* list = NoteListWindow::instance();
+    NoteListWindow* list = NoteListWindow::existing();
     if (list && list->openedFor().TeamNo == opened_.TeamNo) list->FillNoteList();
     return true;
 }

@@ -23,7 +23,7 @@ public:
     ~NoteEditorWindow() override;
 
     // The open instance, or nullptr.
-    static NoteEditorWindow* instance();
+    static NoteEditorWindow* existing();
     // The open instance, or a new empty one for that team (not shown yet).
     static NoteEditorWindow* load(const OpenedFor& openedFor, QWidget* parent = nullptr);
 

@@ -60,7 +60,7 @@ void RunSendResults(const OpenedFor& sel, QWidget* parent) {
 
 void RegisterMessageCommands() {
     RegisterOpener(Effect::Messages, [](const CommandCall& call) {
-        NoteListWindow::showFor(call.selection, call.parent);
+        NoteListWindow::Open(call.selection, call.parent);
     });
     RegisterOpener(Effect::GameNotes,
                    [](const CommandCall& call) { OpenGameNotes(call.selection, call.parent); });

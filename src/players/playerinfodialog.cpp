@@ -24,6 +24,7 @@
 #include "foundation/mainview.h"
 #include "foundation/previewwindow.h"
 #include "foundation/prompts.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
 #include "players/namerules.h"
@@ -34,8 +35,6 @@
 namespace corvane {
 
 namespace {
-
-PlayerInfoDialog* openEditor = nullptr;
 
 // A twip length as pixels on a 96-dpi screen.
 constexpr int px(int twips) {
@@ -52,13 +51,13 @@ std::optional<qint16> playerNumber(const QString& text) {
 
 }  // namespace
 
-PlayerInfoDialog* PlayerInfoDialog::instance() {
-    return openEditor;
+PlayerInfoDialog* PlayerInfoDialog::existing() {
+    return SingleInstance<PlayerInfoDialog>::existing();
 }
 
 PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
     : QDialog(parent), openedFor_(openedFor) {
-    openEditor = this;
+    SingleInstance<PlayerInfoDialog>::adopt(this);
     setObjectName("PlayerInfo");
     setWindowTitle(QStringLiteral("Player Information"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -190,7 +189,7 @@ PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
 }
 
 PlayerInfoDialog::~PlayerInfoDialog() {
-    if (openEditor == this) openEditor = nullptr;
+    SingleInstance<PlayerInfoDialog>::release(this);
 }
 
 QWidget* PlayerInfoDialog::buildRightPart() {
@@ -702,7 +701,7 @@ void PlayerInfoDialog::PreviewBtn_Click() {
     });
 }
 
-void ShowPlayerInfo(QWidget* parent, const OpenedFor& openedFor) {
+void PlayerInfoDialog::Open(const OpenedFor& openedFor, QWidget* parent) {
     PlayerInfoDialog editor(openedFor, parent);
     editor.exec();
 }

@@ -29,8 +29,10 @@ public:
     explicit PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent = nullptr);
     ~PlayerInfoDialog() override;
 
+    // Opens the player editor modally on the team of the selection.
+    static void Open(const OpenedFor& openedFor, QWidget* parent = nullptr);
     // The editor while it is open, else nullptr.
-    static PlayerInfoDialog* instance();
+    static PlayerInfoDialog* existing();
     const OpenedFor& openedFor() const { return openedFor_; }
 
     // Refills the player list; a number above 0 selects that player (the
@@ -116,8 +118,5 @@ private:
     bool movingNotes_ = false;
     int shift_ = 0;  // how far widening moved the window left
 };
-
-// Opens the player editor modally on the team of the selection.
-void ShowPlayerInfo(QWidget* parent, const OpenedFor& openedFor);
 
 }  // namespace corvane

@@ -1,10 +1,10 @@
 #include "practice/plannerwindow.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -23,6 +23,7 @@
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/storedrows.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
@@ -35,8 +36,6 @@
 #include "version.h"
 
 namespace corvane {
-
-QPointer<PlannerWindow> PlannerWindow::instance_;
 
 namespace {
 
@@ -66,51 +65,44 @@ QListWidget* newDrillList(const QString& name, QWidget* parent) {
 
 // ---- opening -------------------------------------------------------------------
 
-PlannerWindow* PlannerWindow::Instance() {
-    return instance_.data();
+PlannerWindow* PlannerWindow::existing() {
+    return SingleInstance<PlannerWindow>::existing();
 }
 
 PlannerWindow* PlannerWindow::Open(const PracticeRequest& request, QWidget* parent) {
-    if (PlannerWindow* w = instance_.data()) {
-        if (!w->shows(request)) {
-            // Another session or day: what the coach changed in the shown one
-            // is saved to that one, or dropped, before the other is loaded.
-            if (w->dirty_) {
-                const MsgAnswer a =
-                    MsgBox(QStringLiteral("Data has been change, do you want to save it?"),
-                           MsgIcon::Question, MsgButtons::YesNo, QLatin1String(version::Title), w);
-                if (a == MsgAnswer::Yes) {
-                    w->UpdateBtn_Click();
-                    // A save that failed keeps the shown session and its edits.
-                    if (w->dirty_) {
-                        w->raise();
-                        w->activateWindow();
-                        return w;
-                    }
-                }
+    return SingleInstance<PlannerWindow>::showOne(
+        [&]() -> PlannerWindow* {
+            auto* w = new PlannerWindow(parent);
+            if (!w->loadRequest(request)) {
+                delete w;
+                return nullptr;
             }
-            w->loadRequest(request);
-        } else if (request.Redraw) {
-            // The calendar that asked is the one to redraw from now on.
-            w->redraw_ = request.Redraw;
+            // Whole on the screen, centred on the window it was opened from.
+            PlaceOnScreen(w, parent);
+            return w;
+        },
+        [&](PlannerWindow* w) { w->reopen(request); });
+}
+
+void PlannerWindow::reopen(const PracticeRequest& request) {
+    if (shows(request)) {
+        // The calendar that asked is the one to redraw from now on.
+        if (request.Redraw) redraw_ = request.Redraw;
+        return;
+    }
+    // Another session or day: what the coach changed in the shown one is
+    // saved to that one, or dropped, before the other is loaded.
+    if (dirty_) {
+        const MsgAnswer a =
+            MsgBox(QStringLiteral("Data has been change, do you want to save it?"),
+                   MsgIcon::Question, MsgButtons::YesNo, QLatin1String(version::Title), this);
+        if (a == MsgAnswer::Yes) {
+            UpdateBtn_Click();
+            // A save that failed keeps the shown session and its edits.
+            if (dirty_) return;
         }
-        w->show();
-        w->raise();
-        w->activateWindow();
-        return w;
     }
-    auto* w = new PlannerWindow(parent);
-    if (!w->loadRequest(request)) {
-        delete w;
-        return nullptr;
-    }
-    instance_ = w;
-    // Whole on the screen, centred on the window it was opened from.
-    PlaceOnScreen(w, parent);
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+    loadRequest(request);
 }
 
 PlannerWindow::PlannerWindow(QWidget* parent) : QMainWindow(parent) {
@@ -124,7 +116,7 @@ PlannerWindow::PlannerWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 PlannerWindow::~PlannerWindow() {
-    if (instance_ == this) instance_ = nullptr;
+    SingleInstance<PlannerWindow>::release(this);
 }
 
 bool PlannerWindow::shows(const PracticeRequest& request) const {

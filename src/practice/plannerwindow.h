@@ -35,7 +35,7 @@ public:
     // the window, or nullptr when the session could not be opened.
     static PlannerWindow* Open(const PracticeRequest& request, QWidget* parent = nullptr);
     // The open planner, or nullptr.
-    static PlannerWindow* Instance();
+    static PlannerWindow* existing();
 
     ~PlannerWindow() override;
 
@@ -107,6 +107,8 @@ private:
     // false when the session is not there (the coach has been told).
     bool loadRequest(const PracticeRequest& request);
     bool shows(const PracticeRequest& request) const;
+    // The open planner asked for a request again.
+    void reopen(const PracticeRequest& request);
     void showHeader();
     void DrillList_Click(QListWidget* list);
     void timesPicked(const QString& procName);
@@ -125,7 +127,6 @@ private:
     // lose the agenda: a save then asks nothing more about the stored rows.
     bool layoutAgreed_ = false;
     bool forwardingKey_ = false;  // a Tactics key on its way to the list
-    static QPointer<PlannerWindow> instance_;
 };
 
 }  // namespace corvane

@@ -112,7 +112,7 @@ private slots:
         Fixture::standard();
     }
     void cleanup() {
-        if (LineupWindow* w = LineupWindow::Instance()) {
+        if (LineupWindow* w = LineupWindow::existing()) {
             w->model().setDirty(false);
             delete w;
         }
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(!open(g));
         QCOMPARE(prompts->lastTitle(), QString("Game Lineup"));
         QVERIFY(prompts->lastText().startsWith("This team plays 6 periods a game."));
-        QVERIFY(!LineupWindow::Instance());
+        QVERIFY(!LineupWindow::existing());
         QSqlQuery q = Exec("SELECT COUNT(*) FROM GameStat WHERE TeamNo = 1 AND GameNo = 3");
         q.next();
         QCOMPARE(q.value(0).toInt(), 0);
@@ -687,8 +687,8 @@ private slots:
         QVERIFY(lineUp);
         const Command cmd{Effect::LineUp, Check::GameChosen, false, {}};
         (*lineUp)(CommandCall{cmd, nullptr, game3()});
-        QVERIFY(LineupWindow::Instance());
-        QCOMPARE(LineupWindow::Instance()->model().openedFor().GameNo, qint16(3));
+        QVERIFY(LineupWindow::existing());
+        QCOMPARE(LineupWindow::existing()->model().openedFor().GameNo, qint16(3));
     }
 
     // A squad of 24: the grid shows 22 and scrolls, the window stays whole.

@@ -103,11 +103,11 @@ class TstPlannerWindow : public QObject {
     }
     PlannerWindow* openTuesday12() {
         doubleClick(3, 2);
-        return PlannerWindow::Instance();
+        return PlannerWindow::existing();
     }
     PlannerWindow* openEmptyWednesday20() {
         doubleClick(4, 3);
-        return PlannerWindow::Instance();
+        return PlannerWindow::existing();
     }
     static void clickCell(PlannerWindow* w, int row, int col) {
         QTest::mouseClick(w->PracticeList->viewport(), Qt::LeftButton, {},
@@ -159,7 +159,7 @@ private slots:
         calendar->show();
     }
     void cleanup() {
-        if (PlannerWindow* w = PlannerWindow::Instance()) delete w;
+        if (PlannerWindow* w = PlannerWindow::existing()) delete w;
         calendar.reset();
         RegisterPracticePlanner({});
         prompts.reset();
@@ -189,7 +189,7 @@ private slots:
         QFETCH(bool, meeting);
         QFETCH(QStringList, times);
         doubleClick(week, column);
-        PlannerWindow* w = PlannerWindow::Instance();
+        PlannerWindow* w = PlannerWindow::existing();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Training Session Planning"));
@@ -215,7 +215,7 @@ private slots:
             "UPDATE Teams SET TeamPracticeSchedule = '1,5:45:00 PM-7:00:00 PM;0,0' "
             "WHERE TeamNo = 1");
         doubleClick(4, 1);  // Monday 18 March
-        PlannerWindow* w = PlannerWindow::Instance();
+        PlannerWindow* w = PlannerWindow::existing();
         QVERIFY(w);
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
         QCOMPARE(w->StartTime->currentText(), QStringLiteral("5:45 PM"));
@@ -293,7 +293,7 @@ private slots:
     // as far as a row may.
     void longMeetingNotes() {
         doubleClick(3, 4);
-        PlannerWindow* w = PlannerWindow::Instance();
+        PlannerWindow* w = PlannerWindow::existing();
         QVERIFY(w);
         clickCell(w, 1, 2);
         QString notes;
@@ -409,7 +409,7 @@ private slots:
                                            {"TeamSplit", false}});
         Fixture::row("TeachingMoment", {{"RowNo", 2}, {"PracticeID", p14}, {"Moment", "Water"}});
         doubleClick(3, 4);  // the meeting of Thursday 14 March
-        PlannerWindow* w = PlannerWindow::Instance();
+        PlannerWindow* w = PlannerWindow::existing();
         QVERIFY(w && w->chkTeamMeeting->isChecked());
         QVERIFY(prompts->asked.isEmpty());
         prompts->answer(MsgAnswer::No).answer(MsgAnswer::Yes);
@@ -525,7 +525,7 @@ private slots:
         QVERIFY(!prompts->asked.isEmpty());
         QCOMPARE(prompts->asked[0].title, QLatin1String(version::Title));
         QCOMPARE(prompts->asked[0].text, kSaveQuestion);
-        QCOMPARE(PlannerWindow::Instance(), w);
+        QCOMPARE(PlannerWindow::existing(), w);
         // The meeting never gets the training's rows.
         QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p14}), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM Practice"), 2);
@@ -561,7 +561,7 @@ private slots:
     // from the menu while the editor still has the focus keeps it.
     void meetingRowMarkedOnChange() {
         doubleClick(3, 4);
-        PlannerWindow* w = PlannerWindow::Instance();
+        PlannerWindow* w = PlannerWindow::existing();
         QVERIFY(w);
         w->activateWindow();
         clickCell(w, 1, 1);
@@ -734,7 +734,7 @@ private slots:
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(prompts->asked[0].icon, MsgIcon::Critical);
         QVERIFY(prompts->asked[0].text.contains("UpdateBtn_Click"));
-        QCOMPARE(PlannerWindow::Instance(), w);
+        QCOMPARE(PlannerWindow::existing(), w);
         QVERIFY(w->isVisible());
         QVERIFY(w->isDirty());
         QCOMPARE(cell(w, 1, 2), QStringLiteral("Heads up when you receive"));
@@ -860,7 +860,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM Practice WHERE PracticeID = ?", {p12}), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p12}), 0);
         QVERIFY(calendar->content().cell(3, 2).Key.isEmpty());
-        QTRY_VERIFY(!PlannerWindow::Instance());
+        QTRY_VERIFY(!PlannerWindow::existing());
     }
 
     // The Time column's pop-up: "Split Team" inserts a row with the same
@@ -994,7 +994,7 @@ private slots:
         const int p13 = Fixture::practice(1, QDate(2024, 3, 13));
         calendar->Redraw();
         doubleClick(3, 3);
-        PlannerWindow* w = PlannerWindow::Instance();
+        PlannerWindow* w = PlannerWindow::existing();
         QVERIFY(w);
         QCOMPARE(w->session().PracticeID, p13);
         const int before = count("SELECT COUNT(*) FROM Practice");

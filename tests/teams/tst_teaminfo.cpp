@@ -328,8 +328,8 @@ private slots:
         QCOMPARE(w->pages->txtPts[2]->text(), QString("0"));
         QVERIFY(!w->pages->chkMoney->isChecked());
         QCOMPARE(w->pages->txtTeamAmount->text(), QString());
-        QVERIFY(w->pages->optSex[1]->isChecked());  // co-ed shows as Girls
-        QCOMPARE(TeamPagesWidget::Tag(w->pages->frmSex), QString("C"));
+        QVERIFY(w->pages->optSex[1]->isChecked());       // co-ed shows as Girls
+        QCOMPARE(w->pages->record().sex, QString("C"));  // and is kept
         QCOMPARE(w->pages->txtMinutes->currentText(), QString("0"));
         w->pages->txtMinutes->setEditText("20");  // 0 minutes is refused at Save
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
@@ -676,8 +676,8 @@ private slots:
         standardTeams();
         auto w = open(1);
         QString grabbed;
-        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "delete-question.png", Qt::Key_N, &grabbed,
-                                Qt::AltModifier);
+        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "delete-question.png", Qt::Key_N,
+                                &grabbed, Qt::AltModifier);
         w->TeamDelete->trigger();
         QCOMPARE(grabbed, QString("Delete Team"));
         QCOMPARE(teamRows(1), 1);

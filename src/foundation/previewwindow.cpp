@@ -66,7 +66,7 @@ PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
     PicField->setBackgroundRole(QPalette::Dark);
     HScroll1 = static_cast<QScrollBar*>(named(new QScrollBar(Qt::Horizontal, this), "HScroll1"));
     VScroll1 = static_cast<QScrollBar*>(named(new QScrollBar(Qt::Vertical, this), "VScroll1"));
-    Label1 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Page:"), this), "Label1"));
+    pageCaption = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Page:"), this), "Label1"));
     txtCurrentPage = static_cast<QLineEdit*>(named(new QLineEdit(this), "txtCurrentPage"));
     lblTotalPages =
         static_cast<QLabel*>(named(new QLabel(QStringLiteral("of"), this), "lblTotalPages"));
@@ -84,7 +84,7 @@ PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
     place(PicField, 360, 600, 7335, 7455);
     place(HScroll1, 360, 8160, 7335, 255);
     place(VScroll1, 7800, 600, 255, 7455);
-    place(Label1, 600, 240, 495, 255);
+    place(pageCaption, 600, 240, 495, 255);
     place(txtCurrentPage, 1200, 240, 375, 285);
     place(lblTotalPages, 1680, 240, 495, 255);
     place(prevBtn, 2280, 240, 495, 255);

@@ -249,17 +249,18 @@ void LineupWindow::buildMenus() {
         connect(CopyFromQ[q], &QAction::triggered, this, [this, q] { CopyFromQ_Click(q); });
     }
 
-    NAmnu = new QMenu(QStringLiteral("NA"), this);
-    NAmnu->setObjectName(QStringLiteral("NAmnu"));
-    NACaptain = named(NAmnu->addAction(QStringLiteral("Mark as Captain")), "NACaptain");
-    NAA = named(NAmnu->addAction(QStringLiteral("Available")), "NAA");
-    NANA = named(NAmnu->addAction(QStringLiteral("NOT available")), "NANA");
-    NAmnu->addSeparator()->setObjectName(QStringLiteral("NALine1"));
-    NAPTHistory = named(NAmnu->addAction(QStringLiteral("Play Time History")), "NAPTHistory");
-    connect(NACaptain, &QAction::triggered, this, [this] { NACaptain_Click(); });
-    connect(NAA, &QAction::triggered, this, [this] { NAA_Click(); });
-    connect(NANA, &QAction::triggered, this, [this] { NANA_Click(); });
-    connect(NAPTHistory, &QAction::triggered, this, [this] { NAPTHistory_Click(); });
+    playerMenu = new QMenu(QStringLiteral("NA"), this);
+    playerMenu->setObjectName(QStringLiteral("NAmnu"));
+    captainAction = named(playerMenu->addAction(QStringLiteral("Mark as Captain")), "NACaptain");
+    availableAction = named(playerMenu->addAction(QStringLiteral("Available")), "NAA");
+    notAvailableAction = named(playerMenu->addAction(QStringLiteral("NOT available")), "NANA");
+    playerMenu->addSeparator()->setObjectName(QStringLiteral("NALine1"));
+    historyAction =
+        named(playerMenu->addAction(QStringLiteral("Play Time History")), "NAPTHistory");
+    connect(captainAction, &QAction::triggered, this, [this] { toggleCaptain(); });
+    connect(availableAction, &QAction::triggered, this, [this] { markAvailable(); });
+    connect(notAvailableAction, &QAction::triggered, this, [this] { markNotAvailable(); });
+    connect(historyAction, &QAction::triggered, this, [this] { showPlayTimeHistory(); });
 }
 
 // ---- Opening -----------------------------------------------------------------
@@ -513,17 +514,17 @@ void LineupWindow::PopupPlayerMenu(const QPoint& globalPos) {
     if (p == 0) return;  // the empty row and the Totals row offer nothing
     const int col = PlayerGrid->currentColumn();
     const bool period = col >= 1 && col <= model_.periods();
-    NANA->setEnabled(period);
-    NAA->setEnabled(period);
-    NACaptain->setEnabled(!period);
-    NACaptain->setText(model_.nameCell(p).startsWith(QLatin1Char('*'))
-                           ? QStringLiteral("Unmark as Captain")
-                           : QStringLiteral("Mark as Captain"));
-    NAPTHistory->setEnabled(true);
-    NAmnu->popup(globalPos);
+    notAvailableAction->setEnabled(period);
+    availableAction->setEnabled(period);
+    captainAction->setEnabled(!period);
+    captainAction->setText(model_.nameCell(p).startsWith(QLatin1Char('*'))
+                               ? QStringLiteral("Unmark as Captain")
+                               : QStringLiteral("Mark as Captain"));
+    historyAction->setEnabled(true);
+    playerMenu->popup(globalPos);
 }
 
-void LineupWindow::NAA_Click() {
+void LineupWindow::markAvailable() {
     Traced(QStringLiteral("NAA_Click"), QString(), [&] {
         const qint16 p = currentRowPlayer();
         if (p == 0) return;
@@ -533,7 +534,7 @@ void LineupWindow::NAA_Click() {
     });
 }
 
-void LineupWindow::NANA_Click() {
+void LineupWindow::markNotAvailable() {
     Traced(QStringLiteral("NANA_Click"), QString(), [&] {
         const qint16 p = currentRowPlayer();
         if (p == 0) return;
@@ -545,7 +546,7 @@ void LineupWindow::NANA_Click() {
     });
 }
 
-void LineupWindow::NACaptain_Click() {
+void LineupWindow::toggleCaptain() {
     Traced(QStringLiteral("NACaptain_Click"), QString(), [&] {
         const qint16 p = currentRowPlayer();
         if (p == 0) return;
@@ -555,7 +556,7 @@ void LineupWindow::NACaptain_Click() {
     });
 }
 
-void LineupWindow::NAPTHistory_Click() {
+void LineupWindow::showPlayTimeHistory() {
     Traced(QStringLiteral("NAPTHistory_Click"), QString(), [&] {
         const qint16 p = currentRowPlayer();
         if (p == 0) return;

@@ -59,10 +59,10 @@ public:
     void CopyFromQ_Click(int index);
     // "1st Period" to "4th Period".
     static QString periodName(int period);
-    void NAA_Click();
-    void NANA_Click();
-    void NACaptain_Click();
-    void NAPTHistory_Click();
+    void markAvailable();
+    void markNotAvailable();
+    void toggleCaptain();
+    void showPlayTimeHistory();
     void GameCaptainHistory_Click();
     // Opens the pop-up of the player grid for its current cell (not waiting).
     void PopupPlayerMenu(const QPoint& globalPos);
@@ -118,7 +118,7 @@ public:
     QPushButton* SaveBtn = nullptr;
     QMenu* GameMnu = nullptr;
     QMenu* CopyMnu = nullptr;
-    QMenu* NAmnu = nullptr;
+    QMenu* playerMenu = nullptr;
     QAction* GameSave = nullptr;
     QAction* GameDelete = nullptr;
     QAction* GamePrintLineup = nullptr;
@@ -129,10 +129,10 @@ public:
     QAction* GameCaptainHistory = nullptr;
     QAction* GameExit = nullptr;
     std::array<QAction*, lineup::Periods + 1> CopyFromQ{};
-    QAction* NACaptain = nullptr;
-    QAction* NAA = nullptr;
-    QAction* NANA = nullptr;
-    QAction* NAPTHistory = nullptr;
+    QAction* captainAction = nullptr;
+    QAction* availableAction = nullptr;
+    QAction* notAvailableAction = nullptr;
+    QAction* historyAction = nullptr;
 
 private:
     enum class Drag { None, FromGrid, Icon };

@@ -38,7 +38,7 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
     setSizeGripEnabled(true);
 
     lblNoteNo = makeLabel(this, "lblNoteNo");
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Subject:"));
+    subjectCaption = makeLabel(this, "Label1", QStringLiteral("Subject:"));
     txtSubject = new QLineEdit(this);
     txtSubject->setObjectName("txtSubject");
     txtSubject->setMaxLength(TextWidth("TeamNotes", "Subject"));
@@ -46,7 +46,7 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
     lblCount->setToolTip(QStringLiteral("Number of Characters in the TextBox"));
     lblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblCount->setMinimumWidth(lblCount->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Note"));
+    noteCaption = makeLabel(this, "Label2", QStringLiteral("Note"));
     txtNote = new QPlainTextEdit(this);
     txtNote->setObjectName("txtNote");
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -71,13 +71,13 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
     left->addStretch();
     left->addWidget(chkEmail);
     auto* subjectRow = new QHBoxLayout;
-    subjectRow->addWidget(Label1);
+    subjectRow->addWidget(subjectCaption);
     subjectRow->addStretch();
     subjectRow->addWidget(lblCount);
     auto* right = new QVBoxLayout;
     right->addLayout(subjectRow);
     right->addWidget(txtSubject);
-    right->addWidget(Label2);
+    right->addWidget(noteCaption);
     right->addWidget(txtNote, 1);
     auto* fields = new QHBoxLayout;
     fields->addLayout(left);

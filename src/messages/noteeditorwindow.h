@@ -32,10 +32,10 @@ public:
     void showNote(const OpenedFor& openedFor, const TeamNote& note);
 
     QLabel* lblNoteNo;
-    QLabel* Label1;
+    QLabel* subjectCaption;
     QLineEdit* txtSubject;
     QLabel* lblCount;
-    QLabel* Label2;
+    QLabel* noteCaption;
     QPlainTextEdit* txtNote;
     QCheckBox* chkEmail;
     QPushButton* OKButton;  // "Save"

@@ -107,8 +107,8 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     WebImage->setCursor(Qt::PointingHandCursor);
     WebImage->setToolTip(MakerWebSiteName());
     WebImage->installEventFilter(this);
-    Label1 = named(new QLabel(QStringLiteral("Website")), "Label1");
-    Label1->setAlignment(Qt::AlignCenter);
+    websiteCaption = named(new QLabel(QStringLiteral("Website")), "Label1");
+    websiteCaption->setAlignment(Qt::AlignCenter);
 
     auto* line = new QFrame;
     line->setObjectName(QStringLiteral("Line1"));
@@ -130,7 +130,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     titles->addWidget(lblVersion);
     auto* web = new QVBoxLayout;
     web->addWidget(WebImage, 0, Qt::AlignHCenter);
-    web->addWidget(Label1);
+    web->addWidget(websiteCaption);
     web->addStretch();
     auto* head = new QHBoxLayout;
     head->addWidget(AboutGif, 0, Qt::AlignTop);

@@ -32,7 +32,7 @@ public:
     QLabel* lblDescription;
     QLabel* lblAuthor;
     QLabel* WebImage;
-    QLabel* Label1;
+    QLabel* websiteCaption;
     QPushButton* cmdOK;
     QLabel* lblDisclaimer;
     QPushButton* cmdSysInfo;

@@ -43,9 +43,9 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 
-    Label1 = named(new QLabel(QStringLiteral("Database file")), "Label1");
+    dataFileCaption = named(new QLabel(QStringLiteral("Database file")), "Label1");
     TxtDataFile = named(new QLineEdit, "TxtDataFile");
-    Label1->setBuddy(TxtDataFile);
+    dataFileCaption->setBuddy(TxtDataFile);
 
     frmNameDisplay = named(new QGroupBox(QStringLiteral("Display Names")), "frmNameDisplay");
     auto* nameBox = new QVBoxLayout(frmNameDisplay);
@@ -101,7 +101,7 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent) {
     panel->setObjectName(QStringLiteral("Panel"));
     panel->setFrameShape(QFrame::StyledPanel);
     auto* grid = new QGridLayout(panel);
-    grid->addWidget(Label1, 0, 0, 1, 2);
+    grid->addWidget(dataFileCaption, 0, 0, 1, 2);
     grid->addWidget(TxtDataFile, 1, 0, 1, 2);
     grid->addLayout(left, 2, 0);
     grid->addWidget(EmailFrame, 2, 1);

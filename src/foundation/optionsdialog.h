@@ -23,7 +23,7 @@ public:
     // Shows the dialog modally over parent and destroys it when it closes.
     static void ShowModal(QWidget* parent);
 
-    QLabel* Label1;
+    QLabel* dataFileCaption;
     QLineEdit* TxtDataFile;
     QGroupBox* frmNameDisplay;
     QRadioButton* NameOpt[3];

@@ -10,13 +10,13 @@
 
 #include "foundation/errors.h"
 #include "foundation/qtplacement.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
 
 namespace corvane {
 
 namespace {
 
-QPointer<PreviewWindow> instance_;
 constexpr double Parked = -20000;
 // Room around the viewing area: the buttons above it, the scroll bars and
 // margins beside and below it (as the window's resize lays them out).
@@ -42,12 +42,12 @@ void SetSteps(QScrollBar* bar, double page, double view) {
 }  // namespace
 
 PreviewWindow& PreviewWindow::instance() {
-    if (!instance_) instance_ = new PreviewWindow();
-    return *instance_;
+    if (!existing()) SingleInstance<PreviewWindow>::adopt(new PreviewWindow());
+    return *existing();
 }
 
 PreviewWindow* PreviewWindow::existing() {
-    return instance_.data();
+    return SingleInstance<PreviewWindow>::existing();
 }
 
 PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
@@ -66,7 +66,7 @@ PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
     PicField->setBackgroundRole(QPalette::Dark);
     HScroll1 = static_cast<QScrollBar*>(named(new QScrollBar(Qt::Horizontal, this), "HScroll1"));
     VScroll1 = static_cast<QScrollBar*>(named(new QScrollBar(Qt::Vertical, this), "VScroll1"));
-    Label1 = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Page:"), this), "Label1"));
+    pageCaption = static_cast<QLabel*>(named(new QLabel(QStringLiteral("Page:"), this), "Label1"));
     txtCurrentPage = static_cast<QLineEdit*>(named(new QLineEdit(this), "txtCurrentPage"));
     lblTotalPages =
         static_cast<QLabel*>(named(new QLabel(QStringLiteral("of"), this), "lblTotalPages"));
@@ -84,7 +84,7 @@ PreviewWindow::PreviewWindow() : QWidget(nullptr, Qt::Window) {
     place(PicField, 360, 600, 7335, 7455);
     place(HScroll1, 360, 8160, 7335, 255);
     place(VScroll1, 7800, 600, 255, 7455);
-    place(Label1, 600, 240, 495, 255);
+    place(pageCaption, 600, 240, 495, 255);
     place(txtCurrentPage, 1200, 240, 375, 285);
     place(lblTotalPages, 1680, 240, 495, 255);
     place(prevBtn, 2280, 240, 495, 255);
@@ -233,7 +233,7 @@ void PreviewWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void PreviewWindow::closeEvent(QCloseEvent* event) {
-    if (instance_ == this) instance_ = nullptr;
+    SingleInstance<PreviewWindow>::release(this);
     QWidget::closeEvent(event);
 }
 

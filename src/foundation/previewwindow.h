@@ -32,7 +32,7 @@ public:
     QWidget* PicField;
     QScrollBar* HScroll1;
     QScrollBar* VScroll1;
-    QLabel* Label1;
+    QLabel* pageCaption;
     QLineEdit* txtCurrentPage;
     QLabel* lblTotalPages;
     QPushButton* prevBtn;

@@ -81,6 +81,15 @@ QString askForDatabase(const QString& dbPath) {
 }  // namespace
 
 void StartupSequence::run(StartupOutcome& outcome) {
+    QString dbPath = readSettings();
+    // The database this run made, and the only file a cancelled wizard removes.
+    QString newDbPath;
+    if (!findDatabase(dbPath, newDbPath, outcome)) return;
+    if (!openDatabase(dbPath, outcome)) return;
+    showMainForm(newDbPath, outcome);
+}
+
+QString StartupSequence::readSettings() {
     const QString key = QLatin1String(DefaultSettingsKeyPath);
     App.SettingsKeyPath = key;
     App.FirstRunFlag = false;
@@ -89,9 +98,11 @@ void StartupSequence::run(StartupOutcome& outcome) {
     App.NameDisplayOption =
         settingNumber(QStringLiteral("NameOpt"), GetRegSetting(key, QStringLiteral("NameOpt")), 0);
     LoadMailSettings(key);
+    return dbPath;
+}
 
-    // The database this run made, and the only file a cancelled wizard removes.
-    QString newDbPath;
+bool StartupSequence::findDatabase(QString& dbPath, QString& newDbPath, StartupOutcome& outcome) {
+    const QString key = QLatin1String(DefaultSettingsKeyPath);
     // A remembered database that is gone (a USB stick not plugged in) is not
     // a first run: the coach is told which file, and finds it, opens another
     // or starts a new one.
@@ -108,12 +119,12 @@ void StartupSequence::run(StartupOutcome& outcome) {
         }
         if (a != MsgAnswer::Yes) {
             outcome = StartupOutcome::Ended;
-            return;
+            return false;
         }
         const QString chosen = askForDatabase(dbPath);
         if (chosen.isEmpty()) {
             outcome = StartupOutcome::Ended;
-            return;
+            return false;
         }
         dbPath = chosen;
         SetRegSetting(key, QStringLiteral("mdbFile"), dbPath);
@@ -123,9 +134,9 @@ void StartupSequence::run(StartupOutcome& outcome) {
         switch (CreateNewInstall()) {
             case InstallResult::Declined:
                 outcome = StartupOutcome::Ended;
-                return;
+                return false;
             case InstallResult::Failed:
-                return;  // reported where it happened
+                return false;  // reported where it happened
             case InstallResult::Installed:
                 newDbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
                 break;
@@ -136,7 +147,11 @@ void StartupSequence::run(StartupOutcome& outcome) {
         }
         dbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
     }
+    return true;
+}
 
+bool StartupSequence::openDatabase(QString dbPath, StartupOutcome& outcome) {
+    const QString key = QLatin1String(DefaultSettingsKeyPath);
     if (CommandLineHas(QStringLiteral("TEST"))) dbPath = TestDatabasePath(dbPath);
     // A file that is empty or another program's would open into a window
     // that fails at every command; it is refused, and left as it is. A file
@@ -165,12 +180,12 @@ void StartupSequence::run(StartupOutcome& outcome) {
             MsgBox(text, MsgIcon::Critical, MsgButtons::YesNo, QStringLiteral("Database File"));
         if (a != MsgAnswer::Yes) {
             outcome = StartupOutcome::Ended;
-            return;
+            return false;
         }
         const QString chosen = askForDatabase(dbPath);
         if (chosen.isEmpty()) {
             outcome = StartupOutcome::Ended;
-            return;
+            return false;
         }
         dbPath = chosen;
         if (IsProgramDatabase(dbPath) && !CommandLineHas(QStringLiteral("TEST")))
@@ -185,7 +200,7 @@ void StartupSequence::run(StartupOutcome& outcome) {
                    .arg(QDir::toNativeSeparators(dbPath), QLatin1String(version::Title)),
                MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Database In Use"));
         outcome = StartupOutcome::Ended;
-        return;
+        return false;
     }
     // A read-only file or folder (a CD, a shared folder, a copy made
     // read-only) is opened to be looked at, and the coach is told once.
@@ -200,7 +215,11 @@ void StartupSequence::run(StartupOutcome& outcome) {
                MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Read-Only Database"));
         OpenDatabase(dbPath, QLatin1String(DbConnectionName), DbAccess::ReadOnly);
     }
+    return true;
+}
 
+void StartupSequence::showMainForm(const QString& newDbPath, StartupOutcome& outcome) {
+    const QString key = QLatin1String(DefaultSettingsKeyPath);
     host_.LoadMainForm();
     mainLoaded_ = true;
 

@@ -58,7 +58,19 @@ public:
     bool Running() const { return running_; }
 
 private:
+    // The run's four steps, in this order; a step that gives false has set
+    // the outcome (or left it Failed after a report) and the run stops.
     void run(StartupOutcome& outcome);
+    // The settings the program starts with; gives the remembered database.
+    QString readSettings();
+    // A remembered database that is gone is found again, or the first run
+    // makes a new one (its path in newDbPath).
+    bool findDatabase(QString& dbPath, QString& newDbPath, StartupOutcome& outcome);
+    // Checks, locks and opens the database file.
+    bool openDatabase(QString dbPath, StartupOutcome& outcome);
+    // Loads the main window, runs the first run's wizard and shows the
+    // remembered team.
+    void showMainForm(const QString& newDbPath, StartupOutcome& outcome);
 
     StartupHost& host_;
     bool running_ = false;

@@ -20,15 +20,15 @@ UpdateCheckDialog::UpdateCheckDialog(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     setWindowIcon(QIcon());
 
-    Label1 = new QLabel(
+    introLabel = new QLabel(
         QStringLiteral("By clicking the \"Check\" button, Corvane will check the ") +
         MakerWebSiteName() +
         QStringLiteral(" web-site for updates to Corvane as well as Training Drills. (only "
                        "system training drills will be updated. any drill that you have added "
                        "will not be affected)"));
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setWordWrap(true);
-    Label1->setMinimumWidth(281);  // 4215 twips
+    introLabel->setObjectName(QStringLiteral("Label1"));
+    introLabel->setWordWrap(true);
+    introLabel->setMinimumWidth(281);  // 4215 twips
 
     OKButton = new QPushButton(QStringLiteral("Check"));
     OKButton->setObjectName(QStringLiteral("OKButton"));
@@ -63,7 +63,7 @@ UpdateCheckDialog::UpdateCheckDialog(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(CancelBtn);
     buttons->addStretch();
     auto* head = new QHBoxLayout;
-    head->addWidget(Label1, 1);
+    head->addWidget(introLabel, 1);
     head->addSpacing(20);
     head->addLayout(buttons);
     auto* top = new QVBoxLayout(this);

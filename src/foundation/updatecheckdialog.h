@@ -21,7 +21,7 @@ public:
 
     UpdateCheck& Model() { return *check_; }
 
-    QLabel* Label1;
+    QLabel* introLabel;
     QPushButton* OKButton;
     QPushButton* CancelBtn;
     QListWidget* CheckList;

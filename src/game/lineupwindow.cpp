@@ -27,6 +27,7 @@
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
 #include "game/captainsdialog.h"
 #include "game/gamefuncs.h"
@@ -35,8 +36,6 @@
 #include "version.h"
 
 namespace corvane {
-
-QPointer<LineupWindow> LineupWindow::instance_;
 
 namespace {
 
@@ -48,30 +47,31 @@ QString idx(int i) {
 
 }  // namespace
 
-LineupWindow* LineupWindow::Instance() {
-    return instance_.data();
+LineupWindow* LineupWindow::existing() {
+    return SingleInstance<LineupWindow>::existing();
 }
 
 LineupWindow* LineupWindow::Open(const OpenedFor& game, QWidget* parent) {
-    if (instance_) {
-        instance_->show();
-        instance_->raise();
-        instance_->activateWindow();
-        return instance_;
-    }
-    auto* w = new LineupWindow(parent);
-    QString title, refusal;
-    const bool ok = Traced(QStringLiteral("Form_Load"), QString(),
-                           [&] { return w->loadGame(game, &title, &refusal); });
-    if (!ok) {
-        if (!refusal.isEmpty()) MsgBox(refusal, MsgIcon::Critical, MsgButtons::Ok, title, parent);
-        delete w;
-        return nullptr;
-    }
-    instance_ = w;
-    // Whole on the screen, centred on the window it was opened from.
-    PlaceOnScreen(w, parent);
-    w->show();
+    bool made = false;
+    LineupWindow* w = SingleInstance<LineupWindow>::showOne(
+        [&]() -> LineupWindow* {
+            auto* fresh = new LineupWindow(parent);
+            QString title, refusal;
+            const bool ok = Traced(QStringLiteral("Form_Load"), QString(),
+                                   [&] { return fresh->loadGame(game, &title, &refusal); });
+            if (!ok) {
+                if (!refusal.isEmpty())
+                    MsgBox(refusal, MsgIcon::Critical, MsgButtons::Ok, title, parent);
+                delete fresh;
+                return nullptr;
+            }
+            // Whole on the screen, centred on the window it was opened from.
+            PlaceOnScreen(fresh, parent);
+            made = true;
+            return fresh;
+        },
+        [](LineupWindow*) {});
+    if (!made) return w;
     if (!w->model_.problems().isEmpty()) {
         MsgBox(QStringLiteral("Some of this game's stored line-up could not be shown:\n\n") +
                    w->model_.problems().join(QStringLiteral("\n")),
@@ -95,7 +95,7 @@ LineupWindow::LineupWindow(QWidget* parent) : QMainWindow(parent) {
 
 LineupWindow::~LineupWindow() {
     if (drag_ != Drag::None) QApplication::restoreOverrideCursor();
-    if (instance_ == this) instance_ = nullptr;
+    SingleInstance<LineupWindow>::release(this);
 }
 
 void LineupWindow::buildUi() {
@@ -255,17 +255,18 @@ void LineupWindow::buildMenus() {
         connect(CopyFromQ[q], &QAction::triggered, this, [this, q] { CopyFromQ_Click(q); });
     }
 
-    NAmnu = new QMenu(QStringLiteral("NA"), this);
-    NAmnu->setObjectName(QStringLiteral("NAmnu"));
-    NACaptain = named(NAmnu->addAction(QStringLiteral("Mark as Captain")), "NACaptain");
-    NAA = named(NAmnu->addAction(QStringLiteral("Available")), "NAA");
-    NANA = named(NAmnu->addAction(QStringLiteral("NOT available")), "NANA");
-    NAmnu->addSeparator()->setObjectName(QStringLiteral("NALine1"));
-    NAPTHistory = named(NAmnu->addAction(QStringLiteral("Play Time History")), "NAPTHistory");
-    connect(NACaptain, &QAction::triggered, this, [this] { NACaptain_Click(); });
-    connect(NAA, &QAction::triggered, this, [this] { NAA_Click(); });
-    connect(NANA, &QAction::triggered, this, [this] { NANA_Click(); });
-    connect(NAPTHistory, &QAction::triggered, this, [this] { NAPTHistory_Click(); });
+    playerMenu = new QMenu(QStringLiteral("NA"), this);
+    playerMenu->setObjectName(QStringLiteral("NAmnu"));
+    captainAction = named(playerMenu->addAction(QStringLiteral("Mark as Captain")), "NACaptain");
+    availableAction = named(playerMenu->addAction(QStringLiteral("Available")), "NAA");
+    notAvailableAction = named(playerMenu->addAction(QStringLiteral("NOT available")), "NANA");
+    playerMenu->addSeparator()->setObjectName(QStringLiteral("NALine1"));
+    historyAction =
+        named(playerMenu->addAction(QStringLiteral("Play Time History")), "NAPTHistory");
+    connect(captainAction, &QAction::triggered, this, [this] { toggleCaptain(); });
+    connect(availableAction, &QAction::triggered, this, [this] { markAvailable(); });
+    connect(notAvailableAction, &QAction::triggered, this, [this] { markNotAvailable(); });
+    connect(historyAction, &QAction::triggered, this, [this] { showPlayTimeHistory(); });
 }
 
 // ---- Opening -----------------------------------------------------------------
@@ -519,17 +520,17 @@ void LineupWindow::PopupPlayerMenu(const QPoint& globalPos) {
     if (p == 0) return;  // the empty row and the Totals row offer nothing
     const int col = PlayerGrid->currentColumn();
     const bool period = col >= 1 && col <= model_.periods();
-    NANA->setEnabled(period);
-    NAA->setEnabled(period);
-    NACaptain->setEnabled(!period);
-    NACaptain->setText(model_.nameCell(p).startsWith(QLatin1Char('*'))
-                           ? QStringLiteral("Unmark as Captain")
-                           : QStringLiteral("Mark as Captain"));
-    NAPTHistory->setEnabled(true);
-    NAmnu->popup(globalPos);
+    notAvailableAction->setEnabled(period);
+    availableAction->setEnabled(period);
+    captainAction->setEnabled(!period);
+    captainAction->setText(model_.nameCell(p).startsWith(QLatin1Char('*'))
+                               ? QStringLiteral("Unmark as Captain")
+                               : QStringLiteral("Mark as Captain"));
+    historyAction->setEnabled(true);
+    playerMenu->popup(globalPos);
 }
 
-void LineupWindow::NAA_Click() {
+void LineupWindow::markAvailable() {
     Traced(QStringLiteral("NAA_Click"), QString(), [&] {
         const qint16 p = currentRowPlayer();
         if (p == 0) return;
@@ -539,7 +540,7 @@ void LineupWindow::NAA_Click() {
     });
 }
 
-void LineupWindow::NANA_Click() {
+void LineupWindow::markNotAvailable() {
     Traced(QStringLiteral("NANA_Click"), QString(), [&] {
         const qint16 p = currentRowPlayer();
         if (p == 0) return;
@@ -551,7 +552,7 @@ void LineupWindow::NANA_Click() {
     });
 }
 
-void LineupWindow::NACaptain_Click() {
+void LineupWindow::toggleCaptain() {
     Traced(QStringLiteral("NACaptain_Click"), QString(), [&] {
         const qint16 p = currentRowPlayer();
         if (p == 0) return;
@@ -561,7 +562,7 @@ void LineupWindow::NACaptain_Click() {
     });
 }
 
-void LineupWindow::NAPTHistory_Click() {
+void LineupWindow::showPlayTimeHistory() {
     Traced(QStringLiteral("NAPTHistory_Click"), QString(), [&] {
         const qint16 p = currentRowPlayer();
         if (p == 0) return;

@@ -34,7 +34,7 @@ public:
     // when the game cannot be lined up; the coach has been told why.
     static LineupWindow* Open(const OpenedFor& game, QWidget* parent = nullptr);
     // The open window, or nullptr.
-    static LineupWindow* Instance();
+    static LineupWindow* existing();
 
     ~LineupWindow() override;
 
@@ -50,10 +50,10 @@ public:
     void CopyFromQ_Click(int index);
     // "1st Period" to "4th Period".
     static QString periodName(int period);
-    void NAA_Click();
-    void NANA_Click();
-    void NACaptain_Click();
-    void NAPTHistory_Click();
+    void markAvailable();
+    void markNotAvailable();
+    void toggleCaptain();
+    void showPlayTimeHistory();
     void GameCaptainHistory_Click();
     // Opens the pop-up of the player grid for its current cell (not waiting).
     void PopupPlayerMenu(const QPoint& globalPos);
@@ -112,7 +112,7 @@ public:
     QPushButton* SaveBtn = nullptr;
     QMenu* GameMnu = nullptr;
     QMenu* CopyMnu = nullptr;
-    QMenu* NAmnu = nullptr;
+    QMenu* playerMenu = nullptr;
     QAction* GameSave = nullptr;
     QAction* GameDelete = nullptr;
     QAction* GamePrintLineup = nullptr;
@@ -123,10 +123,10 @@ public:
     QAction* GameCaptainHistory = nullptr;
     QAction* GameExit = nullptr;
     std::array<QAction*, lineup::Periods + 1> CopyFromQ{};
-    QAction* NACaptain = nullptr;
-    QAction* NAA = nullptr;
-    QAction* NANA = nullptr;
-    QAction* NAPTHistory = nullptr;
+    QAction* captainAction = nullptr;
+    QAction* availableAction = nullptr;
+    QAction* notAvailableAction = nullptr;
+    QAction* historyAction = nullptr;
 
 private:
     enum class Drag { None, FromGrid, Icon };
@@ -137,7 +137,6 @@ private:
     // let go over the field, the coach is told why he was not placed.
     qint16 refusedPlayer_ = 0;
     bool closing_ = false;
-    static QPointer<LineupWindow> instance_;
 };
 
 }  // namespace corvane

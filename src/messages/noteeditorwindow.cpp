@@ -14,6 +14,7 @@
 #include "commands/commandtable.h"
 #include "foundation/dataaccess.h"
 #include "foundation/dirtywindow.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
 #include "messages/notelistwindow.h"
@@ -21,10 +22,6 @@
 namespace corvane {
 
 namespace {
-QPointer<NoteEditorWindow>& theEditor() {
-    static QPointer<NoteEditorWindow> w;
-    return w;
-}
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {}) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -41,7 +38,7 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
     setSizeGripEnabled(true);
 
     lblNoteNo = makeLabel(this, "lblNoteNo");
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Subject:"));
+    subjectCaption = makeLabel(this, "Label1", QStringLiteral("Subject:"));
     txtSubject = new QLineEdit(this);
     txtSubject->setObjectName("txtSubject");
     txtSubject->setMaxLength(TextWidth("TeamNotes", "Subject"));
@@ -49,7 +46,7 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
     lblCount->setToolTip(QStringLiteral("Number of Characters in the TextBox"));
     lblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblCount->setMinimumWidth(lblCount->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Note"));
+    noteCaption = makeLabel(this, "Label2", QStringLiteral("Note"));
     txtNote = new QPlainTextEdit(this);
     txtNote->setObjectName("txtNote");
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -74,13 +71,13 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
     left->addStretch();
     left->addWidget(chkEmail);
     auto* subjectRow = new QHBoxLayout;
-    subjectRow->addWidget(Label1);
+    subjectRow->addWidget(subjectCaption);
     subjectRow->addStretch();
     subjectRow->addWidget(lblCount);
     auto* right = new QVBoxLayout;
     right->addLayout(subjectRow);
     right->addWidget(txtSubject);
-    right->addWidget(Label2);
+    right->addWidget(noteCaption);
     right->addWidget(txtNote, 1);
     auto* fields = new QHBoxLayout;
     fields->addLayout(left);
@@ -108,16 +105,17 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
 }
 
 NoteEditorWindow::~NoteEditorWindow() {
-    if (theEditor() == this) theEditor() = nullptr;
+    SingleInstance<NoteEditorWindow>::release(this);
 }
 
-NoteEditorWindow* NoteEditorWindow::instance() {
-    return theEditor();
+NoteEditorWindow* NoteEditorWindow::existing() {
+    return SingleInstance<NoteEditorWindow>::existing();
 }
 
 NoteEditorWindow* NoteEditorWindow::load(const OpenedFor& openedFor, QWidget* parent) {
-    if (!theEditor()) theEditor() = new NoteEditorWindow(openedFor, parent);
-    return theEditor();
+    if (!existing())
+        SingleInstance<NoteEditorWindow>::adopt(new NoteEditorWindow(openedFor, parent));
+    return existing();
 }
 
 void NoteEditorWindow::Form_Load() {
@@ -187,7 +185,7 @@ bool NoteEditorWindow::save() {
         saved = true;
     });
     if (!saved) return false;  // reported; the editor stays open with what was typed
-    NoteListWindow* list = NoteListWindow::instance();
+    NoteListWindow* list = NoteListWindow::existing();
     if (list && list->openedFor().TeamNo == opened_.TeamNo) list->FillNoteList();
     return true;
 }

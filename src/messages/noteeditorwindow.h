@@ -23,7 +23,7 @@ public:
     ~NoteEditorWindow() override;
 
     // The open instance, or nullptr.
-    static NoteEditorWindow* instance();
+    static NoteEditorWindow* existing();
     // The open instance, or a new empty one for that team (not shown yet).
     static NoteEditorWindow* load(const OpenedFor& openedFor, QWidget* parent = nullptr);
 
@@ -32,10 +32,10 @@ public:
     void showNote(const OpenedFor& openedFor, const TeamNote& note);
 
     QLabel* lblNoteNo;
-    QLabel* Label1;
+    QLabel* subjectCaption;
     QLineEdit* txtSubject;
     QLabel* lblCount;
-    QLabel* Label2;
+    QLabel* noteCaption;
     QPlainTextEdit* txtNote;
     QCheckBox* chkEmail;
     QPushButton* OKButton;  // "Save"

@@ -14,6 +14,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/prompts.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
 #include "messages/noteeditorwindow.h"
 #include "messages/printmessage.h"
@@ -25,10 +26,6 @@
 namespace corvane {
 
 namespace {
-QPointer<NoteListWindow>& theList() {
-    static QPointer<NoteListWindow> w;
-    return w;
-}
 // Twips as pixels at the usual 15 twips per pixel.
 int px(int twips) {
     return twips / 15;
@@ -115,28 +112,23 @@ NoteListWindow::NoteListWindow(const OpenedFor& openedFor, QWidget* parent)
 }
 
 NoteListWindow::~NoteListWindow() {
-    if (theList() == this) theList() = nullptr;
+    SingleInstance<NoteListWindow>::release(this);
 }
 
-NoteListWindow* NoteListWindow::instance() {
-    return theList();
+NoteListWindow* NoteListWindow::existing() {
+    return SingleInstance<NoteListWindow>::existing();
 }
 
-NoteListWindow* NoteListWindow::showFor(const OpenedFor& openedFor, QWidget* parent) {
-    NoteListWindow* w = theList();
-    if (!w) {
-        w = new NoteListWindow(openedFor, parent);
-        theList() = w;
-    } else if (w->opened_.TeamNo != openedFor.TeamNo && !w->sending_) {
-        w->opened_ = openedFor;
-        w->FillNoteList();
-        w->NoteGrid->setCurrentCell(-1, -1);
-        w->SendBtn->setEnabled(false);
-    }
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+NoteListWindow* NoteListWindow::Open(const OpenedFor& openedFor, QWidget* parent) {
+    return SingleInstance<NoteListWindow>::showOne(
+        [&] { return new NoteListWindow(openedFor, parent); },
+        [&](NoteListWindow* w) {
+            if (w->opened_.TeamNo == openedFor.TeamNo || w->sending_) return;
+            w->opened_ = openedFor;
+            w->FillNoteList();
+            w->NoteGrid->setCurrentCell(-1, -1);
+            w->SendBtn->setEnabled(false);
+        });
 }
 
 void NoteListWindow::Form_Load() {

@@ -19,10 +19,10 @@ public:
     ~NoteListWindow() override;
 
     // The open instance, or nullptr.
-    static NoteListWindow* instance();
+    static NoteListWindow* existing();
     // Shows the list for that team: made on first use, otherwise brought
     // forward (and turned to the team when it showed another one).
-    static NoteListWindow* showFor(const OpenedFor& openedFor, QWidget* parent = nullptr);
+    static NoteListWindow* Open(const OpenedFor& openedFor, QWidget* parent = nullptr);
 
     const OpenedFor& openedFor() const { return opened_; }
     bool sending() const { return sending_; }

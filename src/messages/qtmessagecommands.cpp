@@ -58,7 +58,7 @@ void RunSendResults(const OpenedFor& sel, QWidget* parent) {
 
 void RegisterMessageCommands() {
     RegisterOpener(Effect::Messages, [](const CommandCall& call) {
-        NoteListWindow::showFor(call.selection, call.parent);
+        NoteListWindow::Open(call.selection, call.parent);
     });
     // From the main window and from the line-up window, on its own game.
     RegisterOpener(Effect::GameNotes,

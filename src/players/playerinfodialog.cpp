@@ -24,39 +24,25 @@
 #include "foundation/mainview.h"
 #include "foundation/previewwindow.h"
 #include "foundation/prompts.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
 #include "players/namerules.h"
 #include "players/playerlistdialog.h"
 #include "players/playernotesprint.h"
+#include "players/playerpageswidget.h"
 
 namespace corvane {
 
 namespace {
-
-PlayerInfoDialog* openEditor = nullptr;
 
 // A twip length as pixels on a 96-dpi screen.
 constexpr int px(int twips) {
     return twips / 15;
 }
 
-QLineEdit* box(QWidget* parent, const QString& name, const QString& column, int widthTwips) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (const int w = TextWidth(QStringLiteral("Player"), column)) e->setMaxLength(w);
-    e->setMinimumWidth(px(widthTwips));
-    return e;
-}
-
-QLabel* caption(QWidget* parent, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
-}
-
-// The number in a label's text; nullopt when there is none.
-std::optional<qint16> labelNumber(const QString& text) {
+// The number a record's player number text holds; nullopt when none.
+std::optional<qint16> playerNumber(const QString& text) {
     bool ok = false;
     const int n = text.trimmed().toInt(&ok);
     if (!ok || n < -32768 || n > 32767) return std::nullopt;
@@ -65,13 +51,13 @@ std::optional<qint16> labelNumber(const QString& text) {
 
 }  // namespace
 
-PlayerInfoDialog* PlayerInfoDialog::instance() {
-    return openEditor;
+PlayerInfoDialog* PlayerInfoDialog::existing() {
+    return SingleInstance<PlayerInfoDialog>::existing();
 }
 
 PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
     : QDialog(parent), openedFor_(openedFor) {
-    openEditor = this;
+    SingleInstance<PlayerInfoDialog>::adopt(this);
     setObjectName("PlayerInfo");
     setWindowTitle(QStringLiteral("Player Information"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -100,14 +86,7 @@ PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
     PlyrTab = new QTabBar(left);
     PlyrTab->setObjectName("PlyrTab");
     for (const char* t : {"Player", "Mother", "Father"}) PlyrTab->addTab(QLatin1String(t));
-    pages = new QStackedWidget(left);
-    PlyrDataScreen[0] = buildPlayerPage();
-    PlyrDataScreen[1] = buildParentPage(mom, QStringLiteral("Mom"));
-    PlyrDataScreen[2] = buildParentPage(dad, QStringLiteral("Dad"));
-    for (int i = 0; i < 3; ++i) {
-        PlyrDataScreen[i]->setObjectName(QStringLiteral("PlyrDataScreen%1").arg(i));
-        pages->addWidget(PlyrDataScreen[i]);
-    }
+    pages = new PlayerPagesWidget(left);
     CancelButton = new QPushButton(QStringLiteral("Close"), left);
     CancelButton->setObjectName("CancelButton");
     OKButton = new QPushButton(QStringLiteral("Save"), left);
@@ -146,14 +125,28 @@ PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
     v->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no resizing
 
     // Keyboard order of the player page; the nickname comes last.
-    const QList<QWidget*> order{CPlayer,          OpenBtn,           PlyrTab,
-                                txtJerseyNo,      txtPlayerLastName, txtPlayerFirstName,
-                                txtAddress,       txtCity,           txtState,
-                                txtZip,           ctlBirthDate,      txtPhone,
-                                txtAltPhone,      txtEmail,          ChkPos[0],
-                                ChkPos[1],        ChkPos[2],         ChkPos[3],
-                                ChkPos[4],        CancelButton,      OKButton,
-                                txtPlayerNickName};
+    const QList<QWidget*> order{CPlayer,
+                                OpenBtn,
+                                PlyrTab,
+                                pages->txtJerseyNo,
+                                pages->txtPlayerLastName,
+                                pages->txtPlayerFirstName,
+                                pages->txtAddress,
+                                pages->txtCity,
+                                pages->txtState,
+                                pages->txtZip,
+                                pages->ctlBirthDate,
+                                pages->txtPhone,
+                                pages->txtAltPhone,
+                                pages->txtEmail,
+                                pages->ChkPos[0],
+                                pages->ChkPos[1],
+                                pages->ChkPos[2],
+                                pages->ChkPos[3],
+                                pages->ChkPos[4],
+                                CancelButton,
+                                OKButton,
+                                pages->txtPlayerNickName};
     for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 
     connect(PlyrTab, &QTabBar::currentChanged, this,
@@ -165,10 +158,10 @@ PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
     connect(PlayerAdd, &QAction::triggered, this, [this] { PlayerAdd_Click(); });
     connect(PlayerDelete, &QAction::triggered, this, [this] { PlayerDelete_Click(); });
     connect(PlayerImport, &QAction::triggered, this, [this] { PlayerImport_Click(); });
-    connect(mom.SameAdd, &QCheckBox::clicked, this,
-            [this] { sameAdd_Click(mom, QStringLiteral("chkMomSameAdd_Click")); });
-    connect(dad.SameAdd, &QCheckBox::clicked, this,
-            [this] { sameAdd_Click(dad, QStringLiteral("chkDadSameAdd_Click")); });
+    connect(pages->mom.SameAdd, &QCheckBox::clicked, this,
+            [this] { sameAdd_Click(pages->mom, QStringLiteral("chkMomSameAdd_Click")); });
+    connect(pages->dad.SameAdd, &QCheckBox::clicked, this,
+            [this] { sameAdd_Click(pages->dad, QStringLiteral("chkDadSameAdd_Click")); });
     connect(AddBtn, &QPushButton::clicked, this, [this] { AddBtn_Click(); });
     connect(RemoveBtn, &QPushButton::clicked, this, [this] { RemoveBtn_Click(); });
     connect(UpBtn, &QToolButton::clicked, this, [this] { UpBtn_Click(); });
@@ -184,9 +177,6 @@ PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
             if (!LoadingPlayer) SetDirty(this, true, UpdateBtn);
         });
     });
-    for (QWidget* w : {static_cast<QWidget*>(txtPlayerLastName), static_cast<QWidget*>(txtZip),
-                       static_cast<QWidget*>(ctlBirthDate)})
-        w->installEventFilter(this);
 
     Traced("Form_Load", QString(), [&] {
         rightPart->hide();
@@ -199,133 +189,7 @@ PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
 }
 
 PlayerInfoDialog::~PlayerInfoDialog() {
-    if (openEditor == this) openEditor = nullptr;
-}
-
-QWidget* PlayerInfoDialog::buildPlayerPage() {
-    auto* page = new QWidget;
-    auto* g = new QGridLayout(page);
-    g->setColumnMinimumWidth(0, px(1215));
-    txtJerseyNo = new QLineEdit(page);
-    txtJerseyNo->setObjectName("txtJerseyNo");
-    txtJerseyNo->setMaxLength(6);
-    txtJerseyNo->setFixedWidth(px(700));
-    txtPlayerNickName = box(page, "txtPlayerNickName", "Nickname", 1695);
-    txtPlayerLastName = box(page, "txtPlayerLastName", "PlayerLastName", 3255);
-    txtPlayerFirstName = box(page, "txtPlayerFirstName", "PlayerFirstName", 3255);
-    txtAddress = box(page, "txtAddress", "Address", 3255);
-    txtCity = box(page, "txtCity", "City", 1815);
-    txtState = box(page, "txtState", "State", 375);
-    txtState->setFixedWidth(px(600));
-    txtZip = box(page, "txtZip", "ZipCode", 855);
-    txtZip->setFixedWidth(px(1000));
-    ctlBirthDate = new QDateEdit(page);
-    ctlBirthDate->setObjectName("ctlBirthDate");
-    ctlBirthDate->setCalendarPopup(true);
-    // The coach's short date form, with the year in full: a two-digit year
-    // would be read into the wrong century.
-    QString dateForm = QLocale::system().dateFormat(QLocale::ShortFormat);
-    if (!dateForm.contains(QLatin1String("yyyy")))
-        dateForm.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    ctlBirthDate->setDisplayFormat(dateForm);
-    lblAge = new QLabel(page);
-    lblAge->setObjectName("lblAge");
-    lblAge->setMinimumWidth(px(495));
-    txtPhone = box(page, "txtPhone", "PhoneNo", 2655);
-    txtAltPhone = box(page, "txtAltPhone", "AltNo", 2655);
-    txtEmail = box(page, "txtEmail", "Email", 2655);
-
-    auto* jerseyRow = new QHBoxLayout;
-    jerseyRow->addWidget(txtJerseyNo);
-    jerseyRow->addSpacing(px(100));
-    jerseyRow->addWidget(caption(page, QStringLiteral("Nickname:")));
-    jerseyRow->addWidget(txtPlayerNickName, 1);
-    auto* cityRow = new QHBoxLayout;
-    cityRow->addWidget(txtCity, 1);
-    cityRow->addWidget(txtState);
-    cityRow->addWidget(txtZip);
-    auto* birthRow = new QHBoxLayout;
-    birthRow->addWidget(ctlBirthDate);
-    birthRow->addSpacing(px(220));
-    birthRow->addWidget(caption(page, QStringLiteral("Age:")));
-    birthRow->addWidget(lblAge);
-    birthRow->addStretch(1);
-
-    int row = 0;
-    auto add = [&](const QString& label, QLayout* l, QWidget* w) {
-        g->addWidget(caption(page, label), row, 0);
-        if (l)
-            g->addLayout(l, row, 1);
-        else
-            g->addWidget(w, row, 1);
-        ++row;
-    };
-    add(QStringLiteral("Jersey Number:"), jerseyRow, nullptr);
-    add(QStringLiteral("Last Name:"), nullptr, txtPlayerLastName);
-    add(QStringLiteral("First Name:"), nullptr, txtPlayerFirstName);
-    add(QStringLiteral("Address:"), nullptr, txtAddress);
-    add(QStringLiteral("City, State, Zip"), cityRow, nullptr);
-    add(QStringLiteral("Birth Date:"), birthRow, nullptr);
-    add(QStringLiteral("Phone Number:"), nullptr, txtPhone);
-    add(QStringLiteral("Alt Phone No.:"), nullptr, txtAltPhone);
-    add(QStringLiteral("E-Mail:"), nullptr, txtEmail);
-
-    Position = new QGroupBox(QStringLiteral("Player Position"), page);
-    Position->setObjectName("Position");
-    auto* pg = new QGridLayout(Position);
-    const int places[PositionCount][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {0, 2}};
-    for (int i = 0; i < PositionCount; ++i) {
-        ChkPos[i] = new QCheckBox(PositionCaption(i), Position);
-        ChkPos[i]->setObjectName(QStringLiteral("ChkPos%1").arg(i));
-        pg->addWidget(ChkPos[i], places[i][0], places[i][1]);
-    }
-    g->addWidget(Position, row++, 0, 1, 2);
-    g->setRowStretch(row, 1);
-    return page;
-}
-
-QWidget* PlayerInfoDialog::buildParentPage(ParentControls& c, const QString& prefix) {
-    auto* page = new QWidget;
-    auto* g = new QGridLayout(page);
-    g->setColumnMinimumWidth(0, px(1215));
-    c.LastName = box(page, prefix + "LastName", prefix + "LastName", 3255);
-    c.FirstName = box(page, prefix + "FirstName", prefix + "FirstName", 3255);
-    c.SameAdd = new QCheckBox(QStringLiteral("Address same as player"), page);
-    c.SameAdd->setObjectName("chk" + prefix + "SameAdd");
-    c.Address = box(page, prefix + "Address", prefix + "Address", 3255);
-    c.City = box(page, prefix + "City", prefix + "City", 1815);
-    c.State = box(page, prefix + "State", prefix + "State", 375);
-    c.State->setFixedWidth(px(600));
-    c.Zip = box(page, prefix + "Zip", prefix + "Zip", 855);
-    c.Zip->setFixedWidth(px(1000));
-    c.Phone = box(page, prefix + "Phone", prefix + "Phone", 2655);
-    c.AltPhone = box(page, prefix + "AltPhone", prefix + "AltPhone", 2655);
-    c.Email = box(page, prefix + "Email", prefix + "Email", 2655);
-    auto* cityRow = new QHBoxLayout;
-    cityRow->addWidget(c.City, 1);
-    cityRow->addWidget(c.State);
-    cityRow->addWidget(c.Zip);
-    int row = 0;
-    auto add = [&](const QString& label, QLayout* l, QWidget* w) {
-        if (!label.isEmpty()) g->addWidget(caption(page, label), row, 0);
-        if (l)
-            g->addLayout(l, row, 1);
-        else
-            g->addWidget(w, row, 1);
-        ++row;
-    };
-    // The parent's pages start a row lower than the player's, as designed.
-    g->setRowMinimumHeight(row++, px(240));
-    add(QStringLiteral("Last Name:"), nullptr, c.LastName);
-    add(QStringLiteral("First Name:"), nullptr, c.FirstName);
-    add(QString(), nullptr, c.SameAdd);
-    add(QStringLiteral("Address:"), nullptr, c.Address);
-    add(QStringLiteral("City, State, Zip"), cityRow, nullptr);
-    add(QStringLiteral("Phone Number:"), nullptr, c.Phone);
-    add(QStringLiteral("Alt Phone No.:"), nullptr, c.AltPhone);
-    add(QStringLiteral("E-Mail:"), nullptr, c.Email);
-    g->setRowStretch(row, 1);
-    return page;
+    SingleInstance<PlayerInfoDialog>::release(this);
 }
 
 QWidget* PlayerInfoDialog::buildRightPart() {
@@ -340,9 +204,6 @@ QWidget* PlayerInfoDialog::buildRightPart() {
     NoteList->setObjectName("NoteList");
     NoteList->setMinimumWidth(px(3975));
     NoteList->setFixedHeight(px(1860));
-    lblPlayerNo = new QLabel(w);
-    lblPlayerNo->setObjectName("lblPlayerNo");
-    lblPlayerNo->hide();
     UpBtn = new QToolButton(w);
     UpBtn->setObjectName("UpBtn");
     UpBtn->setArrowType(Qt::UpArrow);
@@ -460,75 +321,17 @@ void PlayerInfoDialog::CPlayer_Click() {
     });
 }
 
-void PlayerInfoDialog::setParent(ParentControls& c, const ParentData& p) {
-    c.LastName->setText(p.lastName);
-    c.FirstName->setText(p.firstName);
-    c.SameAdd->setChecked(p.sameAdd);
-    const std::array<QString, 5> texts{p.address, p.city, p.state, p.zip, p.phone};
-    const auto boxes = c.addressBoxes();
-    for (int i = 0; i < 5; ++i) {
-        boxes[i]->setText(texts[i]);
-        boxes[i]->setEnabled(!p.sameAdd);
-    }
-    c.AltPhone->setText(p.altPhone);
-    c.Email->setText(p.email);
-}
-
-ParentData PlayerInfoDialog::parent(const ParentControls& c) const {
-    ParentData p;
-    p.lastName = c.LastName->text();
-    p.firstName = c.FirstName->text();
-    p.sameAdd = c.SameAdd->isChecked();
-    p.address = c.Address->text();
-    p.city = c.City->text();
-    p.state = c.State->text();
-    p.zip = c.Zip->text();
-    p.phone = c.Phone->text();
-    p.altPhone = c.AltPhone->text();
-    p.email = c.Email->text();
-    return p;
-}
-
 void PlayerInfoDialog::setRecord(const PlayerRecord& r) {
     const bool wasLoading = LoadingPlayer;
     LoadingPlayer = true;
-    lblPlayerNo->setText(r.playerNo);
-    txtJerseyNo->setText(r.jerseyNo);
-    txtEmail->setText(r.email);
-    txtPlayerLastName->setText(r.lastName);
-    txtPlayerFirstName->setText(r.firstName);
-    txtPlayerNickName->setText(r.nickname);
-    txtAddress->setText(r.address);
-    txtCity->setText(r.city);
-    txtState->setText(r.state);
-    txtZip->setText(r.zip);
-    ctlBirthDate->setDate(r.birthDate);
-    txtPhone->setText(r.phone);
-    txtAltPhone->setText(r.altPhone);
-    for (int i = 0; i < PositionCount; ++i) ChkPos[i]->setChecked(r.positions[i]);
-    setParent(mom, r.mom);
-    setParent(dad, r.dad);
+    playerNo_ = playerNumber(r.playerNo);
+    pages->setRecord(r);
     LoadingPlayer = wasLoading;
 }
 
 PlayerRecord PlayerInfoDialog::record() const {
-    PlayerRecord r;
-    r.playerNo = lblPlayerNo->text();
-    r.jerseyNo = txtJerseyNo->text();
-    r.email = txtEmail->text();
-    r.lastName = txtPlayerLastName->text();
-    r.firstName = txtPlayerFirstName->text();
-    r.nickname = txtPlayerNickName->text();
-    r.address = txtAddress->text();
-    r.city = txtCity->text();
-    r.state = txtState->text();
-    r.zip = txtZip->text();
-    r.birthDate = ctlBirthDate->date();
-    r.phone = txtPhone->text();
-    r.altPhone = txtAltPhone->text();
-    for (int i = 0; i < PositionCount; ++i) r.positions[i] = ChkPos[i]->isChecked();
-    r.mom = parent(mom);
-    r.dad = parent(dad);
+    PlayerRecord r = pages->record();
+    if (playerNo_) r.playerNo = QString::number(*playerNo_);
     return r;
 }
 
@@ -546,7 +349,7 @@ void PlayerInfoDialog::ClearPlayerInfo() {
     LoadingPlayer = true;
     Traced("ClearPlayerInfo", QString(), [&] {
         setRecord(ClearedPlayerRecord());
-        lblAge->clear();
+        pages->lblAge->clear();
         NoteList->clear();
         TeamList->clear();
     });
@@ -570,8 +373,8 @@ void PlayerInfoDialog::reject() {
     bool leave = true;
     Traced("Form_QueryUnload", QString(), [&] {
         if (!isChanged()) return;
-        const QString last = txtPlayerLastName->text().trimmed();
-        const QString first = txtPlayerFirstName->text().trimmed();
+        const QString last = pages->txtPlayerLastName->text().trimmed();
+        const QString first = pages->txtPlayerFirstName->text().trimmed();
         const QString who = last.isEmpty() && first.isEmpty() ? QStringLiteral("this player")
                             : first.isEmpty()                 ? last
                             : last.isEmpty()                  ? first
@@ -584,7 +387,7 @@ void PlayerInfoDialog::reject() {
             UpdateBtn_Click();
             if (windowTitle().contains(QStringLiteral("(Dirty)"))) return;  // reported
         }
-        if (txtPlayerLastName->text().isEmpty()) {
+        if (pages->txtPlayerLastName->text().isEmpty()) {
             prompts().message(QLatin1String(InvalidDataTitle),
                               QStringLiteral("The player has no last name. Enter it and save "
                                              "again, or close without saving."),
@@ -600,10 +403,10 @@ void PlayerInfoDialog::FillPlayerInfo() {
     LoadingPlayer = true;
     Traced("FillPlayerInfo", QString(), [&] {
         const qint16 playerNo = selectedPlayerNo();
-        lblPlayerNo->setText(QString::number(playerNo));
+        playerNo_ = playerNo;
         if (const auto r = LoadPlayerRecord(openedFor_.TeamNo, playerNo)) {
             setRecord(*r);
-            lblAge->setText(QString::number(CalculateAge(ctlBirthDate->date())));
+            pages->showAge();
         }
         for (const NoteItem& n : LoadNoteItems(openedFor_.TeamNo, playerNo)) {
             auto* item = new QListWidgetItem(n.note);
@@ -636,36 +439,6 @@ qint16 PlayerInfoDialog::selectedPlayerNo() const {
     return static_cast<qint16>(CPlayer->currentData().toInt());
 }
 
-// --- Focus behaviour ---------------------------------------------------------
-
-bool PlayerInfoDialog::eventFilter(QObject* watched, QEvent* event) {
-    const bool in = event->type() == QEvent::FocusIn;
-    const bool out = event->type() == QEvent::FocusOut;
-    if (watched == txtPlayerLastName && in) {
-        Traced("txtPlayerLastName_GotFocus", QString(),
-               [&] { OldLastName = txtPlayerLastName->text(); });
-    } else if (watched == txtPlayerLastName && out) {
-        Traced("txtPlayerLastName_LostFocus", QString(), [&] {
-            PlayerRecord r;
-            r.mom.lastName = mom.LastName->text();
-            r.dad.lastName = dad.LastName->text();
-            CarryLastName(r, OldLastName, txtPlayerLastName->text());
-            mom.LastName->setText(r.mom.lastName);
-            dad.LastName->setText(r.dad.lastName);
-        });
-    } else if (watched == txtZip && in) {
-        Traced("txtZip_GotFocus", QString(), [&] {
-            // After the focus has settled, so a click does not undo the selection.
-            QMetaObject::invokeMethod(
-                txtZip, [this] { txtZip->selectAll(); }, Qt::QueuedConnection);
-        });
-    } else if (watched == ctlBirthDate && out) {
-        Traced("ctlBirthDate_LostFocus", QString(),
-               [&] { lblAge->setText(QString::number(CalculateAge(ctlBirthDate->date()))); });
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 // --- Saving ------------------------------------------------------------------
 
 void PlayerInfoDialog::sameAdd_Click(ParentControls& c, const QString& name) {
@@ -673,9 +446,9 @@ void PlayerInfoDialog::sameAdd_Click(ParentControls& c, const QString& name) {
         if (LoadingPlayer) return;
         const bool same = c.SameAdd->isChecked();
         if (same) {
-            ParentData p = parent(c);
+            ParentData p = pages->parentData(c);
             CopyPlayerAddress(record(), p);
-            setParent(c, p);
+            pages->setParentData(c, p);
         } else {
             for (QLineEdit* b : c.addressBoxes()) b->setEnabled(true);
         }
@@ -685,7 +458,7 @@ void PlayerInfoDialog::sameAdd_Click(ParentControls& c, const QString& name) {
 
 void PlayerInfoDialog::OKButton_Click() {
     Traced("OKButton_Click", QString(), [&] {
-        if (txtPlayerLastName->text().isEmpty()) return;
+        if (pages->txtPlayerLastName->text().isEmpty()) return;
         if (windowTitle().contains(QStringLiteral("(Dirty)")) &&
             prompts().message(QStringLiteral("Update information"),
                               QStringLiteral("Notes have been changed, but not updated. Do you "
@@ -743,7 +516,7 @@ void PlayerInfoDialog::PlayerAdd_Click() {
             const QSignalBlocker block(CPlayer);
             CPlayer->setCurrentIndex(-1);
         }
-        lblPlayerNo->setText(QString::number(*number));
+        playerNo_ = *number;
         PlyrTab->setCurrentIndex(0);
         const QString title = QStringLiteral("Player Name");
         const QString last =
@@ -754,15 +527,15 @@ void PlayerInfoDialog::PlayerAdd_Click() {
             prompts()
                 .input(title, QStringLiteral("Enter the new player's FIRST name."), QString(), this)
                 .value_or(QString());
-        txtPlayerLastName->setText(last.left(txtPlayerLastName->maxLength()));
-        txtPlayerFirstName->setText(first.left(txtPlayerFirstName->maxLength()));
+        pages->txtPlayerLastName->setText(last.left(pages->txtPlayerLastName->maxLength()));
+        pages->txtPlayerFirstName->setText(first.left(pages->txtPlayerFirstName->maxLength()));
         OKButton_Click();
     });
 }
 
 void PlayerInfoDialog::PlayerDelete_Click() {
     Traced("PlayerDelete_Click", QString(), [&] {
-        const std::optional<qint16> playerNo = labelNumber(lblPlayerNo->text());
+        const std::optional<qint16> playerNo = playerNo_;
         if (!playerNo) return;  // no player shown
         if (prompts().message(QStringLiteral("Confirm Delete"),
                               QStringLiteral("Are you sure you want to delete ") +
@@ -928,7 +701,7 @@ void PlayerInfoDialog::PreviewBtn_Click() {
     });
 }
 
-void ShowPlayerInfo(QWidget* parent, const OpenedFor& openedFor) {
+void PlayerInfoDialog::Open(const OpenedFor& openedFor, QWidget* parent) {
     PlayerInfoDialog editor(openedFor, parent);
     editor.exec();
 }

@@ -8,33 +8,20 @@
 #include <array>
 
 #include "foundation/openedfor.h"
+#include "players/playerpageswidget.h"
 #include "players/playerrecord.h"
 
 class QAction;
-class QCheckBox;
 class QComboBox;
-class QDateEdit;
-class QGroupBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QStackedWidget;
 class QTabBar;
 class QToolButton;
 
 namespace corvane {
-
-// The controls of one parent's page.
-struct ParentControls {
-    QLineEdit *LastName, *FirstName;
-    QCheckBox* SameAdd;
-    QLineEdit *Address, *City, *State, *Zip, *Phone, *AltPhone, *Email;
-    // The five boxes the "same address" box fills and locks.
-    std::array<QLineEdit*, 5> addressBoxes() const { return {Address, City, State, Zip, Phone}; }
-};
 
 class PlayerInfoDialog : public QDialog {
     Q_OBJECT
@@ -42,8 +29,10 @@ public:
     explicit PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent = nullptr);
     ~PlayerInfoDialog() override;
 
+    // Opens the player editor modally on the team of the selection.
+    static void Open(const OpenedFor& openedFor, QWidget* parent = nullptr);
     // The editor while it is open, else nullptr.
-    static PlayerInfoDialog* instance();
+    static PlayerInfoDialog* existing();
     const OpenedFor& openedFor() const { return openedFor_; }
 
     // Refills the player list; a number above 0 selects that player (the
@@ -87,7 +76,8 @@ public:
 
     bool LoadingPlayer = false;
     bool PlayerAdded = false;
-    QString OldLastName;
+    // The number of the player shown; none when the boxes are cleared.
+    std::optional<qint16> playerNo() const { return playerNo_; }
 
     QMenuBar* menuBar;
     QMenu* PlayerMnu;
@@ -95,34 +85,19 @@ public:
     QComboBox* CPlayer;
     QPushButton* OpenBtn;
     QTabBar* PlyrTab;
-    QStackedWidget* pages;
-    std::array<QWidget*, 3> PlyrDataScreen{};
+    // The player's, the mother's and the father's pages.
+    PlayerPagesWidget* pages;
     QPushButton *CancelButton, *OKButton;
-
-    QLineEdit *txtJerseyNo, *txtPlayerNickName, *txtPlayerLastName, *txtPlayerFirstName;
-    QLineEdit *txtAddress, *txtCity, *txtState, *txtZip;
-    QDateEdit* ctlBirthDate;
-    QLabel* lblAge;
-    QLineEdit *txtPhone, *txtAltPhone, *txtEmail;
-    QGroupBox* Position;
-    std::array<QCheckBox*, PositionCount> ChkPos{};
-    ParentControls mom{}, dad{};
 
     QWidget* rightPart;
     QPushButton *AddBtn, *RemoveBtn;
     QListWidget* NoteList;
-    QLabel* lblPlayerNo;
     QToolButton *UpBtn, *DownBtn;
     QPushButton *UpdateBtn, *PrintNotesBtn, *PreviewBtn;
     QListWidget* TeamList;
     QPushButton* CopyBtn;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    QWidget* buildPlayerPage();
-    QWidget* buildParentPage(ParentControls& c, const QString& prefix);
     QWidget* buildRightPart();
     void showPage(int page);
     void CPlayer_Click();
@@ -131,21 +106,17 @@ private:
     void swapNotes(int a, int b);
     void printNotes(bool preview);
     qint16 selectedPlayerNo() const;
-    void setParent(ParentControls& c, const ParentData& p);
-    ParentData parent(const ParentControls& c) const;
     // What the boxes show now is the player as stored.
     void markShown();
     // Writes the player shown, once PlayerRecordProblem has none (else the
     // coach is told); true when it was written. Throws on a database failure.
     bool storePlayer();
     PlayerRecord shown_;
+    std::optional<qint16> playerNo_;
 
     OpenedFor openedFor_;
     bool movingNotes_ = false;
     int shift_ = 0;  // how far widening moved the window left
 };
-
-// Opens the player editor modally on the team of the selection.
-void ShowPlayerInfo(QWidget* parent, const OpenedFor& openedFor);
 
 }  // namespace corvane

@@ -79,7 +79,7 @@ void PlayerListDialog::OKButton_Click() {
         const auto source = static_cast<qint16>(item->data(TeamRole).toInt());
         const auto playerNo = static_cast<qint16>(item->data(PlayerRole).toInt());
         CopyPlayer(playerNo, source, teamNo_);
-        if (PlayerInfoDialog* editor = PlayerInfoDialog::instance()) editor->GenPlayerList(0);
+        if (PlayerInfoDialog* editor = PlayerInfoDialog::existing()) editor->GenPlayerList(0);
         if (MainView* main = TheMainView()) main->LoadTeam(teamNo_);
         const QString text = item->text();
         PlayerList->clear();

@@ -10,8 +10,9 @@
 namespace corvane {
 
 void RegisterPlayerCommands() {
-    RegisterOpener(Effect::PlayerEditor,
-                   [](const CommandCall& call) { ShowPlayerInfo(call.parent, call.selection); });
+    RegisterOpener(Effect::PlayerEditor, [](const CommandCall& call) {
+        PlayerInfoDialog::Open(call.selection, call.parent);
+    });
     RegisterOpener(Effect::Roster,
                    [](const CommandCall& call) { ShowRoster(call.parent, call.selection.TeamNo); });
     RegisterOpener(Effect::PrintPlayerNotes, [](const CommandCall& call) {

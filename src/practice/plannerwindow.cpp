@@ -1,13 +1,12 @@
 #include "practice/plannerwindow.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,13 +14,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "foundation/dataaccess.h"
@@ -29,9 +23,11 @@
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/storedrows.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
+#include "practice/agendagridwidget.h"
 #include "practice/agendaprint.h"
 #include "practice/drillbook.h"
 #include "practice/drillmaintdialog.h"
@@ -41,32 +37,9 @@
 
 namespace corvane {
 
-QPointer<PlannerWindow> PlannerWindow::instance_;
-
 namespace {
 
 const QString kCaption = QStringLiteral("Training Session Planning");
-
-// Column widths in twips: training, then team meeting (0 hides a column).
-constexpr std::array<int, PlannerWindow::Cols> kTrainingWidths{1000, 1280, 2300, 1250, 1210};
-constexpr std::array<int, PlannerWindow::Cols> kMeetingWidths{500, 2780, 3760, 0, 0};
-// The grid is drawn larger than its twips say, so that a description is
-// readable on today's screens; the text is measured in the widths shown.
-constexpr double kGridScale = 1.5;
-// Room the grid's cells leave around their text, in pixels.
-constexpr int kCellPadding = 8;
-
-// The editors keep line breaks as "\n"; the cells and the database keep the
-// pair (CR LF) the older files hold.
-QString toCellText(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text;
-}
-QString toEditorText(QString text) {
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    return text;
-}
 
 // The time lists show a time of day as everywhere else: "6:00 PM".
 QString timeBoxText(const QTime& t) {
@@ -88,89 +61,48 @@ QListWidget* newDrillList(const QString& name, QWidget* parent) {
     return list;
 }
 
-// Draws the agenda's cells with their own lines, so that a cell that
-// continues the one above (the same drill placed in consecutive rows) shows
-// as one block with it: no line between them and the text once, at the top.
-class AgendaCellDelegate : public QStyledItemDelegate {
-public:
-    AgendaCellDelegate(std::function<bool(int row, int col)> continues, QObject* parent)
-        : QStyledItemDelegate(parent), continues_(std::move(continues)) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        const int row = index.row() + 1;
-        const int col = index.column();
-        if (continues_(row, col)) {
-            QStyleOptionViewItem blank = option;
-            initStyleOption(&blank, index);
-            blank.text.clear();
-            const QWidget* w = option.widget;
-            QStyle* style = w ? w->style() : QApplication::style();
-            style->drawControl(QStyle::CE_ItemViewItem, &blank, painter, w);
-        } else {
-            QStyledItemDelegate::paint(painter, option, index);
-        }
-        painter->save();
-        painter->setPen(option.palette.color(QPalette::Mid));
-        const QRect r = option.rect;
-        painter->drawLine(r.topRight(), r.bottomRight());
-        if (!continues_(row + 1, col)) painter->drawLine(r.bottomLeft(), r.bottomRight());
-        painter->restore();
-    }
-
-private:
-    std::function<bool(int, int)> continues_;
-};
-
 }  // namespace
 
 // ---- opening -------------------------------------------------------------------
 
-PlannerWindow* PlannerWindow::Instance() {
-    return instance_.data();
+PlannerWindow* PlannerWindow::existing() {
+    return SingleInstance<PlannerWindow>::existing();
 }
 
 PlannerWindow* PlannerWindow::Open(const PracticeRequest& request, QWidget* parent) {
-    if (PlannerWindow* w = instance_.data()) {
-        if (!w->shows(request)) {
-            // Another session or day: what the coach changed in the shown one
-            // is saved to that one, or dropped, before the other is loaded.
-            if (w->dirty_) {
-                const MsgAnswer a =
-                    MsgBox(QStringLiteral("Data has been change, do you want to save it?"),
-                           MsgIcon::Question, MsgButtons::YesNo, QLatin1String(version::Title), w);
-                if (a == MsgAnswer::Yes) {
-                    w->UpdateBtn_Click();
-                    // A save that failed keeps the shown session and its edits.
-                    if (w->dirty_) {
-                        w->raise();
-                        w->activateWindow();
-                        return w;
-                    }
-                }
+    return SingleInstance<PlannerWindow>::showOne(
+        [&]() -> PlannerWindow* {
+            auto* w = new PlannerWindow(parent);
+            if (!w->loadRequest(request)) {
+                delete w;
+                return nullptr;
             }
-            w->loadRequest(request);
-        } else if (request.Redraw) {
-            // The calendar that asked is the one to redraw from now on.
-            w->redraw_ = request.Redraw;
+            // Whole on the screen, centred on the window it was opened from.
+            PlaceOnScreen(w, parent);
+            return w;
+        },
+        [&](PlannerWindow* w) { w->reopen(request); });
+}
+
+void PlannerWindow::reopen(const PracticeRequest& request) {
+    if (shows(request)) {
+        // The calendar that asked is the one to redraw from now on.
+        if (request.Redraw) redraw_ = request.Redraw;
+        return;
+    }
+    // Another session or day: what the coach changed in the shown one is
+    // saved to that one, or dropped, before the other is loaded.
+    if (dirty_) {
+        const MsgAnswer a =
+            MsgBox(QStringLiteral("Data has been change, do you want to save it?"),
+                   MsgIcon::Question, MsgButtons::YesNo, QLatin1String(version::Title), this);
+        if (a == MsgAnswer::Yes) {
+            UpdateBtn_Click();
+            // A save that failed keeps the shown session and its edits.
+            if (dirty_) return;
         }
-        w->show();
-        w->raise();
-        w->activateWindow();
-        return w;
     }
-    auto* w = new PlannerWindow(parent);
-    if (!w->loadRequest(request)) {
-        delete w;
-        return nullptr;
-    }
-    instance_ = w;
-    // Whole on the screen, centred on the window it was opened from.
-    PlaceOnScreen(w, parent);
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+    loadRequest(request);
 }
 
 PlannerWindow::PlannerWindow(QWidget* parent) : QMainWindow(parent) {
@@ -184,7 +116,7 @@ PlannerWindow::PlannerWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 PlannerWindow::~PlannerWindow() {
-    if (instance_ == this) instance_ = nullptr;
+    SingleInstance<PlannerWindow>::release(this);
 }
 
 bool PlannerWindow::shows(const PracticeRequest& request) const {
@@ -210,7 +142,8 @@ bool PlannerWindow::loadRequest(const PracticeRequest& request) {
             s = NewPracticeSession(request.TeamNo, request.Day);
         }
         IsLoading = true;
-        hideEditors();
+        PracticeList->setLoading(true);
+        PracticeList->hideEditors();
         for_ = OpenedFor{};
         for_.TeamNo = request.TeamNo;
         for_.PracticeNo = qint16(id);
@@ -219,16 +152,13 @@ bool PlannerWindow::loadRequest(const PracticeRequest& request) {
         FillDrillList();
         FillCoachList();
         showHeader();
-        showRows();
-        setCursor(0, 0);
-        EditRow = 0;
-        EditCol = 0;
-        IsKeyMove = false;
+        PracticeList->showRows();
+        PracticeList->startOver();
         dirty_ = false;
         layoutAgreed_ = false;
         SetDirty(this, false, UpdateBtn);
         IsLoading = false;
-        ready_ = true;
+        PracticeList->setLoading(false);
         loaded = true;
         if (!session_.BadTeamMeeting.isEmpty())
             MsgBox(QStringLiteral("The Team Meeting setting of this session holds \"%1\", which "
@@ -243,6 +173,7 @@ bool PlannerWindow::loadRequest(const PracticeRequest& request) {
                    kCaption, this);
     });
     IsLoading = false;
+    PracticeList->setLoading(false);
     return loaded;
 }
 
@@ -255,30 +186,27 @@ void PlannerWindow::buildUi() {
 
     // The drill lists at the left: Techniques above, Tactics below.
     auto* lists = new QVBoxLayout;
-    Label5 = new QLabel(QStringLiteral("Techniques"), central);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    DrillList = newDrillList(QStringLiteral("DrillList"), central);
-    Label6 = new QLabel(QStringLiteral("Tactics"), central);
-    Label6->setObjectName(QStringLiteral("Label6"));
-    DrillList1 = newDrillList(QStringLiteral("DrillList1"), central);
-    Label5->setBuddy(DrillList);
-    Label6->setBuddy(DrillList1);
-    const int listWidth = twipsToPixels(2055 * kGridScale);
-    DrillList->setFixedWidth(listWidth);
-    DrillList1->setFixedWidth(listWidth);
-    lists->addWidget(Label5);
-    lists->addWidget(DrillList, 1);
+    techniquesLabel = new QLabel(QStringLiteral("Techniques"), central);
+    techniquesLabel->setObjectName(QStringLiteral("Label5"));
+    techniquesList = newDrillList(QStringLiteral("DrillList"), central);
+    tacticsLabel = new QLabel(QStringLiteral("Tactics"), central);
+    tacticsLabel->setObjectName(QStringLiteral("Label6"));
+    tacticsList = newDrillList(QStringLiteral("DrillList1"), central);
+    techniquesLabel->setBuddy(techniquesList);
+    tacticsLabel->setBuddy(tacticsList);
+    lists->addWidget(techniquesLabel);
+    lists->addWidget(techniquesList, 1);
     lists->addSpacing(6);
-    lists->addWidget(Label6);
-    lists->addWidget(DrillList1, 1);
+    lists->addWidget(tacticsLabel);
+    lists->addWidget(tacticsList, 1);
     outer->addLayout(lists);
 
     auto* right = new QVBoxLayout;
     // The header: date, times, segment, team meeting.
     auto* header = new QHBoxLayout;
     header->setSpacing(6);
-    Label4 = new QLabel(QStringLiteral("Date:"), central);
-    Label4->setObjectName(QStringLiteral("Label4"));
+    dateLabel = new QLabel(QStringLiteral("Date:"), central);
+    dateLabel->setObjectName(QStringLiteral("Label4"));
     lblPracticeDate = new QLabel(QStringLiteral("date"), central);
     lblPracticeDate->setObjectName(QStringLiteral("lblPracticeDate"));
     QFont bold = lblPracticeDate->font();
@@ -295,14 +223,14 @@ void PlannerWindow::buildUi() {
         box->setMinimumContentsLength(8);
         return box;
     };
-    Label1 = new QLabel(QStringLiteral("Start Time:"), central);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    startTimeLabel = new QLabel(QStringLiteral("Start Time:"), central);
+    startTimeLabel->setObjectName(QStringLiteral("Label1"));
     StartTime = timeBox(QStringLiteral("StartTime"));
-    Label2 = new QLabel(QStringLiteral("End Time:"), central);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    endTimeLabel = new QLabel(QStringLiteral("End Time:"), central);
+    endTimeLabel->setObjectName(QStringLiteral("Label2"));
     EndTime = timeBox(QStringLiteral("EndTime"));
-    Label3 = new QLabel(QStringLiteral("Time Segment"), central);
-    Label3->setObjectName(QStringLiteral("Label3"));
+    timeSegmentLabel = new QLabel(QStringLiteral("Time Segment"), central);
+    timeSegmentLabel->setObjectName(QStringLiteral("Label3"));
     TimeSegment = new QComboBox(central);
     TimeSegment->setObjectName(QStringLiteral("TimeSegment"));
     TimeSegment->setEditable(true);
@@ -310,21 +238,21 @@ void PlannerWindow::buildUi() {
     TimeSegment->lineEdit()->setMaxLength(5);
     TimeSegment->addItems(TimeSegmentChoices());
     TimeSegment->setMinimumContentsLength(3);
-    Label1->setBuddy(StartTime);
-    Label2->setBuddy(EndTime);
-    Label3->setBuddy(TimeSegment);
+    startTimeLabel->setBuddy(StartTime);
+    endTimeLabel->setBuddy(EndTime);
+    timeSegmentLabel->setBuddy(TimeSegment);
     chkTeamMeeting = new QCheckBox(QStringLiteral("Team Meeting"), central);
     chkTeamMeeting->setObjectName(QStringLiteral("chkTeamMeeting"));
-    header->addWidget(Label4);
+    header->addWidget(dateLabel);
     header->addWidget(lblPracticeDate);
     header->addSpacing(12);
-    header->addWidget(Label1);
+    header->addWidget(startTimeLabel);
     header->addWidget(StartTime);
     header->addSpacing(6);
-    header->addWidget(Label2);
+    header->addWidget(endTimeLabel);
     header->addWidget(EndTime);
     header->addSpacing(6);
-    header->addWidget(Label3);
+    header->addWidget(timeSegmentLabel);
     header->addWidget(TimeSegment);
     header->addSpacing(12);
     header->addWidget(chkTeamMeeting);
@@ -332,53 +260,11 @@ void PlannerWindow::buildUi() {
     right->addLayout(header);
 
     // The agenda grid; its editors lie over its cells.
-    PracticeList = new QTableWidget(1, Cols, central);
-    PracticeList->setObjectName(QStringLiteral("PracticeList"));
-    PracticeList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    PracticeList->setSelectionMode(QAbstractItemView::SingleSelection);
-    PracticeList->setSelectionBehavior(QAbstractItemView::SelectItems);
-    PracticeList->setWordWrap(true);
-    PracticeList->setTabKeyNavigation(false);
-    PracticeList->verticalHeader()->hide();
-    PracticeList->horizontalHeader()->setHighlightSections(false);
-    PracticeList->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    PracticeList->horizontalHeader()->setStretchLastSection(true);
-    PracticeList->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    PracticeList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-    PracticeList->viewport()->installEventFilter(this);
-    PracticeList->installEventFilter(this);
-    // In a training the drill columns join equal cells of consecutive rows.
-    PracticeList->setShowGrid(false);
-    PracticeList->setItemDelegate(new AgendaCellDelegate(
-        [this](int row, int col) {
-            if (session_.TeamMeeting || col < ItemCol || col > DisciplineCol) return false;
-            if (row < 2 || row > session_.Rows.size()) return false;
-            const QString text = cellText(row, col);
-            return !text.isEmpty() && text == cellText(row - 1, col);
-        },
-        PracticeList));
-    int gridWidth = 0;
-    for (int w : kTrainingWidths) gridWidth += twipsToPixels(w * kGridScale);
-    PracticeList->setMinimumWidth(gridWidth +
-                                  PracticeList->verticalScrollBar()->sizeHint().width() +
-                                  2 * PracticeList->frameWidth() + 2);
-    PracticeList->setMinimumHeight(360);
+    PracticeList = new AgendaGridWidget(&session_, font_, central);
     right->addWidget(PracticeList, 1);
-
-    txtEditBox = new QPlainTextEdit(PracticeList->viewport());
-    txtEditBox->setObjectName(QStringLiteral("txtEditBox"));
-    txtEditBox->setFrameShape(QFrame::Box);
-    txtEditBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtEditBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    txtEditBox->setTabChangesFocus(true);
-    txtEditBox->document()->setDocumentMargin(2);
-    txtEditBox->hide();
-    txtEditBox->installEventFilter(this);
-    CoachList = new QComboBox(PracticeList->viewport());
-    CoachList->setObjectName(QStringLiteral("CoachList"));
-    CoachList->setEditable(false);
-    CoachList->hide();
-    CoachList->installEventFilter(this);
+    const int listWidth = PracticeList->twipsToPixels(2055 * AgendaGridWidget::Scale);
+    techniquesList->setFixedWidth(listWidth);
+    tacticsList->setFixedWidth(listWidth);
 
     // The buttons
     auto* buttons = new QHBoxLayout;
@@ -397,34 +283,30 @@ void PlannerWindow::buildUi() {
     outer->addLayout(right, 1);
     setCentralWidget(central);
 
-    DrillList->installEventFilter(this);
-    DrillList->viewport()->installEventFilter(this);
-    DrillList1->installEventFilter(this);
-    DrillList1->viewport()->installEventFilter(this);
+    techniquesList->installEventFilter(this);
+    techniquesList->viewport()->installEventFilter(this);
+    tacticsList->installEventFilter(this);
+    tacticsList->viewport()->installEventFilter(this);
 
     // The order Tab walks: the header, the grid, the lists, the buttons.
     setTabOrder(StartTime, EndTime);
     setTabOrder(EndTime, TimeSegment);
     setTabOrder(TimeSegment, chkTeamMeeting);
     setTabOrder(chkTeamMeeting, PracticeList);
-    setTabOrder(PracticeList, DrillList);
-    setTabOrder(DrillList, DrillList1);
-    setTabOrder(DrillList1, UpdateBtn);
+    setTabOrder(PracticeList, techniquesList);
+    setTabOrder(techniquesList, tacticsList);
+    setTabOrder(tacticsList, UpdateBtn);
     setTabOrder(UpdateBtn, DrillBtn);
     setTabOrder(DrillBtn, CloseBtn);
 
-    connect(PracticeList, &QTableWidget::currentCellChanged, this,
-            [this](int r, int c, int, int) { currentCellChanged(r, c); });
-    connect(PracticeList, &QTableWidget::cellClicked, this,
-            [this](int r, int c) { PracticeList_Click(r, c); });
-    connect(PracticeList->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
-        // practicelist_Scroll: an editor does not travel with its cell.
-        if (ready_) hideEditors();
+    connect(PracticeList, &AgendaGridWidget::edited, this, [this] { markEdited(); });
+    connect(PracticeList, &AgendaGridWidget::timeMenuRequested, this, [this](const QPoint& at) {
+        SessionUnsplit->setEnabled(IsSplitRow(session_, PracticeList->Row()));
+        Timemnu->popup(at);
     });
-    connect(txtEditBox, &QPlainTextEdit::textChanged, this, [this] { txtEditBox_Change(); });
-    connect(CoachList, &QComboBox::activated, this, [this](int i) { CoachList_Click(i); });
-    connect(DrillList, &QListWidget::itemClicked, this, [this] { DrillList_Click(DrillList); });
-    connect(DrillList1, &QListWidget::itemClicked, this, [this] { DrillList_Click(DrillList1); });
+    connect(techniquesList, &QListWidget::itemClicked, this,
+            [this] { DrillList_Click(techniquesList); });
+    connect(tacticsList, &QListWidget::itemClicked, this, [this] { DrillList_Click(tacticsList); });
     connect(chkTeamMeeting, &QCheckBox::clicked, this, [this] { chkTeamMeeting_Click(); });
     connect(StartTime, &QComboBox::activated, this, [this] { StartTime_Click(); });
     connect(EndTime, &QComboBox::activated, this, [this] { EndTime_Click(); });
@@ -474,15 +356,6 @@ void PlannerWindow::buildMenus() {
 
 // ---- showing the session ------------------------------------------------------
 
-double PlannerWindow::colWidthTwips(int col) const {
-    const auto& widths = session_.TeamMeeting ? kMeetingWidths : kTrainingWidths;
-    return widths[col] * kGridScale;
-}
-
-int PlannerWindow::twipsToPixels(double twips) const {
-    return int(std::lround(twips * font_.dpi / 1440.0));
-}
-
 void PlannerWindow::showHeader() {
     const bool was = IsLoading;
     IsLoading = true;
@@ -498,328 +371,13 @@ void PlannerWindow::showHeader() {
     IsLoading = was;
 }
 
-void PlannerWindow::applyLayout() {
-    static const QStringList training{QStringLiteral("Time"), QStringLiteral("Drill/Evolution"),
-                                      QStringLiteral("Description"), QStringLiteral("Discipline"),
-                                      QStringLiteral("Coach")};
-    static const QStringList meeting{QString(), QStringLiteral("Agenda Item"),
-                                     QStringLiteral("Notes"), QString(), QString()};
-    PracticeList->setHorizontalHeaderLabels(session_.TeamMeeting ? meeting : training);
-    for (int c = 0; c < Cols; ++c) {
-        const int px = twipsToPixels(colWidthTwips(c));
-        PracticeList->setColumnHidden(c, px == 0);
-        if (px > 0) PracticeList->setColumnWidth(c, px);
-    }
-}
-
-QString PlannerWindow::cellText(int row, int col) const {
-    if (row < 1 || row > session_.Rows.size()) return QString();
-    const AgendaRow& r = session_.Rows[row - 1];
-    switch (col) {
-        case TimeCol:
-            if (session_.TeamMeeting) return QString::number(row);
-            return AgendaTimeText(r.Time);
-        case ItemCol:
-            return r.Item;
-        case DescriptionCol:
-            return r.Description;
-        case DisciplineCol:
-            return r.Discipline;
-        case CoachCol:
-            return r.Coach;
-        default:
-            return QString();
-    }
-}
-
-void PlannerWindow::showRow(int row) {
-    for (int c = 0; c < Cols; ++c) {
-        QTableWidgetItem* item = PracticeList->item(row - 1, c);
-        if (!item) {
-            item = new QTableWidgetItem;
-            item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            PracticeList->setItem(row - 1, c, item);
-        }
-        item->setText(toEditorText(cellText(row, c)));
-    }
-}
-
-void PlannerWindow::fitRow(int row) {
-    // As high as its longest text needs in its column: the measured lines of
-    // the agenda, or more when the grid wraps a line at a blank.
-    int px = PracticeList->verticalHeader()->defaultSectionSize();
-    const QFontMetrics fm(PracticeList->font());
-    for (int c = ItemCol; c < Cols; ++c) {
-        if (PracticeList->isColumnHidden(c)) continue;
-        const QString text = cellText(row, c);
-        if (text.isEmpty()) continue;
-        const double w = colWidthTwips(c);
-        const int measured = twipsToPixels(AgendaRowHeight(text, w, font_)) + kCellPadding;
-        const int wrapped = fm.boundingRect(QRect(0, 0, twipsToPixels(w) - kCellPadding, 100000),
-                                            Qt::TextWordWrap, toEditorText(text))
-                                .height() +
-                            kCellPadding;
-        px = std::max({px, measured, wrapped});
-    }
-    PracticeList->setRowHeight(row - 1, px);
-}
-
-void PlannerWindow::showRows() {
-    const bool was = movingCursor_;
-    movingCursor_ = true;
-    hideEditors();
-    applyLayout();
-    PracticeList->clearContents();
-    PracticeList->setRowCount(int(session_.Rows.size()));
-    for (int r = 1; r <= session_.Rows.size(); ++r) {
-        showRow(r);
-        fitRow(r);
-    }
-    movingCursor_ = was;
-    // The cursor stays where it was as far as the agenda still reaches.
-    if (row_ > session_.Rows.size()) row_ = int(session_.Rows.size());
-    setCursor(row_, col_);
-}
-
-QRect PlannerWindow::cellRect(int row, int col) const {
-    if (row < 1 || row > PracticeList->rowCount()) return {};
-    return PracticeList->visualRect(PracticeList->model()->index(row - 1, col));
-}
-
-int PlannerWindow::rowHeight(int row) const {
-    return PracticeList->rowHeight(row - 1);
-}
-
-// ---- the grid cursor ------------------------------------------------------------
-
-void PlannerWindow::setCursor(int row, int col) {
-    row = std::clamp(row, 0, PracticeList->rowCount());
-    col = std::clamp(col, 0, Cols - 1);
-    const bool changed = row != row_ || col != col_;
-    row_ = row;
-    col_ = col;
-    const QModelIndex want = row >= 1 ? PracticeList->model()->index(row - 1, col) : QModelIndex();
-    if (PracticeList->currentIndex() != want) {
-        const bool was = movingCursor_;
-        movingCursor_ = true;
-        PracticeList->setCurrentIndex(want);
-        movingCursor_ = was;
-    }
-    if (changed && !movingCursor_) PracticeList_EnterCell();
-}
-
-void PlannerWindow::currentCellChanged(int tableRow, int tableCol) {
-    if (movingCursor_) return;
-    // The coach moved the cursor (mouse or the grid's own keys).
-    row_ = tableRow >= 0 ? tableRow + 1 : 0;
-    if (tableCol >= 0) col_ = tableCol;
-    PracticeList_EnterCell();
-}
-
-void PlannerWindow::PracticeList_EnterCell() {
-    Traced(QStringLiteral("practicelist_EnterCell"), QString(), [&] {
-        if (col_ >= 1 && row_ >= 1)
-            setEditMode(col_, row_);
-        else
-            setEditMode(-1, -1);
-    });
-}
-
-void PlannerWindow::PracticeList_Click(int tableRow, int tableCol) {
-    Traced(QStringLiteral("PracticeList_Click"), QString(), [&] {
-        if (tableCol >= 1 && tableRow >= 0)
-            setEditMode(tableCol, tableRow + 1);
-        else
-            hideEditors();
-    });
-}
-
-// ---- the editors ------------------------------------------------------------------
-
-void PlannerWindow::hideEditors() {
-    // Hiding the editor that has the focus hands it to the grid, not to
-    // whatever comes next in the tab order.
-    if (txtEditBox->hasFocus() || CoachList->hasFocus()) PracticeList->setFocus();
-    txtEditBox->hide();
-    CoachList->hide();
-}
-
-void PlannerWindow::setEditMode(int lcColNo, int lcRowNo) {
-    Traced(QStringLiteral("setEditMode"),
-           QStringLiteral("lcColNo:= %1 ;lcRowNo:= %2").arg(lcColNo).arg(lcRowNo), [&] {
-               hideEditors();
-               if (lcColNo < 0 || lcRowNo < 0 || lcRowNo > session_.Rows.size()) {
-                   EditRow = 0;
-                   EditCol = 0;
-                   return;
-               }
-               QWidget* editor = nullptr;
-               if (session_.TeamMeeting)
-                   editor = txtEditBox;
-               else if (lcColNo == DescriptionCol && session_.Rows[lcRowNo - 1].DrillID < 0)
-                   editor = txtEditBox;
-               else if (lcColNo == CoachCol)
-                   editor = CoachList;
-               EditRow = row_;
-               EditCol = col_;
-               if (editor) {
-                   const QModelIndex index = PracticeList->model()->index(lcRowNo - 1, lcColNo);
-                   PracticeList->scrollTo(index);
-                   const QRect r = PracticeList->visualRect(index);
-                   if (editor == txtEditBox) {
-                       settingEditor_ = true;
-                       txtEditBox->setPlainText(toEditorText(cellText(lcRowNo, lcColNo)));
-                       txtEditBox->moveCursor(QTextCursor::End);
-                       settingEditor_ = false;
-                       txtEditBox->setGeometry(r.x(), r.y(), r.width(), r.height() + 1);
-                       EnterTfield(txtEditBox);
-                   } else {
-                       CoachList->setCurrentIndex(-1);
-                       CoachList->setGeometry(r.x(), r.y(), r.width(),
-                                              std::max(r.height(), CoachList->sizeHint().height()));
-                   }
-                   editor->show();
-                   editor->raise();
-                   editor->setFocus();
-                   if (editor == CoachList) EnterTfield(CoachList);
-               }
-           });
-}
-
-void PlannerWindow::EnterTfield(QWidget* ctl) {
-    const QString text =
-        ctl == txtEditBox ? toCellText(txtEditBox->toPlainText()) : CoachList->currentText();
-    Traced(QStringLiteral("EnterTfield"), QStringLiteral("ctlName:= ") + text,
-           [&] { EditStartText = text; });
-}
-
-void PlannerWindow::txtEditBox_Change() {
-    if (settingEditor_ || EditRow < 1 || EditRow > session_.Rows.size()) return;
-    Traced(QStringLiteral("txtEditBox_Change"), QString(), [&] {
-        const QString text = toCellText(txtEditBox->toPlainText());
-        AgendaRow& r = session_.Rows[EditRow - 1];
-        if (EditCol == ItemCol)
-            r.Item = text;
-        else if (EditCol == DescriptionCol)
-            r.Description = text;
-        else
-            return;
-        if (QTableWidgetItem* item = PracticeList->item(EditRow - 1, EditCol))
-            item->setText(toEditorText(text));
-        // The row grows line by line with what is typed, never shrinks here.
-        const int needed =
-            twipsToPixels(AgendaRowHeight(text, colWidthTwips(EditCol), font_)) + kCellPadding;
-        const QFontMetrics fm(PracticeList->font());
-        const int wrapped =
-            fm.boundingRect(
-                  QRect(0, 0, twipsToPixels(colWidthTwips(EditCol)) - kCellPadding, 100000),
-                  Qt::TextWordWrap, toEditorText(text))
-                .height() +
-            kCellPadding;
-        const int px = std::max(needed, wrapped);
-        if (PracticeList->rowHeight(EditRow - 1) < px) PracticeList->setRowHeight(EditRow - 1, px);
-        const QRect cell = cellRect(EditRow, EditCol);
-        txtEditBox->setGeometry(cell.x(), cell.y(), cell.width(), cell.height() + 1);
-        // Marked at once, not when the editor is left: a save by the menu
-        // while the editor still has the focus keeps what was typed.
-        if (!IsLoading && text != EditStartText) {
-            if (session_.TeamMeeting && !text.isEmpty()) r.DrillID = EditRow;
-            markEdited();
-        }
-    });
-}
-
-bool PlannerWindow::txtEditBox_KeyDown(QKeyEvent* e) {
-    bool handled = false;
-    Traced(QStringLiteral("txtEditBox_KeyDown"),
-           QStringLiteral("KeyCode:= %1 ;Shift:= %2").arg(e->key()).arg(int(e->modifiers())), [&] {
-               const QTextCursor cursor = txtEditBox->textCursor();
-               const int caret = cursor.position();
-               const int length = int(txtEditBox->toPlainText().size());
-               switch (e->key()) {
-                   case Qt::Key_Return:
-                   case Qt::Key_Enter:
-                       if (e->modifiers() & Qt::ControlModifier) {
-                           // Ctrl+Enter starts a new line in the cell.
-                           txtEditBox->insertPlainText(QStringLiteral("\n"));
-                           handled = true;
-                           return;
-                       }
-                       handled = true;
-                       MoveTxtBox(1, true);
-                       return;
-                   case Qt::Key_Left:
-                       if (caret == 0 && !cursor.hasSelection()) {
-                           handled = true;
-                           MoveTxtBox(0, false);
-                       }
-                       return;
-                   case Qt::Key_Up:
-                       handled = true;
-                       MoveTxtBox(2, false);
-                       return;
-                   case Qt::Key_Right:
-                       if (caret >= length && !cursor.hasSelection()) {
-                           handled = true;
-                           MoveTxtBox(1, false);
-                       }
-                       return;
-                   case Qt::Key_Down:
-                       handled = true;
-                       MoveTxtBox(3, false);
-                       return;
-                   default:
-                       return;
-               }
-           });
-    return handled;
-}
-
-void PlannerWindow::MoveTxtBox(int lcDirection, bool lcWrap) {
-    if (lcDirection < 0 || lcDirection > 3) return;
-    PracticeList->setFocus();
-    switch (lcDirection) {
-        case 0:
-            if (col_ > 0) setCol(col_ - 1);
-            break;
-        case 1:
-            if (col_ < 2) {
-                setCol(col_ + 1);
-            } else if (lcWrap) {
-                setCol(1);
-                MoveTxtBox(3, false);
-            }
-            break;
-        case 2:
-            if (row_ > 0) setRow(row_ - 1);
-            break;
-        case 3:
-            if (row_ < PracticeList->rowCount()) {
-                setRow(row_ + 1);
-            } else if (session_.TeamMeeting) {
-                // The end of a meeting's agenda: a new numbered item.
-                session_.Rows.append(AgendaRow{});
-                const int r = int(session_.Rows.size());
-                PracticeList->setRowCount(r);
-                showRow(r);
-                fitRow(r);
-                const bool was = movingCursor_;
-                movingCursor_ = true;
-                setCursor(r, col_);
-                movingCursor_ = was;
-                setEditMode(col_, r);
-            }
-            break;
-    }
-}
-
 // ---- the lists ----------------------------------------------------------------------
 
 void PlannerWindow::FillDrillList() {
     Traced(QStringLiteral("FillDrillList"), QString(), [&] {
-        for (QListWidget* list : {DrillList, DrillList1}) {
+        for (QListWidget* list : {techniquesList, tacticsList}) {
             list->clear();
-            const QList<DrillListEntry> drills = ListDrills(list == DrillList ? 0 : 1);
+            const QList<DrillListEntry> drills = ListDrills(list == techniquesList ? 0 : 1);
             if (drills.isEmpty()) continue;
             auto add = [list](const QString& text, qint32 id) {
                 auto* item = new QListWidgetItem(text, list);
@@ -830,41 +388,43 @@ void PlannerWindow::FillDrillList() {
             for (const DrillListEntry& d : drills) add(d.DrillName, d.DrillID);
         }
         // Wide enough for the longest drill name, so that no name is cut.
-        int width = twipsToPixels(2055 * kGridScale);
-        for (QListWidget* list : {DrillList, DrillList1})
+        int width = PracticeList->twipsToPixels(2055 * AgendaGridWidget::Scale);
+        for (QListWidget* list : {techniquesList, tacticsList})
             width = std::max(width, list->sizeHintForColumn(0) + 2 * list->frameWidth() +
                                         list->verticalScrollBar()->sizeHint().width() + 8);
-        DrillList->setFixedWidth(width);
-        DrillList1->setFixedWidth(width);
+        techniquesList->setFixedWidth(width);
+        tacticsList->setFixedWidth(width);
     });
 }
 
 void PlannerWindow::FillCoachList() {
     Traced(QStringLiteral("FillCoachList"), QString(), [&] {
-        CoachList->clear();
-        CoachList->addItem(QStringLiteral("All Coaches"));
+        QComboBox* coaches = PracticeList->CoachList;
+        coaches->clear();
+        coaches->addItem(QStringLiteral("All Coaches"));
         const std::optional<QVariantMap> team =
             ReadRow(QStringLiteral("Teams"), Where{{QStringLiteral("TeamNo"), for_.TeamNo}});
         if (!team) return;
-        CoachList->addItem(team->value(QStringLiteral("TeamCoach1")).toString());
+        coaches->addItem(team->value(QStringLiteral("TeamCoach1")).toString());
         for (const char* field : {"TeamCoach2", "TeamCoach3"}) {
             const QString coach = team->value(QLatin1String(field)).toString();
-            if (!coach.isEmpty()) CoachList->addItem(coach);
+            if (!coach.isEmpty()) coaches->addItem(coach);
         }
-        CoachList->setCurrentIndex(-1);
+        coaches->setCurrentIndex(-1);
     });
 }
 
 void PlannerWindow::DrillList_Click(QListWidget* list) {
-    Traced(
-        list == DrillList ? QStringLiteral("DrillList_Click") : QStringLiteral("DrillList1_Click"),
-        QString(), [&] {
-            QListWidgetItem* item = list->currentItem();
-            if (IsKeyMove || !item || row_ < 1) return;
-            PlaceDrill(row_, col_, item->data(Qt::UserRole).toInt());
-            markEdited();
-            PracticeList->viewport()->update();
-        });
+    Traced(list == techniquesList ? QStringLiteral("DrillList_Click")
+                                  : QStringLiteral("DrillList1_Click"),
+           QString(), [&] {
+               QListWidgetItem* item = list->currentItem();
+               const int row = PracticeList->Row();
+               if (PracticeList->IsKeyMove || !item || row < 1) return;
+               PlaceDrill(row, PracticeList->Col(), item->data(Qt::UserRole).toInt());
+               markEdited();
+               PracticeList->viewport()->update();
+           });
 }
 
 void PlannerWindow::PlaceDrill(int lcRow, int lcCol, qint32 lcPID) {
@@ -873,88 +433,8 @@ void PlannerWindow::PlaceDrill(int lcRow, int lcCol, qint32 lcPID) {
            [&] {
                if (lcRow < 1 || lcRow > session_.Rows.size()) return;
                const bool found = corvane::PlaceDrill(session_, lcRow, lcPID);
-               showRow(lcRow);
-               if (lcPID > 0) {
-                   if (found) {
-                       // The row takes the height of the drill's description,
-                       // lower as well as higher.
-                       PracticeList->setRowHeight(
-                           lcRow - 1, PracticeList->verticalHeader()->defaultSectionSize());
-                       fitRow(lcRow);
-                   }
-                   if (row_ < PracticeList->rowCount()) {
-                       setRow(row_ + 1);
-                       // The next row shows third, under the two before it.
-                       if (row_ >= 3) PracticeList->verticalScrollBar()->setValue(row_ - 3);
-                   }
-               } else if (lcPID < 0) {
-                   // Ready for the moment's text.
-                   if (col_ == DescriptionCol)
-                       setEditMode(DescriptionCol, row_);
-                   else
-                       setCol(DescriptionCol);
-               } else {
-                   fitRow(lcRow);
-               }
+               PracticeList->drillPlaced(lcRow, lcPID, found);
            });
-}
-
-bool PlannerWindow::listKeyDown(const QString& procName, QKeyEvent* e) {
-    const int key = e->key();
-    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
-    if (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Down && key != Qt::Key_Up &&
-        key != Qt::Key_Left && key != Qt::Key_Right)
-        return false;
-    Traced(procName, QStringLiteral("KeyCode:= %1 ;Shift:= %2").arg(key).arg(int(e->modifiers())),
-           [&] {
-               const int caret = txtEditBox->textCursor().position();
-               const int length = int(txtEditBox->toPlainText().size());
-               if (key == Qt::Key_Left && caret != 0) return;
-               if (key == Qt::Key_Right && caret < length) return;
-               PracticeList->setFocus();
-               IsKeyMove = true;
-               switch (key) {
-                   case Qt::Key_Return:
-                   case Qt::Key_Enter:
-                   case Qt::Key_Down:
-                       if (row_ < PracticeList->rowCount())
-                           setRow(row_ + 1);
-                       else
-                           IsKeyMove = false;
-                       break;
-                   case Qt::Key_Up:
-                       if (row_ > 0)
-                           setRow(row_ - 1);
-                       else
-                           IsKeyMove = false;
-                       break;
-                   case Qt::Key_Left:
-                       if (col_ > 0)
-                           setCol(col_ - 1);
-                       else
-                           IsKeyMove = false;
-                       break;
-                   case Qt::Key_Right:
-                       if (col_ < Cols - 1)
-                           setCol(col_ + 1);
-                       else
-                           IsKeyMove = false;
-                       break;
-               }
-           });
-    // The key moved the grid, not the list: the list's selection stays, so
-    // nothing is picked for it, and the next click in a list is a pick again.
-    IsKeyMove = false;
-    return true;
-}
-
-void PlannerWindow::CoachList_Click(int index) {
-    Traced(QStringLiteral("CoachList_Click"), QString(), [&] {
-        if (index < 0 || row_ < 1 || row_ > session_.Rows.size() || col_ != CoachCol) return;
-        session_.Rows[row_ - 1].Coach = CoachList->itemText(index);
-        showRow(row_);
-        markEdited();
-    });
 }
 
 // ---- events ----------------------------------------------------------------------------
@@ -962,14 +442,8 @@ void PlannerWindow::CoachList_Click(int index) {
 bool PlannerWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(e);
-        if (watched == txtEditBox) return txtEditBox_KeyDown(key);
-        if (watched == DrillList) return listKeyDown(QStringLiteral("DrillList_KeyDown"), key);
-        if (watched == CoachList) return listKeyDown(QStringLiteral("CoachList_KeyDown"), key);
-        if (watched == PracticeList && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-            // PracticeList_KeyDown: the grid moves its cursor itself.
-            if (ready_) hideEditors();
-            return false;
-        }
+        if (watched == techniquesList)
+            return PracticeList->listKeyDown(QStringLiteral("DrillList_KeyDown"), key);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (watched == StartTime->lineEdit() || watched == EndTime->lineEdit() ||
              watched == TimeSegment->lineEdit())) {
@@ -981,45 +455,22 @@ bool PlannerWindow::eventFilter(QObject* watched, QEvent* e) {
                 TimeSegment_Click();
             return true;
         }
-        if (watched == DrillList1 && !forwardingKey_) {
+        if (watched == tacticsList && !forwardingKey_) {
             // The Tactics list has no key rule: the list handles the key, and
             // when that moved its selection, the drill it landed on is picked.
-            QListWidgetItem* before = DrillList1->currentItem();
+            QListWidgetItem* before = tacticsList->currentItem();
             forwardingKey_ = true;
-            QCoreApplication::sendEvent(DrillList1, e);
+            QCoreApplication::sendEvent(tacticsList, e);
             forwardingKey_ = false;
-            if (DrillList1->currentItem() != before) DrillList_Click(DrillList1);
+            if (tacticsList->currentItem() != before) DrillList_Click(tacticsList);
             return true;
         }
     }
     if (e->type() == QEvent::MouseButtonPress) {
-        auto* me = static_cast<QMouseEvent*>(e);
-        if (watched == PracticeList->viewport()) return PracticeList_MouseDown(me);
-        if (watched == DrillList->viewport() || watched == DrillList1->viewport())
-            IsKeyMove = false;
+        if (watched == techniquesList->viewport() || watched == tacticsList->viewport())
+            PracticeList->IsKeyMove = false;
     }
     return QMainWindow::eventFilter(watched, e);
-}
-
-bool PlannerWindow::PracticeList_MouseDown(QMouseEvent* e) {
-    if (e->button() != Qt::RightButton || e->buttons() != Qt::RightButton) return false;
-    const QPoint at = e->position().toPoint();
-    bool shown = false;
-    Traced(QStringLiteral("PracticeList_MouseDown"),
-           QStringLiteral("Button:= 2 ;Shift:= %1 ;X:= %2 ;Y:= %3")
-               .arg(int(e->modifiers()))
-               .arg(at.x())
-               .arg(at.y()),
-           [&] {
-               if (PracticeList->columnAt(at.x()) != TimeCol) return;
-               const int tableRow = PracticeList->rowAt(at.y());
-               if (tableRow < 0) return;
-               setRow(tableRow + 1);
-               SessionUnsplit->setEnabled(IsSplitRow(session_, row_));
-               Timemnu->popup(PracticeList->viewport()->mapToGlobal(at));
-               shown = true;
-           });
-    return shown;
 }
 
 // ---- header -------------------------------------------------------------------------------
@@ -1053,7 +504,7 @@ void PlannerWindow::timesPicked(const QString& procName) {
         // The time rows are laid out anew for the new times.
         ChangeSessionTimes(session_, boxes.StartTime, boxes.EndTime, boxes.TimeSegment);
         showHeader();
-        showRows();
+        PracticeList->showRows();
         markEdited();
     });
 }
@@ -1073,7 +524,7 @@ void PlannerWindow::TimeSegment_Click() {
 void PlannerWindow::chkTeamMeeting_Click() {
     if (IsLoading) return;
     Traced(QStringLiteral("chkTeamMeeting_Click"), QString(), [&] {
-        hideEditors();
+        PracticeList->hideEditors();
         const bool meeting = chkTeamMeeting->isChecked();
         if (SwitchLayoutClearsAgenda(session_)) {
             const MsgAnswer a = MsgBox(
@@ -1088,7 +539,7 @@ void PlannerWindow::chkTeamMeeting_Click() {
         }
         SetTeamMeeting(session_, meeting);
         layoutAgreed_ = true;
-        showRows();
+        PracticeList->showRows();
     });
 }
 
@@ -1142,7 +593,7 @@ void PlannerWindow::UpdateBtn_Click() {
         SetDirty(this, false, UpdateBtn);
         if (timesChanged) {
             showHeader();
-            showRows();
+            PracticeList->showRows();
         }
         redrawCalendar();
     });
@@ -1196,23 +647,25 @@ void PlannerWindow::SessionPrint_Click() {
 
 void PlannerWindow::SessionSplit_Click() {
     Traced(QStringLiteral("SessionSplit_Click"), QString(), [&] {
-        if (row_ < 1) return;
-        SplitAgendaRow(session_, row_);
-        showRows();
+        const int row = PracticeList->Row();
+        if (row < 1) return;
+        SplitAgendaRow(session_, row);
+        PracticeList->showRows();
     });
 }
 
 void PlannerWindow::SessionUnsplit_Click() {
     Traced(QStringLiteral("SessionUnsplit_Click"), QString(), [&] {
-        if (row_ < 1) return;
-        UndoAgendaSplit(session_, row_);
-        showRows();
+        const int row = PracticeList->Row();
+        if (row < 1) return;
+        UndoAgendaSplit(session_, row);
+        PracticeList->showRows();
     });
 }
 
 void PlannerWindow::DrillBtn_Click() {
     Traced(QStringLiteral("DrillBtn_Click"), QString(), [&] {
-        hideEditors();
+        PracticeList->hideEditors();
         ShowDrillBook(this);
         // Drills added there can be placed now, removed ones no longer.
         FillDrillList();

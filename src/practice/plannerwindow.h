@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "foundation/openedfor.h"
+#include "practice/agendagridwidget.h"
 #include "practice/agendameasure.h"
 #include "practice/practicelink.h"
 #include "practice/practicesession.h"
@@ -21,49 +22,26 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QMenu;
-class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
 
 namespace corvane {
 
 class PlannerWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Grid columns of both layouts
-    enum {
-        TimeCol = 0,
-        ItemCol = 1,
-        DescriptionCol = 2,
-        DisciplineCol = 3,
-        CoachCol = 4,
-        Cols = 5
-    };
-
     // Shows the planner for the calendar's request. An open planner showing
     // that session (or that new day) is only brought forward; one showing
     // another asks to save its changes first, then loads the new one. Returns
     // the window, or nullptr when the session could not be opened.
     static PlannerWindow* Open(const PracticeRequest& request, QWidget* parent = nullptr);
     // The open planner, or nullptr.
-    static PlannerWindow* Instance();
+    static PlannerWindow* existing();
 
     ~PlannerWindow() override;
 
     const PracticeSession& session() const { return session_; }
     const OpenedFor& openedFor() const { return for_; }
     bool isDirty() const { return dirty_; }
-
-    // The grid cursor as the program counts it: row 0 is the header row,
-    // agenda rows from 1; columns 0 (time) to 4.
-    int Row() const { return row_; }
-    int Col() const { return col_; }
-    void setRow(int row) { setCursor(row, col_); }
-    void setCol(int col) { setCursor(row_, col); }
-    // An agenda cell in the grid's viewport coordinates.
-    QRect cellRect(int row, int col) const;
-    // The height of an agenda row in pixels.
-    int rowHeight(int row) const;
 
     // Commands and handlers, as the controls and menus run them.
     void UpdateBtn_Click();
@@ -83,26 +61,23 @@ public:
     void FillDrillList();
     void FillCoachList();
     void PlaceDrill(int lcRow, int lcCol, qint32 lcPID);
-    void setEditMode(int lcColNo, int lcRowNo);
-    void MoveTxtBox(int lcDirection, bool lcWrap);
 
     // Controls, named as the program names them.
-    QLabel* Label4 = nullptr;
+    QLabel* dateLabel = nullptr;
     QLabel* lblPracticeDate = nullptr;
-    QLabel* Label1 = nullptr;
+    QLabel* startTimeLabel = nullptr;
     QComboBox* StartTime = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* endTimeLabel = nullptr;
     QComboBox* EndTime = nullptr;
-    QLabel* Label3 = nullptr;
+    QLabel* timeSegmentLabel = nullptr;
     QComboBox* TimeSegment = nullptr;
     QCheckBox* chkTeamMeeting = nullptr;
-    QTableWidget* PracticeList = nullptr;
-    QPlainTextEdit* txtEditBox = nullptr;
-    QComboBox* CoachList = nullptr;
-    QLabel* Label5 = nullptr;
-    QListWidget* DrillList = nullptr;
-    QLabel* Label6 = nullptr;
-    QListWidget* DrillList1 = nullptr;
+    // The agenda grid, with its cursor and editors.
+    AgendaGridWidget* PracticeList = nullptr;
+    QLabel* techniquesLabel = nullptr;
+    QListWidget* techniquesList = nullptr;
+    QLabel* tacticsLabel = nullptr;
+    QListWidget* tacticsList = nullptr;
     QPushButton* UpdateBtn = nullptr;
     QPushButton* DrillBtn = nullptr;
     QPushButton* CloseBtn = nullptr;
@@ -116,11 +91,6 @@ public:
     QAction* SessionSplit = nullptr;
     QAction* SessionUnsplit = nullptr;
 
-    // Editing state
-    int EditRow = 0;
-    int EditCol = 0;
-    QString EditStartText;
-    bool IsKeyMove = false;
     bool IsLoading = false;
 
 protected:
@@ -137,32 +107,16 @@ private:
     // false when the session is not there (the coach has been told).
     bool loadRequest(const PracticeRequest& request);
     bool shows(const PracticeRequest& request) const;
+    // The open planner asked for a request again.
+    void reopen(const PracticeRequest& request);
     void showHeader();
-    void applyLayout();
-    void showRows();
-    void showRow(int row);
-    void fitRow(int row);
-    QString cellText(int row, int col) const;
-    void setCursor(int row, int col);
-    void currentCellChanged(int tableRow, int tableCol);
-    void PracticeList_EnterCell();
-    void PracticeList_Click(int tableRow, int tableCol);
-    bool PracticeList_MouseDown(QMouseEvent* e);
-    void hideEditors();
-    void EnterTfield(QWidget* ctl);
-    void txtEditBox_Change();
-    bool txtEditBox_KeyDown(QKeyEvent* e);
-    bool listKeyDown(const QString& procName, QKeyEvent* e);
     void DrillList_Click(QListWidget* list);
-    void CoachList_Click(int index);
     void timesPicked(const QString& procName);
     // The header as the boxes show it; throws CvError for a time or segment
     // that is none.
     PracticeSession headerFromBoxes() const;
     void markEdited();
     void redrawCalendar();
-    double colWidthTwips(int col) const;
-    int twipsToPixels(double twips) const;
 
     OpenedFor for_;
     PracticeSession session_;
@@ -172,13 +126,7 @@ private:
     // The coach switched between training and team meeting and agreed to
     // lose the agenda: a save then asks nothing more about the stored rows.
     bool layoutAgreed_ = false;
-    bool ready_ = false;          // the window has loaded once
-    bool settingEditor_ = false;  // the program writes the text editor
-    bool movingCursor_ = false;
     bool forwardingKey_ = false;  // a Tactics key on its way to the list
-    int row_ = 0;
-    int col_ = 0;
-    static QPointer<PlannerWindow> instance_;
 };
 
 }  // namespace corvane

@@ -20,21 +20,21 @@ RecurrenceDialog::RecurrenceDialog(Repeat repeat, QWidget* parent)
     setObjectName(QStringLiteral("dlgRecur"));
     setWindowTitle(QStringLiteral("Recurrence Criteria"));
 
-    Label1 = new QLabel(QStringLiteral("Recur every"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    recurEveryCaption = new QLabel(QStringLiteral("Recur every"), this);
+    recurEveryCaption->setObjectName(QStringLiteral("Label1"));
     txtWeeks = new QLineEdit(QStringLiteral("1"), this);
     txtWeeks->setObjectName(QStringLiteral("txtWeeks"));
     txtWeeks->setMaxLength(6);
     txtWeeks->setFixedWidth(txtWeeks->fontMetrics().horizontalAdvance(QStringLiteral("000000")) +
                             16);
-    Label2 = new QLabel(QStringLiteral("week(s) on:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label1->setBuddy(txtWeeks);
+    weeksOnCaption = new QLabel(QStringLiteral("week(s) on:"), this);
+    weeksOnCaption->setObjectName(QStringLiteral("Label2"));
+    recurEveryCaption->setBuddy(txtWeeks);
 
     auto* weeks = new QHBoxLayout;
-    weeks->addWidget(Label1);
+    weeks->addWidget(recurEveryCaption);
     weeks->addWidget(txtWeeks);
-    weeks->addWidget(Label2);
+    weeks->addWidget(weeksOnCaption);
     weeks->addStretch(1);
 
     // Sunday to Saturday in two columns, as a week reads on the calendar.

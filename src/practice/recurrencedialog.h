@@ -28,9 +28,9 @@ public:
     void OKButton_Click();
     void CancelButton_Click();
 
-    QLabel* Label1 = nullptr;
+    QLabel* recurEveryCaption = nullptr;
     QLineEdit* txtWeeks = nullptr;
-    QLabel* Label2 = nullptr;
+    QLabel* weeksOnCaption = nullptr;
     std::array<QCheckBox*, 7> chkDay{};
     QPushButton* OKButton = nullptr;
     QPushButton* CancelButton = nullptr;

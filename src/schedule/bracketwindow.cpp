@@ -22,6 +22,7 @@
 #include "foundation/dirtywindow.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
 #include "schedule/bracketcanvaswidget.h"
@@ -36,8 +37,6 @@
 
 namespace corvane {
 
-QPointer<BracketWindow> BracketWindow::instance_;
-
 namespace {
 
 constexpr double Tpp = BracketCanvasWidget::TwipsPerPixel;
@@ -47,8 +46,8 @@ constexpr QSize DesignClient(652, 496);
 
 }  // namespace
 
-BracketWindow* BracketWindow::Instance() {
-    return instance_.data();
+BracketWindow* BracketWindow::existing() {
+    return SingleInstance<BracketWindow>::existing();
 }
 
 BracketWindow* BracketWindow::Open(const OpenedFor& on, QWidget* parent) {
@@ -57,23 +56,21 @@ BracketWindow* BracketWindow::Open(const OpenedFor& on, QWidget* parent) {
                MsgButtons::Ok, QStringLiteral("No Tournament Chosen"), parent);
         return nullptr;
     }
-    BracketWindow* w = instance_.data();
-    if (w) {
-        const bool same = w->on_.TeamNo == on.TeamNo && w->on_.TournamentNo == on.TournamentNo &&
-                          w->on_.TournamentRounds == on.TournamentRounds;
-        if (!same && w->saveBeforeLeaving()) w->load(on);
-    } else {
-        w = new BracketWindow(parent);
-        instance_ = w;
-        w->load(on);
-        // First shown whole on the screen, centred on the window that
-        // opened it.
-        PlaceOnScreen(w, parent);
-    }
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+    return SingleInstance<BracketWindow>::showOne(
+        [&] {
+            auto* w = new BracketWindow(parent);
+            w->load(on);
+            // First shown whole on the screen, centred on the window that
+            // opened it.
+            PlaceOnScreen(w, parent);
+            return w;
+        },
+        [&](BracketWindow* w) {
+            const bool same = w->on_.TeamNo == on.TeamNo &&
+                              w->on_.TournamentNo == on.TournamentNo &&
+                              w->on_.TournamentRounds == on.TournamentRounds;
+            if (!same && w->saveBeforeLeaving()) w->load(on);
+        });
 }
 
 BracketWindow::BracketWindow(QWidget* parent) : QMainWindow(parent) {
@@ -88,7 +85,7 @@ BracketWindow::BracketWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 BracketWindow::~BracketWindow() {
-    if (instance_ == this) instance_ = nullptr;
+    SingleInstance<BracketWindow>::release(this);
 }
 
 void BracketWindow::buildUi() {

@@ -38,7 +38,7 @@ public:
     // nothing opens (nullptr).
     static BracketWindow* Open(const OpenedFor& on, QWidget* parent = nullptr);
     // The open window, or nullptr.
-    static BracketWindow* Instance();
+    static BracketWindow* existing();
 
     ~BracketWindow() override;
 
@@ -124,7 +124,6 @@ private:
     BracketLayout layout_;
     QPointer<BracketPickerDialog> picker_;
     QPointF pressAt_;  // the last right press on the canvas, in twips
-    static QPointer<BracketWindow> instance_;
 };
 
 }  // namespace corvane

@@ -10,6 +10,7 @@
 
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
 #include "practice/practicelink.h"
 #include "schedule/clock.h"
@@ -19,11 +20,6 @@
 namespace corvane {
 
 namespace {
-
-QPointer<MonthScheduleWindow>& theCalendar() {
-    static QPointer<MonthScheduleWindow> w;
-    return w;
-}
 
 const char* const DayNames[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                 "Thursday", "Friday", "Saturday"};
@@ -92,24 +88,21 @@ MonthScheduleWindow::MonthScheduleWindow(qint16 teamNo, QWidget* parent)
     Form_Load();
 }
 
-MonthScheduleWindow* MonthScheduleWindow::instance() {
-    return theCalendar();
+MonthScheduleWindow* MonthScheduleWindow::existing() {
+    return SingleInstance<MonthScheduleWindow>::existing();
 }
 
-MonthScheduleWindow* MonthScheduleWindow::Show(qint16 teamNo, QWidget* parent) {
-    MonthScheduleWindow* w = theCalendar();
-    if (!w) {
-        w = new MonthScheduleWindow(teamNo, parent);
-        theCalendar() = w;
-        // Whole on the screen, centred on the window it was opened from.
-        PlaceOnScreen(w, parent);
-    } else if (w->teamNo_ != teamNo) {
-        w->rebind(teamNo);
-    }
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+MonthScheduleWindow* MonthScheduleWindow::Open(qint16 teamNo, QWidget* parent) {
+    return SingleInstance<MonthScheduleWindow>::showOne(
+        [&] {
+            auto* w = new MonthScheduleWindow(teamNo, parent);
+            // Whole on the screen, centred on the window it was opened from.
+            PlaceOnScreen(w, parent);
+            return w;
+        },
+        [&](MonthScheduleWindow* w) {
+            if (w->teamNo_ != teamNo) w->rebind(teamNo);
+        });
 }
 
 void MonthScheduleWindow::rebind(qint16 teamNo) {

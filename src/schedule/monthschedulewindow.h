@@ -27,8 +27,8 @@ public:
 
     // The one calendar: made on first use, shown and raised; bound to teamNo
     // (a calendar open for another team is bound to this one and redrawn).
-    static MonthScheduleWindow* Show(qint16 teamNo, QWidget* parent = nullptr);
-    static MonthScheduleWindow* instance();
+    static MonthScheduleWindow* Open(qint16 teamNo, QWidget* parent = nullptr);
+    static MonthScheduleWindow* existing();
 
     QComboBox* lstMonth;
     QComboBox* lstYear;

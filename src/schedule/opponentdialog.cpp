@@ -51,7 +51,7 @@ OpponentDialog::OpponentDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     OpponentList = new QListWidget(this);
     OpponentList->setObjectName(QStringLiteral("OpponentList"));
     OpponentList->setMinimumSize(201, 238);  // 3015 x 3570 twips
-    Label6 = makeLabel(this, "Label6", QStringLiteral("Opponents List"), OpponentList);
+    opponentsCaption = makeLabel(this, "Label6", QStringLiteral("Opponents List"), OpponentList);
     chkUs = new QCheckBox(QStringLiteral("Our Team"), this);
     chkUs->setObjectName(QStringLiteral("chkUs"));
     txtOppNo = new QLineEdit(this);
@@ -88,7 +88,7 @@ OpponentDialog::OpponentDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     edit->setRowStretch(12, 1);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(Label6);
+    left->addWidget(opponentsCaption);
     left->addWidget(OpponentList);
     auto* top = new QHBoxLayout;
     top->addLayout(left, 1);

@@ -20,7 +20,7 @@ class OpponentDialog : public QDialog {
 public:
     explicit OpponentDialog(qint16 teamNo, QWidget* parent = nullptr);
 
-    QLabel* Label6;
+    QLabel* opponentsCaption;
     QListWidget* OpponentList;
     QCheckBox* chkUs;
     QLineEdit* txtOppNo;

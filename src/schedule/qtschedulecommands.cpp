@@ -44,7 +44,7 @@ void RegisterScheduleCommands() {
     });
     RegisterOpener(Effect::MonthCalendar, [](const CommandCall& call) {
         if (call.selection.TeamNo > 0)
-            MonthScheduleWindow::Show(call.selection.TeamNo, call.parent);
+            MonthScheduleWindow::Open(call.selection.TeamNo, call.parent);
     });
     RegisterOpener(Effect::ScheduleGame, [](const CommandCall& call) {
         if (call.selection.TeamNo > 0) ScheduleNewGame(call.selection, dialogAsker(call.parent));

@@ -66,7 +66,7 @@ ScheduleDialog::ScheduleDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     ScheduleList->setFixedSize(300, 233);  // 3975 x 3495 twips, room for the dates
     ScheduleList->setColumnWidth(ColNo, 30);
     for (int c = ColOpponent; c <= ColTime; ++c) ScheduleList->setColumnWidth(c, 86);
-    Label7 = makeLabel(this, "Label7", QStringLiteral("Game Schedule"), ScheduleList);
+    scheduleCaption = makeLabel(this, "Label7", QStringLiteral("Game Schedule"), ScheduleList);
 
     txtOppNo = new QComboBox(this);
     txtOppNo->setObjectName(QStringLiteral("txtOppNo"));
@@ -106,7 +106,7 @@ ScheduleDialog::ScheduleDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     edit->setRowStretch(11, 1);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(Label7);
+    left->addWidget(scheduleCaption);
     left->addWidget(ScheduleList);
     auto* top = new QHBoxLayout;
     top->addLayout(left);

@@ -21,7 +21,7 @@ class ScheduleDialog : public QDialog {
 public:
     explicit ScheduleDialog(qint16 teamNo, QWidget* parent = nullptr);
 
-    QLabel* Label7;
+    QLabel* scheduleCaption;
     QTableWidget* ScheduleList;
     QComboBox* txtOppNo;
     QLineEdit* txtOppName;

@@ -26,6 +26,11 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {}) {
     return l;
 }
 
+// An amount as the window shows it: to the currency's smallest unit.
+double asShown(double amount) {
+    return CurrencyValue(FormatCurrency(amount));
+}
+
 }  // namespace
 
 MoneyDialog::MoneyDialog(QWidget* parent) : MoneyDialog(CurrentSelection(), parent) {}
@@ -34,7 +39,7 @@ MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent)
     : QDialog(parent), teamNo_(on.TeamNo) {
     setObjectName("dlgMoney");
     setWindowTitle(QStringLiteral("Fee Management"));
-    Label4 = makeLabel(this, "Label4", QStringLiteral("Player Fee:"));
+    playerFeeCaption = makeLabel(this, "Label4", QStringLiteral("Player Fee:"));
     lblPlayerFee = makeLabel(this, "lblPlayerFee");
     MoneyList = new QTableWidget(1, 2, this);
     MoneyList->setObjectName("MoneyList");
@@ -46,11 +51,11 @@ MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent)
     MoneyList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MoneyList->setSelectionMode(QAbstractItemView::SingleSelection);
     MoneyList->setMinimumSize(185, 225);
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Total Paid:"));
+    totalCaption = makeLabel(this, "Label1", QStringLiteral("Total Paid:"));
     lblTotal = makeLabel(this, "lblTotal");
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Team's Fee:"));
+    teamFeeCaption = makeLabel(this, "Label2", QStringLiteral("Team's Fee:"));
     lblTeamFee = makeLabel(this, "lblTeamFee");
-    Label3 = makeLabel(this, "Label3", QStringLiteral("Difference:"));
+    diffCaption = makeLabel(this, "Label3", QStringLiteral("Difference:"));
     lblDiff = makeLabel(this, "lblDiff");
     CancelButton = new QPushButton(QStringLiteral("Close"), this);
     CancelButton->setObjectName("CancelButton");
@@ -62,14 +67,14 @@ MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent)
     txtEditBox->installEventFilter(this);
 
     auto* g = new QGridLayout(this);
-    g->addWidget(Label4, 0, 0, Qt::AlignRight);
+    g->addWidget(playerFeeCaption, 0, 0, Qt::AlignRight);
     g->addWidget(lblPlayerFee, 0, 1);
     g->addWidget(MoneyList, 1, 0, 1, 2);
-    g->addWidget(Label1, 2, 0, Qt::AlignRight);
+    g->addWidget(totalCaption, 2, 0, Qt::AlignRight);
     g->addWidget(lblTotal, 2, 1);
-    g->addWidget(Label2, 3, 0, Qt::AlignRight);
+    g->addWidget(teamFeeCaption, 3, 0, Qt::AlignRight);
     g->addWidget(lblTeamFee, 3, 1);
-    g->addWidget(Label3, 4, 0, Qt::AlignRight);
+    g->addWidget(diffCaption, 4, 0, Qt::AlignRight);
     g->addWidget(lblDiff, 4, 1);
     g->addWidget(CancelButton, 5, 0, 1, 2, Qt::AlignCenter);
 
@@ -96,13 +101,12 @@ void MoneyDialog::Form_Load() {
         QStringList paid;  // the players' amounts; the empty row of a team without any has none
         for (const FeeRow& r : rows)
             if (r.playerNo != 0) paid << r.amountText;
-        lblTotal->setText(FormatCurrency(SumAmounts(paid)));
-        const double fee = TeamFee(teamNo_);
-        lblTeamFee->setText(FormatCurrency(fee));
-        lblDiff->setText(
-            FormatCurrency(CurrencyValue(lblTotal->text()) - CurrencyValue(lblTeamFee->text())));
-        lblPlayerFee->setText(
-            FormatCurrency(CurrencyValue(lblTeamFee->text()) / MoneyList->rowCount()));
+        const float total = SumAmounts(paid);
+        lblTotal->setText(FormatCurrency(total));
+        teamFee_ = asShown(TeamFee(teamNo_));
+        lblTeamFee->setText(FormatCurrency(teamFee_));
+        lblDiff->setText(FormatCurrency(asShown(total) - teamFee_));
+        lblPlayerFee->setText(FormatCurrency(teamFee_ / MoneyList->rowCount()));
         ReportLeftOutRows(stored, windowTitle(), parentWidget());
     });
     loadedTexts_ = amountTexts();
@@ -211,7 +215,7 @@ void MoneyDialog::txtEditBox_LostFocus() {
         }
         const float total = SumAmounts(amountTexts());
         lblTotal->setText(FormatCurrency(total));
-        lblDiff->setText(FormatCurrency(total - CurrencyValue(lblTeamFee->text())));
+        lblDiff->setText(FormatCurrency(total - teamFee_));
     });
 }
 

@@ -20,7 +20,8 @@ public:
     explicit MoneyDialog(const OpenedFor& on, QWidget* parent = nullptr);
     explicit MoneyDialog(QWidget* parent = nullptr);
 
-    QLabel *Label1, *Label2, *Label3, *Label4;
+    // The captions of the totals.
+    QLabel *totalCaption, *teamFeeCaption, *diffCaption, *playerFeeCaption;
     QLabel *lblTotal, *lblTeamFee, *lblDiff, *lblPlayerFee;
     QTableWidget* MoneyList;
     QLineEdit* txtEditBox;
@@ -47,6 +48,7 @@ private:
     qint16 teamNo_;
     QString editStartText_;    // the cell's text when the edit box opened on it
     QStringList loadedTexts_;  // the amounts as the window opened
+    double teamFee_ = 0;       // the team's fee, as shown
 };
 
 // Opens the fee window modally for the team it is opened on. Once it has

@@ -22,8 +22,6 @@ namespace corvane {
 
 namespace {
 
-const char* kTag = "Tag";
-
 QLineEdit* textBox(QWidget* parent, const QString& name, const char* column) {
     auto* e = new QLineEdit(parent);
     e->setObjectName(name);
@@ -98,13 +96,6 @@ void QueueTabKey(QWidget* field) {
                                 new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
     QCoreApplication::postEvent(target,
                                 new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
-}
-
-QString TeamPagesWidget::Tag(const QWidget* frame) {
-    return frame->property(kTag).toString();
-}
-void TeamPagesWidget::SetTag(QWidget* frame, const QString& tag) {
-    frame->setProperty(kTag, tag);
 }
 
 TeamPagesWidget::TeamPagesWidget(TeamForm form, QWidget* parent)
@@ -202,7 +193,7 @@ void TeamPagesWidget::buildSeason() {
         sg->addWidget(optSex[i]);
         connect(optSex[i], &QRadioButton::clicked, this, [this, i] {
             Traced("optSex_Click", TraceParams({{"Index", i}}),
-                   [&] { SetTag(frmSex, optSex[i]->text().left(1)); });
+                   [&] { sex_ = QStringLiteral("BGC").mid(i, 1); });
         });
         watch(optSex[i], "optSex", i, false, Key::MovesOnPress);
     }
@@ -255,7 +246,7 @@ void TeamPagesWidget::buildTracking() {
         cl->addWidget(CptOpt[i]);
         connect(CptOpt[i], &QRadioButton::clicked, this, [this, i] {
             Traced("CptOpt_Click", TraceParams({{"Index", i}}),
-                   [&] { SetTag(cptTrack, QString::number(i)); });
+                   [&] { trackCaptain_ = QString::number(i); });
         });
     }
     frmTimeTrack = new QGroupBox(QStringLiteral("Play Time Tracking"), p);
@@ -268,7 +259,7 @@ void TeamPagesWidget::buildTracking() {
         tl->addWidget(optTimeTrack[i]);
         connect(optTimeTrack[i], &QRadioButton::clicked, this, [this, i] {
             Traced("optTimeTrack_Click", TraceParams({{"Index", i}}),
-                   [&] { SetTag(frmTimeTrack, QString::number(i)); });
+                   [&] { timeTrack_ = QString::number(i); });
         });
     }
     optTimeTrack[1]->setEnabled(false);
@@ -429,7 +420,7 @@ void TeamPagesWidget::setRecord(const TeamRecord& r) {
     dpStartDate->setDate(r.startDate);
     txtCutOff->setDate(r.cutOff);
     setComboText(txtAge, r.ageDivision);
-    SetTag(frmSex, r.sex);
+    sex_ = r.sex;
     clearOptions(optSex);
     if (r.sex == QLatin1String("B"))
         optSex[0]->setChecked(true);
@@ -441,10 +432,10 @@ void TeamPagesWidget::setRecord(const TeamRecord& r) {
     setComboText(txtPeriods, r.periods);
     setComboText(txtNoPlayers, r.numberOfPlayers);
     setComboText(txtMinQtrReq, r.minQtrReq);
-    SetTag(cptTrack, r.trackCaptain);
+    trackCaptain_ = r.trackCaptain;
     clearOptions(CptOpt);
     if (!r.trackCaptain.isEmpty()) CptOpt[r.trackCaptain.toInt()]->setChecked(true);
-    SetTag(frmTimeTrack, r.timeTrack);
+    timeTrack_ = r.timeTrack;
     clearOptions(optTimeTrack);
     if (!r.timeTrack.isEmpty()) optTimeTrack[r.timeTrack.toInt()]->setChecked(true);
     txtJerseyColor->setText(r.jerseyColor);
@@ -483,13 +474,13 @@ TeamRecord TeamPagesWidget::record() const {
     r.startDate = dpStartDate->date();
     r.cutOff = txtCutOff->date();
     r.ageDivision = txtAge->currentText();
-    r.sex = Tag(frmSex);
+    r.sex = sex_;
     r.minutes = txtMinutes->currentText();
     r.periods = txtPeriods->currentText();
     r.numberOfPlayers = txtNoPlayers->currentText();
     r.minQtrReq = txtMinQtrReq->currentText();
-    r.trackCaptain = Tag(cptTrack);
-    r.timeTrack = Tag(frmTimeTrack);
+    r.trackCaptain = trackCaptain_;
+    r.timeTrack = timeTrack_;
     r.jerseyColor = txtJerseyColor->text();
     r.shortsColor = txtShortsColor->text();
     r.altColor = txtAlternate->text();

@@ -63,10 +63,6 @@ public:
     QLineEdit* txtReportEmail;
     std::array<QLineEdit*, 3> txtPts{};
 
-    // The code or index a frame holds ("B", "0", ...).
-    static QString Tag(const QWidget* frame);
-    static void SetTag(QWidget* frame, const QString& tag);
-
     // The controls to and from a record. The team number lives outside the
     // pages; record() leaves it empty.
     void setRecord(const TeamRecord& r);
@@ -111,6 +107,10 @@ private:
 
     TeamForm form_;
     bool ageTyped_ = false;
+    // The frames' choices as the record keeps them: the sex code ("B", "G",
+    // "C" or empty) and the captain and time-tracking indexes ("0", "1" or
+    // empty). A code the frame cannot show is kept as it came.
+    QString sex_, trackCaptain_, timeTrack_;
     QHash<QObject*, FieldRole> roles_;
 };
 

@@ -125,11 +125,11 @@ private slots:
         for (int r : {1, 2, 3}) agendaRow(practiceId, r, 1000 + r);
     }
     void cleanup() {
-        if (LineupWindow* w = LineupWindow::Instance()) {
+        if (LineupWindow* w = LineupWindow::existing()) {
             w->model().setDirty(false);
             delete w;
         }
-        if (BracketWindow* w = BracketWindow::Instance()) {
+        if (BracketWindow* w = BracketWindow::existing()) {
             w->SaveBtn->setEnabled(false);
             delete w;
         }

@@ -112,7 +112,7 @@ private slots:
         Fixture::standard();
     }
     void cleanup() {
-        if (LineupWindow* w = LineupWindow::Instance()) {
+        if (LineupWindow* w = LineupWindow::existing()) {
             w->model().setDirty(false);
             delete w;
         }
@@ -223,7 +223,7 @@ private slots:
         QVERIFY(!open(g));
         QCOMPARE(prompts->lastTitle(), QString("Game Lineup"));
         QVERIFY(prompts->lastText().startsWith("This team plays 6 periods a game."));
-        QVERIFY(!LineupWindow::Instance());
+        QVERIFY(!LineupWindow::existing());
         QSqlQuery q = Exec("SELECT COUNT(*) FROM GameStat WHERE TeamNo = 1 AND GameNo = 3");
         q.next();
         QCOMPARE(q.value(0).toInt(), 0);
@@ -416,19 +416,20 @@ private slots:
         const int row = w->gridRowOf(2);
         mouse(w->PlayerGrid->viewport(), QEvent::MouseButtonPress, cellCentre(w, row, 2),
               Qt::RightButton, Qt::RightButton);
-        QVERIFY(w->NAmnu->isVisible());
-        QVERIFY(w->NAA->isEnabled() && w->NANA->isEnabled() && !w->NACaptain->isEnabled());
-        QVERIFY(w->NAPTHistory->isEnabled());
-        w->NAmnu->hide();
+        QVERIFY(w->playerMenu->isVisible());
+        QVERIFY(w->availableAction->isEnabled() && w->notAvailableAction->isEnabled() &&
+                !w->captainAction->isEnabled());
+        QVERIFY(w->historyAction->isEnabled());
+        w->playerMenu->hide();
         mouse(w->PlayerGrid->viewport(), QEvent::MouseButtonPress, cellCentre(w, row, 0),
               Qt::RightButton, Qt::RightButton);
-        QVERIFY(w->NACaptain->isEnabled() && !w->NAA->isEnabled());
-        QCOMPARE(w->NACaptain->text(), QString("Unmark as Captain"));
-        w->NAmnu->hide();
+        QVERIFY(w->captainAction->isEnabled() && !w->availableAction->isEnabled());
+        QCOMPARE(w->captainAction->text(), QString("Unmark as Captain"));
+        w->playerMenu->hide();
         for (int r : {w->totalsRow() - 1, w->totalsRow()}) {
             mouse(w->PlayerGrid->viewport(), QEvent::MouseButtonPress, cellCentre(w, r, 1),
                   Qt::RightButton, Qt::RightButton);
-            QVERIFY(!w->NAmnu->isVisible());
+            QVERIFY(!w->playerMenu->isVisible());
         }
     }
 
@@ -443,7 +444,7 @@ private slots:
         const int row = w->gridRowOf(4);
         w->PlayerGrid->setCurrentCell(row, 2);
         w->PlayerGrid->setRangeSelected(QTableWidgetSelectionRange(row, 2, row, 4), true);
-        w->NANA->trigger();
+        w->notAvailableAction->trigger();
         QCOMPARE(
             test::value("GameStat", {{"TeamNo", 1}, {"GameNo", 3}, {"PlayerNo", 4}}, "QtrAvailable")
                 .toString(),
@@ -458,7 +459,7 @@ private slots:
         // Available again on period 3 only.
         w->PlayerGrid->clearSelection();
         w->PlayerGrid->setCurrentCell(row, 3);
-        w->NAA->trigger();
+        w->availableAction->trigger();
         QCOMPARE(
             test::value("GameStat", {{"TeamNo", 1}, {"GameNo", 3}, {"PlayerNo", 4}}, "QtrAvailable")
                 .toString(),
@@ -470,17 +471,17 @@ private slots:
         LineupWindow* w = open();
         const int row = w->gridRowOf(3);
         w->PlayerGrid->setCurrentCell(row, LineupWindow::PtCol);
-        w->NACaptain->trigger();
+        w->captainAction->trigger();
         QCOMPARE(cell(w, row, 0), QString("*O'Brien, Liam"));
         QVERIFY(!w->SaveBtn->isEnabled());
         QCOMPARE(w->PlayerGrid->currentColumn(), 0);
         QVERIFY(test::value("GameStat", {{"TeamNo", 1}, {"GameNo", 3}, {"PlayerNo", 3}}, "Captain")
                     .toBool());
-        w->NACaptain->trigger();
+        w->captainAction->trigger();
         QCOMPARE(cell(w, row, 0), QString("O'Brien, Liam"));
         QVERIFY(!test::value("GameStat", {{"TeamNo", 1}, {"GameNo", 3}, {"PlayerNo", 3}}, "Captain")
                      .toBool());
-        w->NAPTHistory->trigger();
+        w->historyAction->trigger();
         QCOMPARE(prompts->lastTitle(), QString("Play Time History for: O'Brien, Liam"));
         QCOMPARE(prompts->lastText(), QString("3-2-0"));
         QCOMPARE(prompts->asked.last().icon, MsgIcon::None);
@@ -690,8 +691,8 @@ private slots:
         QVERIFY(lineUp);
         const Command cmd{Effect::LineUp, Check::GameChosen, false, {}};
         (*lineUp)(CommandCall{cmd, nullptr, game3()});
-        QVERIFY(LineupWindow::Instance());
-        QCOMPARE(LineupWindow::Instance()->model().openedFor().GameNo, qint16(3));
+        QVERIFY(LineupWindow::existing());
+        QCOMPARE(LineupWindow::existing()->model().openedFor().GameNo, qint16(3));
     }
 
     // A squad of 24: the grid shows 22 and scrolls, the window stays whole.

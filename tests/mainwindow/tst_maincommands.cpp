@@ -385,7 +385,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         click("G2T1");
         chooseFromMenu("GameMnu", "DataSetupGame");
-        LineupWindow* w = LineupWindow::Instance();
+        LineupWindow* w = LineupWindow::existing();
         QVERIFY(w);
         QCOMPARE(w->parentWidget(), static_cast<QWidget*>(f));
         QCOMPARE(w->windowTitle(), QString("Lineup for Tigers"));
@@ -413,7 +413,7 @@ private slots:
             f->Commands()->toolBar()->widgetForAction(f->ToolbarButton("TeamTournament"));
         QVERIFY(button && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
-        BracketWindow* w = BracketWindow::Instance();
+        BracketWindow* w = BracketWindow::existing();
         QVERIFY(w);
         QCOMPARE(w->parentWidget(), static_cast<QWidget*>(f));
         QVERIFY(!QApplication::activeModalWidget());

@@ -257,7 +257,7 @@ private slots:
         ScopedScriptedPrompts p;
         tenPlayersThreeCoaches();
         test::AddNote(1, "Practice moved", "Field 3.");
-        NoteListWindow* w = NoteListWindow::showFor(CurrentSelectionFor(1));
+        NoteListWindow* w = NoteListWindow::Open(CurrentSelectionFor(1));
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->NoteGrid->setCurrentCell(0, 1);
         w->NoteGrid_Click();
@@ -278,7 +278,7 @@ private slots:
         QCOMPARE(p.asked.size(), 0);
         App.MailDebug = false;
         w->close();
-        delete NoteListWindow::instance();
+        delete NoteListWindow::existing();
     }
 
     // A send that fails reads "Not sent", never "100%"; with a server that
@@ -301,7 +301,7 @@ private slots:
         p.answer(MsgAnswer::No);
         tenPlayersThreeCoaches();
         const qint32 id = test::AddNote(1, "Practice moved", "Field 3.");
-        NoteListWindow* w = NoteListWindow::showFor(CurrentSelectionFor(1));
+        NoteListWindow* w = NoteListWindow::Open(CurrentSelectionFor(1));
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->NoteGrid->setCurrentCell(0, 1);
         w->NoteGrid_Click();
@@ -340,7 +340,7 @@ private slots:
                      qPrintable(p.lastText()));
         }
         w->close();
-        delete NoteListWindow::instance();
+        delete NoteListWindow::existing();
     }
 
     // The families without a usable address are named; the others get it.
@@ -658,7 +658,7 @@ private slots:
         ScopedScriptedPrompts p;
         tenPlayersThreeCoaches();
         test::AddNote(1, "Practice moved", "Field 3.");
-        NoteListWindow* w = NoteListWindow::showFor(CurrentSelectionFor(1));
+        NoteListWindow* w = NoteListWindow::Open(CurrentSelectionFor(1));
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QRect r = w->NoteGrid->visualRect(w->NoteGrid->model()->index(0, 1));
         QTest::mouseClick(w->NoteGrid->viewport(), Qt::LeftButton, {}, r.center());
@@ -683,7 +683,7 @@ private slots:
         QVERIFY(w->SendBtn->isEnabled());
         QCOMPARE(p.asked.size(), 0);
         w->close();
-        delete NoteListWindow::instance();
+        delete NoteListWindow::existing();
     }
 
     void secretsAreScrubbed() {

@@ -63,7 +63,7 @@ class TstNotes : public QObject {
         if (!open) return nullptr;
         const Command& cmd = ToolbarButtons()[14].command;
         (*open)(CommandCall{cmd, nullptr, CurrentSelection()});
-        NoteListWindow* w = NoteListWindow::instance();
+        NoteListWindow* w = NoteListWindow::existing();
         if (w) QTest::qWaitForWindowExposed(w);
         return w;
     }
@@ -81,8 +81,8 @@ private slots:
         Fixture::team(2, "Comets");
     }
     void cleanup() {
-        delete NoteEditorWindow::instance();
-        delete NoteListWindow::instance();
+        delete NoteEditorWindow::existing();
+        delete NoteListWindow::existing();
         db.reset();
     }
 
@@ -224,7 +224,7 @@ private slots:
                                           QDateTime(QDate(2026, 9, 2), QTime(9, 0)));
         NoteListWindow* w = openList(1);
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        NoteEditorWindow* e = NoteEditorWindow::instance();
+        NoteEditorWindow* e = NoteEditorWindow::existing();
         QVERIFY(e);
         QVERIFY(QTest::qWaitForWindowExposed(e));
         QCOMPARE(e->windowTitle(), QString("Notes to Players"));
@@ -241,7 +241,7 @@ private slots:
         QCOMPARE(e->lblCount->text(), QString("13"));  // the line break counts two
         shot(e, "note-editor");
         QTest::mouseClick(e->OKButton, Qt::LeftButton);
-        QVERIFY(!NoteEditorWindow::instance() || !NoteEditorWindow::instance()->isVisible());
+        QVERIFY(!NoteEditorWindow::existing() || !NoteEditorWindow::existing()->isVisible());
         const TeamNote added = LoadTeamNotes(1).first();
         QCOMPARE(added.Subject, QString("Practice moved"));
         QCOMPARE(added.Note, QString("Field 3\r\nat 6"));
@@ -253,14 +253,14 @@ private slots:
         // not sent, still a print note, on top.
         QCOMPARE(cell(w->NoteGrid, 1, 1), QString("Sent once"));
         clickRow(w->NoteGrid, 1, true);
-        e = NoteEditorWindow::instance();
+        e = NoteEditorWindow::existing();
         QVERIFY(e && e->isVisible());
         QCOMPARE(e->lblNoteNo->text(), QString::number(sent));
         QCOMPARE(e->txtNote->toPlainText(), QString("Old text"));
         QVERIFY(!e->chkEmail->isChecked());
         // "New Message" brings the opened note forward; saving replaces it.
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        QCOMPARE(NoteEditorWindow::instance(), e);
+        QCOMPARE(NoteEditorWindow::existing(), e);
         QCOMPARE(e->lblNoteNo->text(), QString::number(sent));
         QTest::mouseClick(e->OKButton, Qt::LeftButton);
         QVERIFY(!LoadTeamNote(1, sent));
@@ -282,7 +282,7 @@ private slots:
         NoteListWindow* w = openList(1);
         App.CurrentTeamNo = 2;
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        NoteEditorWindow* e = NoteEditorWindow::instance();
+        NoteEditorWindow* e = NoteEditorWindow::existing();
         QTest::keyClicks(e->txtSubject, "Still Hawks");
         QTest::mouseClick(e->OKButton, Qt::LeftButton);
         QCOMPARE(noteCount(1), 2);
@@ -292,7 +292,7 @@ private slots:
         // Delete and edit act on team 1's rows as well.
         for (int r = 0; r < w->NoteGrid->rowCount(); ++r)
             if (cell(w->NoteGrid, r, 1) == "Hawks note") clickRow(w->NoteGrid, r, true);
-        e = NoteEditorWindow::instance();
+        e = NoteEditorWindow::existing();
         e->txtSubject->setText("Hawks note, edited");
         QTest::mouseClick(e->OKButton, Qt::LeftButton);
         QVERIFY(!LoadTeamNote(1, mine));
@@ -317,7 +317,7 @@ private slots:
                                          QDateTime(QDate(2026, 9, 1), QTime(18, 0)), sentAt);
         NoteListWindow* w = openList(1);
         clickRow(w->NoteGrid, 0, true);
-        NoteEditorWindow* e = NoteEditorWindow::instance();
+        NoteEditorWindow* e = NoteEditorWindow::existing();
         e->txtNote->setPlainText("New text");
         {
             test::InjectedFailure fail(injected, "TeamNotes", "INSERT");
@@ -360,7 +360,7 @@ private slots:
                                          QDateTime(QDate(2026, 9, 1), QTime(18, 0)));
         NoteListWindow* w = openList(1);
         clickRow(w->NoteGrid, 0, true);
-        QPointer<NoteEditorWindow> e = NoteEditorWindow::instance();
+        QPointer<NoteEditorWindow> e = NoteEditorWindow::existing();
         QVERIFY(e && e->isVisible());
         // Opened and left alone: nothing to ask.
         QVERIFY(!e->isChanged());
@@ -405,7 +405,7 @@ private slots:
         ScopedScriptedPrompts p;
         NoteListWindow* w = openList(1);
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        QPointer<NoteEditorWindow> e = NoteEditorWindow::instance();
+        QPointer<NoteEditorWindow> e = NoteEditorWindow::existing();
         QVERIFY(e);
         QApplication::clipboard()->setText("Picture day\r\nmoved");
         e->txtSubject->setFocus();
@@ -424,13 +424,13 @@ private slots:
         ScopedScriptedPrompts p;
         NoteListWindow* w = openList(1);
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        QPointer<NoteEditorWindow> e = NoteEditorWindow::instance();
+        QPointer<NoteEditorWindow> e = NoteEditorWindow::existing();
         QVERIFY(e && e->isVisible());
         QTest::mouseClick(e->CancelButton, Qt::LeftButton);
         QTRY_VERIFY(!e || !e->isVisible());
         QVERIFY(p.asked.isEmpty());
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        e = NoteEditorWindow::instance();
+        e = NoteEditorWindow::existing();
         QVERIFY(e && e->isVisible());
         e->txtNote->setFocus();
         QTest::keyClicks(e->txtNote, "Bring water");
@@ -463,7 +463,7 @@ private slots:
                                    {"IsEmail", false}});
         NoteListWindow* w = openList(1);
         clickRow(w->NoteGrid, 0, true);
-        NoteEditorWindow* e = NoteEditorWindow::instance();
+        NoteEditorWindow* e = NoteEditorWindow::existing();
         QCOMPARE(e->lblNoteNo->text(), QString("40000"));
         QTest::mouseClick(e->OKButton, Qt::LeftButton);
         QCOMPARE(p.lastTitle(), QString("Error"));

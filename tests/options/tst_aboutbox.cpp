@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(box.lblCompanyName->text(), QString("Ostrova"));
         QVERIFY(box.lblDescription->text().startsWith("Coaches helper - Track playing time"));
         QVERIFY(box.lblAuthor->text().startsWith("Author: "));
-        QCOMPARE(box.Label1->text(), QString("Website"));
+        QCOMPARE(box.websiteCaption->text(), QString("Website"));
         QCOMPARE(box.cmdSysInfo->text(), QString("&System Info..."));
         QCOMPARE(box.WebImage->toolTip(), QString("www.ostrova.com"));
         QCOMPARE(box.WebImage->cursor().shape(), Qt::PointingHandCursor);
@@ -188,7 +188,8 @@ private slots:
         };
         QVERIFY2(ink(box.AboutGif) > 0.2, "the ball is not drawn");
         QVERIFY2(ink(box.WebImage) > 0.2, "the web picture is not drawn");
-        for (QLabel* caption : {box.lblTitle, box.lblVersion, box.lblCompanyName, box.Label1}) {
+        for (QLabel* caption :
+             {box.lblTitle, box.lblVersion, box.lblCompanyName, box.websiteCaption}) {
             QVERIFY2(ink(caption) > 0.01, qPrintable(caption->objectName()));
             QVERIFY2(caption->width() >= caption->sizeHint().width(),
                      qPrintable(caption->objectName()));

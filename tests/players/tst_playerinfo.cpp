@@ -118,14 +118,14 @@ private slots:
         QCOMPARE(w->CPlayer->itemText(0), QString("Garcia, Ana"));
         QCOMPARE(w->CPlayer->itemData(0).toInt(), 2);
         QCOMPARE(w->PlyrTab->currentIndex(), 0);
-        QVERIFY(w->PlyrDataScreen[0]->isVisible());
+        QVERIFY(w->pages->PlyrDataScreen[0]->isVisible());
         QCOMPARE(w->OpenBtn->text(), QString("More >"));
         QVERIFY(!w->rightPart->isVisible());
-        QVERIFY(w->txtPlayerLastName->text().isEmpty());
-        QVERIFY(!w->lblPlayerNo->isVisible());
-        QCOMPARE(w->txtPlayerLastName->maxLength(), 255);
-        QCOMPARE(w->txtPlayerNickName->maxLength(), 50);
-        QCOMPARE(w->txtZip->maxLength(), 50);
+        QVERIFY(w->pages->txtPlayerLastName->text().isEmpty());
+        QVERIFY(!w->playerNo());
+        QCOMPARE(w->pages->txtPlayerLastName->maxLength(), 255);
+        QCOMPARE(w->pages->txtPlayerNickName->maxLength(), 50);
+        QCOMPARE(w->pages->txtZip->maxLength(), 50);
         shot(w.get(), "editor-opened");
 
         // "More >" widens the window to both sides and "< Less" puts it back.
@@ -155,30 +155,30 @@ private slots:
             "DadLastName = 'Jones', DadAddress = '5 Oak', Email = 'john.smith@example.org', "
             "Nickname = 'Johnny' WHERE TeamNo = 1 AND PlayerNo = 1");
         choose(w->CPlayer, "Smith, John");
-        QVERIFY(w->ChkPos[0]->isChecked());
-        QVERIFY(w->ChkPos[4]->isChecked());
-        QVERIFY(!w->ChkPos[1]->isChecked());
+        QVERIFY(w->pages->ChkPos[0]->isChecked());
+        QVERIFY(w->pages->ChkPos[4]->isChecked());
+        QVERIFY(!w->pages->ChkPos[1]->isChecked());
         shot(w.get(), "editor-player");
         w->PlyrTab->setCurrentIndex(1);
-        QVERIFY(w->PlyrDataScreen[1]->isVisible());
-        QVERIFY(!w->PlyrDataScreen[0]->isVisible());
-        QCOMPARE(w->mom.Address->text(), QString("1 Main St"));
-        QVERIFY(!w->mom.Address->isEnabled());
+        QVERIFY(w->pages->PlyrDataScreen[1]->isVisible());
+        QVERIFY(!w->pages->PlyrDataScreen[0]->isVisible());
+        QCOMPARE(w->pages->mom.Address->text(), QString("1 Main St"));
+        QVERIFY(!w->pages->mom.Address->isEnabled());
         shot(w.get(), "editor-mother");
         w->PlyrTab->setCurrentIndex(2);
-        QCOMPARE(w->dad.Address->text(), QString("5 Oak"));
-        QVERIFY(w->dad.Address->isEnabled());
+        QCOMPARE(w->pages->dad.Address->text(), QString("5 Oak"));
+        QVERIFY(w->pages->dad.Address->isEnabled());
         shot(w.get(), "editor-father");
         w->PlyrTab->setCurrentIndex(0);
-        QVERIFY(w->PlyrDataScreen[0]->isVisible());
+        QVERIFY(w->pages->PlyrDataScreen[0]->isVisible());
 
         // Choosing another player leaves nothing of the first.
         choose(w->CPlayer, "Garcia, Ana");
-        QVERIFY(!w->ChkPos[0]->isChecked());
-        QVERIFY(!w->mom.SameAdd->isChecked());
-        QVERIFY(w->mom.Address->isEnabled());
-        QVERIFY(w->txtPlayerNickName->text().isEmpty());
-        QCOMPARE(w->lblPlayerNo->text(), QString("2"));
+        QVERIFY(!w->pages->ChkPos[0]->isChecked());
+        QVERIFY(!w->pages->mom.SameAdd->isChecked());
+        QVERIFY(w->pages->mom.Address->isEnabled());
+        QVERIFY(w->pages->txtPlayerNickName->text().isEmpty());
+        QCOMPARE(w->playerNo(), std::optional<qint16>(2));
     }
 
     // Each field typed into its control, saved with the Save button, found
@@ -244,19 +244,19 @@ private slots:
     void positionsAndSameAddressThroughTheWindow() {
         auto w = open();
         choose(w->CPlayer, "Nguyen, Minh");
-        typeInto(w->txtAddress, "1 Main St");
-        typeInto(w->txtPhone, "555-0101");
-        click(w->ChkPos[0]);
-        click(w->ChkPos[4]);
+        typeInto(w->pages->txtAddress, "1 Main St");
+        typeInto(w->pages->txtPhone, "555-0101");
+        click(w->pages->ChkPos[0]);
+        click(w->pages->ChkPos[4]);
         w->PlyrTab->setCurrentIndex(1);
-        click(w->mom.SameAdd);
-        QCOMPARE(w->mom.Address->text(), QString("1 Main St"));
-        QVERIFY(!w->mom.Address->isEnabled());
-        QCOMPARE(QApplication::focusWidget(), w->mom.AltPhone);
+        click(w->pages->mom.SameAdd);
+        QCOMPARE(w->pages->mom.Address->text(), QString("1 Main St"));
+        QVERIFY(!w->pages->mom.Address->isEnabled());
+        QCOMPARE(QApplication::focusWidget(), w->pages->mom.AltPhone);
         // The player's address changed after the copy: the save takes the new one.
         w->PlyrTab->setCurrentIndex(0);
-        typeInto(w->txtAddress, "2 New Road");
-        QCOMPARE(w->mom.Address->text(), QString("1 Main St"));
+        typeInto(w->pages->txtAddress, "2 New Road");
+        QCOMPARE(w->pages->mom.Address->text(), QString("1 Main St"));
         click(w->OKButton);
         QCOMPARE(field(1, 4, "Position").toString(), QString("1;0;0;0;1"));
         QCOMPARE(field(1, 4, "MomSameAdd").toInt(), 1);
@@ -264,10 +264,10 @@ private slots:
         QCOMPARE(field(1, 4, "MomPhone").toString(), QString("555-0101"));
         // Unticking keeps the copied text as the parent's own.
         w->PlyrTab->setCurrentIndex(2);
-        click(w->dad.SameAdd);
-        click(w->dad.SameAdd);
-        QVERIFY(w->dad.Address->isEnabled());
-        QCOMPARE(w->dad.Address->text(), QString("2 New Road"));
+        click(w->pages->dad.SameAdd);
+        click(w->pages->dad.SameAdd);
+        QVERIFY(w->pages->dad.Address->isEnabled());
+        QCOMPARE(w->pages->dad.Address->text(), QString("2 New Road"));
         click(w->OKButton);
         QCOMPARE(field(1, 4, "DadSameAdd").toInt(), 0);
         QCOMPARE(field(1, 4, "DadAddress").toString(), QString("2 New Road"));
@@ -276,8 +276,8 @@ private slots:
     void badInputThroughTheWindow() {
         auto w = open();
         choose(w->CPlayer, "Garcia, Ana");
-        typeInto(w->txtJerseyNo, "99999");
-        typeInto(w->txtPlayerFirstName, "Anita");
+        typeInto(w->pages->txtJerseyNo, "99999");
+        typeInto(w->pages->txtPlayerFirstName, "Anita");
         click(w->OKButton);
         QCOMPARE(asked->asked.size(), 1);
         QCOMPARE(asked->lastTitle(), QString("Invalid Data"));
@@ -285,9 +285,9 @@ private slots:
                  QString("The jersey number 99999 is out of range. Enter a whole number up to "
                          "32767."));
         QCOMPARE(field(1, 2, "PlayerFirstName").toString(), QString("Ana"));
-        QCOMPARE(w->txtPlayerFirstName->text(), QString("Anita"));  // what was typed stays
-        typeInto(w->txtJerseyNo, "9");
-        w->ctlBirthDate->setDate(QDate::currentDate().addYears(1));
+        QCOMPARE(w->pages->txtPlayerFirstName->text(), QString("Anita"));  // what was typed stays
+        typeInto(w->pages->txtJerseyNo, "9");
+        w->pages->ctlBirthDate->setDate(QDate::currentDate().addYears(1));
         click(w->OKButton);
         QVERIFY(asked->lastText().contains("lies in the future"));
         QCOMPARE(field(1, 2, "PlayerFirstName").toString(), QString("Ana"));
@@ -296,15 +296,15 @@ private slots:
     void lastNameCarriedToParents() {
         auto w = open();
         choose(w->CPlayer, "Smith, John");
-        w->mom.LastName->setText("Smith");
-        w->dad.LastName->setText("Jones");
-        w->txtPlayerLastName->setFocus();
+        w->pages->mom.LastName->setText("Smith");
+        w->pages->dad.LastName->setText("Jones");
+        w->pages->txtPlayerLastName->setFocus();
         QApplication::processEvents();
-        typeInto(w->txtPlayerLastName, "Smyth");
-        w->txtPlayerFirstName->setFocus();
+        typeInto(w->pages->txtPlayerLastName, "Smyth");
+        w->pages->txtPlayerFirstName->setFocus();
         QApplication::processEvents();
-        QCOMPARE(w->mom.LastName->text(), QString("Smyth"));
-        QCOMPARE(w->dad.LastName->text(), QString("Jones"));
+        QCOMPARE(w->pages->mom.LastName->text(), QString("Smyth"));
+        QCOMPARE(w->pages->dad.LastName->text(), QString("Jones"));
         // A rename shows in the list only when it is next filled.
         click(w->OKButton);
         QCOMPARE(w->CPlayer->currentText(), QString("Smith, John"));
@@ -314,14 +314,14 @@ private slots:
     void ageAndZip() {
         auto w = open();
         choose(w->CPlayer, "Smith, John");
-        w->ctlBirthDate->setFocus();
-        w->ctlBirthDate->setDate(QDate::currentDate().addYears(-9));
-        w->txtZip->setText("12345");
-        w->txtZip->setFocus();
+        w->pages->ctlBirthDate->setFocus();
+        w->pages->ctlBirthDate->setDate(QDate::currentDate().addYears(-9));
+        w->pages->txtZip->setText("12345");
+        w->pages->txtZip->setFocus();
         QApplication::processEvents();
         QApplication::processEvents();
-        QCOMPARE(w->lblAge->text(), QString("9"));
-        QCOMPARE(w->txtZip->selectedText(), QString("12345"));
+        QCOMPARE(w->pages->lblAge->text(), QString("9"));
+        QCOMPARE(w->pages->txtZip->selectedText(), QString("12345"));
     }
 
     void addPlayer() {
@@ -339,8 +339,8 @@ private slots:
         QCOMPARE(field(1, 10, "PlayerFirstName").toString(), QString("Ada"));
         QCOMPARE(field(1, 10, "AmountPaid").toDouble(), 0.0);
         QCOMPARE(w->CPlayer->currentText(), QString("Lovelace, Ada"));
-        QCOMPARE(w->lblPlayerNo->text(), QString("10"));
-        QVERIFY(w->txtPlayerNickName->text().isEmpty());
+        QCOMPARE(w->playerNo(), std::optional<qint16>(10));
+        QVERIFY(w->pages->txtPlayerNickName->text().isEmpty());
         QVERIFY(main->loads.isEmpty());
         click(w->CancelButton);
         QCOMPARE(main->loads, QList<qint16>{1});
@@ -365,11 +365,11 @@ private slots:
         const QString before = field(1, 4, "DadFirstName").toString();
         QVERIFY(!w->isChanged());
         w->PlyrTab->setCurrentIndex(2);
-        typeInto(w->dad.FirstName, "Tuan");
+        typeInto(w->pages->dad.FirstName, "Tuan");
         QVERIFY(w->isChanged());
         asked->answer(answer);
         if (way == "Close") click(w->CancelButton);
-        if (way == "Escape") QTest::keyClick(w->dad.FirstName, Qt::Key_Escape);
+        if (way == "Escape") QTest::keyClick(w->pages->dad.FirstName, Qt::Key_Escape);
         if (way == "close box") w->close();
         QCOMPARE(asked->asked.size(), 1);
         QCOMPARE(asked->asked[0].title, QString("Player Information"));
@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(field(1, 4, "DadFirstName").toString(),
                  answer == MsgAnswer::Yes ? QString("Tuan") : before);
         if (answer == MsgAnswer::Cancel) {
-            QCOMPARE(w->dad.FirstName->text(), QString("Tuan"));
+            QCOMPARE(w->pages->dad.FirstName->text(), QString("Tuan"));
             QVERIFY(w->isChanged());
             if (way == "Close") shot(w.get(), "editor-kept-after-cancel");
         }
@@ -397,10 +397,10 @@ private slots:
 
         w = open();
         choose(w->CPlayer, "Garcia, Ana");
-        typeInto(w->txtPhone, "555-2020");
+        typeInto(w->pages->txtPhone, "555-2020");
         click(w->OKButton);
         QVERIFY(!w->isChanged());
-        QTest::keyClick(w->txtPhone, Qt::Key_Escape);
+        QTest::keyClick(w->pages->txtPhone, Qt::Key_Escape);
         QVERIFY(!w->isVisible());
         QVERIFY(asked->asked.isEmpty());
 
@@ -431,14 +431,14 @@ private slots:
     void closingWithAnUnsavableChange() {
         auto w = open();
         choose(w->CPlayer, "Garcia, Ana");
-        typeInto(w->txtJerseyNo, "99999");
+        typeInto(w->pages->txtJerseyNo, "99999");
         asked->answer(MsgAnswer::Yes);
         click(w->CancelButton);
         QCOMPARE(asked->asked.size(), 2);
         QCOMPARE(asked->lastTitle(), QString("Invalid Data"));
         QVERIFY(w->isVisible());
-        QCOMPARE(w->txtJerseyNo->text(), QString("99999"));
-        typeInto(w->txtPlayerLastName, "");
+        QCOMPARE(w->pages->txtJerseyNo->text(), QString("99999"));
+        typeInto(w->pages->txtPlayerLastName, "");
         asked->answer(MsgAnswer::Yes);
         click(w->CancelButton);
         QCOMPARE(asked->asked.size(), 4);
@@ -460,15 +460,15 @@ private slots:
         Exec("UPDATE Player SET ZipCode = '0' WHERE TeamNo = 1 AND PlayerNo = 4");
         auto w = open();
         choose(w->CPlayer, "Nguyen, Minh");
-        QCOMPARE(w->txtZip->text(), QString());
+        QCOMPARE(w->pages->txtZip->text(), QString());
         w->PlyrTab->setCurrentIndex(2);
         QApplication::clipboard()->setText("Tuan\r\n");
-        w->dad.FirstName->setFocus();
-        w->dad.FirstName->selectAll();
-        QTest::keyClick(w->dad.FirstName, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(w->dad.FirstName->text().startsWith("Tuan"));
+        w->pages->dad.FirstName->setFocus();
+        w->pages->dad.FirstName->selectAll();
+        QTest::keyClick(w->pages->dad.FirstName, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(w->pages->dad.FirstName->text().startsWith("Tuan"));
         w->PlyrTab->setCurrentIndex(0);
-        w->txtCity->setText("Köln\r\nNord");
+        w->pages->txtCity->setText("Köln\r\nNord");
         click(w->OKButton);
         QVERIFY2(asked->asked.isEmpty(), qPrintable(asked->lastText()));
         QCOMPARE(field(1, 4, "DadFirstName").toString(), QString("Tuan"));
@@ -518,7 +518,7 @@ private slots:
         asked->cancelInput().cancelInput();
         w->PlayerAdd->trigger();
         QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 1"), 6);
-        QCOMPARE(w->lblPlayerNo->text(), QString("7"));
+        QCOMPARE(w->playerNo(), std::optional<qint16>(7));
         QCOMPARE(w->CPlayer->currentIndex(), -1);
         w->CancelButton->click();
         QCOMPARE(main->loads, QList<qint16>{1});
@@ -549,12 +549,12 @@ private slots:
         auto w = open();
         w->GenPlayerList(3);
         QCOMPARE(w->CPlayer->currentText(), QString("O'Brien, Liam"));
-        QCOMPARE(w->txtPlayerLastName->text(), QString("O'Brien"));
+        QCOMPARE(w->pages->txtPlayerLastName->text(), QString("O'Brien"));
         w->GenPlayerList(99);  // no such number: the first entry
         QCOMPARE(w->CPlayer->currentText(), QString("Garcia, Ana"));
         w->GenPlayerList(0);  // nothing chosen, the boxes keep what they show
         QCOMPARE(w->CPlayer->currentIndex(), -1);
-        QCOMPARE(w->txtPlayerLastName->text(), QString("Garcia"));
+        QCOMPARE(w->pages->txtPlayerLastName->text(), QString("Garcia"));
     }
 
     void deletePlayer() {
@@ -582,12 +582,12 @@ private slots:
         auto w = open(2);
         Exec("DELETE FROM Player WHERE TeamNo = 2 AND PlayerNo = 2");
         w->GenPlayerList(1);
-        QCOMPARE(w->txtPlayerLastName->text(), QString("Rossi"));
+        QCOMPARE(w->pages->txtPlayerLastName->text(), QString("Rossi"));
         asked->answer(MsgAnswer::Yes);
         w->PlayerDelete->trigger();
         QCOMPARE(w->CPlayer->count(), 0);
-        QVERIFY(w->txtPlayerLastName->text().isEmpty());
-        QVERIFY(w->lblPlayerNo->text().isEmpty());
+        QVERIFY(w->pages->txtPlayerLastName->text().isEmpty());
+        QVERIFY(!w->playerNo());
         click(w->OKButton);
         QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 2"), 0);
     }
@@ -597,7 +597,7 @@ private slots:
         auto w = open(1);
         choose(w->CPlayer, "Garcia, Ana");
         App.CurrentTeamNo = 2;
-        typeInto(w->txtPlayerFirstName, "Anita");
+        typeInto(w->pages->txtPlayerFirstName, "Anita");
         click(w->OKButton);
         QCOMPARE(field(1, 2, "PlayerFirstName").toString(), QString("Anita"));
         QCOMPARE(field(2, 2, "PlayerFirstName").toString(), QString("Eva"));

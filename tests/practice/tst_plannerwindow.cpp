@@ -103,15 +103,15 @@ class TstPlannerWindow : public QObject {
     }
     PlannerWindow* openTuesday12() {
         doubleClick(3, 2);
-        return PlannerWindow::Instance();
+        return PlannerWindow::existing();
     }
     PlannerWindow* openEmptyWednesday20() {
         doubleClick(4, 3);
-        return PlannerWindow::Instance();
+        return PlannerWindow::existing();
     }
     static void clickCell(PlannerWindow* w, int row, int col) {
         QTest::mouseClick(w->PracticeList->viewport(), Qt::LeftButton, {},
-                          w->cellRect(row, col).center());
+                          w->PracticeList->cellRect(row, col).center());
     }
     static void pick(QListWidget* list, const QString& text) {
         QListWidgetItem* item = itemNamed(list, text);
@@ -125,16 +125,16 @@ class TstPlannerWindow : public QObject {
         return item ? item->text() : QString();
     }
     static void pickCoach(PlannerWindow* w, int row, int index) {
-        clickCell(w, row, PlannerWindow::CoachCol);
-        QVERIFY(w->CoachList->isVisible());
-        w->CoachList->showPopup();
-        QAbstractItemView* view = w->CoachList->view();
+        clickCell(w, row, AgendaGridWidget::CoachCol);
+        QVERIFY(w->PracticeList->CoachList->isVisible());
+        w->PracticeList->CoachList->showPopup();
+        QAbstractItemView* view = w->PracticeList->CoachList->view();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                           view->visualRect(view->model()->index(index, 0)).center());
     }
     static void rightClickTime(PlannerWindow* w, int row) {
         QTest::mousePress(w->PracticeList->viewport(), Qt::RightButton, {},
-                          w->cellRect(row, 0).center());
+                          w->PracticeList->cellRect(row, 0).center());
     }
 
 private slots:
@@ -159,7 +159,7 @@ private slots:
         calendar->show();
     }
     void cleanup() {
-        if (PlannerWindow* w = PlannerWindow::Instance()) delete w;
+        if (PlannerWindow* w = PlannerWindow::existing()) delete w;
         calendar.reset();
         RegisterPracticePlanner({});
         prompts.reset();
@@ -189,7 +189,7 @@ private slots:
         QFETCH(bool, meeting);
         QFETCH(QStringList, times);
         doubleClick(week, column);
-        PlannerWindow* w = PlannerWindow::Instance();
+        PlannerWindow* w = PlannerWindow::existing();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("Training Session Planning"));
@@ -199,11 +199,12 @@ private slots:
         QStringList shown;
         for (int r = 1; r <= w->PracticeList->rowCount(); ++r) shown << cell(w, r, 0);
         QCOMPARE(shown, times);
-        QCOMPARE(w->DrillList->count(), 5);  // <Empty>, Teaching Moment, three drills
-        QCOMPARE(w->DrillList->item(2)->text(), QStringLiteral("Dribble Gates"));
-        QCOMPARE(w->DrillList1->count(), 4);
+        QCOMPARE(w->techniquesList->count(), 5);  // <Empty>, Teaching Moment, three drills
+        QCOMPARE(w->techniquesList->item(2)->text(), QStringLiteral("Dribble Gates"));
+        QCOMPARE(w->tacticsList->count(), 4);
         QStringList coaches;
-        for (int i = 0; i < w->CoachList->count(); ++i) coaches << w->CoachList->itemText(i);
+        for (int i = 0; i < w->PracticeList->CoachList->count(); ++i)
+            coaches << w->PracticeList->CoachList->itemText(i);
         QCOMPARE(coaches, QStringList({"All Coaches", "Pat Coach", "Sam Second"}));
         QVERIFY(prompts->asked.isEmpty());
     }
@@ -214,7 +215,7 @@ private slots:
             "UPDATE Teams SET TeamPracticeSchedule = '1,5:45:00 PM-7:00:00 PM;0,0' "
             "WHERE TeamNo = 1");
         doubleClick(4, 1);  // Monday 18 March
-        PlannerWindow* w = PlannerWindow::Instance();
+        PlannerWindow* w = PlannerWindow::existing();
         QVERIFY(w);
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
         QCOMPARE(w->StartTime->currentText(), QStringLiteral("5:45 PM"));
@@ -276,7 +277,7 @@ private slots:
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);
         clickCell(w, 1, 1);
-        pick(w->DrillList, "Passing Square");
+        pick(w->techniquesList, "Passing Square");
         w->TimeSegment->showPopup();
         QAbstractItemView* view = w->TimeSegment->view();
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
@@ -292,14 +293,14 @@ private slots:
     // as far as a row may.
     void longMeetingNotes() {
         doubleClick(3, 4);
-        PlannerWindow* w = PlannerWindow::Instance();
+        PlannerWindow* w = PlannerWindow::existing();
         QVERIFY(w);
         clickCell(w, 1, 2);
         QString notes;
         for (int i = 0; i < 120; ++i)
             notes += QStringLiteral("Point %1: be on time and bring water.\n").arg(i + 1);
-        w->txtEditBox->insertPlainText(notes);
-        QVERIFY(w->rowHeight(1) > 1000);
+        w->PracticeList->txtEditBox->insertPlainText(notes);
+        QVERIFY(w->PracticeList->agendaRowHeight(1) > 1000);
         w->SessionUpdate->trigger();
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
         QString stored = notes;
@@ -343,7 +344,7 @@ private slots:
         QVERIFY(w->chkTeamMeeting->isChecked());
         QCOMPARE(w->PracticeList->rowCount(), 1);
         QCOMPARE(w->PracticeList->horizontalHeaderItem(1)->text(), QStringLiteral("Agenda Item"));
-        QVERIFY(w->PracticeList->isColumnHidden(PlannerWindow::CoachCol));
+        QVERIFY(w->PracticeList->isColumnHidden(AgendaGridWidget::CoachCol));
         // Back to a training from an empty meeting: no question.
         QTest::mouseClick(w->chkTeamMeeting, Qt::LeftButton);
         QCOMPARE(prompts->asked.size(), 2);
@@ -408,7 +409,7 @@ private slots:
                                            {"TeamSplit", false}});
         Fixture::row("TeachingMoment", {{"RowNo", 2}, {"PracticeID", p14}, {"Moment", "Water"}});
         doubleClick(3, 4);  // the meeting of Thursday 14 March
-        PlannerWindow* w = PlannerWindow::Instance();
+        PlannerWindow* w = PlannerWindow::existing();
         QVERIFY(w && w->chkTeamMeeting->isChecked());
         QVERIFY(prompts->asked.isEmpty());
         prompts->answer(MsgAnswer::No).answer(MsgAnswer::Yes);
@@ -462,7 +463,7 @@ private slots:
         App.CurrentTeamNo = 2;
         App.CurrentGameNo = 0;
         clickCell(w, 1, 1);
-        pick(w->DrillList, "Passing Square");
+        pick(w->techniquesList, "Passing Square");
         QVERIFY(w->UpdateBtn->isEnabled());
         QTest::mouseClick(w->UpdateBtn, Qt::LeftButton);
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
@@ -513,7 +514,7 @@ private slots:
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);
         clickCell(w, 2, 1);
-        pick(w->DrillList, "Dribble Gates");
+        pick(w->techniquesList, "Dribble Gates");
         QVERIFY(w->isDirty());
         std::unique_ptr<test::InjectedFailure> failure;
         if (failing)
@@ -524,7 +525,7 @@ private slots:
         QVERIFY(!prompts->asked.isEmpty());
         QCOMPARE(prompts->asked[0].title, QLatin1String(version::Title));
         QCOMPARE(prompts->asked[0].text, kSaveQuestion);
-        QCOMPARE(PlannerWindow::Instance(), w);
+        QCOMPARE(PlannerWindow::existing(), w);
         // The meeting never gets the training's rows.
         QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p14}), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM Practice"), 2);
@@ -560,38 +561,38 @@ private slots:
     // from the menu while the editor still has the focus keeps it.
     void meetingRowMarkedOnChange() {
         doubleClick(3, 4);
-        PlannerWindow* w = PlannerWindow::Instance();
+        PlannerWindow* w = PlannerWindow::existing();
         QVERIFY(w);
         w->activateWindow();
         clickCell(w, 1, 1);
-        QVERIFY(w->txtEditBox->isVisible());
-        QTest::keyClicks(w->txtEditBox, "Season goals");
-        QVERIFY(w->txtEditBox->isVisible());
+        QVERIFY(w->PracticeList->txtEditBox->isVisible());
+        QTest::keyClicks(w->PracticeList->txtEditBox, "Season goals");
+        QVERIFY(w->PracticeList->txtEditBox->isVisible());
         QCOMPARE(w->session().Rows[0].DrillID, 1);
         QVERIFY(w->isDirty());
         QVERIFY(w->UpdateBtn->isEnabled());
         QCOMPARE(w->windowTitle(), QStringLiteral("Training Session Planning (Dirty)"));
         // Enter walks to the notes, Ctrl+Enter breaks a line, Enter at the
         // end of the agenda adds item 2.
-        QTest::keyClick(w->txtEditBox, Qt::Key_Return);
-        QCOMPARE(w->Col(), 2);
-        QTest::keyClicks(w->txtEditBox, "Win more");
-        const int oneLine = w->rowHeight(1);
-        QTest::keyClick(w->txtEditBox, Qt::Key_Return, Qt::ControlModifier);
-        QTest::keyClicks(w->txtEditBox, "Have fun");
+        QTest::keyClick(w->PracticeList->txtEditBox, Qt::Key_Return);
+        QCOMPARE(w->PracticeList->Col(), 2);
+        QTest::keyClicks(w->PracticeList->txtEditBox, "Win more");
+        const int oneLine = w->PracticeList->agendaRowHeight(1);
+        QTest::keyClick(w->PracticeList->txtEditBox, Qt::Key_Return, Qt::ControlModifier);
+        QTest::keyClicks(w->PracticeList->txtEditBox, "Have fun");
         // The row grows with the second line and does not shrink again.
-        QVERIFY(w->rowHeight(1) > oneLine);
-        const int twoLines = w->rowHeight(1);
-        QTest::keyClick(w->txtEditBox, Qt::Key_Backspace);
-        QCOMPARE(w->rowHeight(1), twoLines);
-        QTest::keyClicks(w->txtEditBox, "n");
-        QTest::keyClick(w->txtEditBox, Qt::Key_Return);
+        QVERIFY(w->PracticeList->agendaRowHeight(1) > oneLine);
+        const int twoLines = w->PracticeList->agendaRowHeight(1);
+        QTest::keyClick(w->PracticeList->txtEditBox, Qt::Key_Backspace);
+        QCOMPARE(w->PracticeList->agendaRowHeight(1), twoLines);
+        QTest::keyClicks(w->PracticeList->txtEditBox, "n");
+        QTest::keyClick(w->PracticeList->txtEditBox, Qt::Key_Return);
         QCOMPARE(w->PracticeList->rowCount(), 2);
         QCOMPARE(cell(w, 2, 0), QStringLiteral("2"));
-        QCOMPARE(w->Row(), 2);
-        QCOMPARE(w->Col(), 1);
-        QVERIFY(w->txtEditBox->isVisible());
-        QTest::keyClicks(w->txtEditBox, "Snacks");
+        QCOMPARE(w->PracticeList->Row(), 2);
+        QCOMPARE(w->PracticeList->Col(), 1);
+        QVERIFY(w->PracticeList->txtEditBox->isVisible());
+        QTest::keyClicks(w->PracticeList->txtEditBox, "Snacks");
         shot(w, "meeting");
         w->SessionUpdate->trigger();
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
@@ -622,41 +623,43 @@ private slots:
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);
         w->activateWindow();
-        clickCell(w, 1, coachList ? PlannerWindow::CoachCol : PlannerWindow::ItemCol);
-        QWidget* list = coachList ? static_cast<QWidget*>(w->CoachList) : w->DrillList;
-        if (coachList) QVERIFY(w->CoachList->isVisible());
+        clickCell(w, 1, coachList ? AgendaGridWidget::CoachCol : AgendaGridWidget::ItemCol);
+        QWidget* list =
+            coachList ? static_cast<QWidget*>(w->PracticeList->CoachList) : w->techniquesList;
+        if (coachList) QVERIFY(w->PracticeList->CoachList->isVisible());
         list->setFocus();
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(w->Row(), 2);
+        QCOMPARE(w->PracticeList->Row(), 2);
         // The coach list is shown anew over row 2 and takes the next key.
-        QTest::keyClick(coachList ? static_cast<QWidget*>(w->CoachList) : w->DrillList,
-                        Qt::Key_Down);
-        QCOMPARE(w->Row(), 3);
+        QTest::keyClick(
+            coachList ? static_cast<QWidget*>(w->PracticeList->CoachList) : w->techniquesList,
+            Qt::Key_Down);
+        QCOMPARE(w->PracticeList->Row(), 3);
         QVERIFY(!w->isDirty());
         QCOMPARE(w->session().Rows[0], (AgendaRow{QTime(18, 0)}));
         QCOMPARE(w->session().Rows[1], (AgendaRow{QTime(18, 15)}));
         if (coachList) {
-            QVERIFY(w->CoachList->isVisible());
-            QCOMPARE(w->CoachList->currentIndex(), -1);
-            w->CoachList->showPopup();
-            QAbstractItemView* view = w->CoachList->view();
+            QVERIFY(w->PracticeList->CoachList->isVisible());
+            QCOMPARE(w->PracticeList->CoachList->currentIndex(), -1);
+            w->PracticeList->CoachList->showPopup();
+            QAbstractItemView* view = w->PracticeList->CoachList->view();
             QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                               view->visualRect(view->model()->index(2, 0)).center());
-            QCOMPARE(w->Row(), 3);
+            QCOMPARE(w->PracticeList->Row(), 3);
             QCOMPARE(w->session().Rows[2].Coach, QStringLiteral("Sam Second"));
-            QCOMPARE(cell(w, 3, PlannerWindow::CoachCol), QStringLiteral("Sam Second"));
+            QCOMPARE(cell(w, 3, AgendaGridWidget::CoachCol), QStringLiteral("Sam Second"));
             QCOMPARE(w->session().Rows[0].Coach, QString());
             QCOMPARE(w->session().Rows[1].Coach, QString());
         } else {
-            QCOMPARE(w->DrillList->currentItem(), nullptr);
-            pick(w->DrillList, "Shooting Lanes");
+            QCOMPARE(w->techniquesList->currentItem(), nullptr);
+            pick(w->techniquesList, "Shooting Lanes");
             QCOMPARE(w->session().Rows[2].DrillID, 1003);
             QCOMPARE(cell(w, 3, 1), QStringLiteral("Shooting Lanes"));
             QCOMPARE(w->session().Rows[0].DrillID, 0);
             QCOMPARE(w->session().Rows[1].DrillID, 0);
-            QCOMPARE(w->Row(), 4);
+            QCOMPARE(w->PracticeList->Row(), 4);
             // A second pick of the same drill fills the next row too.
-            pick(w->DrillList, "Shooting Lanes");
+            pick(w->techniquesList, "Shooting Lanes");
             QCOMPARE(w->session().Rows[3].DrillID, 1003);
         }
         QVERIFY(w->isDirty());
@@ -667,17 +670,17 @@ private slots:
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);
         clickCell(w, 1, 1);
-        pick(w->DrillList1, "Teaching Moment");
+        pick(w->tacticsList, "Teaching Moment");
         QCOMPARE(w->session().Rows[0].DrillID, TeachingMomentID);
-        QCOMPARE(w->Col(), 2);
-        QVERIFY(w->txtEditBox->isVisible());
+        QCOMPARE(w->PracticeList->Col(), 2);
+        QVERIFY(w->PracticeList->txtEditBox->isVisible());
         clickCell(w, 2, 1);
-        w->DrillList1->setFocus();
-        QTest::keyClick(w->DrillList1, Qt::Key_Down);
-        QTest::keyClick(w->DrillList1, Qt::Key_Down);
+        w->tacticsList->setFocus();
+        QTest::keyClick(w->tacticsList, Qt::Key_Down);
+        QTest::keyClick(w->tacticsList, Qt::Key_Down);
         QCOMPARE(w->session().Rows[1].DrillID, 1102);  // Overlap Runs
         QCOMPARE(w->session().Rows[2].DrillID, 1101);  // Pressing Shape
-        QCOMPARE(w->Row(), 4);
+        QCOMPARE(w->PracticeList->Row(), 4);
     }
 
     // Tabbing into a list picks nothing and moves nothing.
@@ -690,15 +693,15 @@ private slots:
         w->PracticeList->setFocus();
         const PracticeSession before = w->session();
         QTest::keyClick(w->PracticeList, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w->DrillList);
-        QTest::keyClick(w->DrillList, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w->DrillList1);
-        QTest::keyClick(w->DrillList1, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w->techniquesList);
+        QTest::keyClick(w->techniquesList, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w->tacticsList);
+        QTest::keyClick(w->tacticsList, Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(w->session(), before);
-        QCOMPARE(w->Row(), 2);
+        QCOMPARE(w->PracticeList->Row(), 2);
         QVERIFY(!w->isDirty());
         // A click after it is a pick as ever.
-        pick(w->DrillList, "Passing Square");
+        pick(w->techniquesList, "Passing Square");
         QCOMPARE(w->session().Rows[1].DrillID, 1001);
     }
 
@@ -717,12 +720,13 @@ private slots:
         QVERIFY(w);
         QCOMPARE(cell(w, 1, 1), QStringLiteral("Dribble Gates"));
         clickCell(w, 1, 1);
-        pick(w->DrillList, "Teaching Moment");
-        QVERIFY(w->txtEditBox->isVisible());
+        pick(w->techniquesList, "Teaching Moment");
+        QVERIFY(w->PracticeList->txtEditBox->isVisible());
         // The moment starts from the drill's description; the coach replaces it.
-        QCOMPARE(w->txtEditBox->toPlainText(), QStringLiteral("Dribble through gates."));
-        QTest::keyClick(w->txtEditBox, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w->txtEditBox, "Heads up when you receive");
+        QCOMPARE(w->PracticeList->txtEditBox->toPlainText(),
+                 QStringLiteral("Dribble through gates."));
+        QTest::keyClick(w->PracticeList->txtEditBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->PracticeList->txtEditBox, "Heads up when you receive");
         {
             test::InjectedFailure failure(injected, "PracticeDrill", "INSERT");
             QTest::mouseClick(w->UpdateBtn, Qt::LeftButton);
@@ -730,7 +734,7 @@ private slots:
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(prompts->asked[0].icon, MsgIcon::Critical);
         QVERIFY(prompts->asked[0].text.contains("UpdateBtn_Click"));
-        QCOMPARE(PlannerWindow::Instance(), w);
+        QCOMPARE(PlannerWindow::existing(), w);
         QVERIFY(w->isVisible());
         QVERIFY(w->isDirty());
         QCOMPARE(cell(w, 1, 2), QStringLiteral("Heads up when you receive"));
@@ -775,7 +779,7 @@ private slots:
         w = openTuesday12();
         QVERIFY(w);
         clickCell(w, 2, 1);
-        pick(w->DrillList, "Dribble Gates");
+        pick(w->techniquesList, "Dribble Gates");
         QVERIFY(w->windowTitle().endsWith("(Dirty)"));
         std::unique_ptr<test::InjectedFailure> failure;
         if (failing)
@@ -818,7 +822,7 @@ private slots:
         QPointer<PlannerWindow> w = openTuesday12();
         QVERIFY(w);
         clickCell(w, 2, 1);
-        pick(w->DrillList, "Dribble Gates");
+        pick(w->techniquesList, "Dribble Gates");
         QString grabbed;
         test::AnswerBoxOnScreen(test::ShotsDir("planner") + "close-question.png", Qt::Key_Escape,
                                 &grabbed);
@@ -856,7 +860,7 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM Practice WHERE PracticeID = ?", {p12}), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p12}), 0);
         QVERIFY(calendar->content().cell(3, 2).Key.isEmpty());
-        QTRY_VERIFY(!PlannerWindow::Instance());
+        QTRY_VERIFY(!PlannerWindow::existing());
     }
 
     // The Time column's pop-up: "Split Team" inserts a row with the same
@@ -865,11 +869,11 @@ private slots:
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);
         clickCell(w, 2, 1);
-        pick(w->DrillList, "Passing Square");  // row 2, the cursor goes to row 3
+        pick(w->techniquesList, "Passing Square");  // row 2, the cursor goes to row 3
         rightClickTime(w, 2);
         QVERIFY(w->Timemnu->isVisible());
         QVERIFY(!w->SessionUnsplit->isEnabled());
-        QCOMPARE(w->Row(), 2);
+        QCOMPARE(w->PracticeList->Row(), 2);
         w->Timemnu->hide();
         w->SessionSplit->trigger();
         QCOMPARE(w->PracticeList->rowCount(), 7);
@@ -882,7 +886,7 @@ private slots:
         QVERIFY(w->SessionUnsplit->isEnabled());
         w->Timemnu->hide();
         clickCell(w, 3, 1);
-        pick(w->DrillList1, "Pressing Shape");
+        pick(w->tacticsList, "Pressing Shape");
         w->activateWindow();
         shot(w, "training-split");
         w->UpdateBtn_Click();
@@ -893,7 +897,7 @@ private slots:
             true);
         // A right click elsewhere shows nothing.
         QTest::mousePress(w->PracticeList->viewport(), Qt::RightButton, {},
-                          w->cellRect(2, 1).center());
+                          w->PracticeList->cellRect(2, 1).center());
         QVERIFY(!w->Timemnu->isVisible());
         // Undo on the stored split row takes it out of the database.
         rightClickTime(w, 3);
@@ -911,7 +915,7 @@ private slots:
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);
         clickCell(w, 1, 1);
-        pick(w->DrillList, "Dribble Gates");
+        pick(w->techniquesList, "Dribble Gates");
         bool shown = false;
         test::WhenModal<DrillMaintDialog>([&](DrillMaintDialog* d) {
             shown = true;
@@ -921,10 +925,10 @@ private slots:
         });
         QTest::mouseClick(w->DrillBtn, Qt::LeftButton);
         QVERIFY(shown);
-        QVERIFY(itemNamed(w->DrillList, "Rondo Five"));
-        QVERIFY(itemNamed(w->DrillList, "Gates Renamed"));
+        QVERIFY(itemNamed(w->techniquesList, "Rondo Five"));
+        QVERIFY(itemNamed(w->techniquesList, "Gates Renamed"));
         QCOMPARE(cell(w, 1, 1), QStringLiteral("Dribble Gates"));
-        pick(w->DrillList, "Rondo Five");
+        pick(w->techniquesList, "Rondo Five");
         QCOMPARE(w->session().Rows[1].DrillID, 1004);
     }
 
@@ -934,18 +938,18 @@ private slots:
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);
         clickCell(w, 2, 1);
-        pick(w->DrillList, "Passing Square");
-        pick(w->DrillList, "Passing Square");
+        pick(w->techniquesList, "Passing Square");
+        pick(w->techniquesList, "Passing Square");
         QCOMPARE(cell(w, 3, 1), QStringLiteral("Passing Square"));
         w->PracticeList->setCurrentCell(-1, -1);
         const QImage image = w->PracticeList->viewport()->grab().toImage();
-        const QRect upper = w->cellRect(2, 1);
-        const QRect lower = w->cellRect(3, 1);
+        const QRect upper = w->PracticeList->cellRect(2, 1);
+        const QRect lower = w->PracticeList->cellRect(3, 1);
         // No line between the two drill cells; a line between the times.
         const int x = upper.center().x();
         const QRgb line = w->PracticeList->palette().color(QPalette::Mid).rgb();
         QVERIFY(image.pixel(x, upper.bottom()) != line);
-        QCOMPARE(image.pixel(w->cellRect(2, 0).center().x(), upper.bottom()), line);
+        QCOMPARE(image.pixel(w->PracticeList->cellRect(2, 0).center().x(), upper.bottom()), line);
         // The text shows once: the lower cell is blank.
         bool inked = false;
         const QColor base = image.pixelColor(lower.left() + 2, lower.top() + 2);
@@ -990,7 +994,7 @@ private slots:
         const int p13 = Fixture::practice(1, QDate(2024, 3, 13));
         calendar->Redraw();
         doubleClick(3, 3);
-        PlannerWindow* w = PlannerWindow::Instance();
+        PlannerWindow* w = PlannerWindow::existing();
         QVERIFY(w);
         QCOMPARE(w->session().PracticeID, p13);
         const int before = count("SELECT COUNT(*) FROM Practice");
@@ -1067,22 +1071,22 @@ private slots:
         PlannerWindow* w = openTuesday12();
         QVERIFY(w);
         clickCell(w, 1, 1);
-        pick(w->DrillList, "Dynamic Warm-Up Lines");
-        pick(w->DrillList, "Partner Passing Through Gates");
+        pick(w->techniquesList, "Dynamic Warm-Up Lines");
+        pick(w->techniquesList, "Partner Passing Through Gates");
         rightClickTime(w, 2);
         w->Timemnu->hide();
         w->SessionSplit->trigger();
         clickCell(w, 3, 1);
-        pick(w->DrillList1, "2 v 1 Overlap Attack");
-        pick(w->DrillList, "Teaching Moment");
-        QTest::keyClick(w->txtEditBox, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w->txtEditBox,
+        pick(w->tacticsList, "2 v 1 Overlap Attack");
+        pick(w->techniquesList, "Teaching Moment");
+        QTest::keyClick(w->PracticeList->txtEditBox, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w->PracticeList->txtEditBox,
                          "Receive across the body, look up before the ball arrives "
                          "and tell the coach what you saw.");
         clickCell(w, 5, 1);
-        pick(w->DrillList1, "4 v 4 Four-Goal Game");
-        pick(w->DrillList1, "4 v 4 Four-Goal Game");
-        pick(w->DrillList, "Cool-Down and Stretch Circle");
+        pick(w->tacticsList, "4 v 4 Four-Goal Game");
+        pick(w->tacticsList, "4 v 4 Four-Goal Game");
+        pick(w->techniquesList, "Cool-Down and Stretch Circle");
         pickCoach(w, 1, 0);
         pickCoach(w, 2, 1);
         pickCoach(w, 3, 2);

@@ -63,7 +63,7 @@ private slots:
         for (const char* name : {"PicField", "HScroll1", "VScroll1", "Label1", "txtCurrentPage",
                                  "lblTotalPages", "prevBtn", "NextBtn", "lblXY", "PrintBtn"})
             QVERIFY2(w->findChild<QWidget*>(name), name);
-        QCOMPARE(w->Label1->text(), QString("Page:"));
+        QCOMPARE(w->pageCaption->text(), QString("Page:"));
     }
 
     void pagesAfterJob_data() {

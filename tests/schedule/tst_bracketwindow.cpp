@@ -189,7 +189,7 @@ class TstBracketWindow : public QObject {
     }
     // Closes the window without its question.
     void closeQuietly() {
-        if (BracketWindow* w = BracketWindow::Instance()) {
+        if (BracketWindow* w = BracketWindow::existing()) {
             SetDirtyOff(w);
             delete w;
         }
@@ -273,7 +273,7 @@ private slots:
         // Without a tournament chosen nothing opens.
         QVERIFY(!BracketWindow::Open(tournament(1, 0, 0)));
         QCOMPARE(prompts->lastTitle(), QString("No Tournament Chosen"));
-        QVERIFY(!BracketWindow::Instance());
+        QVERIFY(!BracketWindow::existing());
     }
 
     // The whole road: the first round entered with the picker (the own team,
@@ -343,7 +343,7 @@ private slots:
         // Reopened: the same bracket, the bye hidden, no winner kept.
         const Bracket saved = w->bracket();
         w->close();
-        QTRY_VERIFY(!BracketWindow::Instance());
+        QTRY_VERIFY(!BracketWindow::existing());
         w = open();
         QCOMPARE(caption(w, 1), QString("*Hawks"));
         QCOMPARE(caption(w, 101), QString("*Hawks"));
@@ -462,7 +462,7 @@ private slots:
             QCOMPARE(prompts->asked.first().text,
                      QString("Data has not been saved. Do you want to save it before you exit?"));
         }
-        QCOMPARE(BracketWindow::Instance(), w);
+        QCOMPARE(BracketWindow::existing(), w);
         QVERIFY(w->isVisible());
         QVERIFY(w->isEdited());
         QCOMPARE(caption(w, 101), QString("*Hawks"));
@@ -475,7 +475,7 @@ private slots:
         prompts->clear();
         prompts->answer(MsgAnswer::No);
         QVERIFY(w->close());
-        QTRY_VERIFY(!BracketWindow::Instance());
+        QTRY_VERIFY(!BracketWindow::existing());
     }
 
     // A tournament deleted while its bracket is open is not written back.

@@ -359,13 +359,13 @@ private slots:
         QFETCH(QRect, mainWindow);
         test::MainWindowAt main(mainWindow);
         QVERIFY(main.exposed());
-        MonthScheduleWindow* w = MonthScheduleWindow::Show(1, &main);
+        MonthScheduleWindow* w = MonthScheduleWindow::Open(1, &main);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY2(test::PlacementFault(w, &main).isEmpty(),
                  qPrintable(test::PlacementFault(w, &main)));
         shot(w, "calendar-placed");
         w->close();
-        QTRY_VERIFY(MonthScheduleWindow::instance() == nullptr);
+        QTRY_VERIFY(MonthScheduleWindow::existing() == nullptr);
     }
 
     void boundToItsTeam() {
@@ -378,12 +378,12 @@ private slots:
         QCOMPARE(w.content().cell(2, 6).Key, QStringLiteral("T1G11"));
         QVERIFY(w.content().cell(3, 0).Key.isEmpty());
         // Opened again for team 2: the one calendar shows team 2.
-        MonthScheduleWindow* one = MonthScheduleWindow::Show(1);
-        QCOMPARE(MonthScheduleWindow::Show(2), one);
+        MonthScheduleWindow* one = MonthScheduleWindow::Open(1);
+        QCOMPARE(MonthScheduleWindow::Open(2), one);
         QCOMPARE(one->teamNo(), qint16(2));
         QCOMPARE(one->content().cell(3, 0).Key, QStringLiteral("T2G1"));
         one->close();
-        QTRY_VERIFY(MonthScheduleWindow::instance() == nullptr);
+        QTRY_VERIFY(MonthScheduleWindow::existing() == nullptr);
     }
 };
 

@@ -296,12 +296,12 @@ private slots:
         });
         run("DataSetOpponents", teamOne());
         run("DataSetPractice", teamOne());
-        MonthScheduleWindow* w = MonthScheduleWindow::instance();
+        MonthScheduleWindow* w = MonthScheduleWindow::existing();
         QVERIFY(w);
         QCOMPARE(w->teamNo(), qint16(1));
         QVERIFY(w->isVisible());
         w->close();
-        QTRY_VERIFY(!MonthScheduleWindow::instance());
+        QTRY_VERIFY(!MonthScheduleWindow::existing());
     }
 };
 

@@ -242,12 +242,10 @@ private slots:
         }
         fillPage(*w);
         if (control == "frmSex") {
-            for (QRadioButton* b : w->pages->optSex) {
-                b->setAutoExclusive(false);
-                b->setChecked(false);
-                b->setAutoExclusive(true);
-            }
-            TeamPagesWidget::SetTag(w->pages->frmSex, "");
+            // No sex chosen: the frame shows none and the record has no code.
+            TeamRecord r = w->pages->record();
+            r.sex.clear();
+            w->pages->setRecord(r);
         } else if (auto* e = w->findChild<QLineEdit*>(control)) {
             e->clear();
         } else {

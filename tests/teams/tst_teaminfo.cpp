@@ -329,8 +329,8 @@ private slots:
         QCOMPARE(w->pages->txtPts[2]->text(), QString("0"));
         QVERIFY(!w->pages->chkMoney->isChecked());
         QCOMPARE(w->pages->txtTeamAmount->text(), QString());
-        QVERIFY(w->pages->optSex[1]->isChecked());  // co-ed shows as Girls
-        QCOMPARE(TeamPagesWidget::Tag(w->pages->frmSex), QString("C"));
+        QVERIFY(w->pages->optSex[1]->isChecked());       // co-ed shows as Girls
+        QCOMPARE(w->pages->record().sex, QString("C"));  // and is kept
         QCOMPARE(w->pages->txtMinutes->currentText(), QString("0"));
         w->pages->txtMinutes->setEditText("20");  // 0 minutes is refused at Save
         QTest::mouseClick(w->OKButton, Qt::LeftButton);

@@ -17,7 +17,8 @@ void WriteFileWhole(const QString& path, const QByteArray& data) {
                     file.write(data) == data.size() && file.commit();
     if (!ok)
         throw CvError(
-            75, QStringLiteral("Unable to write the file %1: %2").arg(path, file.errorString()));
+            Err::PathFileAccessError,
+            QStringLiteral("Unable to write the file %1: %2").arg(path, file.errorString()));
 }
 
 }  // namespace corvane

@@ -146,8 +146,9 @@ void NewDataDialog::AddBtn_Click() {
                 const int i = TournyTeams->currentIndex();
                 // Text typed into the box chooses no size.
                 if (i < 0 || TournyTeams->currentText() != TournyTeams->itemText(i))
-                    CV_RAISE(94, QStringLiteral("Invalid use of Null: choose a bracket size "
-                                                "from the list."));
+                    CV_RAISE(Err::InvalidUseOfNull,
+                             QStringLiteral("Invalid use of Null: choose a bracket size "
+                                            "from the list."));
                 out.NewDataNumber = qint16(TournyTeams->itemData(i).toInt());
                 out.NewDataName = TournyName->text();
                 out.NewDataDate = TournyStartDate->date();

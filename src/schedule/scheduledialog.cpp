@@ -19,6 +19,7 @@
 #include "foundation/prompts.h"
 #include "foundation/schema.h"
 #include "foundation/storedrows.h"
+#include "foundation/textvalues.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "schedule/clock.h"
@@ -227,11 +228,9 @@ void ScheduleDialog::txtOppNo_Change() {
     Traced(QStringLiteral("txtOppNo_Change"), QString(), [&] {
         // Typing on: a number not yet whole or of no opponent leaves the name
         // and coach; "Add/Modify" reports a number it cannot use.
-        const QString text = txtOppNo->currentText().trimmed();
-        bool ok = false;
-        const int number = text.toInt(&ok);
-        if (!ok || number < -32768 || number > 32767) return;
-        const auto opp = FindScheduleOpponent(opponents_, qint16(number));
+        const std::optional<qint16> number = TextToInt16(txtOppNo->currentText());
+        if (!number) return;
+        const auto opp = FindScheduleOpponent(opponents_, *number);
         if (!opp) return;
         txtOppName->setText(opp->OpponentName);
         txtOppCoach->setText(opp->OpponentCoach);

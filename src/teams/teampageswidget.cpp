@@ -17,6 +17,7 @@
 
 #include "foundation/schema.h"
 #include "foundation/trace.h"
+#include "schedule/clock.h"
 
 namespace corvane {
 
@@ -77,7 +78,7 @@ QDateEdit* dateBox(QWidget* parent, const QString& name) {
     auto* d = new QDateEdit(parent);
     d->setObjectName(name);
     d->setCalendarPopup(true);
-    d->setDate(QDate::currentDate());
+    d->setDate(Today());
     return d;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/errors.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
+#include "schedule/clock.h"
 #include "schedule/gamecommands.h"
 #include "teams/money.h"
 
@@ -72,7 +73,7 @@ TeamRecord LoadTeamRecord(qint16 teamNo) {
     auto flag = [&](const QString& field) { return value(field).toBool(); };
     auto date = [&](const QString& field) {
         const QDate d = value(field).toDate();
-        return d.isValid() ? d : QDate::currentDate();
+        return d.isValid() ? d : Today();
     };
 
     TeamRecord r = ClearedTeamRecord();

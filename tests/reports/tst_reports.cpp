@@ -26,6 +26,7 @@
 #include "pdfprinting.h"
 #include "reports/reports.h"
 #include "samplejob.h"
+#include "schedule/clock.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -321,6 +322,7 @@ private slots:
     // ---- player statistics -------------------------------------------------
 
     void playerStatisticsAllPlayersOneDocument() {
+        const ScopedToday today(QDate(2025, 11, 4));
         addTournament();
         Fixture::player(1, 7, "Zeller", "Tom");  // no game rows
         prompts->answer(MsgAnswer::Yes);
@@ -347,7 +349,7 @@ private slots:
                 if (l.contains(k)) order << k;
         QCOMPARE(order, QStringList({"Lions", "Tigers", "Spring Cup", "Bears", "Lions", "Totals"}));
         QCOMPARE(WordsOfLine(smith, "Totals").mid(1).join(' '), QString("10 20 0 8 0 0 0 0 0 0"));
-        QVERIFY(smith.contains(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)));
+        QVERIFY(smith.contains(QLocale().toString(QDate(2025, 11, 4), QLocale::LongFormat)));
         QVERIFY(smith.contains("Hawks"));
         // Without rows: the title only.
         QCOMPARE(zeller.simplified(), QString("Statistics for Zeller, Tom"));

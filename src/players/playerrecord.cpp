@@ -228,36 +228,10 @@ qint16 SavePlayerRecord(qint16 teamNo, const PlayerRecord& r, const QList<NoteIt
     CheckWidths(kPlayer, v);
 
     Transaction t;
-    QSqlQuery found =
-        Exec(QStringLiteral("SELECT count(*) FROM [Player] WHERE [TeamNo] = ? AND [PlayerNo] = ?"),
-             {teamNo, playerNo});
-    found.next();
-    QStringList cols;
-    QVariantList binds;
-    if (found.value(0).toLongLong() > 0) {
-        // Play time and the amount paid are kept by the statistics and the fees.
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-            cols << QStringLiteral("[%1] = ?").arg(CheckedColumn(kPlayer, it.key()));
-            binds << it.value();
-        }
-        binds << teamNo << playerNo;
-        Exec(QStringLiteral("UPDATE [Player] SET %1 WHERE [TeamNo] = ? AND [PlayerNo] = ?")
-                 .arg(cols.join(", ")),
-             binds);
-    } else {
-        v["PlayerNo"] = playerNo;
-        v["PlayTime"] = 0;
-        v["AmountPaid"] = 0.0;
-        QStringList marks;
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-            cols << QStringLiteral("[%1]").arg(CheckedColumn(kPlayer, it.key()));
-            marks << QStringLiteral("?");
-            binds << it.value();
-        }
-        Exec(QStringLiteral("INSERT INTO [Player] (%1) VALUES (%2)")
-                 .arg(cols.join(", "), marks.join(", ")),
-             binds);
-    }
+    // Play time and the amount paid are kept by the statistics and the fees;
+    // a new player starts from none.
+    SaveFields(kPlayer, {{"TeamNo", teamNo}, {"PlayerNo", playerNo}}, v,
+               {{"PlayTime", 0}, {"AmountPaid", 0.0}});
     for (const NoteItem& item : items)
         Exec(QStringLiteral("UPDATE [PlayerNotes] SET [Checked] = ? WHERE [TeamNo] = ? AND "
                             "[PlayerNo] = ? AND [NoteID] = ?"),

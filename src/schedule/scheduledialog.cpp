@@ -148,8 +148,7 @@ void ScheduleDialog::Form_Load() {
         opponents_ = LoadScheduleOpponents(teamNo_, &stored);
         {
             const QSignalBlocker quiet(txtOppNo);
-            for (const ScheduleOpponent& o : opponents_)
-                txtOppNo->addItem(QString::number(o.OpponentNo));
+            for (const OpponentEntry& o : opponents_) txtOppNo->addItem(QString::number(o.Number));
             txtOppNo->setCurrentIndex(-1);
             txtOppNo->setEditText(QString());
         }
@@ -170,7 +169,7 @@ void ScheduleDialog::ResetSchedList() {
             QStringList cells{QString::number(k), QString(), QString(), QString()};
             if (s.OpponentNo > 0 || s.isFilled()) {
                 const auto opp = FindScheduleOpponent(opponents_, s.OpponentNo);
-                cells[ColOpponent] = opp ? opp->OpponentName : QString();
+                cells[ColOpponent] = opp ? opp->Name : QString();
                 cells[ColDate] = loc.toString(s.GameDate, QLocale::ShortFormat);
                 const QTime t = ParseTimeOfDay(s.GameTime);
                 cells[ColTime] = t.isValid() ? TimeOfDayText(t) : s.GameTime;
@@ -232,8 +231,8 @@ void ScheduleDialog::txtOppNo_Change() {
         if (!number) return;
         const auto opp = FindScheduleOpponent(opponents_, *number);
         if (!opp) return;
-        txtOppName->setText(opp->OpponentName);
-        txtOppCoach->setText(opp->OpponentCoach);
+        txtOppName->setText(opp->Name);
+        txtOppCoach->setText(opp->Coach);
     });
 }
 

@@ -13,6 +13,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/dirtywindow.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
 #include "mainwindow/commandtable.h"
@@ -25,11 +26,6 @@ QPointer<NoteEditorWindow>& theEditor() {
     static QPointer<NoteEditorWindow> w;
     return w;
 }
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
 }  // namespace
 
 NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
@@ -40,16 +36,16 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(true);
 
-    lblNoteNo = makeLabel(this, "lblNoteNo");
-    Label1 = makeLabel(this, "Label1", QStringLiteral("Subject:"));
+    lblNoteNo = NamedLabel(this, "lblNoteNo");
+    Label1 = NamedLabel(this, "Label1", QStringLiteral("Subject:"));
     txtSubject = new QLineEdit(this);
     txtSubject->setObjectName("txtSubject");
     txtSubject->setMaxLength(TextWidth("TeamNotes", "Subject"));
-    lblCount = makeLabel(this, "lblCount", QStringLiteral("0"));
+    lblCount = NamedLabel(this, "lblCount", QStringLiteral("0"));
     lblCount->setToolTip(QStringLiteral("Number of Characters in the TextBox"));
     lblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblCount->setMinimumWidth(lblCount->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-    Label2 = makeLabel(this, "Label2", QStringLiteral("Note"));
+    Label2 = NamedLabel(this, "Label2", QStringLiteral("Note"));
     txtNote = new QPlainTextEdit(this);
     txtNote->setObjectName("txtNote");
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -62,7 +58,7 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
     CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     CancelButton->setObjectName("CancelButton");
     for (QPushButton* b : {OKButton, CancelButton}) b->setAutoDefault(false);
-    Image1 = makeLabel(this, "Image1");
+    Image1 = NamedLabel(this, "Image1");
     Image1->setPixmap(QIcon(ToolbarPicturePath(13)).pixmap(96, 96));
     Image1->setAlignment(Qt::AlignCenter);
 

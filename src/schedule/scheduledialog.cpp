@@ -17,6 +17,7 @@
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/schema.h"
 #include "foundation/storedrows.h"
 #include "foundation/textvalues.h"
@@ -30,20 +31,6 @@
 namespace corvane {
 
 namespace {
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setBuddy(buddy);
-    return l;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 enum Column { ColNo, ColOpponent, ColDate, ColTime };
 
@@ -67,7 +54,7 @@ ScheduleDialog::ScheduleDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     ScheduleList->setFixedSize(300, 233);  // 3975 x 3495 twips, room for the dates
     ScheduleList->setColumnWidth(ColNo, 30);
     for (int c = ColOpponent; c <= ColTime; ++c) ScheduleList->setColumnWidth(c, 86);
-    Label7 = makeLabel(this, "Label7", QStringLiteral("Game Schedule"), ScheduleList);
+    Label7 = NamedLabel(this, "Label7", QStringLiteral("Game Schedule"), ScheduleList);
 
     txtOppNo = new QComboBox(this);
     txtOppNo->setObjectName(QStringLiteral("txtOppNo"));
@@ -84,23 +71,23 @@ ScheduleDialog::ScheduleDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     txtFieldName->setObjectName(QStringLiteral("txtFieldName"));
     txtFieldName->setMaxLength(TextWidth(QStringLiteral("Schedule"), QStringLiteral("FieldName")));
     for (QLineEdit* e : {txtOppName, txtOppCoach, txtFieldName}) e->setMinimumWidth(161);
-    AddMod = makeButton(this, "AddMod", QStringLiteral("Add/Modify"));
-    CloseBtn = makeButton(this, "CloseBtn", QStringLiteral("Close"));
-    OKButton = makeButton(this, "OKButton", QStringLiteral("OK"));
+    AddMod = NamedButton(this, "AddMod", QStringLiteral("Add/Modify"));
+    CloseBtn = NamedButton(this, "CloseBtn", QStringLiteral("Close"));
+    OKButton = NamedButton(this, "OKButton", QStringLiteral("OK"));
 
     auto* edit = new QGridLayout;
-    edit->addWidget(makeLabel(this, "Label1", QStringLiteral("Team Number:"), txtOppNo), 0, 0);
+    edit->addWidget(NamedLabel(this, "Label1", QStringLiteral("Team Number:"), txtOppNo), 0, 0);
     edit->addWidget(txtOppNo, 0, 1, Qt::AlignLeft);
-    edit->addWidget(makeLabel(this, "Label5", QStringLiteral("Team Name:"), txtOppName), 1, 0, 1,
+    edit->addWidget(NamedLabel(this, "Label5", QStringLiteral("Team Name:"), txtOppName), 1, 0, 1,
                     2);
     edit->addWidget(txtOppName, 2, 0, 1, 2);
-    edit->addWidget(makeLabel(this, "Label4", QStringLiteral("Coach:"), txtOppCoach), 3, 0, 1, 2);
+    edit->addWidget(NamedLabel(this, "Label4", QStringLiteral("Coach:"), txtOppCoach), 3, 0, 1, 2);
     edit->addWidget(txtOppCoach, 4, 0, 1, 2);
-    edit->addWidget(makeLabel(this, "Label3", QStringLiteral("Game Date:"), ctlGameDate), 5, 0);
+    edit->addWidget(NamedLabel(this, "Label3", QStringLiteral("Game Date:"), ctlGameDate), 5, 0);
     edit->addWidget(ctlGameDate, 5, 1);
-    edit->addWidget(makeLabel(this, "Label2", QStringLiteral("Game Time:"), ctlGameTime), 6, 0);
+    edit->addWidget(NamedLabel(this, "Label2", QStringLiteral("Game Time:"), ctlGameTime), 6, 0);
     edit->addWidget(ctlGameTime, 6, 1);
-    edit->addWidget(makeLabel(this, "Label6", QStringLiteral("Field"), txtFieldName), 7, 0, 1, 2);
+    edit->addWidget(NamedLabel(this, "Label6", QStringLiteral("Field"), txtFieldName), 7, 0, 1, 2);
     edit->addWidget(txtFieldName, 8, 0, 1, 2);
     edit->setRowMinimumHeight(9, 8);
     edit->addWidget(AddMod, 10, 0, 1, 2, Qt::AlignCenter);

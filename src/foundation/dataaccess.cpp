@@ -716,78 +716,36 @@ qint16 NextNumber(const QString& tableName, const QString& keyField, const Where
     return static_cast<qint16>(highest + 1);
 }
 
-QString SingleLine(const QString& text) {
-    QString out = text;
-    out.remove(QLatin1Char('\r'));
-    out.remove(QLatin1Char('\n'));
-    out.remove(QChar(0x2028));  // the line and paragraph separators
-    out.remove(QChar(0x2029));
-    return out;
-}
-
-QString NullToText(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return QString();
-    return DisplayText(v);
-}
-
-qint16 ToInt16(double v) {
-    const double r = std::nearbyint(v);
-    if (!(r >= -32768.0 && r <= 32767.0)) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
-    return static_cast<qint16>(r);
-}
-
-qint32 ToInt32(double v) {
-    const double r = std::nearbyint(v);
-    if (!(r >= -2147483648.0 && r <= 2147483647.0))
-        CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
-    return static_cast<qint32>(r);
-}
-
-qint16 NullToInt(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return 0;
-    if (v.metaType().id() == QMetaType::Bool) return v.toBool() ? -1 : 0;
-    bool ok = false;
-    double d = 0;
-    switch (v.metaType().id()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::Double:
-        case QMetaType::Float:
-        case QMetaType::Short:
-            d = v.toDouble(&ok);
-            break;
-        default: {
-            const QString s = v.toString().trimmed();
-            d = s.toDouble(&ok);
-            if (!ok) d = QLocale::system().toDouble(s, &ok);
+void SaveFields(const QString& tableName, const Where& key, QVariantMap fields,
+                const QVariantMap& newRowFields, QSqlDatabase db) {
+    const QString table = CheckedTable(tableName);
+    QVariantList keyBinds;
+    const QString where = whereSql(table, key, keyBinds);
+    QSqlQuery found =
+        Exec(QStringLiteral("SELECT count(*) FROM [%1]").arg(table) + where, keyBinds, db);
+    found.next();
+    QStringList cols;
+    QVariantList binds;
+    if (found.value(0).toLongLong() > 0) {
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+            cols << QStringLiteral("[%1] = ?").arg(CheckedColumn(table, it.key()));
+            binds << it.value();
         }
+        binds << keyBinds;
+        Exec(QStringLiteral("UPDATE [%1] SET %2").arg(table, cols.join(", ")) + where, binds, db);
+        return;
     }
-    if (!ok) return 0;
-    return ToInt16(d);
-}
-
-qint16 BoolToCheck(bool flag) {
-    return flag ? 1 : 0;
-}
-
-QString DisplayText(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return QString();
-    // The user's locale, or the one a test sets as the default.
-    const QLocale loc;
-    switch (v.metaType().id()) {
-        case QMetaType::Bool:
-            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-        case QMetaType::QDate:
-            return loc.toString(v.toDate(), QLocale::ShortFormat);
-        case QMetaType::QTime:
-            return TimeOfDayText(v.toTime());  // Qt's long form would add the zone
-        case QMetaType::QDateTime:
-            return loc.toString(v.toDateTime(), QLocale::ShortFormat);
-        default:
-            return v.toString();
+    for (const Cond& c : key) fields.insert(c.field, c.value);
+    fields.insert(newRowFields);
+    QStringList marks;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        cols << QStringLiteral("[%1]").arg(CheckedColumn(table, it.key()));
+        marks << QStringLiteral("?");
+        binds << it.value();
     }
+    Exec(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
+             .arg(table, cols.join(", "), marks.join(", ")),
+         binds, db);
 }
 
 QString NameOrder(const QString& column) {
@@ -804,11 +762,6 @@ void CheckFits(const QString& table, const QString& column, const QVariant& valu
                  .arg(column)
                  .arg(width)
                  .arg(length));
-}
-
-qint16 CheckedInt16(qint64 n) {
-    if (n < -32768 || n > 32767) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
-    return static_cast<qint16>(n);
 }
 
 }  // namespace corvane

@@ -147,6 +147,13 @@ void PutDBData(const QString& tableName, const Where& where, const QString& fiel
 qint16 NextNumber(const QString& tableName, const QString& keyField, const Where& where,
                   QSqlDatabase conStr = DbConnection(), qint16 startValue = 0);
 
+// Writes `fields` to the row of `tableName` that `key` (conditions of "=")
+// names: an UPDATE of just those fields when the row is there, else an
+// INSERT of the key's fields, `fields` and `newRowFields` (which win over
+// `fields`). Values are bound as they are; names are checked. Not traced.
+void SaveFields(const QString& tableName, const Where& key, QVariantMap fields,
+                const QVariantMap& newRowFields = {}, QSqlDatabase db = DbConnection());
+
 QString NullToText(const QVariant& v);
 // The text without its line breaks (CR, LF, the line and paragraph
 // separators), as a single-line box stores it: a pasted address line keeps

@@ -20,7 +20,16 @@ inline constexpr int FieldTooSmall = 3163;     // a text longer than its column
 inline constexpr int DatabaseGone = 3024;
 // A write to a database file that another file was copied over after it was opened.
 inline constexpr int DatabaseReplaced = 3343;
-inline constexpr int OperationFailed = 5;
+inline constexpr int OperationFailed = 5;  // also "Invalid procedure call or argument"
+inline constexpr int SubscriptOutOfRange = 9;
+inline constexpr int PathFileAccessError = 75;  // a file that could not be written
+inline constexpr int NoObject = 91;             // "Object variable not set"
+inline constexpr int InvalidUseOfNull = 94;     // a value that was never given
+inline constexpr int NoSuchControl = 340;       // "Control array element does not exist"
+inline constexpr int InvalidRow = 30009;        // a grid row that is not there
+inline constexpr int IndexOutOfBounds = 35600;
+inline constexpr int ElementNotFound = 35601;  // a tree key that is not there
+inline constexpr int KeyNotUnique = 35602;     // a tree key given twice
 }  // namespace Err
 
 // The one error type of the program: a number, a description and, where the

@@ -4,18 +4,16 @@
 
 #include "foundation/errors.h"
 #include "foundation/printframe.h"
+#include "foundation/textvalues.h"
 #include "foundation/trace.h"
 
 namespace corvane {
 
 namespace {
 
-constexpr int SubscriptOutOfRange = 9;
-constexpr int InvalidCall = 5;
-
 double ColPosAt(int i) {
     if (i < 0 || i >= PrintFrame.ColPos.size())
-        CV_RAISE(SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        CV_RAISE(Err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     return PrintFrame.ColPos[i];
 }
 
@@ -217,7 +215,7 @@ double MultiLinePrint(const QString& TextToPrint, double MaxLen, double XPos, do
                           const QChar c = text.at(i);
                           if (c == QChar('\r')) {
                               if (i + 1 >= n)
-                                  CV_RAISE(InvalidCall,
+                                  CV_RAISE(Err::OperationFailed,
                                            QStringLiteral("Invalid procedure call or argument"));
                               lines.append({start, i - start});
                               start = ++i + 1;
@@ -302,9 +300,7 @@ QString ClipText(const QString& text, double width) {
         line.remove(0, 1);
     while (!line.isEmpty() && (line.back() == QChar('\r') || line.back() == QChar('\n')))
         line.chop(1);
-    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
-    line.replace(QChar('\r'), QChar(' '));
-    line.replace(QChar('\n'), QChar(' '));
+    line = BreaksAsSpaces(line);
     PrintPage& page = CurrentPrintPage();
     const qsizetype fitting = FittingCount(page, line, width);
     if (fitting >= line.size()) return line;

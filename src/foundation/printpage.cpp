@@ -3,21 +3,13 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainterPath>
-#include <QRegularExpression>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/textvalues.h"
+
 namespace corvane {
-
-namespace {
-
-QStringList linesOf(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    return text.split(lineBreak);
-}
-
-}  // namespace
 
 QFont PrintPage::font() const {
     QFont f(FontName);
@@ -68,20 +60,21 @@ QPainter& PrintPage::painter() {
 double PrintPage::TextWidth(const QString& text) {
     QFontMetricsF fm(font(), rawPainter().device());
     double widest = 0;
-    for (const QString& line : linesOf(text)) widest = std::max(widest, fm.horizontalAdvance(line));
+    for (const QString& line : TextLines(text))
+        widest = std::max(widest, fm.horizontalAdvance(line));
     return widest;
 }
 
 double PrintPage::TextHeight(const QString& text) {
     QFontMetricsF fm(font(), rawPainter().device());
-    return fm.height() * linesOf(text).size();
+    return fm.height() * TextLines(text).size();
 }
 
 void PrintPage::Print(const QString& text) {
     QPainter& p = painter();
     QFontMetricsF fm(p.font(), p.device());
     double y = CurrentY;
-    for (const QString& line : linesOf(text)) {
+    for (const QString& line : TextLines(text)) {
         if (!line.isEmpty()) p.drawText(QPointF(CurrentX, y + fm.ascent()), line);
         y += fm.height();
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/qtplacement.h"
+#include "foundation/textvalues.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -20,21 +21,13 @@ QWidget* parentWindow(QWidget* given) {
     return w;
 }
 
-// The program's texts break lines with a carriage return alone.
-QString lines(const QString& text) {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
-}
-
 }  // namespace
 
 MsgAnswer QtPrompts::message(const QString& title, const QString& text, MsgIcon icon,
                              MsgButtons buttons, QWidget* parent) {
     QMessageBox box(parentWindow(parent));
     box.setWindowTitle(title);
-    box.setText(lines(text));
+    box.setText(NewlineBreaks(text));
     switch (icon) {
         case MsgIcon::None:
             box.setIcon(QMessageBox::NoIcon);
@@ -103,7 +96,7 @@ std::optional<QString> askText(const QString& title, const QString& prompt,
                                QWidget* parent, int maxLength = 0) {
     QInputDialog box(parentWindow(parent));
     box.setWindowTitle(title);
-    box.setLabelText(lines(prompt));
+    box.setLabelText(NewlineBreaks(prompt));
     box.setTextEchoMode(echo);
     box.setTextValue(defaultText);
     if (maxLength > 0)

@@ -5,6 +5,7 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/storedrows.h"
+#include "foundation/textvalues.h"
 
 namespace corvane {
 
@@ -29,9 +30,7 @@ QList<CaptainPlayer> CaptainPlayers(qint16 teamNo, StoredRows* stored) {
 QList<qint16> ParseSeasonCaptains(const QString& list) {
     QList<qint16> out;
     for (const QString& entry : list.split(QLatin1Char(';'))) {
-        bool ok = false;
-        const int n = entry.trimmed().toInt(&ok);
-        if (ok && n > 0 && n <= 32767) out << qint16(n);
+        if (const std::optional<qint16> n = TextToInt16(entry, 1)) out << *n;
     }
     return out;
 }

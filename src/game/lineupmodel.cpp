@@ -295,7 +295,7 @@ const LineupPlacement& LineupModel::placement(int period, qint16 playerNo) const
 LineupPlacement& LineupModel::at(int period, qint16 playerNo) {
     if (period < 1 || period > lineup::Periods || playerNo <= 0 ||
         size_t(playerNo) >= place_[size_t(period)].size())
-        CV_RAISE(9, QStringLiteral("Subscript out of range"));
+        CV_RAISE(Err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     return place_[size_t(period)][size_t(playerNo)];
 }
 

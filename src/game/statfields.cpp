@@ -8,7 +8,7 @@ namespace corvane::game {
 namespace {
 const QVariant& present(const QVariant& v, const char* field) {
     if (!v.isValid() || v.isNull())
-        CV_RAISE(kInvalidUseOfNull,
+        CV_RAISE(Err::InvalidUseOfNull,
                  QStringLiteral("Invalid use of Null (%1 has no value)").arg(QLatin1String(field)));
     return v;
 }

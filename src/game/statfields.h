@@ -4,10 +4,13 @@
 #include <QString>
 #include <QVariant>
 
+#include "foundation/errors.h"
+
 namespace corvane::game {
 
-// The error of a statistic that was never given a value.
-inline constexpr int kInvalidUseOfNull = 94;
+// The error of a statistic that was never given a value (the program's own
+// Err::InvalidUseOfNull, under the name the game procedures use).
+inline constexpr int kInvalidUseOfNull = Err::InvalidUseOfNull;
 
 // A stored statistic as a number; a missing value is an error.
 qint16 IntValue(const QVariant& v, const char* field);

@@ -5,6 +5,8 @@
 #include <QUrl>
 #include <QUuid>
 
+#include "foundation/textvalues.h"
+
 namespace corvane {
 
 QString OneLine(const QString& value) {
@@ -49,9 +51,7 @@ QByteArray EncodeHeaderText(const QString& value) {
 }
 
 QByteArray QuotedPrintable(const QString& text) {
-    QString t = text;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QString t = NewlineBreaks(text);
     static const char hex[] = "0123456789ABCDEF";
     QByteArray out;
     const QList<QByteArray> lines = t.toUtf8().split('\n');

@@ -15,19 +15,12 @@
 #include "foundation/dataaccess.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/qtsingleinstance.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
 #include "messages/notelistwindow.h"
 
 namespace corvane {
-
-namespace {
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-}  // namespace
 
 NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
     : QDialog(parent), opened_(openedFor) {
@@ -37,16 +30,16 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setSizeGripEnabled(true);
 
-    lblNoteNo = makeLabel(this, "lblNoteNo");
-    subjectCaption = makeLabel(this, "Label1", QStringLiteral("Subject:"));
+    lblNoteNo = NamedLabel(this, "lblNoteNo");
+    subjectCaption = NamedLabel(this, "Label1", QStringLiteral("Subject:"));
     txtSubject = new QLineEdit(this);
     txtSubject->setObjectName("txtSubject");
     txtSubject->setMaxLength(TextWidth("TeamNotes", "Subject"));
-    lblCount = makeLabel(this, "lblCount", QStringLiteral("0"));
+    lblCount = NamedLabel(this, "lblCount", QStringLiteral("0"));
     lblCount->setToolTip(QStringLiteral("Number of Characters in the TextBox"));
     lblCount->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblCount->setMinimumWidth(lblCount->fontMetrics().horizontalAdvance(QStringLiteral("000000")));
-    noteCaption = makeLabel(this, "Label2", QStringLiteral("Note"));
+    noteCaption = NamedLabel(this, "Label2", QStringLiteral("Note"));
     txtNote = new QPlainTextEdit(this);
     txtNote->setObjectName("txtNote");
     txtNote->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -59,7 +52,7 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
     CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
     CancelButton->setObjectName("CancelButton");
     for (QPushButton* b : {OKButton, CancelButton}) b->setAutoDefault(false);
-    Image1 = makeLabel(this, "Image1");
+    Image1 = NamedLabel(this, "Image1");
     Image1->setPixmap(QIcon(ToolbarPicturePath(13)).pixmap(96, 96));
     Image1->setAlignment(Qt::AlignCenter);
 

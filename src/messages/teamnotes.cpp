@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 
 #include "foundation/dataaccess.h"
+#include "foundation/textvalues.h"
 
 namespace corvane {
 
@@ -68,18 +69,11 @@ void StampNoteSent(qint16 teamNo, qint32 noteId) {
 }
 
 QString ToStoredText(const QString& editorText) {
-    QString t = editorText;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    t.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return t;
+    return CrLfBreaks(editorText);
 }
 
 QString ToEditorText(const QString& storedText) {
-    QString t = storedText;
-    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
+    return NewlineBreaks(storedText);
 }
 
 int NoteCharCount(const QString& editorText) {

@@ -6,6 +6,8 @@
 #include <QVariant>
 #include <optional>
 
+#include "schedule/clock.h"
+
 namespace corvane {
 
 // The display name: the nickname when it is neither null nor empty, else the
@@ -16,7 +18,7 @@ QString Makename(const QVariant& lcNickname, const QString& lcLastName, const QS
 
 // Age in completed years on `today` (0 for a null birth date). A birthday of
 // 29 February counts from 1 March in a year that is not a leap year.
-qint16 CalculateAge(const QVariant& varBirthDate, const QDate& today = QDate::currentDate());
+qint16 CalculateAge(const QVariant& varBirthDate, const QDate& today = Today());
 
 // False when the birth date lies before the age cut-off, true otherwise
 // (the same moment included).

@@ -7,6 +7,7 @@
 #include "foundation/printdraw.h"
 #include "foundation/printframe.h"
 #include "foundation/trace.h"
+#include "schedule/clock.h"
 
 namespace corvane {
 
@@ -77,7 +78,7 @@ void PrintFooter(const NotesJob& job) {
     page.FontSize = 8;
     page.FontBold = false;
     const double h = page.TextHeight(QStringLiteral("X"));
-    PrintAt(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat), 8, f.PageLeft,
+    PrintAt(QLocale::system().toString(Today(), QLocale::LongFormat), 8, f.PageLeft,
             f.PageBottom - h, 0);
     PrintAt(job.nodeText, 8, f.PageRight, f.PageBottom - h, 2);
 }

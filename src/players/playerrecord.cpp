@@ -11,8 +11,10 @@
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/schema.h"
+#include "foundation/textvalues.h"
 #include "foundation/trace.h"
 #include "foundation/treekeys.h"
+#include "schedule/clock.h"
 
 namespace corvane {
 
@@ -37,15 +39,6 @@ QString ListText(const QVariant& last, const QVariant& first) {
     return NullToText(last) + QStringLiteral(", ") + NullToText(first);
 }
 
-// A number box's text as a 16-bit number; nullopt when it is not a whole
-// number in range.
-std::optional<qint16> PlayerNumberOf(const QString& text) {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok || n < -32768 || n > 32767) return std::nullopt;
-    return static_cast<qint16>(n);
-}
-
 qint16 NumberFromRow(const QVariant& v) {
     return CheckedInt16(v.toLongLong());
 }
@@ -60,7 +53,7 @@ QString PositionCaption(int index) {
 
 PlayerRecord ClearedPlayerRecord() {
     PlayerRecord r;
-    r.birthDate = QDate::currentDate();
+    r.birthDate = Today();
     return r;
 }
 
@@ -99,7 +92,7 @@ void CarryLastName(PlayerRecord& r, const QString& oldLastName, const QString& n
 }
 
 std::optional<QString> PlayerRecordProblem(const PlayerRecord& r, const QDate& today) {
-    if (!PlayerNumberOf(r.playerNo))
+    if (!TextToInt16(r.playerNo))
         return QStringLiteral(
             "No player is chosen. Choose a player in the list, or add one "
             "with Player > Add Player, before you save.");
@@ -194,7 +187,7 @@ QList<PlayerListEntry> PlayerListEntries(qint16 teamNo) {
 
 qint16 SavePlayerRecord(qint16 teamNo, const PlayerRecord& r, const QList<NoteItem>& items) {
     if (const auto problem = PlayerRecordProblem(r)) CV_RAISE(Err::Overflow, *problem);
-    const qint16 playerNo = *PlayerNumberOf(r.playerNo);
+    const qint16 playerNo = *TextToInt16(r.playerNo);
 
     QVariantMap v;
     v["TeamNo"] = teamNo;
@@ -235,36 +228,10 @@ qint16 SavePlayerRecord(qint16 teamNo, const PlayerRecord& r, const QList<NoteIt
     CheckWidths(kPlayer, v);
 
     Transaction t;
-    QSqlQuery found =
-        Exec(QStringLiteral("SELECT count(*) FROM [Player] WHERE [TeamNo] = ? AND [PlayerNo] = ?"),
-             {teamNo, playerNo});
-    found.next();
-    QStringList cols;
-    QVariantList binds;
-    if (found.value(0).toLongLong() > 0) {
-        // Play time and the amount paid are kept by the statistics and the fees.
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-            cols << QStringLiteral("[%1] = ?").arg(CheckedColumn(kPlayer, it.key()));
-            binds << it.value();
-        }
-        binds << teamNo << playerNo;
-        Exec(QStringLiteral("UPDATE [Player] SET %1 WHERE [TeamNo] = ? AND [PlayerNo] = ?")
-                 .arg(cols.join(", ")),
-             binds);
-    } else {
-        v["PlayerNo"] = playerNo;
-        v["PlayTime"] = 0;
-        v["AmountPaid"] = 0.0;
-        QStringList marks;
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-            cols << QStringLiteral("[%1]").arg(CheckedColumn(kPlayer, it.key()));
-            marks << QStringLiteral("?");
-            binds << it.value();
-        }
-        Exec(QStringLiteral("INSERT INTO [Player] (%1) VALUES (%2)")
-                 .arg(cols.join(", "), marks.join(", ")),
-             binds);
-    }
+    // Play time and the amount paid are kept by the statistics and the fees;
+    // a new player starts from none.
+    SaveFields(kPlayer, {{"TeamNo", teamNo}, {"PlayerNo", playerNo}}, v,
+               {{"PlayTime", 0}, {"AmountPaid", 0.0}});
     for (const NoteItem& item : items)
         Exec(QStringLiteral("UPDATE [PlayerNotes] SET [Checked] = ? WHERE [TeamNo] = ? AND "
                             "[PlayerNo] = ? AND [NoteID] = ?"),

@@ -12,6 +12,8 @@
 #include <array>
 #include <optional>
 
+#include "schedule/clock.h"
+
 namespace corvane {
 
 // The five position boxes, in the order of the stored text.
@@ -69,8 +71,7 @@ void CarryLastName(PlayerRecord& r, const QString& oldLastName, const QString& n
 // 16-bit range, a player number that is not one, a birth date in the future,
 // an e-mail address with a blank in it. The message, titled "Invalid Data";
 // nullopt when the record can be saved.
-std::optional<QString> PlayerRecordProblem(const PlayerRecord& r,
-                                           const QDate& today = QDate::currentDate());
+std::optional<QString> PlayerRecordProblem(const PlayerRecord& r, const QDate& today = Today());
 inline constexpr const char* InvalidDataTitle = "Invalid Data";
 
 // --- Database -------------------------------------------------------------

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <cmath>
 
+#include "foundation/textvalues.h"
+
 namespace corvane {
 
 double AgendaFont::widthTwips(const QString& text) const {
@@ -42,11 +44,8 @@ qint16 CountLinesOfWidths(const QList<double>& lineWidths, double lcMaxLen) {
 }
 
 qint16 CountLines(const QString& lcStr, double lcMaxLen, const AgendaFont& font) {
-    QString text = lcStr;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QList<double> widths;
-    for (const QString& line : text.split(QLatin1Char('\n'))) widths << font.widthTwips(line);
+    for (const QString& line : TextLines(lcStr)) widths << font.widthTwips(line);
     return CountLinesOfWidths(widths, lcMaxLen);
 }
 

@@ -12,9 +12,6 @@ namespace corvane {
 
 namespace {
 
-constexpr int InvalidUseOfNull = 94;
-constexpr int InvalidProcedureCall = 5;
-
 QString Text(const QVariant& v) {
     return v.isNull() ? QString() : v.toString();
 }
@@ -53,14 +50,14 @@ std::optional<DrillRecord> LoadDrill(qint32 drillId, QSqlDatabase db) {
     if (!q.next()) return std::nullopt;
     for (int i : {2, 3, 4, 6})
         if (q.value(i).isNull())
-            CV_RAISE(InvalidUseOfNull,
+            CV_RAISE(Err::InvalidUseOfNull,
                      QStringLiteral("Invalid use of Null (%1 of drill %2 is missing)")
                          .arg(q.record().fieldName(i))
                          .arg(drillId));
     bool ok = false;
     const int type = q.value(6).toInt(&ok);
     if (!ok || (type != Techniques && type != Tactics))
-        CV_RAISE(InvalidProcedureCall,
+        CV_RAISE(Err::OperationFailed,
                  QStringLiteral("Invalid procedure call or argument (drill %1 has type %2)")
                      .arg(drillId)
                      .arg(q.value(6).toString()));
@@ -102,7 +99,7 @@ qint32 CopyDrill(qint32 sourceId, const QString& name, QSqlDatabase db) {
     QSqlQuery has =
         Exec(QStringLiteral("SELECT count(*) FROM DrillBook WHERE DrillID = ?"), {sourceId}, db);
     if (!has.next() || has.value(0).toInt() == 0)
-        CV_RAISE(InvalidUseOfNull,
+        CV_RAISE(Err::InvalidUseOfNull,
                  QStringLiteral("Drill %1 is not in the drill book").arg(sourceId));
     Exec(QStringLiteral("INSERT INTO DrillBook (DrillID, DrillName, Description, Discipline, "
                         "Explanation, Development, DrillType, Stage) SELECT ?, ?, Description, "
@@ -135,7 +132,7 @@ int SessionsUsingDrill(qint32 drillId, QSqlDatabase db) {
 void UpdateDrill(const DrillRecord& drill, const DrillDiagram& diagram, QSqlDatabase db) {
     if (IsSystemDrill(drill.DrillID))
         CV_RAISE(
-            InvalidProcedureCall,
+            Err::OperationFailed,
             QStringLiteral("Drill %1 ships with the program and is not saved").arg(drill.DrillID));
     CheckWidth(QStringLiteral("Description"), drill.Description);
     CheckWidth(QStringLiteral("Discipline"), drill.Discipline);
@@ -148,7 +145,7 @@ void UpdateDrill(const DrillRecord& drill, const DrillDiagram& diagram, QSqlData
                         drill.Explanation, drill.Development, drill.DrillID},
                        db);
     if (q.numRowsAffected() != 1)
-        CV_RAISE(InvalidUseOfNull,
+        CV_RAISE(Err::InvalidUseOfNull,
                  QStringLiteral("Drill %1 is not in the drill book").arg(drill.DrillID));
     WriteDiagramRows(drill.DrillID, diagram, db);
     t.commit();

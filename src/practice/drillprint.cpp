@@ -34,7 +34,7 @@ PrintedDrill PrintDrill(qint16 lcDrillID, float lcOffX, float lcOffY) {
                if (!q.next()) return;
                if (q.value(0).isNull())
                    CV_RAISE(
-                       94,
+                       Err::InvalidUseOfNull,
                        QStringLiteral("Invalid use of Null (drill %1 has no name)").arg(lcDrillID));
                const double right = std::nearbyint(
                    lcOffX == PrintFrame.PageMidX ? PrintFrame.PageRight : PrintFrame.PageMidX);

@@ -6,6 +6,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/printdraw.h"
 #include "foundation/printframe.h"
+#include "foundation/textvalues.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "players/namerules.h"
@@ -293,9 +294,7 @@ void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
             // The parents on one line, or wrapped inside their cell over
             // more lines (the row grows): a "/" that joins two parents starts
             // the second one on a line of its own.
-            p.replace(QLatin1String("\r\n"), QLatin1String(" "));
-            p.replace(QLatin1Char('\r'), QLatin1Char(' '));
-            p.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            p = BreaksAsSpaces(p);
             const double inner = f.ColPos[4] - f.ColPos[3] - 70;
             const int slash = p.indexOf(QLatin1Char('/'));
             QStringList parents;

@@ -10,6 +10,7 @@
 #include "game/gamerules.h"
 #include "reports/reportcommon.h"
 #include "reports/reports.h"
+#include "schedule/clock.h"
 
 namespace corvane {
 
@@ -193,7 +194,7 @@ void PrintIndividualStats(const OpenedFor& on, qint16 lcPlyerNo, const QString& 
                ++row;
                DrawTableLines(true, 0, RowTop(row), 11, 0);
 
-               const QString today = LongDateText(QDate::currentDate());
+               const QString today = LongDateText(Today());
                // The footer stands on the lower edge of the printable box.
                const PrintFrameState& f = PrintFrame;
                TextAt(page, today, f.PageLeft, f.PageBottom - page.TextHeight(today));

@@ -1,16 +1,15 @@
 #include "schedule/bracket.h"
 
 #include "foundation/errors.h"
+#include "foundation/textvalues.h"
 #include "schedule/gametag.h"
 
 namespace corvane {
 
 namespace {
 
-constexpr int SubscriptOutOfRange = 9;
-
 [[noreturn]] void noSuch(const char* what, int index) {
-    CV_RAISE(SubscriptOutOfRange,
+    CV_RAISE(Err::SubscriptOutOfRange,
              QStringLiteral("The bracket has no %1 %2").arg(QLatin1String(what)).arg(index));
 }
 
@@ -172,10 +171,9 @@ QList<OwnBracketGame> Bracket::OwnGames() const {
             opponent = upper.Tag;
         else
             continue;
-        bool ok = false;
-        const int no = opponent.toInt(&ok);
-        if (!ok || no < -32768 || no > 32767) continue;
-        out << OwnBracketGame{g, SlotColumn(g) + 1, qint16(no), it->Tag};
+        const std::optional<qint16> no = TextToInt16(opponent);
+        if (!no) continue;
+        out << OwnBracketGame{g, SlotColumn(g) + 1, *no, it->Tag};
     }
     return out;
 }

@@ -21,7 +21,8 @@ QString GameTagCaption(const QString& tag) {
     if (tag == QLatin1String("Game Time") || tag == QLatin1String(";;"))
         return QStringLiteral("Game Time");
     const QStringList parts = tag.split(QLatin1Char(';'));
-    if (parts.size() < 3) CV_RAISE(9, QStringLiteral("Subscript out of range"));
+    if (parts.size() < 3)
+        CV_RAISE(Err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     const QLocale loc;
 
     QString date;

@@ -12,6 +12,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/schema.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
@@ -28,13 +29,6 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, const QString& title) {
     return f;
 }
 
-QLineEdit* makeEdit(QWidget* parent, const char* name, int maxLength) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    if (maxLength > 0) e->setMaxLength(maxLength);
-    return e;
-}
-
 }  // namespace
 
 NewDataDialog::NewDataDialog(qint16 teamNo, QWidget* parent) : QDialog(parent) {
@@ -45,8 +39,8 @@ NewDataDialog::NewDataDialog(qint16 teamNo, QWidget* parent) : QDialog(parent) {
 
     TournyFrame = makeFrame(this, "TournyFrame", QStringLiteral("Tournament Information"));
     TournyName =
-        makeEdit(TournyFrame, "TournyName",
-                 TextWidth(QStringLiteral("TournamentInfo"), QStringLiteral("TournamentName")));
+        NamedEdit(TournyFrame, "TournyName",
+                  TextWidth(QStringLiteral("TournamentInfo"), QStringLiteral("TournamentName")));
     TournyTeams = new QComboBox(TournyFrame);
     TournyTeams->setObjectName(QStringLiteral("TournyTeams"));
     TournyTeams->setEditable(true);
@@ -64,8 +58,8 @@ NewDataDialog::NewDataDialog(qint16 teamNo, QWidget* parent) : QDialog(parent) {
     OpList->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     GameDate = MakeDatePicker(GameFrame, QStringLiteral("GameDate"));
     Gametime = MakeTimePicker(GameFrame, QStringLiteral("Gametime"));
-    GameField = makeEdit(GameFrame, "GameField",
-                         TextWidth(QStringLiteral("Schedule"), QStringLiteral("FieldName")));
+    GameField = NamedEdit(GameFrame, "GameField",
+                          TextWidth(QStringLiteral("Schedule"), QStringLiteral("FieldName")));
     auto* gf = new QFormLayout(GameFrame);
     gf->addRow(QStringLiteral("Opponent:"), OpList);
     gf->addRow(QStringLiteral("Date:"), GameDate);
@@ -77,8 +71,8 @@ NewDataDialog::NewDataDialog(qint16 teamNo, QWidget* parent) : QDialog(parent) {
     TGameTime = MakeTimePicker(TournyGameFrame, QStringLiteral("TGameTime"));
     // A bracket game keeps "date;time;field" in one column: what is left of
     // it after the date and the time is the field's.
-    txtField = makeEdit(TournyGameFrame, "txtField",
-                        TextWidth(QStringLiteral("Tournament"), QStringLiteral("Time")) - 20);
+    txtField = NamedEdit(TournyGameFrame, "txtField",
+                         TextWidth(QStringLiteral("Tournament"), QStringLiteral("Time")) - 20);
     auto* tg = new QFormLayout(TournyGameFrame);
     tg->addRow(QStringLiteral("Date:"), TGameDate);
     tg->addRow(QStringLiteral("Time:"), TGameTime);
@@ -146,8 +140,9 @@ void NewDataDialog::AddBtn_Click() {
                 const int i = TournyTeams->currentIndex();
                 // Text typed into the box chooses no size.
                 if (i < 0 || TournyTeams->currentText() != TournyTeams->itemText(i))
-                    CV_RAISE(94, QStringLiteral("Invalid use of Null: choose a bracket size "
-                                                "from the list."));
+                    CV_RAISE(Err::InvalidUseOfNull,
+                             QStringLiteral("Invalid use of Null: choose a bracket size "
+                                            "from the list."));
                 out.NewDataNumber = qint16(TournyTeams->itemData(i).toInt());
                 out.NewDataName = TournyName->text();
                 out.NewDataDate = TournyStartDate->date();

@@ -11,36 +11,12 @@
 
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/schema.h"
 #include "foundation/storedrows.h"
 #include "foundation/trace.h"
 
 namespace corvane {
-
-namespace {
-
-QLineEdit* makeEdit(QWidget* parent, const char* name, const char* column) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(name));
-    e->setMaxLength(TextWidth(QStringLiteral("Opponent"), QLatin1String(column)));
-    return e;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    if (buddy) l->setBuddy(buddy);
-    return l;
-}
-
-}  // namespace
 
 OpponentDialog::OpponentDialog(qint16 teamNo, QWidget* parent) : QDialog(parent), teamNo_(teamNo) {
     setObjectName(QStringLiteral("frmOpponent"));
@@ -51,37 +27,37 @@ OpponentDialog::OpponentDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     OpponentList = new QListWidget(this);
     OpponentList->setObjectName(QStringLiteral("OpponentList"));
     OpponentList->setMinimumSize(201, 238);  // 3015 x 3570 twips
-    opponentsCaption = makeLabel(this, "Label6", QStringLiteral("Opponents List"), OpponentList);
+    opponentsCaption = NamedLabel(this, "Label6", QStringLiteral("Opponents List"), OpponentList);
     chkUs = new QCheckBox(QStringLiteral("Our Team"), this);
     chkUs->setObjectName(QStringLiteral("chkUs"));
     txtOppNo = new QLineEdit(this);
     txtOppNo->setObjectName(QStringLiteral("txtOppNo"));
     txtOppNo->setMaxLength(8);
     txtOppNo->setMaximumWidth(60);
-    txtOppName = makeEdit(this, "txtOppName", "OpponentName");
-    txtOppCoach = makeEdit(this, "txtOppCoach", "OpponentCoach");
-    txtOppPhone = makeEdit(this, "txtOppPhone", "OpponentCoachPhone");
-    txtOppColor = makeEdit(this, "txtOppColor", "OpponentColor");
+    txtOppName = ColumnEdit(this, "txtOppName", QStringLiteral("Opponent"), "OpponentName");
+    txtOppCoach = ColumnEdit(this, "txtOppCoach", QStringLiteral("Opponent"), "OpponentCoach");
+    txtOppPhone = ColumnEdit(this, "txtOppPhone", QStringLiteral("Opponent"), "OpponentCoachPhone");
+    txtOppColor = ColumnEdit(this, "txtOppColor", QStringLiteral("Opponent"), "OpponentColor");
     for (QLineEdit* e : {txtOppName, txtOppCoach, txtOppPhone, txtOppColor})
         e->setMinimumWidth(161);
-    AddMod = makeButton(this, "AddMod", QStringLiteral("Add/Modify"));
-    CloseBtn = makeButton(this, "CloseBtn", QStringLiteral("Close"));
-    OKButton = makeButton(this, "OKButton", QStringLiteral("OK"));
+    AddMod = NamedButton(this, "AddMod", QStringLiteral("Add/Modify"));
+    CloseBtn = NamedButton(this, "CloseBtn", QStringLiteral("Close"));
+    OKButton = NamedButton(this, "OKButton", QStringLiteral("OK"));
 
     auto* edit = new QGridLayout;
     edit->addWidget(chkUs, 0, 0, 1, 2);
-    edit->addWidget(makeLabel(this, "Label1", QStringLiteral("Team Number:"), txtOppNo), 1, 0);
+    edit->addWidget(NamedLabel(this, "Label1", QStringLiteral("Team Number:"), txtOppNo), 1, 0);
     edit->addWidget(txtOppNo, 1, 1, Qt::AlignLeft);
-    edit->addWidget(makeLabel(this, "Label5", QStringLiteral("Team Name:"), txtOppName), 2, 0, 1,
+    edit->addWidget(NamedLabel(this, "Label5", QStringLiteral("Team Name:"), txtOppName), 2, 0, 1,
                     2);
     edit->addWidget(txtOppName, 3, 0, 1, 2);
-    edit->addWidget(makeLabel(this, "Label4", QStringLiteral("Coach:"), txtOppCoach), 4, 0, 1, 2);
+    edit->addWidget(NamedLabel(this, "Label4", QStringLiteral("Coach:"), txtOppCoach), 4, 0, 1, 2);
     edit->addWidget(txtOppCoach, 5, 0, 1, 2);
-    edit->addWidget(makeLabel(this, "Label3", QStringLiteral("Coach Phone No.:"), txtOppPhone), 6,
+    edit->addWidget(NamedLabel(this, "Label3", QStringLiteral("Coach Phone No.:"), txtOppPhone), 6,
                     0, 1, 2);
     edit->addWidget(txtOppPhone, 7, 0, 1, 2);
-    edit->addWidget(makeLabel(this, "Label2", QStringLiteral("Jersey Color"), txtOppColor), 8, 0, 1,
-                    2);
+    edit->addWidget(NamedLabel(this, "Label2", QStringLiteral("Jersey Color"), txtOppColor), 8, 0,
+                    1, 2);
     edit->addWidget(txtOppColor, 9, 0, 1, 2);
     edit->setRowMinimumHeight(10, 12);
     edit->addWidget(AddMod, 11, 0, 1, 2, Qt::AlignCenter);

@@ -9,7 +9,8 @@
 
 namespace corvane {
 
-QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo, StoredRows* stored) {
+QList<OpponentEntry> ReadOpponents(qint16 teamNo, StoredRows* stored, bool markUs,
+                                   QList<qint64>* rowIds) {
     QList<OpponentEntry> out;
     QSqlQuery q =
         Exec(QStringLiteral("SELECT OpponentNo, OpponentName, OpponentCoach, "
@@ -22,16 +23,24 @@ QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo, StoredRows* stored) {
             StoredKey(q.value(0), stored, QStringLiteral("Opponent"), QStringLiteral("OpponentNo"),
                       q.value(1).toString());
         if (!number) continue;
-        if (stored) stored->take(q.value(6).toLongLong());
+        if (rowIds) *rowIds << q.value(6).toLongLong();
         OpponentEntry e;
         e.Number = *number;
         e.Name = q.value(1).toString();
-        if (q.value(5).toLongLong() != 0) e.Name.prepend(OpponentUsMark);
+        if (markUs && q.value(5).toLongLong() != 0) e.Name.prepend(OpponentUsMark);
         e.Coach = q.value(2).toString();
         e.Phone = q.value(3).toString();
         e.Color = q.value(4).toString();
         out << e;
     }
+    return out;
+}
+
+QList<OpponentEntry> LoadOpponentEntries(qint16 teamNo, StoredRows* stored) {
+    QList<qint64> rowIds;
+    const QList<OpponentEntry> out = ReadOpponents(teamNo, stored, true, &rowIds);
+    if (stored)
+        for (const qint64 rowid : rowIds) stored->take(rowid);
     return out;
 }
 

@@ -24,6 +24,13 @@ struct OpponentEntry {
     bool operator==(const OpponentEntry&) const = default;
 };
 
+// The team's opponent rows by number (equal numbers by name), the own
+// team's name marked with OpponentUsMark when `markUs`. A row whose
+// OpponentNo is no whole 16-bit number is left out and, with `stored`, named
+// there; `rowIds` (when given) gets the rowid of each entry read.
+QList<OpponentEntry> ReadOpponents(qint16 teamNo, StoredRows* stored, bool markUs = true,
+                                   QList<qint64>* rowIds = nullptr);
+
 // The team's opponents by number (equal numbers by name). A row whose
 // OpponentNo is no whole 16-bit number is left out and, with `stored`,
 // named there; the rows read are listed there too.

@@ -17,8 +17,10 @@
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/schema.h"
 #include "foundation/storedrows.h"
+#include "foundation/textvalues.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "schedule/clock.h"
@@ -29,20 +31,6 @@
 namespace corvane {
 
 namespace {
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QLatin1String(name));
-    l->setBuddy(buddy);
-    return l;
-}
-
-QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 enum Column { ColNo, ColOpponent, ColDate, ColTime };
 
@@ -66,7 +54,7 @@ ScheduleDialog::ScheduleDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     ScheduleList->setFixedSize(300, 233);  // 3975 x 3495 twips, room for the dates
     ScheduleList->setColumnWidth(ColNo, 30);
     for (int c = ColOpponent; c <= ColTime; ++c) ScheduleList->setColumnWidth(c, 86);
-    scheduleCaption = makeLabel(this, "Label7", QStringLiteral("Game Schedule"), ScheduleList);
+    scheduleCaption = NamedLabel(this, "Label7", QStringLiteral("Game Schedule"), ScheduleList);
 
     txtOppNo = new QComboBox(this);
     txtOppNo->setObjectName(QStringLiteral("txtOppNo"));
@@ -83,23 +71,23 @@ ScheduleDialog::ScheduleDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     txtFieldName->setObjectName(QStringLiteral("txtFieldName"));
     txtFieldName->setMaxLength(TextWidth(QStringLiteral("Schedule"), QStringLiteral("FieldName")));
     for (QLineEdit* e : {txtOppName, txtOppCoach, txtFieldName}) e->setMinimumWidth(161);
-    AddMod = makeButton(this, "AddMod", QStringLiteral("Add/Modify"));
-    CloseBtn = makeButton(this, "CloseBtn", QStringLiteral("Close"));
-    OKButton = makeButton(this, "OKButton", QStringLiteral("OK"));
+    AddMod = NamedButton(this, "AddMod", QStringLiteral("Add/Modify"));
+    CloseBtn = NamedButton(this, "CloseBtn", QStringLiteral("Close"));
+    OKButton = NamedButton(this, "OKButton", QStringLiteral("OK"));
 
     auto* edit = new QGridLayout;
-    edit->addWidget(makeLabel(this, "Label1", QStringLiteral("Team Number:"), txtOppNo), 0, 0);
+    edit->addWidget(NamedLabel(this, "Label1", QStringLiteral("Team Number:"), txtOppNo), 0, 0);
     edit->addWidget(txtOppNo, 0, 1, Qt::AlignLeft);
-    edit->addWidget(makeLabel(this, "Label5", QStringLiteral("Team Name:"), txtOppName), 1, 0, 1,
+    edit->addWidget(NamedLabel(this, "Label5", QStringLiteral("Team Name:"), txtOppName), 1, 0, 1,
                     2);
     edit->addWidget(txtOppName, 2, 0, 1, 2);
-    edit->addWidget(makeLabel(this, "Label4", QStringLiteral("Coach:"), txtOppCoach), 3, 0, 1, 2);
+    edit->addWidget(NamedLabel(this, "Label4", QStringLiteral("Coach:"), txtOppCoach), 3, 0, 1, 2);
     edit->addWidget(txtOppCoach, 4, 0, 1, 2);
-    edit->addWidget(makeLabel(this, "Label3", QStringLiteral("Game Date:"), ctlGameDate), 5, 0);
+    edit->addWidget(NamedLabel(this, "Label3", QStringLiteral("Game Date:"), ctlGameDate), 5, 0);
     edit->addWidget(ctlGameDate, 5, 1);
-    edit->addWidget(makeLabel(this, "Label2", QStringLiteral("Game Time:"), ctlGameTime), 6, 0);
+    edit->addWidget(NamedLabel(this, "Label2", QStringLiteral("Game Time:"), ctlGameTime), 6, 0);
     edit->addWidget(ctlGameTime, 6, 1);
-    edit->addWidget(makeLabel(this, "Label6", QStringLiteral("Field"), txtFieldName), 7, 0, 1, 2);
+    edit->addWidget(NamedLabel(this, "Label6", QStringLiteral("Field"), txtFieldName), 7, 0, 1, 2);
     edit->addWidget(txtFieldName, 8, 0, 1, 2);
     edit->setRowMinimumHeight(9, 8);
     edit->addWidget(AddMod, 10, 0, 1, 2, Qt::AlignCenter);
@@ -147,8 +135,7 @@ void ScheduleDialog::Form_Load() {
         opponents_ = LoadScheduleOpponents(teamNo_, &stored);
         {
             const QSignalBlocker quiet(txtOppNo);
-            for (const ScheduleOpponent& o : opponents_)
-                txtOppNo->addItem(QString::number(o.OpponentNo));
+            for (const OpponentEntry& o : opponents_) txtOppNo->addItem(QString::number(o.Number));
             txtOppNo->setCurrentIndex(-1);
             txtOppNo->setEditText(QString());
         }
@@ -169,7 +156,7 @@ void ScheduleDialog::ResetSchedList() {
             QStringList cells{QString::number(k), QString(), QString(), QString()};
             if (s.OpponentNo > 0 || s.isFilled()) {
                 const auto opp = FindScheduleOpponent(opponents_, s.OpponentNo);
-                cells[ColOpponent] = opp ? opp->OpponentName : QString();
+                cells[ColOpponent] = opp ? opp->Name : QString();
                 cells[ColDate] = loc.toString(s.GameDate, QLocale::ShortFormat);
                 const QTime t = ParseTimeOfDay(s.GameTime);
                 cells[ColTime] = t.isValid() ? TimeOfDayText(t) : s.GameTime;
@@ -227,14 +214,12 @@ void ScheduleDialog::txtOppNo_Change() {
     Traced(QStringLiteral("txtOppNo_Change"), QString(), [&] {
         // Typing on: a number not yet whole or of no opponent leaves the name
         // and coach; "Add/Modify" reports a number it cannot use.
-        const QString text = txtOppNo->currentText().trimmed();
-        bool ok = false;
-        const int number = text.toInt(&ok);
-        if (!ok || number < -32768 || number > 32767) return;
-        const auto opp = FindScheduleOpponent(opponents_, qint16(number));
+        const std::optional<qint16> number = TextToInt16(txtOppNo->currentText());
+        if (!number) return;
+        const auto opp = FindScheduleOpponent(opponents_, *number);
         if (!opp) return;
-        txtOppName->setText(opp->OpponentName);
-        txtOppCoach->setText(opp->OpponentCoach);
+        txtOppName->setText(opp->Name);
+        txtOppCoach->setText(opp->Coach);
     });
 }
 

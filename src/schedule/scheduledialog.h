@@ -53,7 +53,7 @@ private:
     void txtOppNo_Change();
     qint16 teamNo_;
     QList<ScheduleSlot> slotList_;
-    QList<ScheduleOpponent> opponents_;
+    QList<OpponentEntry> opponents_;
     int chosen_ = 0;  // the Tag of AddMod: the chosen slot's number, 0 for none
     bool changed_ = false;
 };

@@ -11,26 +11,14 @@
 
 namespace corvane {
 
-QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo, StoredRows* stored) {
-    QList<ScheduleOpponent> out;
-    QSqlQuery q = Exec(QStringLiteral("SELECT OpponentNo, OpponentName, OpponentCoach FROM "
-                                      "Opponent WHERE TeamNo = ? ORDER BY OpponentNo, ") +
-                           NameOrder(QStringLiteral("OpponentName")),
-                       {teamNo});
-    while (q.next()) {
-        const std::optional<qint16> number =
-            StoredKey(q.value(0), stored, QStringLiteral("Opponent"), QStringLiteral("OpponentNo"),
-                      q.value(1).toString());
-        if (!number) continue;
-        out << ScheduleOpponent{*number, q.value(1).toString(), q.value(2).toString()};
-    }
-    return out;
+QList<OpponentEntry> LoadScheduleOpponents(qint16 teamNo, StoredRows* stored) {
+    return ReadOpponents(teamNo, stored, false);
 }
 
-std::optional<ScheduleOpponent> FindScheduleOpponent(const QList<ScheduleOpponent>& opponents,
-                                                     qint16 opponentNo) {
-    for (const ScheduleOpponent& o : opponents)
-        if (o.OpponentNo == opponentNo) return o;
+std::optional<OpponentEntry> FindScheduleOpponent(const QList<OpponentEntry>& opponents,
+                                                  qint16 opponentNo) {
+    for (const OpponentEntry& o : opponents)
+        if (o.Number == opponentNo) return o;
     return std::nullopt;
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+#include "schedule/opponentlist.h"
+
 namespace corvane {
 
 class StoredRows;
@@ -26,18 +28,12 @@ struct ScheduleSlot {
     bool isFilled() const { return GameNo > 0; }
 };
 
-struct ScheduleOpponent {
-    qint16 OpponentNo = 0;
-    QString OpponentName;
-    QString OpponentCoach;
-};
-
 // The team's opponents by number, without the own team's mark. A row whose
 // OpponentNo is no whole 16-bit number is left out and named in `stored`.
-QList<ScheduleOpponent> LoadScheduleOpponents(qint16 teamNo, StoredRows* stored = nullptr);
+QList<OpponentEntry> LoadScheduleOpponents(qint16 teamNo, StoredRows* stored = nullptr);
 // The first opponent with that number, or nothing.
-std::optional<ScheduleOpponent> FindScheduleOpponent(const QList<ScheduleOpponent>& opponents,
-                                                     qint16 opponentNo);
+std::optional<OpponentEntry> FindScheduleOpponent(const QList<OpponentEntry>& opponents,
+                                                  qint16 opponentNo);
 
 // One slot per game number from 1 to the team's game count, or to its
 // highest regular game number where that is higher; slot k holds game k, or

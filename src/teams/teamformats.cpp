@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include "foundation/textvalues.h"
+#include "schedule/clock.h"
 #include "teams/money.h"
 #include "teams/teamrecord.h"
 
@@ -11,8 +13,8 @@ namespace corvane {
 
 TeamRecord ClearedTeamRecord() {
     TeamRecord r;
-    r.startDate = QDate::currentDate();
-    r.cutOff = QDate::currentDate();
+    r.startDate = Today();
+    r.cutOff = Today();
     return r;
 }
 
@@ -20,7 +22,7 @@ TeamRecord NewTeamRecord() {
     TeamRecord r = ClearedTeamRecord();
     r.trackCaptain = QStringLiteral("0");
     r.timeTrack = QStringLiteral("0");
-    r.startDate = QDate::currentDate().addDays(7);
+    r.startDate = Today().addDays(7);
     r.visible = true;
     return r;
 }
@@ -78,9 +80,9 @@ QStringList AgeDivisionList() {
 }
 
 std::optional<AgePreset> AgePresetFor(const QString& ageDivision, int currentYear) {
-    bool ok = false;
-    const int a = ageDivision.mid(1).trimmed().toInt(&ok);
-    if (!ok || a < -32768 || a > 32767) return std::nullopt;
+    const std::optional<qint16> age = TextToInt16(ageDivision.mid(1));
+    if (!age) return std::nullopt;
+    const int a = *age;
     AgePreset p{QStringLiteral("4"), QStringLiteral("11"), QStringLiteral("2"),
                 QStringLiteral("20"), QDate(currentYear - a - 1, 8, 1)};
     if (a == 5 || a == 6) {

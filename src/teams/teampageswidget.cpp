@@ -15,19 +15,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "foundation/qtformwidgets.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
+#include "schedule/clock.h"
 
 namespace corvane {
 
 namespace {
 
-QLineEdit* textBox(QWidget* parent, const QString& name, const char* column) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    const int width = TextWidth(QStringLiteral("Teams"), QLatin1String(column));
-    if (width > 0) e->setMaxLength(width);
-    return e;
+QLineEdit* TeamsEdit(QWidget* parent, const QString& name, const char* column) {
+    return ColumnEdit(parent, name, QStringLiteral("Teams"), QLatin1String(column));
 }
 
 QComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& entries,
@@ -75,7 +73,7 @@ QDateEdit* dateBox(QWidget* parent, const QString& name) {
     auto* d = new QDateEdit(parent);
     d->setObjectName(name);
     d->setCalendarPopup(true);
-    d->setDate(QDate::currentDate());
+    d->setDate(Today());
     return d;
 }
 
@@ -125,11 +123,11 @@ TeamPagesWidget::TeamPagesWidget(TeamForm form, QWidget* parent)
 void TeamPagesWidget::buildGeneral() {
     QWidget* p = TeamConfigView[General];
     auto* g = new QGridLayout(p);
-    TxtLeague = textBox(p, "TxtLeague", "League");
-    txtTeamName = textBox(p, "txtTeamName", "TeamName");
-    txtClubName = textBox(p, "txtClubName", "ClubName");
-    txtwebsite = textBox(p, "txtwebsite", "WebSite");
-    txtHomePage = textBox(p, "txtHomePage", "HomePage");
+    TxtLeague = TeamsEdit(p, "TxtLeague", "League");
+    txtTeamName = TeamsEdit(p, "txtTeamName", "TeamName");
+    txtClubName = TeamsEdit(p, "txtClubName", "ClubName");
+    txtwebsite = TeamsEdit(p, "txtwebsite", "WebSite");
+    txtHomePage = TeamsEdit(p, "txtHomePage", "HomePage");
     int row = 0;
     for (QLineEdit* e : {TxtLeague, txtTeamName, txtClubName, txtwebsite, txtHomePage}) {
         g->addWidget(label(p, form_, e->objectName()), row, 0);
@@ -166,7 +164,7 @@ void TeamPagesWidget::buildSeason() {
     QWidget* p = TeamConfigView[Season];
     auto* v = new QVBoxLayout(p);
     auto* top = new QGridLayout;
-    txtSeason = textBox(p, "txtSeason", "Season");
+    txtSeason = TeamsEdit(p, "txtSeason", "Season");
     txtSeason->setToolTip(QStringLiteral("Example: Fall 2003"));
     dpStartDate = dateBox(p, "dpStartDate");
     top->addWidget(label(p, form_, "txtSeason"), 0, 0);
@@ -268,9 +266,9 @@ void TeamPagesWidget::buildTracking() {
     auto* colors = new QGroupBox(QStringLiteral("Colors"), p);
     colors->setObjectName("frmColors");
     auto* g = new QGridLayout(colors);
-    txtJerseyColor = textBox(colors, "txtJerseyColor", "JerseyColor");
-    txtShortsColor = textBox(colors, "txtShortsColor", "ShortsColor");
-    txtAlternate = textBox(colors, "txtAlternate", "AltColor");
+    txtJerseyColor = TeamsEdit(colors, "txtJerseyColor", "JerseyColor");
+    txtShortsColor = TeamsEdit(colors, "txtShortsColor", "ShortsColor");
+    txtAlternate = TeamsEdit(colors, "txtAlternate", "AltColor");
     int row = 0;
     for (QLineEdit* e : {txtJerseyColor, txtShortsColor, txtAlternate}) {
         g->addWidget(label(colors, form_, e->objectName()), row, 0);
@@ -310,12 +308,12 @@ void TeamPagesWidget::buildCoaches() {
         coachStack->addWidget(panel);
         auto* g = new QGridLayout(panel);
         auto n = [k](const char* name) { return QLatin1String(name) + QString::number(k); };
-        txtCoach[k] = textBox(panel, n("txtCoach"), "TeamCoach1");
-        txtCoachPhone[k] = textBox(panel, n("txtCoachPhone"), "TeamCoach1Phone");
-        txtCoachAdd[k] = textBox(panel, n("txtCoachAdd"), "TeamCoach1Add");
-        txtCoachZip[k] = textBox(panel, n("txtCoachZip"), "TeamCoach1Zip");
-        txtCoachMobile[k] = textBox(panel, n("txtCoachMobile"), "TeamCoach1Mobile");
-        txtEmail[k] = textBox(panel, n("txtEmail"), "TeamCoach1Email");
+        txtCoach[k] = TeamsEdit(panel, n("txtCoach"), "TeamCoach1");
+        txtCoachPhone[k] = TeamsEdit(panel, n("txtCoachPhone"), "TeamCoach1Phone");
+        txtCoachAdd[k] = TeamsEdit(panel, n("txtCoachAdd"), "TeamCoach1Add");
+        txtCoachZip[k] = TeamsEdit(panel, n("txtCoachZip"), "TeamCoach1Zip");
+        txtCoachMobile[k] = TeamsEdit(panel, n("txtCoachMobile"), "TeamCoach1Mobile");
+        txtEmail[k] = TeamsEdit(panel, n("txtEmail"), "TeamCoach1Email");
         const QList<QLineEdit*> order =
             wizard ? QList<QLineEdit*>{txtCoach[k],      txtCoachAdd[k],    txtCoachZip[k],
                                        txtCoachPhone[k], txtCoachMobile[k], txtEmail[k]}
@@ -374,14 +372,14 @@ void TeamPagesWidget::buildPractice() {
 void TeamPagesWidget::buildReporting() {
     QWidget* p = TeamConfigView[Reporting];
     auto* v = new QVBoxLayout(p);
-    txtReportEmail = textBox(p, "txtReportEmail", "EmailSendTo");
+    txtReportEmail = TeamsEdit(p, "txtReportEmail", "EmailSendTo");
     v->addWidget(label(p, form_, "txtReportEmail"));
     v->addWidget(txtReportEmail);
     auto* points = new QGroupBox(QStringLiteral("Point Calculations"), p);
     points->setObjectName("frmPoints");
     auto* g = new QGridLayout(points);
     for (int i = 0; i < 3; ++i) {
-        txtPts[i] = textBox(points, QStringLiteral("txtPts%1").arg(i), "PointValue");
+        txtPts[i] = TeamsEdit(points, QStringLiteral("txtPts%1").arg(i), "PointValue");
         g->addWidget(
             label(points, form_, txtPts[i]->objectName(), QStringLiteral("lblPts%1").arg(i)), 0,
             2 * i);

@@ -14,6 +14,7 @@
 #include "foundation/notesfolder.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
+#include "schedule/clock.h"
 #include "schedule/gamecommands.h"
 #include "teams/money.h"
 
@@ -73,7 +74,7 @@ TeamRecord LoadTeamRecord(qint16 teamNo) {
     auto flag = [&](const QString& field) { return value(field).toBool(); };
     auto date = [&](const QString& field) {
         const QDate d = value(field).toDate();
-        return d.isValid() ? d : QDate::currentDate();
+        return d.isValid() ? d : Today();
     };
 
     TeamRecord r = ClearedTeamRecord();
@@ -183,32 +184,8 @@ void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
         }
     for (auto it = v.cbegin(); it != v.cend(); ++it) CheckFits(kTeams, it.key(), it.value());
 
-    QSqlQuery found =
-        Exec(QStringLiteral("SELECT count(*) FROM [Teams] WHERE [TeamNo] = ?"), {teamNo});
-    found.next();
-    QStringList cols;
-    QVariantList binds;
-    if (found.value(0).toLongLong() > 0) {
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-            cols << QStringLiteral("[%1] = ?").arg(CheckedColumn(kTeams, it.key()));
-            binds << it.value();
-        }
-        binds << teamNo;
-        Exec(QStringLiteral("UPDATE [Teams] SET %1 WHERE [TeamNo] = ?").arg(cols.join(", ")),
-             binds);
-    } else {
-        v["TeamNo"] = teamNo;
-        v["SeasonCaptains"] = QStringLiteral("");  // a new team has no season captains
-        QStringList marks;
-        for (auto it = v.cbegin(); it != v.cend(); ++it) {
-            cols << QStringLiteral("[%1]").arg(CheckedColumn(kTeams, it.key()));
-            marks << QStringLiteral("?");
-            binds << it.value();
-        }
-        Exec(QStringLiteral("INSERT INTO [Teams] (%1) VALUES (%2)")
-                 .arg(cols.join(", "), marks.join(", ")),
-             binds);
-    }
+    // A new team has no season captains.
+    SaveFields(kTeams, {{"TeamNo", teamNo}}, v, {{"SeasonCaptains", QStringLiteral("")}});
 }
 
 qint16 AddNewTeam(TeamForm form, TeamRecord r) {

@@ -1,11 +1,14 @@
 // The printed note ("Message from the Coach"), and the game note files in
 // the program's own text editor, opened by each of the four commands.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 
 #include "../mainwindow/mainformtest.h"
@@ -359,6 +362,43 @@ private slots:
             QCOMPARE(p.lastTitle(), QString("Error"));
             QCOMPARE(e->txtText->toPlainText(), QString("zyfirst"));
         }
+    }
+
+    // A save onto a disk that is full: the error is shown, the window keeps
+    // the text as unsaved, and the file keeps what it held. The disk is a
+    // small memory file system filled up, so the write fails for root too.
+    void saveOnAFullDiskKeepsTheText() {
+        if (::geteuid() != 0) QSKIP("mounting a small file system needs root");
+        const QString disk = test::TestDir() + "/full-disk";
+        QVERIFY(QDir().mkpath(disk));
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) != 0)
+            QSKIP("no tmpfs can be mounted here");
+        auto unmount = qScopeGuard([&] { QProcess::execute("umount", {"-l", disk}); });
+        const QString path = disk + "/full.txt";
+        WriteFileWhole(path, "first");
+        {
+            QFile filler(disk + "/filler");
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            while (filler.write(QByteArray(4096, 'x')) > 0) {
+            }
+            QCOMPARE(filler.error(), QFileDevice::ResourceError);  // no space left
+        }
+        ScopedScriptedPrompts p;
+        TextEditorWindow* e = TextEditorWindow::showFile(path);
+        QVERIFY(QTest::qWaitForWindowExposed(e));
+        QTest::keyClicks(e->txtText, "z");
+        QTest::mouseClick(e->SaveButton, Qt::LeftButton);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.lastTitle(), QString("Error"));
+        QVERIFY2(p.lastText().contains("Unable to write the file " + path),
+                 qPrintable(p.lastText()));
+        QVERIFY(e->isModified());
+        QCOMPARE(e->windowTitle(), QString("full.txt * - Text Editor"));
+        QCOMPARE(e->txtText->toPlainText(), QString("zfirst"));
+        QCOMPARE(test::ReadAll(path), QByteArray("first"));
+        p.answer(MsgAnswer::No);
+        e->close();
+        QVERIFY(editors().isEmpty());
     }
 };
 

@@ -25,6 +25,7 @@
 #include "pdfprinting.h"
 #include "players/playernotesprint.h"
 #include "scriptedprompts.h"
+#include "schedule/clock.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -98,6 +99,7 @@ private slots:
     }
 
     void onePlayer() {
+        const ScopedToday today(QDate(2025, 11, 4));
         note(1, 2, 1, "first touch", 2);
         note(1, 2, 2, "weak foot", 0, true);
         note(1, 2, 3, "heading", 1);
@@ -113,8 +115,7 @@ private slots:
         QVERIFY(text.contains(QRegularExpression("1\\s+heading\\s*\\n")));
         QVERIFY(text.indexOf("weak foot") < text.indexOf("heading"));
         QVERIFY(text.indexOf("heading") < text.indexOf("first touch"));
-        QVERIFY(
-            text.contains(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)));
+        QVERIFY(text.contains(QLocale::system().toString(QDate(2025, 11, 4), QLocale::LongFormat)));
         QVERIFY(asked->asked.isEmpty());
         QVERIFY(run("pdftoppm", {"-png", "-r", "60", "-f", "1", "-l", "1", pdf,
                                  test::ShotsDir("players") + "notes-one"})
@@ -201,6 +202,7 @@ private slots:
     // A block that does not fit below the one before starts a new page with
     // the title; a block longer than a page goes on over the next one.
     void pageBreaks() {
+        const ScopedToday today(QDate(2025, 11, 4));
         for (int i = 0; i < 12; ++i) note(1, 2, i + 1, QString("Ana item %1").arg(i), i);
         for (int i = 0; i < 16; ++i) note(1, 3, i + 1, QString("Liam item %1").arg(i), i);
         for (int i = 0; i < 40; ++i) note(1, 1, i + 1, QString("John item %1").arg(i), i);
@@ -216,7 +218,7 @@ private slots:
         QVERIFY(p3.contains("John Smith") && p3.contains("John item 0"));
         QVERIFY(p4.contains("John Smith") && p4.contains("John item 39"));
         // Nothing runs into the footer: the last row stands above the date.
-        const QString date = QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat);
+        const QString date = QLocale::system().toString(QDate(2025, 11, 4), QLocale::LongFormat);
         for (const QString& page : {p1, p2, p3, p4}) {
             QVERIFY(page.contains(date));
             QVERIFY(page.lastIndexOf("item") < page.lastIndexOf(date));

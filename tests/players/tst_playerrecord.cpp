@@ -11,6 +11,7 @@
 #include "injectfailure.h"
 #include "players/playerrecord.h"
 #include "players/roster.h"
+#include "schedule/clock.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -297,8 +298,9 @@ private slots:
         QFETCH(QString, what);
         QFETCH(QString, value);
         QFETCH(QString, message);
+        const ScopedToday today(QDate(2026, 3, 1));
         PlayerRecord r = *LoadPlayerRecord(1, 2);
-        const QDate tomorrow = QDate::currentDate().addDays(1);
+        const QDate tomorrow(2026, 3, 2);
         if (what == "jersey") r.jerseyNo = value;
         if (what == "number") r.playerNo = value;
         if (what == "email") r.email = value;

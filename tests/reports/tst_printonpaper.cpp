@@ -26,6 +26,7 @@
 #include "reports/statsheet.h"
 #include "samplejob.h"
 #include "scriptedprompts.h"
+#include "schedule/clock.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -260,6 +261,7 @@ private slots:
                     << QString(paper) << QString(p);
     }
     void placedOnThePrintableArea() {
+        const ScopedToday today(QDate(2025, 11, 4));
         QFETCH(QString, paperName);
         QFETCH(QString, printout);
         // Letter with even quarter-inch margins; A4 with margins that differ
@@ -294,7 +296,7 @@ private slots:
             right = "Lions";
         }
         const QString date = QLocale::system().toString(
-            printout == "notes" || printout == "player statistics" ? QDate::currentDate()
+            printout == "notes" || printout == "player statistics" ? QDate(2025, 11, 4)
                                                                    : QDate(2026, 9, 19),
             QLocale::LongFormat);
         const int pages = printout == "line-up sheet" ? 2 : 1;

@@ -26,6 +26,7 @@
 #include "reports/reports.h"
 #include "samplejob.h"
 #include "scriptedprompts.h"
+#include "schedule/clock.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -324,6 +325,7 @@ private slots:
     // ---- player statistics -------------------------------------------------
 
     void playerStatisticsAllPlayersOneDocument() {
+        const ScopedToday today(QDate(2025, 11, 4));
         addTournament();
         Fixture::player(1, 7, "Zeller", "Tom");  // no game rows
         prompts->answer(MsgAnswer::Yes);
@@ -350,7 +352,7 @@ private slots:
                 if (l.contains(k)) order << k;
         QCOMPARE(order, QStringList({"Lions", "Tigers", "Spring Cup", "Bears", "Lions", "Totals"}));
         QCOMPARE(WordsOfLine(smith, "Totals").mid(1).join(' '), QString("10 20 0 8 0 0 0 0 0 0"));
-        QVERIFY(smith.contains(QLocale().toString(QDate::currentDate(), QLocale::LongFormat)));
+        QVERIFY(smith.contains(QLocale().toString(QDate(2025, 11, 4), QLocale::LongFormat)));
         QVERIFY(smith.contains("Hawks"));
         // Without rows: the title only.
         QCOMPARE(zeller.simplified(), QString("Statistics for Zeller, Tom"));

@@ -10,6 +10,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/notesfolder.h"
+#include "schedule/clock.h"
 #include "scriptedprompts.h"
 #include "teams/money.h"
 #include "teams/teamrecord.h"
@@ -484,6 +485,7 @@ private slots:
     }
 
     void wizardSaveWritesNewTeamValues() {
+        const ScopedToday today(QDate(2026, 3, 1));
         TeamRecord r = fullRecord("3");
         r.manageFees = true;
         r.teamAmount = "$99.00";
@@ -497,10 +499,11 @@ private slots:
         QCOMPARE(field(3, "TrackCaptain").toInt(), 0);
         QCOMPARE(field(3, "PointValue").toString(), QString("2;1;0"));
         QCOMPARE(field(3, "TeamPracticeSchedule").toString(), QString("0,0;0,0;0,0;0,0;0,0"));
-        QCOMPARE(field(3, "StartDate").toDate(), QDate::currentDate().addDays(7));
+        QCOMPARE(field(3, "StartDate").toDate(), QDate(2026, 3, 8));
     }
 
     void loadReadsMissingValuesAsEmpty() {
+        const ScopedToday today(QDate(2026, 3, 1));
         test::Fixture::row("Teams", {{"TeamNo", 4},
                                      {"TeamName", "Bare"},
                                      {"Sex", "C"},
@@ -516,7 +519,7 @@ private slots:
         QCOMPARE(r.timeTrack, QString());
         QCOMPARE((QStringList{r.points[0], r.points[1], r.points[2]}),
                  (QStringList{"3", "1", "0"}));
-        QCOMPARE(r.cutOff, QDate::currentDate());
+        QCOMPARE(r.cutOff, QDate(2026, 3, 1));
         QVERIFY(!r.visible && !r.manageFees);
         QVERIFY_THROWS_EXCEPTION(CvError, LoadTeamRecord(99));
     }

@@ -23,13 +23,13 @@
 
 #include "foundation/dataaccess.h"
 #include "foundation/dirtywindow.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
 #include "foundation/trace.h"
 #include "game/captainsdialog.h"
 #include "game/gamefuncs.h"
 #include "game/lineupfieldwidget.h"
-#include "mainwindow/mainview.h"
 #include "version.h"
 
 namespace corvane {
@@ -42,6 +42,16 @@ LineupHooks& TheLineupHooks() {
 }
 
 namespace {
+
+void choosePlayer(qint16 playerNo) {
+    if (TheLineupHooks().playerChosen) TheLineupHooks().playerChosen(playerNo);
+}
+
+// The main window shows its chosen game again, with the shares and the
+// periods the window saved.
+void showMainGame() {
+    if (MainView* view = TheMainView()) view->showChosenGame(OpenedFor{});
+}
 
 const QColor kUnavailable(Qt::yellow);  // &H0000FFFF
 
@@ -413,7 +423,7 @@ void LineupWindow::GameSave_Click() {
     Traced(QStringLiteral("GameSave_Click"), QString(), [&] {
         model_.save();
         SetDirty(this, false, SaveBtn);
-        SelectGame();
+        showMainGame();
     });
 }
 
@@ -435,7 +445,7 @@ void LineupWindow::closeEvent(QCloseEvent* e) {
                    }
                }
                closing_ = true;
-               SelectGame();
+               showMainGame();
            });
     if (!closing_) {
         e->ignore();
@@ -491,7 +501,7 @@ void LineupWindow::CopyFromQ_Click(int index) {
         // The last player copied becomes the current player.
         for (int place = lineup::Icons; place >= 1; --place) {
             if (const qint16 who = model_.playerAt(model_.currentPeriod(), place)) {
-                App.CurrentPlayerNo = who;
+                choosePlayer(who);
                 selectRow(gridRowOf(who));
                 break;
             }
@@ -673,7 +683,7 @@ bool LineupWindow::gridPress(QMouseEvent* e) {
         TraceParams(
             {{"Button", 1}, {"Shift", 0}, {"X", e->position().x()}, {"Y", e->position().y()}}),
         [&] {
-            App.CurrentPlayerNo = p;
+            choosePlayer(p);
             switch (model_.checkPress(p)) {
                 case LineupModel::PressCheck::Drag:
                     drag_ = Drag::FromGrid;
@@ -717,7 +727,7 @@ bool LineupWindow::fieldPress(QMouseEvent* e) {
            TraceParams({{"Index", place}, {"Button", 1}, {"Shift", 0}}), [&] {
                const qint16 who = model_.playerAt(model_.currentPeriod(), place);
                model_.frameIcon(place);
-               App.CurrentPlayerNo = who;
+               choosePlayer(who);
                model_.hideFieldFrame();
                selectRow(gridRowOf(who));
                drag_ = Drag::Icon;

@@ -29,6 +29,10 @@ struct LineupHooks {
     std::function<void(const OpenedFor& game)> gameNotes;
     std::function<void(bool preview, QWidget* owner, const OpenedFor& game)> statSheet;
     std::function<void(bool preview, QWidget* owner, const LineupModel& lineup)> lineupSheet;
+    // The player the coach takes in the window (pressed in the grid, on
+    // the field, or the last one a period copy placed) becomes the main
+    // window's current player.
+    std::function<void(qint16 playerNo)> playerChosen;
 };
 LineupHooks& TheLineupHooks();
 

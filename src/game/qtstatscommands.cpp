@@ -11,8 +11,9 @@
 namespace corvane {
 
 void RegisterStatsCommands() {
-    RegisterOpener(Effect::GameStatistics,
-                   [](const CommandCall& c) { ShowStatDialog(c.parent, c.selection); });
+    RegisterOpener(Effect::GameStatistics, [](const CommandCall& c) {
+        ShowStatDialog(c.parent, c.selection, c.presetPlayerNo);
+    });
     RegisterOpener(Effect::PrintStatSheet, [](const CommandCall& c) {
         PrintStatSheet(c.selection, c.command.preview, c.parent);
     });

@@ -52,8 +52,9 @@ public:
     virtual void EnableGameCommands(bool singleGame, bool sendResults) = 0;
 
     // Whole-window operations other windows run.
-    virtual void SetTeamTabs() = 0;              // rebuild the tree
-    virtual void LoadTeam(qint16 lcTeamNo) = 0;  // load CurrentTeamNo
+    virtual void SetTeamTabs() = 0;  // rebuild the tree
+    // Makes the team the current one and loads it.
+    virtual void LoadTeam(qint16 lcTeamNo) = 0;
     // No team chosen (the team shown was deleted and none is left to show):
     // the grids and totals empty, the current team, game and player 0.
     virtual void ShowNoTeam() {}

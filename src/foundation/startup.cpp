@@ -205,8 +205,8 @@ void StartupSequence::run(StartupOutcome& outcome) {
     mainLoaded_ = true;
 
     if (App.FirstRunFlag) {
-        App.WizardCancelled = false;
-        const bool cancelled = host_.RunNewTeamWizard() || App.WizardCancelled;
+        App.WizardCancelled = host_.RunNewTeamWizard();
+        const bool cancelled = App.WizardCancelled;
         if (cancelled) {
             CloseDatabase();
             UnlockDatabaseFile();

@@ -589,6 +589,7 @@ int MainWindow::CurrentGridRow() const {
 
 void MainWindow::LoadTeam(qint16 lcTeamNo) {
     Traced("LoadTeam", TraceParams({{"NumberOfTeam", lcTeamNo}}), [&] {
+        App.CurrentTeamNo = lcTeamNo;
         SetRegSetting(App.SettingsKeyPath, QStringLiteral("TeamTabNo"), App.CurrentTeamNo);
         // The team becomes current only once its settings have been read
         // whole; a bad row leaves the team loaded before in place.

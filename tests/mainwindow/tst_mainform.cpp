@@ -675,7 +675,7 @@ private slots:
         f = test::OpenMainForm(2);
         QCOMPARE(f->MainGridRows(), 3);
         {
-            TeamInfoDialog editor(f);
+            TeamInfoDialog editor(CurrentSelection(), f);
             QCOMPARE(editor.lblTeamNo->text(), QString("2"));
             editor.TeamDelete->trigger();  // Yes, the first button
         }
@@ -686,7 +686,7 @@ private slots:
         QCOMPARE(f->MainGridText(6, 0), QString("Smith,John (1)"));
         QCOMPARE(GetRegSetting(DefaultSettingsKeyPath, "TeamTabNo"), QString("1"));
         {
-            TeamInfoDialog editor(f);
+            TeamInfoDialog editor(CurrentSelection(), f);
             editor.TeamDelete->trigger();
         }
         QCOMPARE(App.CurrentTeamNo, qint16(0));

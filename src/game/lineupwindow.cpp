@@ -36,22 +36,7 @@ namespace corvane {
 
 QPointer<LineupWindow> LineupWindow::instance_;
 
-LineupHooks& TheLineupHooks() {
-    static LineupHooks hooks;
-    return hooks;
-}
-
 namespace {
-
-void choosePlayer(qint16 playerNo) {
-    if (TheLineupHooks().playerChosen) TheLineupHooks().playerChosen(playerNo);
-}
-
-// The main window shows its chosen game again, with the shares and the
-// periods the window saved.
-void showMainGame() {
-    if (MainView* view = TheMainView()) view->showChosenGame(OpenedFor{});
-}
 
 const QColor kUnavailable(Qt::yellow);  // &H0000FFFF
 
@@ -423,7 +408,7 @@ void LineupWindow::GameSave_Click() {
     Traced(QStringLiteral("GameSave_Click"), QString(), [&] {
         model_.save();
         SetDirty(this, false, SaveBtn);
-        showMainGame();
+        ShowLineupSaved();
     });
 }
 
@@ -445,7 +430,7 @@ void LineupWindow::closeEvent(QCloseEvent* e) {
                    }
                }
                closing_ = true;
-               showMainGame();
+               ShowLineupSaved();
            });
     if (!closing_) {
         e->ignore();
@@ -501,7 +486,7 @@ void LineupWindow::CopyFromQ_Click(int index) {
         // The last player copied becomes the current player.
         for (int place = lineup::Icons; place >= 1; --place) {
             if (const qint16 who = model_.playerAt(model_.currentPeriod(), place)) {
-                choosePlayer(who);
+                ChooseLineupPlayer(who);
                 selectRow(gridRowOf(who));
                 break;
             }
@@ -683,7 +668,7 @@ bool LineupWindow::gridPress(QMouseEvent* e) {
         TraceParams(
             {{"Button", 1}, {"Shift", 0}, {"X", e->position().x()}, {"Y", e->position().y()}}),
         [&] {
-            choosePlayer(p);
+            ChooseLineupPlayer(p);
             switch (model_.checkPress(p)) {
                 case LineupModel::PressCheck::Drag:
                     drag_ = Drag::FromGrid;
@@ -727,7 +712,7 @@ bool LineupWindow::fieldPress(QMouseEvent* e) {
            TraceParams({{"Index", place}, {"Button", 1}, {"Shift", 0}}), [&] {
                const qint16 who = model_.playerAt(model_.currentPeriod(), place);
                model_.frameIcon(place);
-               choosePlayer(who);
+               ChooseLineupPlayer(who);
                model_.hideFieldFrame();
                selectRow(gridRowOf(who));
                drag_ = Drag::Icon;

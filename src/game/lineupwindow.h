@@ -35,6 +35,12 @@ struct LineupHooks {
     std::function<void(qint16 playerNo)> playerChosen;
 };
 LineupHooks& TheLineupHooks();
+// The player taken in the window becomes the main window's current player
+// (through playerChosen).
+void ChooseLineupPlayer(qint16 playerNo);
+// After a save or on closing: the main window shows its chosen game again,
+// with the shares and periods the window saved.
+void ShowLineupSaved();
 
 class LineupWindow : public QMainWindow {
     Q_OBJECT

@@ -431,14 +431,17 @@ private slots:
         line[1] = "3";
         separator[0] = "Tournament";
         f->showPlayerHistory("Smith, John",
-                             {HistoryLine{line}, HistoryLine{separator, true}, HistoryLine{line}});
+                             {HistoryLine{separator, true}, HistoryLine{line}, HistoryLine{line}});
         QCOMPARE(label("lblPlayer")->text(), QString("Smith, John"));
         QCOMPARE(f->PlayerDataGrid()->rowCount(), 3);
-        QCOMPARE(f->PlayerDataText(2, 0), QString("Tournament"));
-        QCOMPARE(f->PlayerDataGrid()->item(1, 0)->background().color(), HistorySeparatorColor);
+        QCOMPARE(f->PlayerDataText(1, 0), QString("Tournament"));
+        QCOMPARE(f->PlayerDataText(1, 1), QString());
+        QCOMPARE(f->PlayerDataGrid()->item(0, 0)->background().color(), HistorySeparatorColor);
         f->showPlayerHistory("Garcia, Ana", {HistoryLine{line}});
         QCOMPARE(f->PlayerDataGrid()->rowCount(), 1);
+        QCOMPARE(f->PlayerDataText(1, 0), QString("Lions"));
         QCOMPARE(f->PlayerDataText(1, 1), QString("3"));
+        QCOMPARE(f->PlayerDataGrid()->item(0, 0)->background().style(), Qt::NoBrush);
         f->showPlayerHistory("Garcia, Ana", {});  // no game: one empty line
         QCOMPARE(f->PlayerDataGrid()->rowCount(), 1);
         QCOMPARE(f->PlayerDataText(1, 0), QString());

@@ -20,6 +20,9 @@ struct CommandCall {
     const Command& command;
     QWidget* parent = nullptr;
     OpenedFor selection;
+    // The player a dialog starts on (the row double-clicked in the player
+    // grid); 0 for none.
+    qint16 presetPlayerNo = 0;
 };
 
 using Opener = std::function<void(const CommandCall&)>;

@@ -3,8 +3,9 @@
 // (MainWindow) implements it and installs itself with SetMainView(); model code
 // (scoring, the game view, team editing, options) reaches the window only
 // through it, and tests install a fake.
-#include <QColor>
 #include <QString>
+
+#include "foundation/openedfor.h"
 
 namespace corvane {
 
@@ -38,21 +39,11 @@ public:
     // Makes the node the selected one without raising a click.
     virtual void SelectNode(const QString& key) = 0;
 
-    // Player grid MainGrid: row 0 the headings, rows 1.. one player each.
-    virtual int MainGridRows() const = 0;
-    virtual int MainGridRowData(int row) const = 0;  // the row's PlayerNo
-    virtual QString MainGridText(int row, int col) const = 0;
-    virtual void SetMainGridText(int row, int col, const QString& text) = 0;
-
-    // The chosen player's game rows PlayerDataGrid (row 0 the headings) and
-    // the label lblPlayer above them.
-    virtual void SetPlayerLabel(const QString& text) = 0;
-    virtual void SetPlayerDataRows(int rows) = 0;  // rows including the heading row
-    virtual void SetPlayerDataText(int row, int col, const QString& text) = 0;
-    virtual void SetPlayerDataColor(int row, int col, const QColor& color) = 0;
-
-    // Team totals under MainGrid, totlablevalue(0..7).
-    virtual void SetTeamTotal(int index, const QString& text) = 0;
+    // Shows the chosen game or block again, after a window saved what it
+    // shows: its status panels, record and game table. A `changed` game of
+    // a team (TeamNo above 0) that is not the chosen one has its block
+    // scored first.
+    virtual void showChosenGame(const OpenedFor& changed) { Q_UNUSED(changed); }
 
     // The game commands (toolbar GameStats, GameLineUp, GameNotes and
     // Print > GamePrintStatSheet; menus DataSetupGame, mGameNotes,
@@ -61,8 +52,9 @@ public:
     virtual void EnableGameCommands(bool singleGame, bool sendResults) = 0;
 
     // Whole-window operations other windows run.
-    virtual void SetTeamTabs() = 0;              // rebuild the tree
-    virtual void LoadTeam(qint16 lcTeamNo) = 0;  // load CurrentTeamNo
+    virtual void SetTeamTabs() = 0;  // rebuild the tree
+    // Makes the team the current one and loads it.
+    virtual void LoadTeam(qint16 lcTeamNo) = 0;
     // No team chosen (the team shown was deleted and none is left to show):
     // the grids and totals empty, the current team, game and player 0.
     virtual void ShowNoTeam() {}

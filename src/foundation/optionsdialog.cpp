@@ -37,7 +37,8 @@ W* named(W* w, const char* name) {
 }
 }  // namespace
 
-OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent) {
+OptionsDialog::OptionsDialog(QWidget* parent, qint16 mainTeamNo)
+    : QDialog(parent), mainTeamNo_(mainTeamNo) {
     setObjectName(QStringLiteral("cfgDialog"));
     setWindowTitle(QStringLiteral("Configuration"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -144,8 +145,8 @@ OptionsDialog::OptionsDialog(QWidget* parent) : QDialog(parent) {
 
 OptionsDialog::~OptionsDialog() = default;
 
-void OptionsDialog::ShowModal(QWidget* parent) {
-    OptionsDialog dlg(parent);
+void OptionsDialog::ShowModal(QWidget* parent, qint16 mainTeamNo) {
+    OptionsDialog dlg(parent, mainTeamNo);
     dlg.exec();
 }
 
@@ -260,10 +261,10 @@ bool OptionsDialog::OKButton_Click() {
             main->SetTeamTabs();
             // The rebuild leaves nothing selected; show the current team again
             // so its commands keep working.
-            const QString teamKey = TeamNodeKey(App.CurrentTeamNo);
-            if (App.CurrentTeamNo != 0 && main->NodeExists(teamKey)) {
+            const QString teamKey = TeamNodeKey(mainTeamNo_);
+            if (mainTeamNo_ != 0 && main->NodeExists(teamKey)) {
                 main->SelectNode(teamKey);
-                main->LoadTeam(App.CurrentTeamNo);
+                main->LoadTeam(mainTeamNo_);
             }
         }
         SetRegSetting(key, QStringLiteral("TeamLogo"), logoPath_);

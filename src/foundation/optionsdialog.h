@@ -17,11 +17,13 @@ namespace corvane {
 class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit OptionsDialog(QWidget* parent = nullptr);
+    // mainTeamNo: the team the main window shows (0 for none), shown there
+    // again once the settings are stored.
+    explicit OptionsDialog(QWidget* parent = nullptr, qint16 mainTeamNo = 0);
     ~OptionsDialog() override;
 
     // Shows the dialog modally over parent and destroys it when it closes.
-    static void ShowModal(QWidget* parent);
+    static void ShowModal(QWidget* parent, qint16 mainTeamNo);
 
     QLabel* dataFileCaption;
     QLineEdit* TxtDataFile;
@@ -54,6 +56,7 @@ private:
     QString logoPath_;
     QString loadedDataFile_;
     QMovie* movie_ = nullptr;
+    qint16 mainTeamNo_ = 0;
 };
 
 }  // namespace corvane

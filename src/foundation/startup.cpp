@@ -224,8 +224,8 @@ void StartupSequence::showMainForm(const QString& newDbPath, StartupOutcome& out
     mainLoaded_ = true;
 
     if (App.FirstRunFlag) {
-        App.WizardCancelled = false;
-        const bool cancelled = host_.RunNewTeamWizard() || App.WizardCancelled;
+        App.WizardCancelled = host_.RunNewTeamWizard();
+        const bool cancelled = App.WizardCancelled;
         if (cancelled) {
             CloseDatabase();
             UnlockDatabaseFile();

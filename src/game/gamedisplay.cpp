@@ -1,5 +1,5 @@
 // The game view of the main window: every player's statistics of the chosen
-// game, or their totals over the chosen block.
+// game, or their totals over the chosen block, as a table the window paints.
 #include <QHash>
 #include <array>
 
@@ -9,17 +9,12 @@
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
+#include "game/gametable.h"
 #include "game/statfields.h"
 
 namespace corvane {
 
 namespace {
-
-// MainGrid columns 2 to 5 and 7 to 10, which have team totals, in total order.
-constexpr std::array<int, 8> kTotalColumns{2, 3, 4, 5, 7, 8, 9, 10};
-constexpr int kPlayColumn = 1;
-constexpr int kQtrsColumn = 11;
-constexpr int kAvailColumn = 12;
 
 constexpr const char* kTotalFields[8] = {"Shots",      "Goals",       "Blocks",       "Assists",
                                          "ShotOnGoal", "GoalsScored", "GoalsBlocked", "OverShot"};
@@ -27,15 +22,10 @@ constexpr const char* kTotalFields[8] = {"Shots",      "Goals",       "Blocks", 
 // One player's row of the chosen game as stored; a missing value is an error
 // when the row is shown.
 struct GameRow {
-    std::array<QVariant, 8> stats;  // in kTotalColumns order
+    std::array<QVariant, 8> stats;  // in kTotalFields order
     QVariant qtrPlayed;
     QVariant qtrAvailable;
 };
-
-// Writes a cell only when its text changes, so a repeated click redraws nothing.
-void setCell(MainView* view, int row, int col, const QString& text) {
-    if (view->MainGridText(row, col) != text) view->SetMainGridText(row, col, text);
-}
 
 // Every player's row of the chosen game, the first one of each player.
 QHash<qint16, GameRow> gameRows(qint16 teamNo, qint16 gameNo) {
@@ -57,15 +47,74 @@ QHash<qint16, GameRow> gameRows(qint16 teamNo, qint16 gameNo) {
     return rows;
 }
 
+// The row's texts in GameTableColumns order: the share, the eight
+// statistics, the periods played and available.
+QStringList rowTexts(qint16 share, const std::array<QString, 8>& stats, const QString& qtrs,
+                     const QString& avail) {
+    QStringList texts{QString::number(share) + QLatin1Char('%')};
+    for (const QString& s : stats) texts << s;
+    texts << qtrs << avail;
+    return texts;
+}
+
+// Fills `table` row by row, so that a failure leaves the rows before it.
+void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable& table) {
+    const bool singleGame = on.GameNo % 100 != 0;
+    std::array<qint16, 8> teamTotals{};
+    QHash<qint16, GameRow> rows;
+    if (singleGame && !players.isEmpty()) rows = gameRows(on.TeamNo, on.GameNo);
+
+    for (const qint16 p : players) {
+        // The one empty row of a team without players stands for nobody:
+        // it shows no share and no statistics.
+        if (p == 0) continue;
+        PlayTimeTotals totals;
+        std::array<QString, 8> stats;
+        if (singleGame) {
+            const auto it = rows.constFind(p);
+            // A player who has no row in the game shows his share up to
+            // this game, like the others, and no statistics.
+            const qint16 share = CalculatePlayTime(on, p, &totals);
+            if (it == rows.constEnd()) {
+                table.Rows << GameTableRow{p, rowTexts(share, stats, QString(), QString())};
+                continue;
+            }
+            for (int k = 0; k < 8; ++k) {
+                const qint16 v = game::IntValue(it->stats[k], kTotalFields[k]);
+                stats[k] = game::BlankZero(v);
+                game::AddTo(teamTotals[k], v);
+            }
+            const QString qtrs = game::BlankZero(game::IntValue(it->qtrPlayed, "QtrPlayed"));
+            const QString avail = game::TextValue(it->qtrAvailable, "QtrAvailable");
+            table.Rows << GameTableRow{
+                p, rowTexts(share, stats, qtrs, QString::number(CountQtrs(avail)))};
+        } else {
+            const qint16 share = CalculatePlayTime(on, p, &totals);
+            const std::array<qint16, 8> values{
+                totals.Shots,      totals.Goals,       totals.Blocks,       totals.Assists,
+                totals.ShotOnGoal, totals.GoalsScored, totals.GoalsBlocked, totals.OverShot};
+            for (int k = 0; k < 8; ++k) {
+                stats[k] = game::BlankZero(values[k]);
+                game::AddTo(teamTotals[k], values[k]);
+            }
+            table.Rows << GameTableRow{p, rowTexts(share, stats, game::BlankZero(totals.QtrPlayed),
+                                                   game::BlankZero(totals.QtrAvailable))};
+        }
+    }
+    QStringList totals;
+    for (const qint16 t : teamTotals) totals << QString::number(t);
+    table.Totals = totals;
+}
+
 }  // namespace
 
-void SelectGame() {
+GameShown SelectGame(const OpenedFor& on, const QList<qint16>& players) {
+    GameShown shown;
     Traced(QStringLiteral("SelectGame"), QString(), [&] {
         // Results and play-time shares are written all or nothing: a failure
         // undoes them and is reported once, here.
         Transaction save;
         MainView* view = TheMainView();
-        const OpenedFor on = CurrentSelection();
         const qint16 teamNo = on.TeamNo;
         const qint16 gameNo = on.GameNo;
         const bool singleGame = gameNo % 100 != 0;
@@ -94,62 +143,20 @@ void SelectGame() {
                 view->EnableGameCommands(false, false);
             }
         }
-        App.CurrentOpponentNo = NullToInt(GetDBData(QStringLiteral("Schedule"),
-                                                    {{"TeamNo", teamNo}, {"GameNo", gameNo}},
-                                                    QStringLiteral("OpponentNo")));
-        if (!view) {
-            save.commit();
-            return;
-        }
-
-        std::array<qint16, 8> teamTotals{};
-        QHash<qint16, GameRow> rows;
-        if (singleGame) rows = gameRows(teamNo, gameNo);
-
-        for (int i = 1; i < view->MainGridRows(); ++i) {
-            const qint16 p = game::GameNumber16(view->MainGridRowData(i));
-            // The one empty row of a team without players stands for nobody:
-            // it shows no share and no statistics.
-            if (p == 0) continue;
-            PlayTimeTotals totals;
-            if (singleGame) {
-                const auto it = rows.constFind(p);
-                // A player who has no row in the game shows his share up to
-                // this game, like the others, and no statistics.
-                const qint16 share = CalculatePlayTime(on, p, &totals);
-                setCell(view, i, kPlayColumn, QString::number(share) + QLatin1Char('%'));
-                if (it == rows.constEnd()) {
-                    for (int col : kTotalColumns) setCell(view, i, col, QString());
-                    setCell(view, i, kQtrsColumn, QString());
-                    setCell(view, i, kAvailColumn, QString());
-                    continue;
-                }
-                for (int k = 0; k < 8; ++k) {
-                    const qint16 v = game::IntValue(it->stats[k], kTotalFields[k]);
-                    setCell(view, i, kTotalColumns[k], game::BlankZero(v));
-                    game::AddTo(teamTotals[k], v);
-                }
-                setCell(view, i, kQtrsColumn,
-                        game::BlankZero(game::IntValue(it->qtrPlayed, "QtrPlayed")));
-                const QString avail = game::TextValue(it->qtrAvailable, "QtrAvailable");
-                setCell(view, i, kAvailColumn, QString::number(CountQtrs(avail)));
-            } else {
-                const qint16 share = CalculatePlayTime(on, p, &totals);
-                const std::array<qint16, 8> stats{
-                    totals.Shots,      totals.Goals,       totals.Blocks,       totals.Assists,
-                    totals.ShotOnGoal, totals.GoalsScored, totals.GoalsBlocked, totals.OverShot};
-                setCell(view, i, kPlayColumn, QString::number(share) + QLatin1Char('%'));
-                for (int k = 0; k < 8; ++k) {
-                    setCell(view, i, kTotalColumns[k], game::BlankZero(stats[k]));
-                    game::AddTo(teamTotals[k], stats[k]);
-                }
-                setCell(view, i, kQtrsColumn, game::BlankZero(totals.QtrPlayed));
-                setCell(view, i, kAvailColumn, game::BlankZero(totals.QtrAvailable));
-            }
-        }
-        for (int k = 0; k < 8; ++k) view->SetTeamTotal(k, QString::number(teamTotals[k]));
+        shown.OpponentNo = NullToInt(GetDBData(QStringLiteral("Schedule"),
+                                               {{"TeamNo", teamNo}, {"GameNo", gameNo}},
+                                               QStringLiteral("OpponentNo")));
+        fillGameTable(on, players, shown.Table);
         save.commit();
     });
+    return shown;
+}
+
+GameShown ReselectGame(const OpenedFor& chosen, const OpenedFor& changed,
+                       const QList<qint16>& players) {
+    if (changed.TeamNo > 0 && (chosen.TeamNo != changed.TeamNo || chosen.GameNo != changed.GameNo))
+        GetRecord(changed, changed.GameNo);
+    return SelectGame(chosen, players);
 }
 
 }  // namespace corvane

@@ -3,20 +3,15 @@
 #include <QString>
 
 #include "foundation/openedfor.h"
+#include "game/gametable.h"
 
 namespace corvane {
 
-// Fills the main window for the current selection: every player's statistics
-// of the chosen game, or their totals over the chosen block; totals, status
-// bar, game commands, CurrentOpponentNo.
-void SelectGame();
 // Scores the block a window was opened on (its team's games, or its
 // tournament's rounds): results, tree images, record and point total;
 // returns the score text of lcGameNo (empty for 0).
 QString GetRecord(const OpenedFor& on, qint16 lcGameNo);
 // The same for lcTeamNo in the current block.
 QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo);
-// Lists the current player's games in the main window's lower grid.
-void FillPlayerData();
 
 }  // namespace corvane

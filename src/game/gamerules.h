@@ -17,8 +17,8 @@ bool CheckGameStatus(qint16 lcTeamNo, qint16 lcGameNo);
 // count of the entries before it is returned.
 qint16 CountQtrs(const QString& QtrStr);
 
-// A player's statistics summed over the games counted for the current
-// selection. CalculatePlayTime adds into them and never resets them.
+// A player's statistics summed over the games counted for a selection. CalculatePlayTime adds into
+// them and never resets them.
 struct PlayTimeTotals {
     qint16 Shots = 0;
     qint16 Goals = 0;
@@ -37,7 +37,5 @@ struct PlayTimeTotals {
 // opened on; also stored as the player's PlayTime. With `totals`, the
 // statistics of the games of the selection are added into them.
 qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* totals = nullptr);
-// The same for the current selection.
-qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals = nullptr);
 
 }  // namespace corvane

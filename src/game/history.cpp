@@ -1,51 +1,28 @@
-// The chosen player's games, one line per game with a result, in the main
+// The chosen player's games, one line per game with a result, for the main
 // window's lower grid.
-#include <QColor>
 #include <QHash>
 
 #include "foundation/dataaccess.h"
 #include "foundation/trace.h"
-#include "game/gamefuncs.h"
 #include "game/gamerules.h"
+#include "game/gametable.h"
 #include "game/statfields.h"
-#include "foundation/mainview.h"
 
 namespace corvane {
 
 namespace {
-
-constexpr int kColumns = 12;
-constexpr int kSpacerColumn = 7;
 
 // Games 1 to 99 are block 0, tournament t's games block t * 10, and so on.
 qint64 blockOf(qint64 gameNo) {
     return gameNo / 100;
 }
 
-void writeLine(MainView* view, int row, const QStringList& cells) {
-    for (int col = 0; col < kColumns; ++col)
-        if (col != kSpacerColumn) view->SetPlayerDataText(row, col, cells.value(col));
-}
-
-// The player's name as the player grid shows it.
-QString playerName(MainView* view, qint16 playerNo) {
-    for (int i = 1; i < view->MainGridRows(); ++i)
-        if (view->MainGridRowData(i) == playerNo) return view->MainGridText(i, 0);
-    return QString();
-}
-
 }  // namespace
 
-void FillPlayerData() {
+QList<HistoryLine> PlayerHistory(const OpenedFor& on) {
+    QList<HistoryLine> lines;
     Traced(QStringLiteral("FillPlayerData"), QString(), [&] {
-        MainView* view = TheMainView();
-        if (!view) return;
-        const qint16 teamNo = App.CurrentTeamNo;
-
-        // The heading row and one empty line.
-        view->SetPlayerDataRows(2);
-        writeLine(view, 1, {});
-        view->SetPlayerLabel(playerName(view, App.CurrentPlayerNo));
+        const qint16 teamNo = on.TeamNo;
 
         QHash<qint64, QString> results;  // the first Schedule row of each game
         QSqlQuery r = Exec(QStringLiteral("SELECT GameNo, Result FROM Schedule WHERE TeamNo = ? "
@@ -69,15 +46,9 @@ void FillPlayerData() {
                                 "Goals, Blocks, Assists, ShotOnGoal, GoalsScored, "
                                 "GoalsBlocked, OverShot FROM GameStat "
                                 "WHERE TeamNo = ? AND PlayerNo = ? ORDER BY GameNo, rowid"),
-                 {teamNo, App.CurrentPlayerNo});
+                 {teamNo, on.PlayerNo});
         bool first = true;
         qint64 lastBlock = 0;
-        int lines = 0;
-        auto nextLine = [&] {
-            ++lines;
-            if (lines > 1) view->SetPlayerDataRows(lines + 1);
-            return lines;
-        };
         while (q.next()) {
             const qint64 g = q.value(0).toLongLong();
             if (first) {
@@ -89,9 +60,9 @@ void FillPlayerData() {
 
             if (blockOf(g) != lastBlock) {
                 lastBlock = blockOf(g);
-                const int row = nextLine();
-                writeLine(view, row, {QStringLiteral("Tournament")});
-                view->SetPlayerDataColor(row, 0, QColor(255, 255, 255));
+                QStringList separator(HistoryColumns);
+                separator[0] = QStringLiteral("Tournament");
+                lines << HistoryLine{separator, true};
             }
             const QVariant opponent = q.value(1);
             const QStringList cells{
@@ -107,9 +78,10 @@ void FillPlayerData() {
                 game::BlankZero(game::IntField(q, "GoalsScored")),
                 game::BlankZero(game::IntField(q, "GoalsBlocked")),
                 game::BlankZero(game::IntField(q, "OverShot"))};
-            writeLine(view, nextLine(), cells);
+            lines << HistoryLine{cells, false};
         }
     });
+    return lines;
 }
 
 }  // namespace corvane

@@ -420,7 +420,7 @@ void LineupWindow::GameSave_Click() {
     Traced(QStringLiteral("GameSave_Click"), QString(), [&] {
         model_.save();
         SetDirty(this, false, SaveBtn);
-        SelectGame();
+        ShowLineupSaved();
     });
 }
 
@@ -442,7 +442,7 @@ void LineupWindow::closeEvent(QCloseEvent* e) {
                    }
                }
                closing_ = true;
-               SelectGame();
+               ShowLineupSaved();
            });
     if (!closing_) {
         e->ignore();
@@ -498,7 +498,7 @@ void LineupWindow::CopyFromQ_Click(int index) {
         // The last player copied becomes the current player.
         for (int place = lineup::Icons; place >= 1; --place) {
             if (const qint16 who = model_.playerAt(model_.currentPeriod(), place)) {
-                App.CurrentPlayerNo = who;
+                ChooseLineupPlayer(who);
                 selectRow(gridRowOf(who));
                 break;
             }
@@ -680,7 +680,7 @@ bool LineupWindow::gridPress(QMouseEvent* e) {
         TraceParams(
             {{"Button", 1}, {"Shift", 0}, {"X", e->position().x()}, {"Y", e->position().y()}}),
         [&] {
-            App.CurrentPlayerNo = p;
+            ChooseLineupPlayer(p);
             switch (model_.checkPress(p)) {
                 case LineupModel::PressCheck::Drag:
                     drag_ = Drag::FromGrid;
@@ -724,7 +724,7 @@ bool LineupWindow::fieldPress(QMouseEvent* e) {
            TraceParams({{"Index", place}, {"Button", 1}, {"Shift", 0}}), [&] {
                const qint16 who = model_.playerAt(model_.currentPeriod(), place);
                model_.frameIcon(place);
-               App.CurrentPlayerNo = who;
+               ChooseLineupPlayer(who);
                model_.hideFieldFrame();
                selectRow(gridRowOf(who));
                drag_ = Drag::Icon;

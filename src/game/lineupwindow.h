@@ -23,6 +23,19 @@ namespace corvane {
 class LineupFieldWidget;
 struct Command;
 
+// The player the coach takes in the window (pressed in the grid, on the
+// field, or the last one a period copy placed) becomes the main window's
+// current player: the main window sets playerChosen.
+struct LineupHooks {
+    std::function<void(qint16 playerNo)> playerChosen;
+};
+LineupHooks& TheLineupHooks();
+// Hands the player taken in the window on through playerChosen.
+void ChooseLineupPlayer(qint16 playerNo);
+// After a save or on closing: the main window shows its chosen game again,
+// with the shares and periods the window saved.
+void ShowLineupSaved();
+
 class LineupWindow : public QMainWindow {
     Q_OBJECT
 public:

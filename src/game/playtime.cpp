@@ -46,10 +46,6 @@ qint16 CountQtrs(const QString& QtrStr) {
     return count;
 }
 
-qint16 CalculatePlayTime(qint16 lcPlyrNo, PlayTimeTotals* totals) {
-    return CalculatePlayTime(CurrentSelection(), lcPlyrNo, totals);
-}
-
 qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* totals) {
     qint16 share = 0;
     const TraceParamText params = TraceParams({{"lcPlyrNo", lcPlyrNo},

@@ -6,8 +6,9 @@
 namespace corvane {
 
 void RegisterStatsCommands() {
-    RegisterOpener(Effect::GameStatistics,
-                   [](const CommandCall& c) { ShowStatDialog(c.parent, c.selection); });
+    RegisterOpener(Effect::GameStatistics, [](const CommandCall& c) {
+        ShowStatDialog(c.parent, c.selection, c.presetPlayerNo);
+    });
 }
 
 }  // namespace corvane

@@ -7,8 +7,8 @@
 #include <cmath>
 
 #include "foundation/dirtywindow.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
-#include "foundation/state.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "version.h"
@@ -237,9 +237,10 @@ void StatDialog::OKButton_Click() {
         SaveGameStat(on_, playerNo, values);
 
         // The main window follows: the game's result is worked out again.
-        const OpenedFor now = CurrentSelection();
-        if (now.TeamNo != on_.TeamNo || now.GameNo != on_.GameNo) GetRecord(on_, on_.GameNo);
-        SelectGame();
+        if (MainView* view = TheMainView())
+            view->showChosenGame(on_);
+        else
+            GetRecord(on_, on_.GameNo);
         SetDirty(this, false, OKButton);
         CPName->setFocus();
     });
@@ -294,8 +295,8 @@ bool StatDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowStatDialog(QWidget* parent, const OpenedFor& on) {
-    StatDialog dialog(on, App.StatDialogPlayerNo, parent);
+void ShowStatDialog(QWidget* parent, const OpenedFor& on, qint16 presetPlayerNo) {
+    StatDialog dialog(on, presetPlayerNo, parent);
     dialog.exec();
 }
 

@@ -63,7 +63,7 @@ private:
 };
 
 // Shows the dialog modally over parent for the game `on`, preset to
-// App.StatDialogPlayerNo.
-void ShowStatDialog(QWidget* parent, const OpenedFor& on);
+// presetPlayerNo (0: none).
+void ShowStatDialog(QWidget* parent, const OpenedFor& on, qint16 presetPlayerNo);
 
 }  // namespace corvane

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -21,6 +22,7 @@
 #include "foundation/treekeys.h"
 #include "foundation/updatecheck.h"
 #include "game/gamefuncs.h"
+#include "game/lineupwindow.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/qtcommands.h"
 #include "mainwindow/teamload.h"
@@ -77,6 +79,7 @@ MainWindow::MainWindow() {
     };
     // The printer dialog opens over the main window.
     InstallQtPrintBackend().mainWindow = this;
+    TheLineupHooks().playerChosen = [](qint16 playerNo) { App.CurrentPlayerNo = playerNo; };
     SetMainView(this);
 }
 
@@ -484,49 +487,61 @@ QString MainWindow::MainGridText(int row, int col) const {
     return item ? item->text() : QString();
 }
 
-void MainWindow::SetMainGridText(int row, int col, const QString& text) {
-    if (row < 1 || row > MainGrid_->rowCount() || col < 0 || col >= MainGrid_->columnCount())
-        CV_RAISE(30009, QStringLiteral("Invalid Row value"));
-    QTableWidgetItem* item = MainGrid_->item(row - 1, col);
-    if (!item) {
-        item = new QTableWidgetItem;
-        item->setTextAlignment(Qt::AlignCenter);
-        MainGrid_->setItem(row - 1, col, item);
-    }
-    item->setText(text);
-}
-
 QColor MainWindow::MainGridCellColor(int row, int col) const {
     QTableWidgetItem* item = MainGrid_->item(row - 1, col);
     return item ? item->background().color() : QColor();
 }
 
-void MainWindow::SetPlayerLabel(const QString& text) {
-    lblPlayer_->setText(text);
+QList<qint16> MainWindow::GridPlayers() const {
+    QList<qint16> players;
+    for (int row = 1; row < MainGridRows(); ++row) players << qint16(MainGridRowData(row));
+    return players;
 }
+
+void MainWindow::showGameTable(const GameTable& table) {
+    QHash<qint16, const GameTableRow*> byPlayer;
+    for (const GameTableRow& r : table.Rows) byPlayer.insert(r.PlayerNo, &r);
+    for (int i = 0; i < MainGrid_->rowCount(); ++i) {
+        const GameTableRow* r = byPlayer.value(qint16(MainGridRowData(i + 1)));
+        if (!r) continue;
+        for (int k = 0; k < int(GameTableColumns.size()); ++k) {
+            const int col = GameTableColumns[k];
+            QTableWidgetItem* item = MainGrid_->item(i, col);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(Qt::AlignCenter);
+                MainGrid_->setItem(i, col, item);
+            }
+            if (item->text() != r->Texts.value(k)) item->setText(r->Texts.value(k));
+        }
+    }
+    for (int k = 0; k < table.Totals.size() && k < int(totlablevalue_.size()); ++k)
+        totlablevalue_[k]->setText(table.Totals[k]);
+}
+
 QString MainWindow::PlayerLabel() const {
     return lblPlayer_->text();
 }
 
-void MainWindow::SetPlayerDataRows(int rows) {
-    PlayerDataGrid_->setRowCount(qMax(0, rows - 1));
-}
-
-void MainWindow::SetPlayerDataText(int row, int col, const QString& text) {
-    if (row == 0) {
-        PlayerDataGrid_->horizontalHeaderItem(col)->setText(text);
-        return;
+void MainWindow::showPlayerHistory(const QString& label, const QList<HistoryLine>& lines) {
+    lblPlayer_->setText(label);
+    PlayerDataGrid_->setRowCount(qMax(1, int(lines.size())));
+    for (int row = 0; row < PlayerDataGrid_->rowCount(); ++row) {
+        const HistoryLine line = lines.value(row);
+        for (int col = 0; col < PlayerDataGrid_->columnCount(); ++col) {
+            if (col == HistorySpacerColumn) continue;
+            QTableWidgetItem* item = PlayerDataGrid_->item(row, col);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setTextAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                                : Qt::AlignCenter);
+                PlayerDataGrid_->setItem(row, col, item);
+            }
+            item->setText(line.Texts.value(col));
+            if (col == 0)
+                item->setBackground(line.Separator ? QBrush(HistorySeparatorColor) : QBrush());
+        }
     }
-    if (row < 1 || row > PlayerDataGrid_->rowCount() || col < 0 ||
-        col >= PlayerDataGrid_->columnCount())
-        CV_RAISE(30009, QStringLiteral("Invalid Row value"));
-    QTableWidgetItem* item = PlayerDataGrid_->item(row - 1, col);
-    if (!item) {
-        item = new QTableWidgetItem;
-        item->setTextAlignment(col == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        PlayerDataGrid_->setItem(row - 1, col, item);
-    }
-    item->setText(text);
 }
 
 QString MainWindow::PlayerDataText(int row, int col) const {
@@ -535,19 +550,34 @@ QString MainWindow::PlayerDataText(int row, int col) const {
     return item ? item->text() : QString();
 }
 
-void MainWindow::SetPlayerDataColor(int row, int col, const QColor& color) {
-    SetPlayerDataText(row, col, PlayerDataText(row, col));
-    PlayerDataGrid_->item(row - 1, col)->setBackground(color.isValid() ? QBrush(color) : QBrush());
-}
-
-void MainWindow::SetTeamTotal(int index, const QString& text) {
-    if (index < 0 || index > 7)
-        CV_RAISE(340, QStringLiteral("Control array element does not exist"));
-    totlablevalue_[index]->setText(text);
-}
-
 QString MainWindow::TeamTotal(int index) const {
     return totlablevalue_.at(index)->text();
+}
+
+void MainWindow::showGame(const GameShown& shown) {
+    // The commands take the game's opponent with the selection.
+    if (shown.OpponentNo) App.CurrentOpponentNo = *shown.OpponentNo;
+    showGameTable(shown.Table);
+}
+
+void MainWindow::SelectGame() {
+    showGame(corvane::SelectGame(CurrentSelection(), GridPlayers()));
+}
+
+void MainWindow::showChosenGame(const OpenedFor& changed) {
+    showGame(ReselectGame(CurrentSelection(), changed, GridPlayers()));
+}
+
+void MainWindow::FillPlayerData() {
+    const OpenedFor on = CurrentSelection();
+    // The player's name as the player grid shows it.
+    QString name;
+    for (int row = 1; row < MainGridRows(); ++row)
+        if (MainGridRowData(row) == on.PlayerNo) {
+            name = MainGridText(row, 0);
+            break;
+        }
+    showPlayerHistory(name, PlayerHistory(on));
 }
 
 int MainWindow::CurrentGridRow() const {
@@ -559,6 +589,7 @@ int MainWindow::CurrentGridRow() const {
 
 void MainWindow::LoadTeam(qint16 lcTeamNo) {
     Traced("LoadTeam", TraceParams({{"NumberOfTeam", lcTeamNo}}), [&] {
+        App.CurrentTeamNo = lcTeamNo;
         SetRegSetting(App.SettingsKeyPath, QStringLiteral("TeamTabNo"), App.CurrentTeamNo);
         // The team becomes current only once its settings have been read
         // whole; a bad row leaves the team loaded before in place.

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "foundation/mainview.h"
+#include "game/gametable.h"
 #include "mainwindow/formlayout.h"
 
 class QAction;
@@ -43,15 +44,7 @@ public:
     QString SelectedNodeKey() const override;
     QString SelectedNodeText() const override;
     void SelectNode(const QString& key) override;
-    int MainGridRows() const override;
-    int MainGridRowData(int row) const override;
-    QString MainGridText(int row, int col) const override;
-    void SetMainGridText(int row, int col, const QString& text) override;
-    void SetPlayerLabel(const QString& text) override;
-    void SetPlayerDataRows(int rows) override;
-    void SetPlayerDataText(int row, int col, const QString& text) override;
-    void SetPlayerDataColor(int row, int col, const QColor& color) override;
-    void SetTeamTotal(int index, const QString& text) override;
+    void showChosenGame(const OpenedFor& changed) override;
     void EnableGameCommands(bool singleGame, bool sendResults) override;
     void SetTeamTabs() override;
     void LoadTeam(qint16 lcTeamNo) override;
@@ -77,6 +70,10 @@ public:
     const MainFormLayout& Layout() const { return layout_; }
     // The player rows the window was last laid out for.
     qint16 RowsLaidOut() const { return rowsLaidOut_; }
+    // Player grid MainGrid: row 0 the headings, rows 1.. one player each.
+    int MainGridRows() const;
+    int MainGridRowData(int row) const;  // the row's PlayerNo
+    QString MainGridText(int row, int col) const;
     QColor MainGridCellColor(int row, int col) const;
     QString PlayerDataText(int row, int col) const;
     QString PlayerLabel() const;
@@ -86,6 +83,14 @@ public:
     QAction* ToolbarButton(const QString& key) const;
     QAction* PrintEntry(const QString& key) const;
     QMenu* PopupMenu(const QString& name) const;
+    // Paints a game table: each player row's texts, found by its PlayerNo,
+    // then the team totals when the table has them. A cell is written only
+    // when its text changes, so a repeated click redraws nothing.
+    void showGameTable(const GameTable& table);
+    // Paints a player's history under the label: the heading row and one
+    // line each (one empty line when there is none).
+    void showPlayerHistory(const QString& label, const QList<HistoryLine>& lines);
+
     // The grid's row height in twips (every row, the heading row included).
     int GridRowHeight() const;
 
@@ -136,6 +141,14 @@ private:
     WindowChrome Chrome() const;
     void ResetGrid(QTableWidget* grid);
     int CurrentGridRow() const;  // 0 the heading row, 1.. the data rows
+    // The PlayerNo of each player row, in grid order.
+    QList<qint16> GridPlayers() const;
+    // Shows the chosen game or block (corvane::SelectGame) with the grid's
+    // players and paints what it answers.
+    void SelectGame();
+    void showGame(const GameShown& shown);
+    // Shows the chosen player's history (PlayerHistory) under his name.
+    void FillPlayerData();
     void ShowPopup(QMenu* menu);
     void NodeClickAs(const QString& key);
     QToolBar* MainTB() const;

@@ -171,15 +171,13 @@ void MainWindow::MainGrid_DblClick() {
     Traced("MainGrid_DblClick", QString(), [&] {
         App.CurrentPlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
         if (App.CurrentGameNo % 100 != 0) {
-            struct Reset {
-                ~Reset() { App.StatDialogPlayerNo = 0; }
-            } reset;
-            App.StatDialogPlayerNo = App.CurrentPlayerNo;
-            // The statistics dialog, once its subsystem has registered it.
+            // The statistics dialog, once its subsystem has registered it,
+            // starts on the player double-clicked.
             if (const Opener* found = FindOpener(Effect::GameStatistics)) {
                 const Opener open = *found;
                 const Command statistics{Effect::GameStatistics};
-                open(CommandCall{statistics, this, CurrentSelection()});
+                const OpenedFor on = CurrentSelection();
+                open(CommandCall{statistics, this, on, on.PlayerNo});
             }
         } else {
             prompts().message(QStringLiteral("No Game Selected"),

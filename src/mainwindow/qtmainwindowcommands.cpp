@@ -11,8 +11,9 @@
 namespace corvane {
 
 void RegisterMainWindowCommands() {
-    RegisterOpener(Effect::Options,
-                   [](const CommandCall& c) { OptionsDialog::ShowModal(c.parent); });
+    RegisterOpener(Effect::Options, [](const CommandCall& c) {
+        OptionsDialog::ShowModal(c.parent, c.selection.TeamNo);
+    });
     RegisterOpener(Effect::About, [](const CommandCall& c) { AboutBox::ShowModal(c.parent); });
     RegisterOpener(Effect::UpdateCheck,
                    [](const CommandCall& c) { UpdateCheckDialog::ShowModal(c.parent); });

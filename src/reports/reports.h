@@ -22,27 +22,22 @@ QString SelectedNodeTextForReports();
 // opened for; stores each listed player's play-time share as PlayTime.
 void FilePrintTeamSub(const OpenedFor& on, bool lcIsPreview, QObject* owner,
                       const QString& nodeText);
-void FilePrintTeamSub(bool lcIsPreview);
 
 // Every player's game-by-game page, or only the chosen player's (asked
 // first), one page per player in one job.
 void FilePrintPlayerSub(const OpenedFor& on, bool lcIsPreview, QObject* owner,
                         const QString& nodeText, QWidget* parent = nullptr);
-void FilePrintPlayerSub(bool lcIsPreview);
 // One player's page on the current page of a job its caller started.
 void PrintIndividualStats(const OpenedFor& on, qint16 lcPlyerNo, const QString& lcPlyrName,
                           const QString& nodeText);
 
 // The schedule handout: the team's games in date order.
 void PrintSchedule(const OpenedFor& on, bool lcIsPreview, QObject* owner);
-void PrintSchedule(bool lcIsPreview);
 
 // The association's official roster form, landscape, 18 players a page.
 void PrintOfficialRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner);
-void PrintOfficialRoster(bool lcIsPreview);
 
 // The family handout: practice days, contacts and coaches, one page.
 void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner);
-void PrintHandoutRoster(bool lcIsPreview);
 
 }  // namespace corvane

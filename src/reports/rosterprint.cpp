@@ -212,10 +212,6 @@ void PrintOfficialRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) 
     });
 }
 
-void PrintOfficialRoster(bool lcIsPreview) {
-    PrintOfficialRoster(CurrentSelection(), lcIsPreview, nullptr);
-}
-
 void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
     Traced(QStringLiteral("PrintHandoutRoster"), TraceParams({{"lcIsPreview", lcIsPreview}}), [&] {
         QSqlQuery players =
@@ -343,10 +339,6 @@ void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
         DrawTableLines(true, 1, y + (k + 8) * h, 5, 0);
         job.end();
     });
-}
-
-void PrintHandoutRoster(bool lcIsPreview) {
-    PrintHandoutRoster(CurrentSelection(), lcIsPreview, nullptr);
 }
 
 }  // namespace corvane

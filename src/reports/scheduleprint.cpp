@@ -6,7 +6,6 @@
 #include "foundation/dataaccess.h"
 #include "foundation/printdraw.h"
 #include "foundation/printframe.h"
-#include "foundation/state.h"
 #include "foundation/trace.h"
 #include "reports/reportcommon.h"
 #include "reports/reports.h"
@@ -108,10 +107,6 @@ void PrintSchedule(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
                 14, f.PageLeft, y, 0, 0);
         job.end();
     });
-}
-
-void PrintSchedule(bool lcIsPreview) {
-    PrintSchedule(CurrentSelection(), lcIsPreview, nullptr);
 }
 
 }  // namespace corvane

@@ -128,10 +128,6 @@ void FilePrintTeamSub(const OpenedFor& on, bool lcIsPreview, QObject* owner,
     });
 }
 
-void FilePrintTeamSub(bool lcIsPreview) {
-    FilePrintTeamSub(CurrentSelection(), lcIsPreview, nullptr, SelectedNodeTextForReports());
-}
-
 void PrintIndividualStats(const OpenedFor& on, qint16 lcPlyerNo, const QString& lcPlyrName,
                           const QString& nodeText) {
     Traced(QStringLiteral("PrintIndividualStats"),
@@ -251,10 +247,6 @@ void FilePrintPlayerSub(const OpenedFor& on, bool lcIsPreview, QObject* owner,
         } while (players.next());
         job.end();
     });
-}
-
-void FilePrintPlayerSub(bool lcIsPreview) {
-    FilePrintPlayerSub(CurrentSelection(), lcIsPreview, nullptr, SelectedNodeTextForReports());
 }
 
 }  // namespace corvane

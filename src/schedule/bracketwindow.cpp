@@ -431,7 +431,7 @@ std::optional<BracketWindow::GameTime> BracketWindow::askGameTime(const QDate& d
         dlg.txtField->setText(field);
         dlg.exec();
         if (!dlg.wasAccepted()) return std::nullopt;
-        const NewDataValues& v = NewData();
+        const NewDataValues& v = dlg.answer();
         // A field that the tag cannot hold is refused and asked again.
         if (AcceptGameField(v.NewDataField))
             return GameTime{v.NewDataDate, v.NewDataTimeValue, v.NewDataTime, v.NewDataField};

@@ -6,11 +6,6 @@
 
 namespace corvane {
 
-NewDataValues& NewData() {
-    static NewDataValues values;
-    return values;
-}
-
 QList<BracketSize> BracketSizes() {
     QList<BracketSize> out;
     for (int k = 1; k <= 4; ++k)

@@ -1,8 +1,8 @@
 #pragma once
 // The entry dialog's modes and its answer. The dialog serves three kinds of
 // entry: a game of the schedule (added or rescheduled), a tournament (added
-// or modified) and the date, time and field of one bracket game. Its answer
-// is kept in NewData() until the next accepted use, whichever mode wrote it.
+// or modified) and the date, time and field of one bracket game. Each dialog
+// hands back its own answer.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -12,7 +12,7 @@ namespace corvane {
 
 enum class NewDataMode { None, Game, Tournament, TGame };
 
-// The hand-back values. A mode writes only its own: "Game" the opponent
+// The values a dialog hands back. A mode writes only its own: "Game" the opponent
 // (NewDataNumber), date, time and field; "Tournament" the name, the number
 // of rounds (NewDataNumber) and the start date; "TGame" date, time and field.
 struct NewDataValues {
@@ -23,7 +23,6 @@ struct NewDataValues {
     QTime NewDataTimeValue;  // the same time as a value
     QString NewDataField;
 };
-NewDataValues& NewData();
 
 // The bracket sizes offered, "From 2 to 2 Teams" (1 round) to "From 9 to 16
 // Teams" (4 rounds).

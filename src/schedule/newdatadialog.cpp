@@ -129,7 +129,7 @@ void NewDataDialog::chooseOpponent(qint16 opponentNo) {
 void NewDataDialog::AddBtn_Click() {
     bool failed = true;
     Traced(QStringLiteral("AddBtn_Click"), QString(), [&] {
-        NewDataValues& out = NewData();
+        NewDataValues& out = answer_;
         switch (mode_) {
             case NewDataMode::Tournament: {
                 if (TournyName->text().isEmpty()) {
@@ -193,7 +193,7 @@ std::optional<GameEntry> AskGameEntry(const GameEntryRequest& request, QWidget* 
     dlg.chooseOpponent(request.OpponentNo);
     dlg.exec();
     if (!dlg.wasAccepted()) return std::nullopt;
-    const NewDataValues& v = NewData();
+    const NewDataValues& v = dlg.answer();
     return GameEntry{v.NewDataNumber, v.NewDataDate, v.NewDataTime, v.NewDataField};
 }
 

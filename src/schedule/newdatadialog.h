@@ -2,7 +2,7 @@
 // "New Data": one small modal dialog for three kinds of entry, chosen by its
 // mode: a game of the schedule (opponent, date, time, field), a tournament
 // (name, bracket size, start date) and one bracket game (date, time, field).
-// An accepted dialog leaves its answer in NewData(); the caller acts only
+// An accepted dialog hands its answer back in answer(); the caller acts only
 // when wasAccepted().
 #include <QDialog>
 
@@ -29,6 +29,9 @@ public:
     void setMode(NewDataMode mode);
     NewDataMode mode() const { return mode_; }
     bool wasAccepted() const { return accepted_; }
+    // What the coach entered, the fields of the mode accepted; empty until
+    // an entry is accepted.
+    const NewDataValues& answer() const { return answer_; }
 
     QGroupBox* TournyFrame;
     QLineEdit* TournyName;
@@ -53,6 +56,7 @@ private:
     void Form_Load(qint16 teamNo);
     NewDataMode mode_ = NewDataMode::None;
     bool accepted_ = false;
+    NewDataValues answer_;
 };
 
 // The dialog in mode "Game" for the game commands: the caption and starting

@@ -23,7 +23,7 @@ std::optional<TournamentEntry> AskTournamentEntry(const TournamentEntryRequest& 
     if (request.StartDate.isValid()) dlg.TournyStartDate->setDate(request.StartDate);
     dlg.exec();
     if (!dlg.wasAccepted()) return std::nullopt;
-    const NewDataValues& v = NewData();
+    const NewDataValues& v = dlg.answer();
     return TournamentEntry{v.NewDataName, v.NewDataNumber, v.NewDataDate};
 }
 

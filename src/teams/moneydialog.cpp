@@ -10,7 +10,6 @@
 
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
-#include "foundation/state.h"
 #include "foundation/storedrows.h"
 #include "foundation/trace.h"
 #include "teams/fees.h"
@@ -32,8 +31,6 @@ double asShown(double amount) {
 }
 
 }  // namespace
-
-MoneyDialog::MoneyDialog(QWidget* parent) : MoneyDialog(CurrentSelection(), parent) {}
 
 MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent)
     : QDialog(parent), teamNo_(on.TeamNo) {
@@ -254,12 +251,9 @@ void ShowFeeManagement(const OpenedFor& on, QWidget* parent) {
     MoneyDialog window(on, parent);
     // Stored amounts change the colours of the main window's names.
     if (window.exec() != QDialog::Accepted) return;
-    MainView* main = TheMainView();
-    if (main && App.CurrentTeamNo == on.TeamNo) main->LoadTeam(on.TeamNo);
-}
-
-void ShowFeeManagement(QWidget* parent) {
-    ShowFeeManagement(CurrentSelection(), parent);
+    // The main window, kept waiting while the dialog was open, still shows
+    // the team it was opened for.
+    if (MainView* main = TheMainView()) main->LoadTeam(on.TeamNo);
 }
 
 }  // namespace corvane

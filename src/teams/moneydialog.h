@@ -16,9 +16,8 @@ namespace corvane {
 class MoneyDialog : public QDialog {
     Q_OBJECT
 public:
-    // On the team the window was opened for; without one, the current team.
+    // On the team the window was opened for.
     explicit MoneyDialog(const OpenedFor& on, QWidget* parent = nullptr);
-    explicit MoneyDialog(QWidget* parent = nullptr);
 
     // The captions of the totals.
     QLabel *totalCaption, *teamFeeCaption, *diffCaption, *playerFeeCaption;
@@ -51,10 +50,9 @@ private:
     double teamFee_ = 0;       // the team's fee, as shown
 };
 
-// Opens the fee window modally for the team it is opened on. Once it has
-// stored the amounts, the main window loads that team again when it shows it.
+// Opens the fee window modally for the team it is opened on, the team the
+// main window shows. Once it has stored the amounts, the main window loads
+// that team again.
 void ShowFeeManagement(const OpenedFor& on, QWidget* parent = nullptr);
-// The same for the current team.
-void ShowFeeManagement(QWidget* parent = nullptr);
 
 }  // namespace corvane

@@ -235,10 +235,10 @@ void NewTeamWizard::OKButton_Click() {
         }
         r.teamNo = QString::number(AddNewTeam(TeamForm::Wizard, r));
         lblTeamNo->setText(r.teamNo);
-        if (!App.FirstRunFlag) {
+        if (mainTeamNo_) {
             if (TeamInfoDialog* editor = TeamInfoDialog::instance())
                 editor->GenTeamList(static_cast<qint16>(r.teamNo.trimmed().toInt()));
-            RefreshMainWindowTeams();
+            RefreshMainWindowTeams(*mainTeamNo_);
         }
         closing_ = true;
         done(QDialog::Accepted);
@@ -256,7 +256,7 @@ void NewTeamWizard::CloseBtn_Click() {
         if (a != MsgAnswer::Yes) return;
         closing_ = true;
         done(QDialog::Rejected);
-        App.WizardCancelled = true;
+        cancelled_ = true;
     });
 }
 
@@ -287,9 +287,9 @@ void NewTeamWizard::txtAge_Click(const QString& ageDivision) {
     pages->txtCutOff->setDate(preset->cutOff);
 }
 
-bool RunNewTeamWizard(QWidget* parent) {
-    App.WizardCancelled = false;
+bool RunNewTeamWizard(QWidget* parent, std::optional<qint16> mainTeamNo) {
     NewTeamWizard wizard(parent);
+    wizard.setMainTeam(mainTeamNo);
     const qint16 next = GenTeamNo();
     wizard.lblTeamNo->setText(next > 0 ? QString::number(next) : QString());
     // Over the window that opens it; on a first run the main window is not
@@ -297,7 +297,7 @@ bool RunNewTeamWizard(QWidget* parent) {
     wizard.adjustSize();
     PlaceOnScreen(&wizard, parent);
     wizard.exec();
-    return !App.WizardCancelled;
+    return !wizard.cancelled();
 }
 
 }  // namespace corvane

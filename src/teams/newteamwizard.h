@@ -3,6 +3,7 @@
 // a time, each checked before the coach may go on, then saved as a new team.
 #include <QDialog>
 #include <QStringList>
+#include <optional>
 
 class QLabel;
 class QMovie;
@@ -46,11 +47,21 @@ private:
     void showWizPage();
     void txtAge_Click(const QString& ageDivision);
     bool closing_ = false;
+    bool cancelled_ = false;
+    std::optional<qint16> mainTeamNo_;
+
+public:
+    // Whether the coach cancelled the wizard.
+    bool cancelled() const { return cancelled_; }
+    // Once the program runs: a saved team refills the team editor's list and
+    // the main window, which shows team mainTeamNo, is refreshed. Without
+    // (a first run) the wizard leaves them alone.
+    void setMainTeam(std::optional<qint16> mainTeamNo) { mainTeamNo_ = mainTeamNo; }
 };
 
 // Shows the wizard modally for the next team number, as on a first run and
-// from the editor's "Add": WizardCancelled is false before and true after a
-// cancel. Returns true unless the wizard was cancelled.
-bool RunNewTeamWizard(QWidget* parent = nullptr);
+// (with the team the main window shows) from the editor's "Add". Returns
+// true unless the wizard was cancelled.
+bool RunNewTeamWizard(QWidget* parent = nullptr, std::optional<qint16> mainTeamNo = std::nullopt);
 
 }  // namespace corvane

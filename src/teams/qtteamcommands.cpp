@@ -7,8 +7,10 @@
 namespace corvane {
 
 void RegisterTeamCommands() {
-    RegisterOpener(Effect::TeamEditor, [](const CommandCall& c) { ShowTeamInfo(c.parent); });
-    RegisterOpener(Effect::Fees, [](const CommandCall& c) { ShowFeeManagement(c.parent); });
+    RegisterOpener(Effect::TeamEditor,
+                   [](const CommandCall& c) { ShowTeamInfo(c.selection, c.parent); });
+    RegisterOpener(Effect::Fees,
+                   [](const CommandCall& c) { ShowFeeManagement(c.selection, c.parent); });
 }
 
 }  // namespace corvane

@@ -14,7 +14,6 @@
 
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
-#include "foundation/state.h"
 #include "foundation/trace.h"
 #include "foundation/treekeys.h"
 #include "teams/money.h"
@@ -32,21 +31,20 @@ TeamInfoDialog* TeamInfoDialog::instance() {
     return openEditor;
 }
 
-void RefreshMainWindowTeams() {
+void RefreshMainWindowTeams(qint16 mainTeamNo) {
     MainView* main = TheMainView();
     if (!main) return;
     main->SetTeamTabs();
-    const QString key = TeamNodeKey(App.CurrentTeamNo);
+    const QString key = TeamNodeKey(mainTeamNo);
     if (main->NodeExists(key)) {
         main->SelectNode(key);
         // LoadTeam ends in SelectGame, which scores the team's games again.
-        main->LoadTeam(App.CurrentTeamNo);
+        main->LoadTeam(mainTeamNo);
     }
 }
 
-TeamInfoDialog::TeamInfoDialog(QWidget* parent) : TeamInfoDialog(CurrentSelection(), parent) {}
-
-TeamInfoDialog::TeamInfoDialog(const OpenedFor& opened, QWidget* parent) : QDialog(parent) {
+TeamInfoDialog::TeamInfoDialog(const OpenedFor& opened, QWidget* parent)
+    : QDialog(parent), mainTeamNo_(opened.TeamNo) {
     openEditor = this;
     setObjectName("TeamInfo");
     setWindowTitle(QStringLiteral("Team Information"));
@@ -208,14 +206,14 @@ void TeamInfoDialog::OKButton_Click() {
         const int page = TeamConfigTab->currentIndex();
         GenTeamList(shownTeamNo_);
         TeamConfigTab->setCurrentIndex(page);
-        RefreshMainWindowTeams();
+        RefreshMainWindowTeams(mainTeamNo_);
     });
 }
 
 void TeamInfoDialog::TeamAdd_Click() {
     Traced("TeamAdd_Click", QString(), [&] {
         // A finished wizard refills this window's list with the new team.
-        RunNewTeamWizard(this);
+        RunNewTeamWizard(this, mainTeamNo_);
     });
 }
 
@@ -262,13 +260,16 @@ void TeamInfoDialog::TeamDelete_Click() {
         const QStringList left = DeleteTeamRows(teamNo);
         GenTeamList(showNext);
         if (showNext == 0) ClearTeamData();
-        if (teamNo == App.CurrentTeamNo) {
+        if (teamNo == mainTeamNo_) {
             // The main window showed the team: it moves on with the editor
             // to the team shown next, or shows no team when none is left.
-            App.CurrentTeamNo = showNext;
-            RefreshMainWindowTeams();
+            mainTeamNo_ = showNext;
+            RefreshMainWindowTeams(showNext);
             MainView* main = TheMainView();
-            if (main && !main->NodeExists(TeamNodeKey(showNext))) main->ShowNoTeam();
+            if (main && !main->NodeExists(TeamNodeKey(showNext))) {
+                main->ShowNoTeam();
+                mainTeamNo_ = 0;
+            }
         } else if (MainView* main = TheMainView()) {
             main->SetTeamTabs();
         }
@@ -301,8 +302,8 @@ bool TeamInfoDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowTeamInfo(QWidget* parent) {
-    TeamInfoDialog editor(parent);
+void ShowTeamInfo(const OpenedFor& opened, QWidget* parent) {
+    TeamInfoDialog editor(opened, parent);
     editor.exec();
 }
 

@@ -22,10 +22,9 @@ class TeamPagesWidget;
 class TeamInfoDialog : public QDialog {
     Q_OBJECT
 public:
-    // Opens on the team of the current selection.
-    explicit TeamInfoDialog(QWidget* parent = nullptr);
-    // Opens on the team it is handed; Save and Delete act on the team shown,
-    // never on whatever the main window has chosen meanwhile.
+    // Opens on the team it is handed, the team the main window shows; Save
+    // and Delete act on the team shown, never on whatever the main window
+    // has chosen meanwhile.
     explicit TeamInfoDialog(const OpenedFor& opened, QWidget* parent = nullptr);
     ~TeamInfoDialog() override;
 
@@ -64,15 +63,19 @@ private:
     void CTeam_Click();
     // The team loaded into the pages, 0 when none.
     qint16 shownTeamNo_ = 0;
+    // The team the main window shows: the one the editor was opened for,
+    // until the editor deletes it and the window moves on.
+    qint16 mainTeamNo_ = 0;
     bool CheckCritical();
     void txtTeamAmount_LostFocus();
 };
 
-// Opens the team editor modally on the current team.
-void ShowTeamInfo(QWidget* parent = nullptr);
+// Opens the team editor modally on the team of the selection.
+void ShowTeamInfo(const OpenedFor& opened, QWidget* parent = nullptr);
 
-// After a team was saved: rebuilds the main window's tree and shows its
-// current team again. Nothing when no main window is loaded.
-void RefreshMainWindowTeams();
+// After a team was saved: rebuilds the main window's tree and shows team
+// mainTeamNo there again (the one it shows). Nothing when no main window
+// is loaded.
+void RefreshMainWindowTeams(qint16 mainTeamNo);
 
 }  // namespace corvane

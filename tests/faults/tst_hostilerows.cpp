@@ -277,7 +277,7 @@ private slots:
             ScheduleDialog w(1);
             QTest::mouseClick(w.OKButton, Qt::LeftButton);
         } else if (window == "fees") {
-            MoneyDialog w;
+            MoneyDialog w(CurrentSelection());
             QTest::mouseClick(w.CancelButton, Qt::LeftButton);
         } else if (window == "captains") {
             OpenedFor o;

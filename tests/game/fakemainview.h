@@ -1,8 +1,7 @@
 #pragma once
 // A stand-in for the main window that records what the game procedures write:
-// status panels, tree nodes, the two grids, the label, the totals and the
-// command states. Installed with SetMainView for the life of the object.
-#include <QColor>
+// status panels, tree nodes and the command states, and the game table it
+// was last given to show. Installed with SetMainView for the life of the object.
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -10,6 +9,8 @@
 
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
+#include "game/gametable.h"
+#include "gametables.h"
 
 namespace corvane::test {
 
@@ -27,18 +28,14 @@ public:
     QMap<int, QString> panels;
     mutable QHash<QString, Node> nodes;
     QString selectedKey;
-    QList<int> rowData{0};  // MainGrid row data; row 0 the headings
-    QList<QStringList> mainCells{QStringList(13)};
-    QString playerLabel;
-    QList<QStringList> playerCells{QStringList(12), QStringList(12)};
-    QHash<QPair<int, int>, QColor> playerColors;
-    QStringList totals = QStringList(8);
+    QList<qint16> players;  // the PlayerNo of each player row
+    GameTable table;        // the game table shown last
+    int reselections = 0;   // how often a window asked to show the game again
     bool singleGame = true;
     bool sendResults = true;
     int enableCalls = 0;
 
     // How often each kind of write happened
-    int mainCellWrites = 0;
     int nodeTextWrites = 0;
     int nodeImageWrites = 0;
 
@@ -48,17 +45,11 @@ public:
         nodes.insert(letter + suffix, {opponent, "nyp"});
         nodes.insert("Score" + suffix, {"Score: ", {}});
     }
-    void addPlayerRow(int playerNo, const QString& name) {
-        rowData << playerNo;
-        QStringList cells(13);
-        cells[0] = name;
-        mainCells << cells;
-    }
-    QString cell(int row, int col) const { return mainCells.value(row).value(col); }
+    // The text of MainGrid column col (1 to 12) in the player's row of the
+    // game table shown last.
+    QString cell(qint16 playerNo, int col) const { return test::TableCell(table, playerNo, col); }
     QString image(const QString& key) const { return nodes.value(key).image; }
     QString text(const QString& key) const { return nodes.value(key).text; }
-    int playerRows() const { return int(playerCells.size()); }
-    QString playerCell(int row, int col) const { return playerCells.value(row).value(col); }
 
     // MainView
     void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) override {
@@ -82,29 +73,11 @@ public:
         node(key);
         selectedKey = key;
     }
-    int MainGridRows() const override { return int(rowData.size()); }
-    int MainGridRowData(int row) const override { return rowData.at(row); }
-    QString MainGridText(int row, int col) const override { return mainCells.at(row).at(col); }
-    void SetMainGridText(int row, int col, const QString& text) override {
-        mainCells[row][col] = text;
-        ++mainCellWrites;
+    // Like the main window: the chosen game shown again for its players.
+    void showChosenGame(const OpenedFor& changed) override {
+        ++reselections;
+        table = ReselectGame(CurrentSelection(), changed, players).Table;
     }
-    void SetPlayerLabel(const QString& text) override { playerLabel = text; }
-    // Like the grid control: fewer rows drop the last ones, more rows come
-    // empty, the rows kept keep their cells.
-    void SetPlayerDataRows(int rows) override {
-        while (playerCells.size() > rows) playerCells.removeLast();
-        while (playerCells.size() < rows) playerCells << QStringList(12);
-        for (auto it = playerColors.begin(); it != playerColors.end();)
-            it = it.key().first >= rows ? playerColors.erase(it) : std::next(it);
-    }
-    void SetPlayerDataText(int row, int col, const QString& text) override {
-        playerCells[row][col] = text;
-    }
-    void SetPlayerDataColor(int row, int col, const QColor& color) override {
-        playerColors[{row, col}] = color;
-    }
-    void SetTeamTotal(int index, const QString& text) override { totals[index] = text; }
     void EnableGameCommands(bool single, bool send) override {
         singleGame = single;
         sendResults = send;

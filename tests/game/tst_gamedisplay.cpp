@@ -1,5 +1,6 @@
-// The game view of the main window: grid, team totals, status panels,
-// command states and the current opponent for each kind of selection.
+// The game view of the main window: the game table and team totals it is
+// given to paint, status panels, command states and the game's opponent for
+// each kind of selection.
 #include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTest>
@@ -7,6 +8,7 @@
 #include "fakemainview.h"
 #include "game/gamefuncs.h"
 #include "gamedata.h"
+#include "gametables.h"
 #include "injectfailure.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
@@ -36,28 +38,36 @@ class TstGameDisplay : public QObject {
     std::unique_ptr<test::TestDatabase> db;
     std::unique_ptr<ScopedScriptedPrompts> prompts;
     std::unique_ptr<FakeMainView> view;
+    OpenedFor on;           // the selection shown
+    QList<qint16> players;  // the player grid's rows
+    GameShown shown;        // what the last SelectGame answered
 
     // The standard team loaded: six players in the grid, its three games in
     // the tree, its point values set.
     void loadStandardTeam() {
         test::Fixture::standard();
         view = std::make_unique<FakeMainView>();
-        const char* names[] = {"Smith, John",  "Garcia, Ana", "O'Brien, Liam",
-                               "Nguyen, Minh", "Okafor, Ada", "Müller, Jonas"};
-        for (int p = 1; p <= 6; ++p) view->addPlayerRow(p, names[p - 1]);
+        players = {1, 2, 3, 4, 5, 6};
         view->addGame("G", 1, 1, "Lions");
         view->addGame("G", 2, 1, "Tigers");
         view->addGame("G", 3, 1, "Lions");
-        App.CurrentTeamNo = 1;
-        App.TeamNumberOfGames = 3;
-        App.WinPoints = 3;
-        App.TiePoints = 1;
-        App.LossPoints = 0;
-        App.CurrentOpponentNo = 7;
+        on = OpenedFor{};
+        on.TeamNo = 1;
+        on.OpponentNo = 7;
+        on.Team.TeamNo = 1;
+        on.Team.NumberOfGames = 3;
+        on.Team.WinPoints = 3;
+        on.Team.TiePoints = 1;
+        on.Team.LossPoints = 0;
     }
     void chooseGame(int gameNo, const QString& key) {
-        App.CurrentGameNo = qint16(gameNo);
+        on.GameNo = qint16(gameNo);
         view->selectedKey = key;
+    }
+    void select() { shown = SelectGame(on, players); }
+    // The text of a MainGrid column in the player's row.
+    QString cell(qint16 playerNo, int col) const {
+        return test::TableCell(shown.Table, playerNo, col);
     }
 
 private slots:
@@ -75,8 +85,8 @@ private slots:
     }
 
     void teamViewAfterLoading() {
-        App.CurrentGameNo = 0;
-        SelectGame();
+        on.GameNo = 0;
+        select();
         QCOMPARE(prompts->asked.size(), 0);
         QCOMPARE(view->panels.value(1), QString("Opponent: "));
         QCOMPARE(view->panels.value(2), QString("Score: "));
@@ -84,28 +94,28 @@ private slots:
         QCOMPARE(view->panels.value(4), QString("Point Total:3"));
         QVERIFY(!view->singleGame);
         QVERIFY(!view->sendResults);
-        QCOMPARE(App.CurrentOpponentNo, qint16(0));
+        QCOMPARE(shown.OpponentNo, std::optional<qint16>(0));
         // John: 3 + 2 of 4 + 4 periods, two goals
-        QCOMPARE(view->cell(1, Play), QString("62%"));
-        QCOMPARE(view->cell(1, Shots), QString());
-        QCOMPARE(view->cell(1, Goals), QString("2"));
-        QCOMPARE(view->cell(1, Qtrs), QString("5"));
-        QCOMPARE(view->cell(1, Avail), QString("8"));
-        QCOMPARE(view->cell(6, GoalsIn), QString("1"));
-        QCOMPARE(view->totals, QStringList({"0", "2", "0", "0", "0", "1", "0", "0"}));
+        QCOMPARE(cell(1, Play), QString("62%"));
+        QCOMPARE(cell(1, Shots), QString());
+        QCOMPARE(cell(1, Goals), QString("2"));
+        QCOMPARE(cell(1, Qtrs), QString("5"));
+        QCOMPARE(cell(1, Avail), QString("8"));
+        QCOMPARE(cell(6, GoalsIn), QString("1"));
+        QCOMPARE(shown.Table.Totals, QStringList({"0", "2", "0", "0", "0", "1", "0", "0"}));
         QCOMPARE(test::value("Player", {{"TeamNo", 1}, {"PlayerNo", 1}}, "PlayTime").toInt(), 62);
     }
 
     void teamViewCountsTournamentGames() {
         test::Fixture::stat(1, 1001, 1, {{"Shots", 5}, {"Goals", 1}, {"QtrPlayed", 4}});
-        App.CurrentGameNo = 0;
-        SelectGame();
-        QCOMPARE(view->cell(1, Shots), QString("5"));
-        QCOMPARE(view->cell(1, Goals), QString("3"));
-        QCOMPARE(view->cell(1, Play), QString("75%"));  // 9 of 12
-        QCOMPARE(view->cell(1, Avail), QString("12"));
-        QCOMPARE(view->totals.value(0), QString("5"));
-        QCOMPARE(view->totals.value(1), QString("3"));
+        on.GameNo = 0;
+        select();
+        QCOMPARE(cell(1, Shots), QString("5"));
+        QCOMPARE(cell(1, Goals), QString("3"));
+        QCOMPARE(cell(1, Play), QString("75%"));  // 9 of 12
+        QCOMPARE(cell(1, Avail), QString("12"));
+        QCOMPARE(shown.Table.Totals.value(0), QString("5"));
+        QCOMPARE(shown.Table.Totals.value(1), QString("3"));
     }
 
     void singleGameView_data() {
@@ -119,48 +129,48 @@ private slots:
         QFETCH(bool, sendResults);
         Exec("UPDATE Teams SET EmailSendTo = ? WHERE TeamNo = 1", {sendTo});
         test::Fixture::player(1, 7, "Late", "Kid");
-        view->addPlayerRow(7, "Late, Kid");
+        players << 7;
         Exec(
             "UPDATE GameStat SET QtrAvailable = '0;0;0;0', QtrPlayed = 0 "
             "WHERE GameNo = 1 AND PlayerNo = 2");
         chooseGame(1, "G1T1");
-        SelectGame();
+        select();
         QCOMPARE(prompts->asked.size(), 0);
         QCOMPARE(view->panels.value(1), QString("Opponent: Lions"));
         QCOMPARE(view->panels.value(2), QString("Score: 2-0"));
         QCOMPARE(view->panels.value(3), QString("Record: 1 - 1 - 0"));
         QVERIFY(view->singleGame);
         QCOMPARE(view->sendResults, sendResults);
-        QCOMPARE(App.CurrentOpponentNo, qint16(2));
-        QCOMPARE(view->cell(1, Play), QString("75%"));
-        QCOMPARE(view->cell(1, Goals), QString("2"));
-        QCOMPARE(view->cell(1, Qtrs), QString("3"));
-        QCOMPARE(view->cell(1, Avail), QString("4"));
+        QCOMPARE(shown.OpponentNo, std::optional<qint16>(2));
+        QCOMPARE(cell(1, Play), QString("75%"));
+        QCOMPARE(cell(1, Goals), QString("2"));
+        QCOMPARE(cell(1, Qtrs), QString("3"));
+        QCOMPARE(cell(1, Avail), QString("4"));
         // shots 0 and nothing available: an empty column 2, "0" periods available
-        QCOMPARE(view->cell(2, Shots), QString());
-        QCOMPARE(view->cell(2, Qtrs), QString());
-        QCOMPARE(view->cell(2, Avail), QString("0"));
+        QCOMPARE(cell(2, Shots), QString());
+        QCOMPARE(cell(2, Qtrs), QString());
+        QCOMPARE(cell(2, Avail), QString("0"));
         // a player without a row in the game: no statistics, adds nothing
         for (int col : {Shots, Goals, Steals, Assists, Sog, GoalsIn, Blocks, OverShot, Qtrs, Avail})
-            QCOMPARE(view->cell(7, col), QString());
-        QCOMPARE(view->totals, QStringList({"0", "2", "0", "0", "0", "0", "0", "0"}));
+            QCOMPARE(cell(7, col), QString());
+        QCOMPARE(shown.Table.Totals, QStringList({"0", "2", "0", "0", "0", "0", "0", "0"}));
     }
 
     // A player without a row shows his share up to the chosen game, not a
     // share left over from the view before.
     void playerWithoutARowShowsHisShareUpToTheGame() {
         Exec("DELETE FROM GameStat WHERE GameNo = 2 AND PlayerNo = 3");
-        App.CurrentGameNo = 0;
-        SelectGame();
-        QCOMPARE(view->cell(3, Play), QString("75%"));
+        on.GameNo = 0;
+        select();
+        QCOMPARE(cell(3, Play), QString("75%"));
         chooseGame(2, "G2T1");
-        SelectGame();
+        select();
         QCOMPARE(view->panels.value(2), QString("Score: 0-1"));
-        QCOMPARE(view->cell(3, Play), QString("75%"));  // 3 of 4, game 1
-        QCOMPARE(view->cell(3, Qtrs), QString());
+        QCOMPARE(cell(3, Play), QString("75%"));  // 3 of 4, game 1
+        QCOMPARE(cell(3, Qtrs), QString());
         Exec("UPDATE GameStat SET QtrPlayed = 1 WHERE GameNo = 1 AND PlayerNo = 3");
-        SelectGame();
-        QCOMPARE(view->cell(3, Play), QString("25%"));
+        select();
+        QCOMPARE(cell(3, Play), QString("25%"));
     }
 
     void tournamentAsAWhole() {
@@ -170,37 +180,37 @@ private slots:
         Exec("UPDATE GameStat SET Shots = 4, QtrPlayed = 2 WHERE PlayerNo = 1 AND GameNo > 3000");
         view->addGame("R", 3001, 1, "Lions");
         view->addGame("R", 3002, 1, "Lions");
-        App.CurrentTournamentNo = 3;
-        App.CurrentTournamentRounds = 2;
+        on.TournamentNo = 3;
+        on.TournamentRounds = 2;
         chooseGame(3000, "E1T3");
-        SelectGame();
+        select();
         QCOMPARE(view->panels.value(1), QString("Opponent: "));
         QCOMPARE(view->panels.value(3), QString("Record: 1 - 0 - 1"));
         QCOMPARE(view->panels.value(4), QString("Point Total:4"));
         QVERIFY(!view->singleGame);
-        QCOMPARE(view->cell(1, Shots), QString("8"));
-        QCOMPARE(view->cell(1, Goals), QString("2"));
-        QCOMPARE(view->cell(1, Play), QString("50%"));
-        QCOMPARE(view->cell(3, Play), QString("0%"));  // no tournament rows
-        QCOMPARE(view->cell(3, Qtrs), QString());
-        QCOMPARE(view->totals.value(0), QString("8"));
-        QCOMPARE(view->totals.value(5), QString("1"));
+        QCOMPARE(cell(1, Shots), QString("8"));
+        QCOMPARE(cell(1, Goals), QString("2"));
+        QCOMPARE(cell(1, Play), QString("50%"));
+        QCOMPARE(cell(3, Play), QString("0%"));  // no tournament rows
+        QCOMPARE(cell(3, Qtrs), QString());
+        QCOMPARE(shown.Table.Totals.value(0), QString("8"));
+        QCOMPARE(shown.Table.Totals.value(5), QString("1"));
     }
 
     void tournamentGame() {
         test::playedGame(1, 3001, 2, 1, 99);
         view->addGame("R", 3001, 1, "Lions");
-        App.CurrentTournamentNo = 3;
-        App.CurrentTournamentRounds = 1;
+        on.TournamentNo = 3;
+        on.TournamentRounds = 1;
         chooseGame(3001, "R3001T1");
-        SelectGame();
+        select();
         QCOMPARE(view->panels.value(1), QString("Opponent: Lions"));
         QCOMPARE(view->panels.value(2), QString("Score: 2-1"));
         QCOMPARE(view->image("R3001T1"), QString("won"));
         QVERIFY(view->singleGame);
-        QCOMPARE(App.CurrentOpponentNo, qint16(2));
-        QCOMPARE(view->cell(1, Goals), QString("2"));
-        QCOMPARE(view->cell(2, GoalsIn), QString("1"));
+        QCOMPARE(shown.OpponentNo, std::optional<qint16>(2));
+        QCOMPARE(cell(1, Goals), QString("2"));
+        QCOMPARE(cell(2, GoalsIn), QString("1"));
     }
 
     // Game numbers 100, 200 ... stand for no single game.
@@ -208,33 +218,37 @@ private slots:
         test::playedGame(1, 100, 3, 0, 99);
         view->addGame("G", 100, 1, "Lions");
         chooseGame(100, "G100T1");
-        SelectGame();
+        select();
         QCOMPARE(view->panels.value(1), QString("Opponent: "));
         QVERIFY(!view->singleGame);
-        QCOMPARE(view->cell(1, Goals), QString("3"));   // game 100's own row
-        QCOMPARE(view->cell(1, Play), QString("42%"));  // games 1, 2 and 100: 5 of 12
+        QCOMPARE(cell(1, Goals), QString("3"));   // game 100's own row
+        QCOMPARE(cell(1, Play), QString("42%"));  // games 1, 2 and 100: 5 of 12
     }
 
     void noSelectedNodeIsReported() {
         chooseGame(1, QString());
-        view->totals = QStringList(8, "x");
-        SelectGame();
+        select();
         QCOMPARE(prompts->asked.size(), 1);
         QVERIFY(prompts->asked[0].text.contains("SelectGame"));
-        QCOMPARE(view->totals, QStringList(8, "x"));
+        // nothing to paint, not even the opponent
+        QVERIFY(shown.Table.Rows.isEmpty());
+        QVERIFY(shown.Table.Totals.isEmpty());
+        QCOMPARE(shown.OpponentNo, std::nullopt);
     }
 
     void missingStatisticStopsTheRefresh() {
         Exec("UPDATE GameStat SET Assists = NULL WHERE GameNo = 1 AND PlayerNo = 3");
         chooseGame(1, "G1T1");
-        SelectGame();
-        // the view stops at the row; the refresh, whose writes are undone,
+        select();
+        // the table stops at the row; the refresh, whose writes are undone,
         // reports it once
         QCOMPARE(prompts->asked.size(), 1);
         QVERIFY(prompts->asked[0].text.contains("has occurred in SelectGame"));
-        QCOMPARE(view->cell(2, Qtrs), QString("3"));  // rows before it are shown
-        QCOMPARE(view->cell(4, Qtrs), QString());     // rows after it are not
-        QCOMPARE(view->totals, QStringList(8));
+        QCOMPARE(shown.Table.Rows.size(), 2);
+        QCOMPARE(cell(2, Qtrs), QString("3"));  // rows before it are shown
+        QCOMPARE(cell(4, Qtrs), QString());     // rows after it are not
+        QVERIFY(shown.Table.Totals.isEmpty());  // nor are the totals
+        QCOMPARE(shown.OpponentNo, std::optional<qint16>(2));
     }
 
     // The shares written back when a game is shown are all or nothing: a
@@ -246,7 +260,7 @@ private slots:
         chooseGame(1, "G1T1");
         {
             test::InjectedFailure failure(injected, "Player", "UPDATE");
-            SelectGame();
+            select();
         }
         QCOMPARE(prompts->asked.size(), 1);
         QVERIFY2(prompts->asked[0].text.contains("has occurred in SelectGame"),
@@ -256,7 +270,7 @@ private slots:
         QCOMPARE(q.value(0).toInt(), 6);
         QVERIFY(CallStack.isEmpty());
         QCOMPARE(OpenTransactions(), 0);
-        SelectGame();  // the failure gone: every share is written
+        select();  // the failure gone: every share is written
         QCOMPARE(prompts->asked.size(), 1);
         q = Exec("SELECT count(*) FROM Player WHERE TeamNo = 1 AND PlayTime = 7");
         q.next();
@@ -266,46 +280,52 @@ private slots:
     // The one empty row of a team without players stands for nobody: it
     // shows no share ("0%") and no statistics.
     void teamWithoutPlayers() {
-        view->rowData = {0, 0};
-        view->mainCells = {QStringList(13), QStringList(13)};
-        App.CurrentTeamNo = 2;
-        App.CurrentGameNo = 0;
+        players = {0};
+        on.TeamNo = 2;
+        on.GameNo = 0;
         test::countUpdates("Player");
-        SelectGame();
+        select();
         QCOMPARE(prompts->asked.size(), 0);
-        for (int c = 1; c < 13; ++c) QCOMPARE(view->cell(1, c), QString());
+        QVERIFY(shown.Table.Rows.isEmpty());
+        QCOMPARE(shown.Table.Totals, QStringList(8, "0"));
         QCOMPARE(test::updates(), 0);
     }
 
     // A second click on the same game changes nothing, so it writes nothing.
     void repeatedClickWritesOnlyWhatChanged() {
         chooseGame(1, "G1T1");
-        SelectGame();
+        select();
+        const GameTable first = shown.Table;
         test::countUpdates("Player");
         Exec(
             "CREATE TEMP TRIGGER CountSchedule AFTER UPDATE ON main.Schedule "
             "BEGIN UPDATE UpdateCount SET n = n + 1; END");
-        view->mainCellWrites = 0;
         view->nodeTextWrites = 0;
-        SelectGame();
-        QCOMPARE(view->mainCellWrites, 0);
+        select();
+        QCOMPARE(shown.Table.Rows, first.Rows);  // the window has nothing to redraw
         QCOMPARE(view->nodeTextWrites, 0);
         QCOMPARE(test::updates(), 0);
         QCOMPARE(view->panels.value(2), QString("Score: 2-0"));
         Exec("UPDATE GameStat SET Shots = 2 WHERE GameNo = 1 AND PlayerNo = 4");
-        SelectGame();
-        QCOMPARE(view->mainCellWrites, 1);
-        QCOMPARE(view->totals.value(0), QString("2"));
+        select();
+        int changed = 0;
+        for (int r = 0; r < first.Rows.size(); ++r)
+            for (int k = 0; k < first.Rows[r].Texts.size(); ++k)
+                changed += first.Rows[r].Texts[k] != shown.Table.Rows[r].Texts[k];
+        QCOMPARE(changed, 1);
+        QCOMPARE(cell(4, Shots), QString("2"));
+        QCOMPARE(shown.Table.Totals.value(0), QString("2"));
     }
 
     void withoutAWindowTheGameIsStillScored() {
         view.reset();
         QCOMPARE(TheMainView(), nullptr);
-        App.CurrentGameNo = 2;
+        on.GameNo = 2;
+        players.clear();  // no window, no player grid
         Exec("UPDATE Schedule SET Result = 99 WHERE GameNo = 2");
-        SelectGame();
+        select();
         QCOMPARE(prompts->asked.size(), 0);
-        QCOMPARE(App.CurrentOpponentNo, qint16(3));
+        QCOMPARE(shown.OpponentNo, std::optional<qint16>(3));
         QCOMPARE(test::value("Schedule", {{"TeamNo", 1}, {"GameNo", 2}}, "Result").toInt(), 2);
     }
 
@@ -313,7 +333,7 @@ private slots:
     void clubSizedClickIsQuick() {
         for (int p = 7; p <= 20; ++p) {
             test::Fixture::player(1, p, "Player", QString::number(p));
-            view->addPlayerRow(p, "Player " + QString::number(p));
+            players << qint16(p);
         }
         Exec("DELETE FROM GameStat");
         for (int g = 1; g <= 30; ++g) {
@@ -324,10 +344,10 @@ private slots:
         }
         chooseGame(12, "G12T1");
         Exec("UPDATE Schedule SET Result = 99 WHERE GameNo = 3");
-        SelectGame();  // the first click scores the season
+        select();  // the first click scores the season
         QElapsedTimer timer;
         timer.start();
-        SelectGame();
+        select();
         const qint64 ms = timer.elapsed();
         qInfo("second click on a game of 20 players and 30 games: %lld ms", ms);
         QVERIFY2(ms < 200, qPrintable(QString::number(ms) + " ms"));  // only gross slips

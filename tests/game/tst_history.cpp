@@ -1,20 +1,20 @@
-// The chosen player's game history in the main window's lower grid.
+// The chosen player's game history, as the lines the main window's lower grid
+// shows.
 #include <QTest>
 
-#include "fakemainview.h"
-#include "game/gamefuncs.h"
+#include "scriptedprompts.h"
+#include "game/gametable.h"
 #include "gamedata.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;
-using test::FakeMainView;
 
 class TstHistory : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> db;
     std::unique_ptr<ScopedScriptedPrompts> prompts;
-    std::unique_ptr<FakeMainView> view;
+    QList<HistoryLine> history;  // what the last fill answered
 
     // Player 1's row in a game with a result; the game is against Lions (2)
     // below 1000 and Tigers (3) from 1000 on.
@@ -26,18 +26,20 @@ class TstHistory : public QObject {
         for (auto it = stats.begin(); it != stats.end(); ++it) v[it.key()] = it.value();
         test::Fixture::stat(1, gameNo, 1, v);
     }
-    // Column 0 of every line after the headings; "T" for a separator line.
+    // Column 0 and 1 of every line; "T" for a separator line.
     QStringList lines() const {
         QStringList out;
-        for (int r = 1; r < view->playerRows(); ++r) {
-            const QString first = view->playerCell(r, 0);
-            out << (first == "Tournament" ? QString("T") : first + " " + view->playerCell(r, 1));
+        for (const HistoryLine& l : history) {
+            const QString first = l.Texts.value(0);
+            out << (first == "Tournament" ? QString("T") : first + " " + l.Texts.value(1));
         }
         return out;
     }
     void fill(int playerNo = 1) {
-        App.CurrentPlayerNo = qint16(playerNo);
-        FillPlayerData();
+        OpenedFor on;
+        on.TeamNo = 1;
+        on.PlayerNo = qint16(playerNo);
+        history = PlayerHistory(on);
     }
 
 private slots:
@@ -52,14 +54,9 @@ private slots:
         test::Fixture::opponent(1, 1, "Hawks", true);
         test::Fixture::opponent(1, 2, "Lions");
         test::Fixture::opponent(1, 3, "Tigers");
-        view = std::make_unique<FakeMainView>();
-        view->addPlayerRow(1, "Smith, John");
-        view->addPlayerRow(2, "Garcia, Ana");
-        App.CurrentTeamNo = 1;
     }
     void cleanup() {
         QCOMPARE(prompts->asked.size(), 0);
-        view.reset();
         prompts.reset();
         db.reset();
     }
@@ -95,13 +92,12 @@ private slots:
         QStringList want;
         for (const QString& e : expected.split(' ', Qt::SkipEmptyParts))
             want << (e == "T" ? e : (e.toInt() < 1000 ? "Lions " : "Tigers ") + e);
-        if (want.isEmpty()) want << " ";  // the one empty line
         QCOMPARE(lines(), want);
-        QCOMPARE(view->playerLabel, QString("Smith, John"));
-        for (int r = 1; r < view->playerRows(); ++r) {
-            if (view->playerCell(r, 0) != "Tournament") continue;
-            QCOMPARE(view->playerColors.value({r, 0}), QColor(255, 255, 255));
-            for (int c = 1; c < 12; ++c) QCOMPARE(view->playerCell(r, c), QString());
+        for (const HistoryLine& l : history) {
+            QCOMPARE(l.Separator, l.Texts.value(0) == "Tournament");
+            QCOMPARE(l.Texts.size(), HistoryColumns);
+            if (!l.Separator) continue;
+            for (int c = 1; c < 12; ++c) QCOMPARE(l.Texts.value(c), QString());
         }
     }
 
@@ -120,39 +116,34 @@ private slots:
         test::Fixture::game(1, 5, 9, QDate(2026, 9, 30), {{"Result", 2}});
         test::Fixture::stat(1, 5, 1, {{"Opponent", 9}, {"QtrAvailable", "0;0;0;0"}});
         fill();
-        QCOMPARE(view->playerRows(), 3);
+        QCOMPARE(history.size(), 2);
         const QStringList want{"Lions", "0", "3", "3", "1", "", "2", "", "4", "", "5", "6"};
-        for (int c = 0; c < 12; ++c) QCOMPARE(view->playerCell(1, c), want[c]);
+        QCOMPARE(history[0].Texts, want);
         // an opponent the team does not have shows no name; periods show 0
-        QCOMPARE(view->playerCell(2, 0), QString());
-        QCOMPARE(view->playerCell(2, 1), QString("0"));
-        QCOMPARE(view->playerCell(2, 2), QString("0"));
-        QCOMPARE(view->playerCell(2, 3), QString());
+        QCOMPARE(history[1].Texts.value(0), QString());
+        QCOMPARE(history[1].Texts.value(1), QString("0"));
+        QCOMPARE(history[1].Texts.value(2), QString("0"));
+        QCOMPARE(history[1].Texts.value(3), QString());
     }
 
     void playerWithoutGamesShowsHeaderAndOneEmptyLine() {
         game(1, 1);
         game(2, 1);
         fill(1);
-        QCOMPARE(view->playerRows(), 3);
+        QCOMPARE(history.size(), 2);
         fill(2);
-        QCOMPARE(view->playerRows(), 2);
-        QCOMPARE(lines(), QStringList{" "});
-        QCOMPARE(view->playerCell(1, 1), QString());
-        QCOMPARE(view->playerLabel, QString("Garcia, Ana"));
+        QVERIFY(history.isEmpty());  // the window shows one empty line
     }
 
-    // The grid keeps the lines it keeps: a short listing after a long one must
-    // not leave old cells or an old separator behind.
+    // Each player's listing is his own: a short listing after a long one
+    // holds nothing of the long one.
     void shortListingAfterALongOne() {
         for (int g : {1, 2, 1001, 1002, 2001}) game(g, 1);
         fill(1);
-        QCOMPARE(view->playerRows(), 8);
+        QCOMPARE(history.size(), 7);
         test::Fixture::stat(1, 2001, 2, {{"Opponent", 3}, {"QtrPlayed", 1}});
         fill(2);
-        QCOMPARE(view->playerRows(), 2);
         QCOMPARE(lines(), QStringList{"Tigers 1"});
-        QCOMPARE(view->playerLabel, QString("Garcia, Ana"));
     }
 
     void missingValueStopsTheListing() {
@@ -164,8 +155,8 @@ private slots:
         QVERIFY(prompts->asked[0].text.contains("FillPlayerData"));
         prompts->clear();
         // game 1 stays listed; game 2 and the games after it are not
-        QCOMPARE(view->playerRows(), 2);
-        QCOMPARE(view->playerCell(1, 0), QString("Lions"));
+        QCOMPARE(history.size(), 1);
+        QCOMPARE(history[0].Texts.value(0), QString("Lions"));
     }
 };
 

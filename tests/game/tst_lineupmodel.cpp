@@ -371,7 +371,7 @@ private slots:
         view.addGame("G", 2, 1, "Tigers");
         view.addGame("G", 3, 1, "Lions");
         view.selectedKey = "G3T1";
-        for (int p : {2, 6}) view.addPlayerRow(p, QString::number(p));
+        view.players = {2, 6};
         LineupModel m = loaded(game3());
         m.showPeriod(1);
         m.dropFromGrid(2, 600, 600);
@@ -391,9 +391,9 @@ private slots:
         QCOMPARE(setupRows(1, 3).size(), 3);
         QCOMPARE(statRows(1, 3).size(), 6);
         // The main grid's shares follow when the game view refreshes.
-        SelectGame();
-        QCOMPARE(view.cell(1, 1), QString("64%"));  // player 2: 7 of 11
-        QCOMPARE(view.cell(1, 11), QString("2"));
+        view.showChosenGame(OpenedFor{});
+        QCOMPARE(view.cell(2, 1), QString("64%"));  // player 2: 7 of 11
+        QCOMPARE(view.cell(2, 11), QString("2"));
     }
 
     void saveFailureKeepsOldRows_data() {

@@ -30,6 +30,7 @@ class TstPlayTime : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> db;
     std::unique_ptr<ScopedScriptedPrompts> prompts;
+    OpenedFor on;  // the team, tournament and game computed on
 
 private slots:
     void initTestCase() { test::InitTestEnvironment(); }
@@ -39,7 +40,8 @@ private slots:
         prompts = std::make_unique<ScopedScriptedPrompts>();
         test::Fixture::team(1, "Hawks");
         test::Fixture::player(1, 1, "Smith", "John", {{"PlayTime", 55}});
-        App.CurrentTeamNo = 1;
+        on = OpenedFor{};
+        on.TeamNo = 1;
     }
     void cleanup() {
         prompts.reset();
@@ -89,7 +91,7 @@ private slots:
         QFETCH(QString, avail);
         QFETCH(int, share);
         row(1, played, avail);
-        QCOMPARE(int(CalculatePlayTime(1)), share);
+        QCOMPARE(int(CalculatePlayTime(on, 1)), share);
         QCOMPARE(storedPlayTime(1), QString::number(share));
         QCOMPARE(prompts->asked.size(), 0);
     }
@@ -132,11 +134,11 @@ private slots:
         row(1002, 3, "1;1;1;1");
         row(2001, 1, "1;1;1;1", 6);
         test::Fixture::stat(1, 2, 2, {{"QtrPlayed", 4}, {"Shots", 9}});  // another player
-        App.CurrentTournamentNo = qint16(tournament);
-        App.CurrentGameNo = qint16(game);
+        on.TournamentNo = qint16(tournament);
+        on.GameNo = qint16(game);
 
         PlayTimeTotals t;
-        QCOMPARE(int(CalculatePlayTime(1, &t)), share);
+        QCOMPARE(int(CalculatePlayTime(on, 1, &t)), share);
         QCOMPARE(int(t.Shots), shots);
         QCOMPARE(int(t.QtrPlayed), qtrPlayed);
         QCOMPARE(int(t.QtrAvailable), qtrAvailable);
@@ -150,7 +152,7 @@ private slots:
         row(2, 1, "0;0;1;1", 1);
         row(3001, 4, "1;1;1;1", 2);
         PlayTimeTotals t;
-        QCOMPARE(int(CalculatePlayTime(1, &t)), 75);  // 6 of 8
+        QCOMPARE(int(CalculatePlayTime(on, 1, &t)), 75);  // 6 of 8
         QCOMPARE(int(t.Shots), 4);
         QCOMPARE(int(t.Goals), 3);
     }
@@ -160,7 +162,7 @@ private slots:
         PlayTimeTotals t;
         t.Shots = 10;
         t.QtrPlayed = 1;
-        CalculatePlayTime(1, &t);
+        CalculatePlayTime(on, 1, &t);
         QCOMPARE(int(t.Shots), 13);
         QCOMPARE(int(t.QtrPlayed), 3);
     }
@@ -176,7 +178,7 @@ private slots:
         QFETCH(QString, stored);
         PlayTimeTotals t;
         t.Shots = 4;
-        QCOMPARE(int(CalculatePlayTime(qint16(playerNo), &t)), 0);
+        QCOMPARE(int(CalculatePlayTime(on, qint16(playerNo), &t)), 0);
         QCOMPARE(int(t.Shots), 4);
         QCOMPARE(storedPlayTime(1), stored);
         QCOMPARE(prompts->asked.size(), 0);
@@ -193,7 +195,7 @@ private slots:
         row(1, 2, "1;1;1;1");
         Exec(QString("UPDATE GameStat SET [%1] = NULL").arg(field));
         PlayTimeTotals t;
-        QCOMPARE(int(CalculatePlayTime(1, &t)), 0);
+        QCOMPARE(int(CalculatePlayTime(on, 1, &t)), 0);
         QCOMPARE(prompts->asked.size(), 1);
         QVERIFY(prompts->asked[0].text.contains("CalculatePlayTime"));
         QCOMPARE(storedPlayTime(1), QString("55"));
@@ -203,9 +205,9 @@ private slots:
     void unchangedShareIsNotRewritten() {
         row(1, 2, "1;1;1;1");
         test::countUpdates("Player");
-        QCOMPARE(int(CalculatePlayTime(1)), 50);
+        QCOMPARE(int(CalculatePlayTime(on, 1)), 50);
         QCOMPARE(test::updates(), 1);
-        QCOMPARE(int(CalculatePlayTime(1)), 50);
+        QCOMPARE(int(CalculatePlayTime(on, 1)), 50);
         QCOMPARE(test::updates(), 1);
     }
 
@@ -217,23 +219,24 @@ private slots:
         row(1, 3, "1;1;1;1");
         row(2, 1, "1;1;1;1");
         test::Fixture::stat(2, 1, 1, {{"QtrPlayed", 4}, {"QtrAvailable", "1;1;1;1"}});
-        App.CurrentGameNo = 1;
-        const OpenedFor opened = CurrentSelection();
-        App.CurrentTeamNo = 2;  // the coach clicks another team
-        App.CurrentGameNo = 1;
+        on.GameNo = 1;
+        const OpenedFor opened = on;
+        OpenedFor owls;  // the coach clicks another team
+        owls.TeamNo = 2;
+        owls.GameNo = 1;
         QCOMPARE(int(CalculatePlayTime(opened, 1)), 75);  // game 1 of team 1 only
         QCOMPARE(storedPlayTime(1), QString("75"));
         QCOMPARE(DisplayText(test::value("Player", {{"TeamNo", 2}, {"PlayerNo", 1}}, "PlayTime")),
                  QString("10"));
-        // The current-selection form follows the tree.
-        QCOMPARE(int(CalculatePlayTime(1)), 100);
+        // The other team's share is its own.
+        QCOMPARE(int(CalculatePlayTime(owls, 1)), 100);
         QCOMPARE(storedPlayTime(1), QString("75"));
         QCOMPARE(prompts->asked.size(), 0);
     }
 
     void playerWithoutPlayerRowIsReported() {
         test::Fixture::stat(1, 1, 9, {{"QtrPlayed", 1}});
-        QCOMPARE(int(CalculatePlayTime(9)), 25);
+        QCOMPARE(int(CalculatePlayTime(on, 9)), 25);
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(prompts->asked[0].title, QString("Failed Update"));
     }

@@ -86,7 +86,7 @@ private slots:
         Fixture::standard();
         Exec("UPDATE Player SET Position = '0;0;0;0;1' WHERE TeamNo = 1 AND PlayerNo = 6");
         for (int g = 1; g <= 3; ++g) view->addGame("G", g, 1, g == 2 ? "Tigers" : "Lions");
-        view->addPlayerRow(1, "Smith, John");
+        view->players = {1};
     }
     void cleanup() {
         view.reset();
@@ -242,6 +242,7 @@ private slots:
         QCOMPARE(view->panels.value(2), score);
         QCOMPARE(asked->asked.size(), 0);   // no error box
         QCOMPARE(view->cell(1, 3), goals);  // the main grid shows the goals
+        QVERIFY(view->reselections > 0);    // the main window shows the game again
     }
 
     // Enter moves down the enabled boxes to Save; Close is never reached.

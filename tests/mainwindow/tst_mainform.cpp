@@ -400,21 +400,58 @@ private slots:
         Fixture::standard();
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
-        MainView* v = TheMainView();
-        v->SetMainGridText(2, 3, "4");
-        QCOMPARE(f->MainGrid()->item(1, 3)->text(), QString("4"));
-        v->SetPlayerLabel("Smith, John");
-        QCOMPARE(label("lblPlayer")->text(), QString("Smith, John"));
-        v->SetPlayerDataRows(4);
-        QCOMPARE(f->PlayerDataGrid()->rowCount(), 3);
-        v->SetPlayerDataText(3, 0, "Tournament");
-        v->SetPlayerDataColor(3, 0, QColor(Qt::yellow));
-        QCOMPARE(f->PlayerDataText(3, 0), QString("Tournament"));
-        QCOMPARE(f->PlayerDataGrid()->item(2, 0)->background().color(), QColor(Qt::yellow));
-        v->SetTeamTotal(7, "12");
+        // A game table goes to the rows of its players, found by PlayerNo.
+        const int row = 1;  // Garcia, player 2, in grid row 1
+        QCOMPARE(f->MainGridRowData(row), 2);
+        QStringList texts(int(GameTableColumns.size()));
+        texts[2] = "4";  // column 3, goals
+        GameTable table{{GameTableRow{2, texts}}, QStringList(8, "0")};
+        table.Totals[7] = "12";
+        int writes = 0;
+        connect(f->MainGrid()->model(), &QAbstractItemModel::dataChanged, f, [&] { ++writes; });
+        f->showGameTable(table);
+        QCOMPARE(f->MainGridText(row, 3), QString("4"));
         QCOMPARE(label("totlablevalue7")->text(), QString("12"));
-        QVERIFY_THROWS_EXCEPTION(CvError, v->SetTeamTotal(8, "x"));
-        QVERIFY_THROWS_EXCEPTION(CvError, v->SetMainGridText(9, 0, "x"));
+        QVERIFY(writes > 0);
+        // Shown again, it redraws nothing; a table that stopped before its
+        // end leaves the other rows and the totals as they were.
+        writes = 0;
+        f->showGameTable(table);
+        QCOMPARE(writes, 0);
+        texts[2] = "5";
+        f->showGameTable(GameTable{{GameTableRow{2, texts}}, {}});
+        QCOMPARE(writes, 1);
+        QCOMPARE(f->MainGridText(row, 3), QString("5"));
+        QCOMPARE(label("totlablevalue7")->text(), QString("12"));
+        QCOMPARE(f->MainGridText(2, 3), QString());
+        // A player's history under his label; a separator on white, a
+        // shorter listing after it keeping nothing of it.
+        QStringList line(HistoryColumns), separator(HistoryColumns);
+        line[0] = "Lions";
+        line[1] = "3";
+        separator[0] = "Tournament";
+        f->showPlayerHistory("Smith, John",
+                             {HistoryLine{separator, true}, HistoryLine{line}, HistoryLine{line}});
+        QCOMPARE(label("lblPlayer")->text(), QString("Smith, John"));
+        QCOMPARE(f->PlayerDataGrid()->rowCount(), 3);
+        QCOMPARE(f->PlayerDataText(1, 0), QString("Tournament"));
+        QCOMPARE(f->PlayerDataText(1, 1), QString());
+        QCOMPARE(f->PlayerDataGrid()->item(0, 0)->background().color(), HistorySeparatorColor);
+        f->showPlayerHistory("Garcia, Ana", {HistoryLine{line}});
+        QCOMPARE(f->PlayerDataGrid()->rowCount(), 1);
+        QCOMPARE(f->PlayerDataText(1, 0), QString("Lions"));
+        QCOMPARE(f->PlayerDataText(1, 1), QString("3"));
+        QCOMPARE(f->PlayerDataGrid()->item(0, 0)->background().style(), Qt::NoBrush);
+        f->showPlayerHistory("Garcia, Ana", {});  // no game: one empty line
+        QCOMPARE(f->PlayerDataGrid()->rowCount(), 1);
+        QCOMPARE(f->PlayerDataText(1, 0), QString());
+        QCOMPARE(f->PlayerDataText(1, 1), QString());
+        // A click on a player's row shows his games under his name as the
+        // grid shows it.
+        f->MainGrid()->setCurrentCell(row - 1, 0);
+        f->MainGrid_Click();
+        QCOMPARE(label("lblPlayer")->text(), f->MainGridText(row, 0));
+        QCOMPARE(label("lblPlayer")->text(), QString("Garcia,Ana (2)"));
         // Loading a team clears the label and the game rows.
         f->LoadTeam(1);
         QCOMPARE(label("lblPlayer")->text(), QString());
@@ -641,7 +678,7 @@ private slots:
         f = test::OpenMainForm(2);
         QCOMPARE(f->MainGridRows(), 3);
         {
-            TeamInfoDialog editor(f);
+            TeamInfoDialog editor(CurrentSelection(), f);
             QCOMPARE(editor.lblTeamNo->text(), QString("2"));
             editor.TeamDelete->trigger();  // Yes, the first button
         }
@@ -652,7 +689,7 @@ private slots:
         QCOMPARE(f->MainGridText(6, 0), QString("Smith,John (1)"));
         QCOMPARE(GetRegSetting(DefaultSettingsKeyPath, "TeamTabNo"), QString("1"));
         {
-            TeamInfoDialog editor(f);
+            TeamInfoDialog editor(CurrentSelection(), f);
             editor.TeamDelete->trigger();
         }
         QCOMPARE(App.CurrentTeamNo, qint16(0));
@@ -682,7 +719,9 @@ private slots:
         SetRegSetting(DefaultSettingsKeyPath, "TeamLogo", "0");
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        for (int i = 0; i < 8; ++i) f->SetTeamTotal(i, QString::number(i + 1));
+        QStringList totals;
+        for (int i = 0; i < 8; ++i) totals << QString::number(i + 1);
+        f->showGameTable(GameTable{{}, totals});
         f->UpdateStatusBar(3, "Record: 1 - 1 - 0");
         f->TeamTree()->expandAll();
         QVERIFY(f->grab().save(test::ShotsDir("mainwindow") + "mainform.png"));

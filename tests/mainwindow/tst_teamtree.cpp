@@ -64,7 +64,7 @@ int statDialogPlayer = -1;
 QWidget* statDialogParent = nullptr;
 qint16 statDialogGame = 0;
 void RecordStatDialog(const CommandCall& call) {
-    statDialogPlayer = App.StatDialogPlayerNo;
+    statDialogPlayer = call.presetPlayerNo;
     statDialogParent = call.parent;
     statDialogGame = call.selection.GameNo;
 }
@@ -706,7 +706,10 @@ private slots:
         QCOMPARE(statDialogPlayer, 2);
         QCOMPARE(statDialogParent, static_cast<QWidget*>(f));
         QCOMPARE(statDialogGame, App.CurrentGameNo);
-        QCOMPARE(App.StatDialogPlayerNo, qint16(0));
+        QCOMPARE(p.asked.size(), 0);
+        // Only the double click starts the dialog on its player.
+        item("DataUpdatePlayer")->trigger();
+        QCOMPARE(statDialogPlayer, 0);
         QCOMPARE(p.asked.size(), 0);
 
         click("Team2");  // another team: no player, no player items

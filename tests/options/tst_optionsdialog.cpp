@@ -242,10 +242,9 @@ private slots:
     }
 
     void treeRebuiltAndCurrentTeamSelectedAgain() {
-        App.CurrentTeamNo = 2;
         test::FakeMainView main;
         main.nodes = {"Team1", "Team2"};
-        OptionsDialog dlg;
+        OptionsDialog dlg(nullptr, 2);  // the main window shows team 2
         clickOk(dlg);
         QCOMPARE(main.calls,
                  QStringList({"SetTeamTabs", "SelectNode Team2", "LoadTeam 2", "ShowTeamLogo 0"}));

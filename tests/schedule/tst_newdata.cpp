@@ -45,7 +45,6 @@ private slots:
         db = std::make_unique<test::TestDatabase>();
         test::Fixture::standard();
         today = std::make_unique<ScopedToday>(QDate(2026, 8, 20));
-        NewData() = NewDataValues{};
     }
     void cleanup() {
         today.reset();
@@ -106,9 +105,9 @@ private slots:
         QTest::mouseClick(d.AddBtn, Qt::LeftButton);
         QVERIFY(d.wasAccepted());
         QCOMPARE(d.result(), int(QDialog::Accepted));
-        QCOMPARE(NewData().NewDataName, QStringLiteral("Autumn Cup"));
-        QCOMPARE(NewData().NewDataNumber, qint16(4));
-        QCOMPARE(NewData().NewDataDate, QDate(2026, 8, 20));
+        QCOMPARE(d.answer().NewDataName, QStringLiteral("Autumn Cup"));
+        QCOMPARE(d.answer().NewDataNumber, qint16(4));
+        QCOMPARE(d.answer().NewDataDate, QDate(2026, 8, 20));
     }
 
     void refusals_data() {
@@ -125,7 +124,6 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        NewData().NewDataNumber = 77;
         NewDataDialog d(1);
         d.setMode(NewDataMode(mode));
         d.show();
@@ -138,7 +136,9 @@ private slots:
         // Closed, not accepted, nothing handed back.
         QVERIFY(!d.isVisible());
         QVERIFY(!d.wasAccepted());
-        QCOMPARE(NewData().NewDataNumber, qint16(77));
+        QCOMPARE(d.answer().NewDataNumber, qint16(0));
+        QVERIFY(d.answer().NewDataName.isEmpty());
+        QVERIFY(!d.answer().NewDataDate.isValid());
     }
 
     void typedBracketSizeIsReportedAndKeepsTheDialog() {
@@ -153,12 +153,12 @@ private slots:
         QVERIFY(prompts.lastText().contains("AddBtn_Click"));
         QVERIFY(d.isVisible());
         QVERIFY(!d.wasAccepted());
-        QVERIFY(NewData().NewDataName.isEmpty());
+        QVERIFY(d.answer().NewDataName.isEmpty());
         // Choosing from the list then passes.
         d.TournyTeams->setCurrentIndex(1);
         QTest::mouseClick(d.AddBtn, Qt::LeftButton);
         QVERIFY(d.wasAccepted());
-        QCOMPARE(NewData().NewDataNumber, qint16(2));
+        QCOMPARE(d.answer().NewDataNumber, qint16(2));
     }
 
     void times_data() {
@@ -187,12 +187,12 @@ private slots:
         d.txtField->setText("South");
         QTest::mouseClick(d.AddBtn, Qt::LeftButton);
         QVERIFY(d.wasAccepted());
-        QCOMPARE(NewData().NewDataTime, text);
-        QCOMPARE(NewData().NewDataTimeValue, time);
+        QCOMPARE(d.answer().NewDataTime, text);
+        QCOMPARE(d.answer().NewDataTimeValue, time);
         const bool game = mode == int(NewDataMode::Game);
-        QCOMPARE(NewData().NewDataDate, game ? QDate(2026, 9, 5) : QDate(2026, 9, 6));
-        QCOMPARE(NewData().NewDataField, game ? QStringLiteral("North") : QStringLiteral("South"));
-        QCOMPARE(NewData().NewDataNumber, qint16(game ? 3 : 0));
+        QCOMPARE(d.answer().NewDataDate, game ? QDate(2026, 9, 5) : QDate(2026, 9, 6));
+        QCOMPARE(d.answer().NewDataField, game ? QStringLiteral("North") : QStringLiteral("South"));
+        QCOMPARE(d.answer().NewDataNumber, qint16(game ? 3 : 0));
     }
 
     void askingForAGame() {
@@ -216,16 +216,17 @@ private slots:
         QCOMPARE(e->Time, QStringLiteral("02:05 PM"));
         QCOMPARE(e->Field, QStringLiteral("Park"));
 
-        // Closed with its close box: nothing, and the hand-back values stay.
+        // Closed with its close box: nothing handed back.
         test::WhenModal<NewDataDialog>([](NewDataDialog* d) {
             QCOMPARE(d->GameDate->date(), QDate(2026, 8, 20));
             QCOMPARE(d->Gametime->time(), QTime(12, 0));
             QCOMPARE(d->OpList->currentIndex(), -1);
             d->close();
+            QVERIFY(!d->wasAccepted());
+            QVERIFY(!d->answer().NewDataDate.isValid());
         });
         e = AskGameEntry({1, "Add New Game to Schedule", {}, {}, {}, 0}, nullptr);
         QVERIFY(!e.has_value());
-        QCOMPARE(NewData().NewDataDate, QDate(2026, 9, 13));
     }
 };
 

@@ -19,15 +19,6 @@ public:
     QString SelectedNodeKey() const override { return {}; }
     QString SelectedNodeText() const override { return {}; }
     void SelectNode(const QString&) override {}
-    int MainGridRows() const override { return 1; }  // the heading row
-    int MainGridRowData(int) const override { return 0; }
-    QString MainGridText(int, int) const override { return {}; }
-    void SetMainGridText(int, int, const QString&) override {}
-    void SetPlayerLabel(const QString&) override {}
-    void SetPlayerDataRows(int) override {}
-    void SetPlayerDataText(int, int, const QString&) override {}
-    void SetPlayerDataColor(int, int, const QColor&) override {}
-    void SetTeamTotal(int, const QString&) override {}
     void EnableGameCommands(bool, bool) override {}
     void SetTeamTabs() override {}
     void LoadTeam(qint16) override {}

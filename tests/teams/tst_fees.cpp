@@ -159,7 +159,7 @@ private slots:
             test::Fixture::player(1, k, QString("Player%1").arg(k, 2, 10, QChar('0')), "A",
                                   {{"AmountPaid", 20.0}});
         App.CurrentTeamNo = 1;
-        MoneyDialog w;
+        MoneyDialog w(CurrentSelection());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QString("Fee Management"));
@@ -216,7 +216,7 @@ private slots:
             test::Fixture::player(1, k, QString("Player%1").arg(k, 2, 10, QChar('0')), "A",
                                   {{"AmountPaid", double(k)}});
         App.CurrentTeamNo = 1;
-        MoneyDialog w;
+        MoneyDialog w(CurrentSelection());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTableWidget* grid = w.MoneyList;
@@ -274,7 +274,7 @@ private slots:
             QTimer::singleShot(0, [act] {
                 if (auto* w = qobject_cast<MoneyDialog*>(QApplication::activeModalWidget())) act(w);
             });
-            ShowFeeManagement();
+            ShowFeeManagement(CurrentSelection());
         };
         run([](MoneyDialog* w) {
             QLineEdit* box = editCell(*w, 0);
@@ -307,7 +307,7 @@ private slots:
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
         test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 20.0}});
         App.CurrentTeamNo = 1;
-        MoneyDialog w;
+        MoneyDialog w(CurrentSelection());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (int row : {0, 1}) {
@@ -344,7 +344,7 @@ private slots:
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 25.5}});
         test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 25.5}});
         App.CurrentTeamNo = 1;
-        MoneyDialog w;
+        MoneyDialog w(CurrentSelection());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.lblTotal->text(), QString("$51.00"));
@@ -394,14 +394,14 @@ private slots:
         };
         {
             // nothing changed: no question
-            MoneyDialog w;
+            MoneyDialog w(CurrentSelection());
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             close(w);
             QVERIFY(!w.isVisible());
             QCOMPARE(p.asked.size(), 0);
         }
-        MoneyDialog w;
+        MoneyDialog w(CurrentSelection());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QLineEdit* box = editCell(w, 0);
@@ -428,7 +428,7 @@ private slots:
         test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
         App.CurrentTeamNo = 1;
-        MoneyDialog w;
+        MoneyDialog w(CurrentSelection());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QLineEdit* box = editCell(w, 0);
@@ -476,7 +476,7 @@ private slots:
         test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
         App.CurrentTeamNo = 1;
-        MoneyDialog w;
+        MoneyDialog w(CurrentSelection());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QLineEdit* box = editCell(w, 0);
@@ -495,7 +495,7 @@ private slots:
         QVERIFY(!w.isVisible());
         QCOMPARE(paid(1, 1), 10.0f);
         // an emptied cell is nothing paid, as it shows
-        MoneyDialog again;
+        MoneyDialog again(CurrentSelection());
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
         box = editCell(again, 0);
@@ -512,7 +512,7 @@ private slots:
         test::Fixture::player(1, 1, "Ames", "Al");
         test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 25.5}});
         App.CurrentTeamNo = 1;
-        MoneyDialog w;
+        MoneyDialog w(CurrentSelection());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.MoneyList->item(0, 1)->text(), QString::fromUtf8("0,00\u00a0€"));
@@ -533,7 +533,7 @@ private slots:
         ScopedScriptedPrompts p;
         test::Fixture::team(1, "Empty", {{"TeamAmount", 80.0}});
         App.CurrentTeamNo = 1;
-        MoneyDialog w;
+        MoneyDialog w(CurrentSelection());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.MoneyList->rowCount(), 1);

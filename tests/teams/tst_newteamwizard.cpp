@@ -455,7 +455,7 @@ private slots:
         QCOMPARE(p.lastTitle(), QString("Error"));
         QVERIFY(w->isVisible());
         QCOMPARE(teamRows(), 0);
-        QVERIFY(!App.WizardCancelled);
+        QVERIFY(!w->cancelled());
     }
 
     void cancelAsksFirst_data() {
@@ -482,11 +482,11 @@ private slots:
                                        "startup, you will have to re-enter all information.\rAre "
                                        "you sure you want to cancel?"));
         QCOMPARE(p.asked[0].buttons, MsgButtons::YesNo);
-        QVERIFY(!App.WizardCancelled);
+        QVERIFY(!w->cancelled());
         p.answer(MsgAnswer::Yes);
         cancel();
         QVERIFY(!w->isVisible());
-        QVERIFY(App.WizardCancelled);
+        QVERIFY(w->cancelled());
         QCOMPARE(teamRows(), 0);
     }
 
@@ -502,7 +502,6 @@ private slots:
         test::Fixture::standard();
         main.SetTeamTabs();
         main.rebuilds = 0;
-        App.FirstRunFlag = firstRun;
         App.CurrentTeamNo = 2;
         bool result = false;
         QString number;
@@ -516,7 +515,8 @@ private slots:
             }
             QTest::mouseClick(w->OKButton, Qt::LeftButton);
         });
-        result = RunNewTeamWizard();
+        // Added later, the wizard knows the main window's team.
+        result = RunNewTeamWizard(nullptr, firstRun ? std::nullopt : std::optional<qint16>(2));
         QVERIFY(result);
         QCOMPARE(number, QString("3"));
         QCOMPARE(field(3, "TeamName").toString(), QString("Hawks"));
@@ -532,7 +532,6 @@ private slots:
     void twoWizardsTakeTwoNumbers() {
         ScopedScriptedPrompts p;
         test::Fixture::standard();
-        App.FirstRunFlag = true;  // the main window is not this test's concern
         auto first = open("3");
         auto second = open("3");
         for (auto* w : {first.get(), second.get()})
@@ -608,16 +607,17 @@ private slots:
 
     void cancelledRunReportsIt() {
         ScopedScriptedPrompts p;
-        App.FirstRunFlag = true;
         p.answer(MsgAnswer::Yes);
+        bool cancelled = false;
         QTimer::singleShot(0, [&] {
             auto* w = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
             QVERIFY(w);
             QCOMPARE(w->lblTeamNo->text(), QString("1"));
             w->close();
+            cancelled = w->cancelled();
         });
         QVERIFY(!RunNewTeamWizard());
-        QVERIFY(App.WizardCancelled);
+        QVERIFY(cancelled);
         QCOMPARE(teamRows(), 0);
     }
 };

@@ -102,7 +102,7 @@ class TstTeamInfo : public QObject {
 
     static std::unique_ptr<TeamInfoDialog> open(qint16 current) {
         App.CurrentTeamNo = current;
-        auto w = std::make_unique<TeamInfoDialog>();
+        auto w = std::make_unique<TeamInfoDialog>(CurrentSelection());
         w->show();
         QApplication::setActiveWindow(w.get());
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("editor not active");
@@ -742,13 +742,15 @@ private slots:
         auto w = open(1);
         w->pages->txtTeamName->setText("Unsaved");
         p.answer(MsgAnswer::Yes);  // "Confirm Cancel"
-        QTimer::singleShot(0, [] {
+        bool cancelled = false;
+        QTimer::singleShot(0, [&] {
             auto* wiz = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
             QVERIFY(wiz);
             QTest::mouseClick(wiz->CloseBtn, Qt::LeftButton);
+            cancelled = wiz->cancelled();
         });
         w->TeamAdd->trigger();
-        QVERIFY(App.WizardCancelled);
+        QVERIFY(cancelled);
         QCOMPARE(w->pages->txtTeamName->text(), QString("Unsaved"));
         QCOMPARE(w->CTeam->count(), 2);
         QTest::mouseClick(w->CloseBtn, Qt::LeftButton);
@@ -765,6 +767,7 @@ private slots:
         standardTeams();
         auto w = open(1);
         QString numberShown;
+        bool cancelled = true;
         QTimer::singleShot(0, [&] {
             auto* wiz = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
             QVERIFY(wiz);
@@ -784,6 +787,7 @@ private slots:
             wiz->pages->setRecord(r);
             for (int i = 0; i < 5; ++i) QTest::mouseClick(wiz->NextBtn, Qt::LeftButton);
             QTest::mouseClick(wiz->OKButton, Qt::LeftButton);
+            cancelled = wiz->cancelled();
         });
         w->TeamAdd->trigger();
         QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
@@ -791,7 +795,7 @@ private slots:
         QCOMPARE(field(3, "TeamName").toString(), QString("Newcomers"));
         QCOMPARE(w->lblTeamNo->text(), QString("3"));
         QCOMPARE(w->CTeam->currentText(), QString("Newcomers (U8C-Spring)"));
-        QVERIFY(!App.WizardCancelled);
+        QVERIFY(!cancelled);
     }
 };
 

@@ -21,6 +21,7 @@
 #include "foundation/treekeys.h"
 #include "foundation/updatecheck.h"
 #include "game/gamefuncs.h"
+#include "game/record.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/qtcommands.h"
 #include "mainwindow/teamload.h"
@@ -654,17 +655,11 @@ void MainWindow::ShowNoTeam() {
 bool MainWindow::NodeExists(const QString& key) const {
     return TeamTree_->Exists(key);
 }
-bool MainWindow::TeamNodesDue(qint16 lcTeamNo) const {
-    return TeamTree_->Deferred(TeamNodeKey(lcTeamNo));
-}
 QString MainWindow::NodeText(const QString& key) const {
     return TeamTree_->Text(key);
 }
 void MainWindow::SetNodeText(const QString& key, const QString& text) {
     TeamTree_->SetText(key, text);
-}
-void MainWindow::SetNodeImage(const QString& key, const QString& image) {
-    TeamTree_->SetImage(key, image);
 }
 QString MainWindow::SelectedNodeKey() const {
     return TeamTree_->SelectedKey();
@@ -678,13 +673,69 @@ void MainWindow::SelectNode(const QString& key) {
 }
 
 void MainWindow::SetTeamTabs() {
-    corvane::SetTeamTabs(*TeamTree_);
+    // The tree no longer shows a tournament as current.
+    if (corvane::SetTeamTabs(*TeamTree_)) {
+        App.CurrentTournamentNo = 0;
+        App.CurrentTournamentRounds = 0;
+    }
     // A new caption wider than the tree widens it, as at the opening.
     if (WidenTreeToCaptions()) SizeForRows(rowsLaidOut_);
 }
-void MainWindow::ClearTeamNodes() {
+
+void MainWindow::ShowRecord(const BlockRecord& record) {
+    // A team whose games the tree has not added yet gets its pictures when
+    // they are added: adding them scores them.
+    if (!TeamTree_->Deferred(TeamNodeKey(record.TeamNo))) PaintRecord(*TeamTree_, record);
+    // The status bar shows the record of the block the window shows; a window
+    // working on another one (a bracket, a game chosen before) leaves it.
+    if (record.TeamNo != App.CurrentTeamNo || record.TournamentNo != App.CurrentTournamentNo)
+        return;
+    UpdateStatusBar(3, record.RecordText());
+    UpdateStatusBar(4, record.PointsText());
+}
+
+void MainWindow::AddBranch(const OpenedFor& team, qint16 goneGame) {
+    std::optional<BlockRecord> season;
+    if (TeamTree_->Exists(TeamNodeKey(team.TeamNo))) {
+        NoteTeamNodes(team.TeamNo);
+        corvane::ClearTeamNodes(*TeamTree_, team.TeamNo);
+        season = corvane::AddSchedule(*TeamTree_, team);
+        RestoreTeamNodes();
+        if (team.Team.TournamentPlay) {
+            corvane::AddTourney(*TeamTree_, team);
+            RestoreTeamNodes();
+        }
+        // The rebuilt tree shows no tournament as current.
+        App.CurrentTournamentNo = 0;
+        App.CurrentTournamentRounds = 0;
+    }
+    if (team.TeamNo != App.CurrentTeamNo) return;
+    App.TeamNumberOfGames = team.Team.NumberOfGames;
+    // The status bar shows the season of the team shown.
+    if (season) {
+        UpdateStatusBar(3, season->RecordText());
+        UpdateStatusBar(4, season->PointsText());
+    }
+    // A deleted game stays no one's current game: nothing more may be
+    // written to it (a later game may take its number).
+    if (goneGame > 0 && goneGame < 1000 && App.CurrentGameNo == goneGame) {
+        App.CurrentGameNo = 0;
+        LoadTeam(team.TeamNo);
+    }
+    // A deleted tournament is no one's current one: the team is shown again.
+    if (goneGame >= 1000 && App.CurrentGameNo / 1000 == goneGame / 1000) {
+        App.CurrentGameNo = 0;
+        const QString key = TeamNodeKey(team.TeamNo);
+        if (TeamTree_->Exists(key)) {
+            TeamTree_->Select(key);
+            TeamTree_NodeClick(key);
+        }
+    }
+}
+
+void MainWindow::NoteTeamNodes(qint16 teamNo) {
     rebuilt_ = TeamNodesShown{};
-    const QString team = TeamNodeKey(App.CurrentTeamNo);
+    const QString team = TeamNodeKey(teamNo);
     if (QTreeWidgetItem* item = TeamTree_->Exists(team) ? TeamTree_->Item(team) : nullptr) {
         rebuilt_.team = team;
         rebuilt_.selected = TeamTree_->SelectedKey();
@@ -695,16 +746,8 @@ void MainWindow::ClearTeamNodes() {
         };
         note(item);
     }
-    corvane::ClearTeamNodes(*TeamTree_);
 }
-void MainWindow::AddSchedule(qint16 lcTeamNo) {
-    corvane::AddSchedule(*TeamTree_, lcTeamNo);
-    RestoreTeamNodes();
-}
-void MainWindow::AddTourney(qint16 lcTeamNo) {
-    corvane::AddTourney(*TeamTree_, lcTeamNo);
-    RestoreTeamNodes();
-}
+
 void MainWindow::RestoreTeamNodes() {
     if (rebuilt_.team.isEmpty() || !TeamTree_->Exists(rebuilt_.team)) return;
     for (const QString& key : std::as_const(rebuilt_.open))

@@ -35,11 +35,10 @@ public:
 
     // MainView
     void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) override;
+    void ShowRecord(const BlockRecord& record) override;
     bool NodeExists(const QString& key) const override;
-    bool TeamNodesDue(qint16 lcTeamNo) const override;
     QString NodeText(const QString& key) const override;
     void SetNodeText(const QString& key, const QString& text) override;
-    void SetNodeImage(const QString& key, const QString& image) override;
     QString SelectedNodeKey() const override;
     QString SelectedNodeText() const override;
     void SelectNode(const QString& key) override;
@@ -57,14 +56,12 @@ public:
     void LoadTeam(qint16 lcTeamNo) override;
     void ShowNoTeam() override;
     void ShowTeamLogo(const QString& path) override;
-    void ClearTeamNodes() override;
-    void AddSchedule(qint16 lcTeamNo) override;
-    void AddTourney(qint16 lcTeamNo) override;
+    void AddBranch(const OpenedFor& team, qint16 goneGame = 0) override;
     void NodeClick(const QString& key) override { TeamTree_NodeClick(key); }
 
     // Status bar, built once by the start-up sequence.
     void ConfigureMainStatus();
-    QString StatusPanelText(int panelNo) const override;
+    QString StatusPanelText(int panelNo) const;
     int StatusPanelCount() const;
     void EnablePlayerMenus();
     void DisablePlayerMenus();
@@ -126,6 +123,9 @@ private:
     // Widens the tree (and so the window) where a visible caption needs more
     // than the tree has; answers whether it did.
     bool WidenTreeToCaptions();
+    // Notes which of the team's nodes are open and which is selected, before
+    // its nodes are cleared and built again (RestoreTeamNodes).
+    void NoteTeamNodes(qint16 teamNo);
     // Brings back, after a team's nodes were cleared and built again, the
     // nodes that were open and the node that was selected (the team node
     // when that one is gone).

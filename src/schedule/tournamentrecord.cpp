@@ -236,11 +236,6 @@ void AddNewTournament(const OpenedFor& sel, const TournamentEntryAsker& ask) {
     if (!entry) return;
     AddTournamentRow(sel.TeamNo, {t, entry->Name, entry->Rounds, entry->StartDate});
     RebuildTeamNodes(sel);
-    if (App.CurrentTeamNo == sel.TeamNo) {
-        App.CurrentTournamentNo = t;
-        App.CurrentTournamentRounds = entry->Rounds;
-        App.CurrentGameNo = qint16(t * 1000);
-    }
     chooseNode(TournamentNodeKey(sel.TeamNo, t));
 }
 
@@ -290,8 +285,6 @@ void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
         CV_RAISE(Err::OperationFailed, QStringLiteral("The tournament is no longer stored."));
     }
     RebuildTeamNodes(sel);
-    if (App.CurrentTeamNo == sel.TeamNo && App.CurrentTournamentNo == t)
-        App.CurrentTournamentRounds = entry->Rounds;
     chooseNode(TournamentNodeKey(sel.TeamNo, t));
 }
 
@@ -314,15 +307,9 @@ void DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey) {
                QStringLiteral("Confirm Delete")) != MsgAnswer::Yes)
         return;
     DeleteTournament(sel.TeamNo, t);
-    RebuildTeamNodes(sel);
-    // A deleted tournament is no one's current one: the team is shown again.
-    if (App.CurrentTeamNo == sel.TeamNo &&
-        (App.CurrentTournamentNo == t || App.CurrentGameNo / 1000 == t)) {
-        App.CurrentTournamentNo = 0;
-        App.CurrentTournamentRounds = 0;
-        App.CurrentGameNo = 0;
-        chooseNode(TeamNodeKey(sel.TeamNo));
-    }
+    // A deleted tournament is no one's current one: the main window shows
+    // the team again when it was.
+    RebuildTeamNodes(sel, qint16(t * 1000));
 }
 
 }  // namespace corvane

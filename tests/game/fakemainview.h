@@ -10,6 +10,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
+#include "game/record.h"
 
 namespace corvane::test {
 
@@ -70,9 +71,18 @@ public:
         node(key).text = text;
         ++nodeTextWrites;
     }
-    void SetNodeImage(const QString& key, const QString& image) override {
-        node(key).image = image;
-        ++nodeImageWrites;
+    // Like the main window: the pictures and scores the nodes do not show
+    // yet, then the record.
+    void ShowRecord(const BlockRecord& record) override {
+        for (const GameScore& g : record.Scored) {
+            if (node(g.ScoreKey).text == g.ScoreText) continue;
+            node(g.NodeKey).image = g.Picture;
+            ++nodeImageWrites;
+            node(g.ScoreKey).text = g.ScoreText;
+            ++nodeTextWrites;
+        }
+        panels[3] = record.RecordText();
+        panels[4] = record.PointsText();
     }
     QString SelectedNodeKey() const override { return selectedKey; }
     QString SelectedNodeText() const override {

@@ -67,19 +67,18 @@ public:
     // One team's part of the tree again, for the commands that change its
     // games and tournaments: its node emptied, its games and (for a team that
     // plays tournaments) its tournaments added and scored. team carries the
-    // team's settings as the command changed them (its game count). For the
+    // team's settings as the command left them (its game count). For the
     // team shown, no tournament is current afterwards, the status bar shows
-    // the season's record, and when goneGame (a deleted game) was the chosen
-    // game the team is shown again. A fake that has no tree may do nothing.
-    virtual void AddBranch(const OpenedFor& team, qint16 goneGame = 0) {
+    // the season's record, and when the deleted game (goneGame) or tournament
+    // (goneGame a multiple of 1000) was the chosen one the team is shown
+    // again. Then the node chosen (when not empty) is selected and clicked.
+    // A fake that has no tree may do nothing.
+    virtual void AddBranch(const OpenedFor& team, qint16 goneGame = 0,
+                           const QString& chosen = QString()) {
         Q_UNUSED(team);
         Q_UNUSED(goneGame);
+        Q_UNUSED(chosen);
     }
-
-    // The node-click handling for the node, as a click on it runs it (the
-    // tournament commands make their tournament the chosen one). A fake
-    // without a tree may do nothing.
-    virtual void NodeClick(const QString& key) { Q_UNUSED(key); }
 };
 
 // The installed main window, or nullptr when none is loaded.

@@ -572,14 +572,14 @@ void MainWindow::LoadTeam(qint16 lcTeamNo) {
         }
         if (settings) {
             ApplyTeamSettings(*settings);
-            cutOff_ = settings->CutOff;
+            team_ = *settings;
         }
         loadedTeamNo_ = App.CurrentTeamNo;
 
-        commands_->setGroupEnabled(EnableGroup::FeesManaged, App.TeamManageFees);
-        commands_->setGroupEnabled(EnableGroup::TournamentPlay, App.TeamTournamentPlay);
-        commands_->setGroupEnabled(EnableGroup::TournamentNode, App.TeamTournamentPlay);
-        commands_->setGroupEnabled(EnableGroup::TeamWebsite, !App.TeamWebsite.isEmpty());
+        commands_->setGroupEnabled(EnableGroup::FeesManaged, team_.ManageFees);
+        commands_->setGroupEnabled(EnableGroup::TournamentPlay, team_.TournamentPlay);
+        commands_->setGroupEnabled(EnableGroup::TournamentNode, team_.TournamentPlay);
+        commands_->setGroupEnabled(EnableGroup::TeamWebsite, !team_.Website.isEmpty());
 
         lblPlayer_->clear();
         ResetGrid(MainGrid_);
@@ -587,7 +587,7 @@ void MainWindow::LoadTeam(qint16 lcTeamNo) {
         repaint();
 
         const QList<PlayerGridRow> rows =
-            ReadPlayerRows(App.CurrentTeamNo, cutOff_, App.TeamManageFees);
+            ReadPlayerRows(App.CurrentTeamNo, team_.CutOff, team_.ManageFees);
         UpdateStatusBar(5, QStringLiteral("Player Count: %1").arg(rows.size()));
         SetFormSize(rows.isEmpty() ? 11 : qint16(rows.size()));
         const QBrush face = palette().button();
@@ -694,7 +694,7 @@ void MainWindow::ShowRecord(const BlockRecord& record) {
     UpdateStatusBar(4, record.PointsText());
 }
 
-void MainWindow::AddBranch(const OpenedFor& team, qint16 goneGame) {
+void MainWindow::AddBranch(const OpenedFor& team, qint16 goneGame, const QString& chosen) {
     std::optional<BlockRecord> season;
     if (TeamTree_->Exists(TeamNodeKey(team.TeamNo))) {
         NoteTeamNodes(team.TeamNo);
@@ -709,28 +709,32 @@ void MainWindow::AddBranch(const OpenedFor& team, qint16 goneGame) {
         App.CurrentTournamentNo = 0;
         App.CurrentTournamentRounds = 0;
     }
-    if (team.TeamNo != App.CurrentTeamNo) return;
-    App.TeamNumberOfGames = team.Team.NumberOfGames;
-    // The status bar shows the season of the team shown.
-    if (season) {
-        UpdateStatusBar(3, season->RecordText());
-        UpdateStatusBar(4, season->PointsText());
-    }
-    // A deleted game stays no one's current game: nothing more may be
-    // written to it (a later game may take its number).
-    if (goneGame > 0 && goneGame < 1000 && App.CurrentGameNo == goneGame) {
-        App.CurrentGameNo = 0;
-        LoadTeam(team.TeamNo);
-    }
-    // A deleted tournament is no one's current one: the team is shown again.
-    if (goneGame >= 1000 && App.CurrentGameNo / 1000 == goneGame / 1000) {
-        App.CurrentGameNo = 0;
-        const QString key = TeamNodeKey(team.TeamNo);
-        if (TeamTree_->Exists(key)) {
-            TeamTree_->Select(key);
-            TeamTree_NodeClick(key);
+    if (team.TeamNo == App.CurrentTeamNo) {
+        team_.NumberOfGames = team.Team.NumberOfGames;
+        App.TeamNumberOfGames = team_.NumberOfGames;
+        // The status bar shows the season of the team shown.
+        if (season) {
+            UpdateStatusBar(3, season->RecordText());
+            UpdateStatusBar(4, season->PointsText());
+        }
+        if (goneGame > 0 && goneGame < 1000 && App.CurrentGameNo == goneGame) {
+            // A deleted game stays no one's current game: nothing more may be
+            // written to it (a later game may take its number).
+            App.CurrentGameNo = 0;
+            LoadTeam(team.TeamNo);
+        } else if (goneGame >= 1000 && App.CurrentGameNo / 1000 == goneGame / 1000) {
+            // A deleted tournament is no one's current one: the team is shown again.
+            App.CurrentGameNo = 0;
+            Choose(TeamNodeKey(team.TeamNo));
         }
     }
+    if (!chosen.isEmpty()) Choose(chosen);
+}
+
+void MainWindow::Choose(const QString& key) {
+    if (!TeamTree_->Exists(key)) return;
+    TeamTree_->Select(key);
+    TeamTree_NodeClick(key);
 }
 
 void MainWindow::NoteTeamNodes(qint16 teamNo) {

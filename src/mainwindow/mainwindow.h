@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "foundation/mainview.h"
+#include "foundation/openedfor.h"
 #include "mainwindow/formlayout.h"
 
 class QAction;
@@ -56,8 +57,8 @@ public:
     void LoadTeam(qint16 lcTeamNo) override;
     void ShowNoTeam() override;
     void ShowTeamLogo(const QString& path) override;
-    void AddBranch(const OpenedFor& team, qint16 goneGame = 0) override;
-    void NodeClick(const QString& key) override { TeamTree_NodeClick(key); }
+    void AddBranch(const OpenedFor& team, qint16 goneGame = 0,
+                   const QString& chosen = QString()) override;
 
     // Status bar, built once by the start-up sequence.
     void ConfigureMainStatus();
@@ -138,6 +139,8 @@ private:
     int CurrentGridRow() const;  // 0 the heading row, 1.. the data rows
     void ShowPopup(QMenu* menu);
     void NodeClickAs(const QString& key);
+    // Selects the node, when the tree holds it, and runs its click.
+    void Choose(const QString& key);
     QToolBar* MainTB() const;
 
     static QPointer<MainWindow> instance_;
@@ -171,7 +174,8 @@ private:
     // The size the program last gave the window; another one is the coach's.
     QSize programSize_;
     bool coachSized_ = false;
-    QDate cutOff_;
+    // The settings of the team shown, as LoadTeam read them.
+    TeamSettings team_;
     bool shownOnce_ = false;
     bool closing_ = false;
 };

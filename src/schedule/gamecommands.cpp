@@ -147,8 +147,8 @@ int GameOfTeamNode(const OpenedFor& sel, const QString& nodeKey) {
 }
 }  // namespace
 
-void RebuildTeamNodes(const OpenedFor& team, qint16 goneGame) {
-    if (MainView* view = TheMainView()) view->AddBranch(team, goneGame);
+void RebuildTeamNodes(const OpenedFor& team, qint16 goneGame, const QString& chosen) {
+    if (MainView* view = TheMainView()) view->AddBranch(team, goneGame, chosen);
 }
 
 void ScheduleNewGame(const OpenedFor& sel, const GameEntryAsker& ask) {

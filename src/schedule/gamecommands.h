@@ -104,6 +104,7 @@ void DeleteSelectedGame(const OpenedFor& sel, const QString& nodeKey, const QStr
 
 // The team's games and tournaments again in the main window's tree (see
 // MainView::AddBranch); team carries the settings as the command left them.
-void RebuildTeamNodes(const OpenedFor& team, qint16 goneGame = 0);
+void RebuildTeamNodes(const OpenedFor& team, qint16 goneGame = 0,
+                      const QString& chosen = QString());
 
 }  // namespace corvane

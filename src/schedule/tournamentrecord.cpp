@@ -63,15 +63,6 @@ void noTournamentChosen(const QString& what) {
            MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("No Tournament Chosen"));
 }
 
-// Makes the node the chosen one, as a click on it does; without a main
-// window (or a tree that lacks it) only the selection follows.
-void chooseNode(const QString& key) {
-    MainView* view = TheMainView();
-    if (!view || !view->NodeExists(key)) return;
-    view->SelectNode(key);
-    view->NodeClick(key);
-}
-
 }  // namespace
 
 std::optional<TournamentInfoRow> ReadTournament(qint16 teamNo, qint16 tournamentNo) {
@@ -235,8 +226,7 @@ void AddNewTournament(const OpenedFor& sel, const TournamentEntryAsker& ask) {
     const std::optional<TournamentEntry> entry = ask(req);
     if (!entry) return;
     AddTournamentRow(sel.TeamNo, {t, entry->Name, entry->Rounds, entry->StartDate});
-    RebuildTeamNodes(sel);
-    chooseNode(TournamentNodeKey(sel.TeamNo, t));
+    RebuildTeamNodes(sel, 0, TournamentNodeKey(sel.TeamNo, t));
 }
 
 void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
@@ -284,8 +274,7 @@ void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
     } else if (!ModifyTournamentRow(sel.TeamNo, changed)) {
         CV_RAISE(Err::OperationFailed, QStringLiteral("The tournament is no longer stored."));
     }
-    RebuildTeamNodes(sel);
-    chooseNode(TournamentNodeKey(sel.TeamNo, t));
+    RebuildTeamNodes(sel, 0, TournamentNodeKey(sel.TeamNo, t));
 }
 
 void DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey) {

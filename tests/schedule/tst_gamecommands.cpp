@@ -37,7 +37,7 @@ struct Rebuilt {
 class TreeRecorder : public test::QuietMainView {
 public:
     QList<Rebuilt> rebuilt;
-    void AddBranch(const OpenedFor& team, qint16 goneGame) override {
+    void AddBranch(const OpenedFor& team, qint16 goneGame, const QString&) override {
         rebuilt << Rebuilt{team.TeamNo, team.Team.NumberOfGames, team.Team.TournamentPlay,
                            goneGame};
     }

@@ -42,7 +42,9 @@ public:
     QString NodeText(const QString&) const override { return text; }
     QString SelectedNodeKey() const override { return key; }
     QString SelectedNodeText() const override { return text; }
-    void AddBranch(const OpenedFor& team, qint16) override { rebuilt << team.TeamNo; }
+    void AddBranch(const OpenedFor& team, qint16, const QString&) override {
+        rebuilt << team.TeamNo;
+    }
 };
 
 int games(int team, int game) {

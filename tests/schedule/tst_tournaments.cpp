@@ -38,7 +38,9 @@ namespace {
 // records what the tournament code asks of it.
 class TreeRecorder : public test::QuietMainView {
 public:
-    QStringList calls;  // "Branch1" (gone 2000: "Branch1 gone 2000"), "Click E1T1"
+    // "Branch1" (the tournament gone: "Branch1 gone 2000"), then the node
+    // chosen after it: "Click E1T1".
+    QStringList calls;
     QMap<QString, QString> texts;
     QString selected;
     bool NodeExists(const QString& key) const override {
@@ -48,11 +50,13 @@ public:
     void SetNodeText(const QString& key, const QString& text) override { texts[key] = text; }
     QString SelectedNodeKey() const override { return selected; }
     void SelectNode(const QString& key) override { selected = key; }
-    void AddBranch(const OpenedFor& team, qint16 goneGame) override {
+    void AddBranch(const OpenedFor& team, qint16 goneGame, const QString& chosen) override {
         calls << QStringLiteral("Branch%1").arg(team.TeamNo) +
                      (goneGame ? QStringLiteral(" gone %1").arg(goneGame) : QString());
+        if (chosen.isEmpty()) return;
+        selected = chosen;
+        calls << QStringLiteral("Click ") + chosen;
     }
-    void NodeClick(const QString& key) override { calls << QStringLiteral("Click ") + key; }
 };
 
 // An asker that records what it was asked and answers from a script.

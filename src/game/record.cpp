@@ -74,6 +74,18 @@ QString BlockRecord::RecordText() const {
     return QStringLiteral("Record: %1 - %2 - %3").arg(Wins).arg(Losses).arg(Ties);
 }
 
+QString BlockRecord::NodeKey(const GameScore& game) const {
+    return TournamentNo > 0 ? RoundNodeKey(game.GameNo, TeamNo) : GameNodeKey(game.GameNo, TeamNo);
+}
+
+QString BlockRecord::ScoreKey(const GameScore& game) const {
+    return DetailNodeKey(QStringLiteral("Score"), game.GameNo, TeamNo);
+}
+
+QString GameScore::ScoreText() const {
+    return QStringLiteral("Score: %1-%2").arg(GoalsFor).arg(GoalsAgainst);
+}
+
 QString BlockRecord::PointsText() const {
     return QStringLiteral("Point Total:") + QString::number(Points);
 }
@@ -153,10 +165,7 @@ void ComputeRecord(const OpenedFor& on, BlockRecord& out) {
                 picture = QStringLiteral("tied");
             }
             if (stored != QString::number(result)) out.Results << qMakePair(g, result);
-            out.Scored << GameScore{
-                g, on.TournamentNo > 0 ? RoundNodeKey(g, lcTeamNo) : GameNodeKey(g, lcTeamNo),
-                DetailNodeKey(QStringLiteral("Score"), g, lcTeamNo), picture,
-                QStringLiteral("Score: %1-%2").arg(goalsFor).arg(goalsAgainst)};
+            out.Scored << GameScore{g, goalsFor, goalsAgainst, picture};
         }
         out.Scores.insert(g, QStringLiteral("%1-%2").arg(goalsFor).arg(goalsAgainst));
     }

@@ -12,13 +12,14 @@
 
 namespace corvane {
 
-// One game of the block with a result: its picture and its score node.
+// One game of the block with a result: its score and its picture.
 struct GameScore {
     qint16 GameNo = 0;
-    QString NodeKey;    // the game's (or round's) node
-    QString ScoreKey;   // its "Score" node
-    QString Picture;    // "won", "lost" or "tied"
-    QString ScoreText;  // "Score: 3-1"
+    qint16 GoalsFor = 0;
+    qint16 GoalsAgainst = 0;
+    QString Picture;  // "won", "lost" or "tied"
+
+    QString ScoreText() const;  // "Score: 3-1", the text of its score node
 };
 
 struct BlockRecord {
@@ -34,6 +35,9 @@ struct BlockRecord {
     QList<QPair<qint16, int>> Results;
 
     QString RecordText() const;  // "Record: 3 - 1 - 2"
+    // The tree's node of a game (a round's in a tournament) and its score node.
+    QString NodeKey(const GameScore& game) const;
+    QString ScoreKey(const GameScore& game) const;
     QString PointsText() const;  // "Point Total:11"
 };
 

@@ -60,9 +60,11 @@ void PaintRecord(TreeNodes& tree, const BlockRecord& record) {
         // The picture follows from the score, and only scoring writes the
         // score node: when it already shows this score (and the tree was not
         // rebuilt since), the node needs nothing.
-        if (tree.Text(g.ScoreKey) == g.ScoreText) continue;
-        tree.SetImage(g.NodeKey, g.Picture);
-        tree.SetText(g.ScoreKey, g.ScoreText);
+        const QString scoreKey = record.ScoreKey(g);
+        const QString score = g.ScoreText();
+        if (tree.Text(scoreKey) == score) continue;
+        tree.SetImage(record.NodeKey(g), g.Picture);
+        tree.SetText(scoreKey, score);
     }
 }
 

@@ -75,10 +75,11 @@ public:
     // yet, then the record.
     void ShowRecord(const BlockRecord& record) override {
         for (const GameScore& g : record.Scored) {
-            if (node(g.ScoreKey).text == g.ScoreText) continue;
-            node(g.NodeKey).image = g.Picture;
+            const QString scoreKey = record.ScoreKey(g);
+            if (node(scoreKey).text == g.ScoreText()) continue;
+            node(record.NodeKey(g)).image = g.Picture;
             ++nodeImageWrites;
-            node(g.ScoreKey).text = g.ScoreText;
+            node(scoreKey).text = g.ScoreText();
             ++nodeTextWrites;
         }
         panels[3] = record.RecordText();

@@ -66,6 +66,15 @@ class TstScheduleCommands : public QObject {
         QVERIFY(open);
         (*open)(CommandCall{m->command, nullptr, sel});
     }
+    // Games 1 (won) and 2 (lost) of the season; tournament 1, its one round
+    // lost 0-1.
+    static void seasonAndCup() {
+        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
+        test::Fixture::tournament(1, 1, "Cup", 1, QDate(2026, 10, 3));
+        test::Fixture::game(1, 1001, 3, QDate(2026, 10, 3), {{"Result", 99}});
+        for (int p = 1; p <= 6; ++p)
+            test::Fixture::stat(1, 1001, p, {{"GoalsScored", p == 6 ? 1 : 0}, {"QtrPlayed", 2}});
+    }
     static OpenedFor teamOne(qint16 game = 0) {
         OpenedFor s;
         s.TeamNo = 1;
@@ -277,12 +286,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, record);
         QFETCH(QString, points);
-        // Games 1 (won) and 2 (lost) of the season; tournament 1, lost 0-1.
-        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
-        test::Fixture::tournament(1, 1, "Cup", 1, QDate(2026, 10, 3));
-        test::Fixture::game(1, 1001, 3, QDate(2026, 10, 3), {{"Result", 99}});
-        for (int p = 1; p <= 6; ++p)
-            test::Fixture::stat(1, 1001, p, {{"GoalsScored", p == 6 ? 1 : 0}, {"QtrPlayed", 2}});
+        seasonAndCup();
         MainWindow* f = test::OpenMainForm(1);
         f->SelectNode(chosen);
         f->TeamTree_NodeClick(chosen);
@@ -322,11 +326,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, record);
         QFETCH(QString, points);
-        Exec("UPDATE Teams SET TournamentPlay = 1, PointValue = '3;1;0' WHERE TeamNo = 1");
-        test::Fixture::tournament(1, 1, "Cup", 1, QDate(2026, 10, 3));
-        test::Fixture::game(1, 1001, 3, QDate(2026, 10, 3), {{"Result", 99}});
-        for (int p = 1; p <= 6; ++p)
-            test::Fixture::stat(1, 1001, p, {{"GoalsScored", p == 6 ? 1 : 0}, {"QtrPlayed", 2}});
+        seasonAndCup();
         MainWindow* f = test::OpenMainForm(1);
         f->SelectNode("E1T1");
         f->TeamTree_NodeClick("E1T1");

@@ -9,30 +9,26 @@
 
 namespace corvane {
 
+struct BlockRecord;
+struct OpenedFor;
+
 class MainView {
 public:
     virtual ~MainView() = default;
 
     // Status bar MainStatus, panels 1 to 5.
     virtual void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) = 0;
-    // A panel's text; null where the window keeps none.
-    virtual QString StatusPanelText(int lcPanelNo) const {
-        Q_UNUSED(lcPanelNo);
-        return QString();
-    }
+    // A block's record: the pictures and score nodes of its games (once the
+    // tree holds its team's games) and, for the block the window shows, the
+    // record and point total in panels 3 and 4. A node the tree lacks raises
+    // CvError.
+    virtual void ShowRecord(const BlockRecord& record) = 0;
 
     // Tree of teams TeamTree, nodes found by key. Asking for a key that the
     // tree does not hold raises CvError.
     virtual bool NodeExists(const QString& key) const = 0;
-    // True while the team's games are still to be added to the tree, when
-    // the coach first opens the team.
-    virtual bool TeamNodesDue(qint16 lcTeamNo) const {
-        Q_UNUSED(lcTeamNo);
-        return false;
-    }
     virtual QString NodeText(const QString& key) const = 0;
     virtual void SetNodeText(const QString& key, const QString& text) = 0;
-    virtual void SetNodeImage(const QString& key, const QString& image) = 0;
     // Empty text when no node is selected.
     virtual QString SelectedNodeKey() const = 0;
     virtual QString SelectedNodeText() const = 0;
@@ -60,18 +56,21 @@ public:
     virtual void ShowNoTeam() {}
     virtual void ShowTeamLogo(const QString& path) = 0;  // MainGif
 
-    // One team's part of the tree, for the commands that add, reschedule and
-    // delete games: empty the current team's node, then add its games and
-    // (for a team that plays tournaments) its tournaments again. A fake that
-    // has no tree may leave them empty.
-    virtual void ClearTeamNodes() {}
-    virtual void AddSchedule(qint16 lcTeamNo) { Q_UNUSED(lcTeamNo); }
-    virtual void AddTourney(qint16 lcTeamNo) { Q_UNUSED(lcTeamNo); }
-
-    // The node-click handling for the node, as a click on it runs it (the
-    // tournament commands make their tournament the chosen one). A fake
-    // without a tree may do nothing.
-    virtual void NodeClick(const QString& key) { Q_UNUSED(key); }
+    // One team's part of the tree again, for the commands that change its
+    // games and tournaments: its node emptied, its games and (for a team that
+    // plays tournaments) its tournaments added and scored. team carries the
+    // team's settings as the command left them (its game count). For the
+    // team shown, no tournament is current afterwards, the status bar shows
+    // the season's record, and when the deleted game (goneGame) or tournament
+    // (goneGame a multiple of 1000) was the chosen one the team is shown
+    // again. Then the node chosen (when not empty) is selected and clicked.
+    // A fake that has no tree may do nothing.
+    virtual void AddBranch(const OpenedFor& team, qint16 goneGame = 0,
+                           const QString& chosen = QString()) {
+        Q_UNUSED(team);
+        Q_UNUSED(goneGame);
+        Q_UNUSED(chosen);
+    }
 };
 
 // The installed main window, or nullptr when none is loaded.

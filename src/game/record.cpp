@@ -10,6 +10,7 @@
 #include "foundation/treekeys.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
+#include "game/record.h"
 #include "game/statfields.h"
 #include "schedule/clock.h"
 #include "schedule/gamecommands.h"
@@ -69,6 +70,137 @@ bool CheckGameStatus(qint16 lcTeamNo, qint16 lcGameNo) {
     });
 }
 
+QString BlockRecord::RecordText() const {
+    return QStringLiteral("Record: %1 - %2 - %3").arg(Wins).arg(Losses).arg(Ties);
+}
+
+QString BlockRecord::NodeKey(const GameScore& game) const {
+    return TournamentNo > 0 ? RoundNodeKey(game.GameNo, TeamNo) : GameNodeKey(game.GameNo, TeamNo);
+}
+
+QString BlockRecord::ScoreKey(const GameScore& game) const {
+    return DetailNodeKey(QStringLiteral("Score"), game.GameNo, TeamNo);
+}
+
+QString GameScore::ScoreText() const {
+    return QStringLiteral("Score: %1-%2").arg(GoalsFor).arg(GoalsAgainst);
+}
+
+QString BlockRecord::PointsText() const {
+    return QStringLiteral("Point Total:") + QString::number(Points);
+}
+
+void ComputeRecord(const OpenedFor& on, BlockRecord& out) {
+    const qint16 lcTeamNo = on.TeamNo;
+    out = BlockRecord{};
+    out.TeamNo = lcTeamNo;
+    out.TournamentNo = on.TournamentNo;
+    const QList<qint16> games = blockGames(on, lcTeamNo);
+
+    QHash<qint16, GoalSums> sums;
+    QHash<qint16, QVariant> results;  // the first Schedule row of each game
+    QHash<qint16, QDate> days;        // the day each game is played
+    if (!games.isEmpty()) {
+        const QVariantList range{lcTeamNo, games.first(), games.last()};
+        QSqlQuery& s = ExecCached(
+            QStringLiteral("SELECT GameNo, COUNT(*), SUM(Goals), SUM(GoalsScored), "
+                           "COUNT(Goals), COUNT(GoalsScored) FROM GameStat "
+                           "WHERE TeamNo = ? AND GameNo BETWEEN ? AND ? GROUP BY GameNo"),
+            range);
+        while (s.next()) {
+            sums.insert(game::GameNumber16(s.value(0).toLongLong()),
+                        {s.value(1).toLongLong(), s.value(2).toLongLong(), s.value(3).toLongLong(),
+                         s.value(4).toLongLong(), s.value(5).toLongLong()});
+        }
+        QSqlQuery& r =
+            ExecCached(QStringLiteral("SELECT GameNo, Result, GameDate, GameTime, "
+                                      "RescheduleDate, RescheduleTime FROM Schedule WHERE "
+                                      "TeamNo = ? AND GameNo BETWEEN ? AND ? ORDER BY rowid"),
+                       range);
+        while (r.next()) {
+            const qint16 g = game::GameNumber16(r.value(0).toLongLong());
+            if (results.contains(g)) continue;
+            results.insert(g, r.value(1));
+            days.insert(g, PlayedOn(r.value(2), r.value(3), r.value(4), r.value(5)).Date);
+        }
+    }
+
+    for (const qint16 g : games) {
+        const auto it = sums.constFind(g);
+        if (it == sums.constEnd() || it->rows == 0) continue;  // no statistics: not scored
+        if (it->forValues != it->rows || it->againstValues != it->rows)
+            CV_RAISE(game::kInvalidUseOfNull,
+                     QStringLiteral("Invalid use of Null (a goal count has no value)"));
+        qint16 goalsFor = 0, goalsAgainst = 0;
+        game::AddTo(goalsFor, it->goalsFor);
+        game::AddTo(goalsAgainst, it->goalsAgainst);
+        const QString stored = DisplayText(results.value(g));
+        // A game still to come whose statistics hold no goal (its line-up
+        // opened, say) has no result yet: it is no 0-0 tie.
+        const QDate day = days.value(g);
+        if (goalsFor == 0 && goalsAgainst == 0 && day.isValid() && day > Today()) {
+            if (stored == QLatin1String("1") || stored == QLatin1String("2") ||
+                stored == QLatin1String("3"))
+                out.Results << qMakePair(g, ResultEntered);
+            out.Scores.insert(g, QStringLiteral("0-0"));
+            continue;
+        }
+
+        const bool hasResult = Traced(QStringLiteral("CheckGameStatus"), statusParams(lcTeamNo, g),
+                                      [&] { return ResultCounts(stored); });
+        if (hasResult) {
+            int result;
+            QString picture;
+            if (goalsFor > goalsAgainst) {
+                game::AddTo(out.Wins, 1);
+                result = 1;
+                picture = QStringLiteral("won");
+            } else if (goalsFor < goalsAgainst) {
+                game::AddTo(out.Losses, 1);
+                result = 2;
+                picture = QStringLiteral("lost");
+            } else {
+                game::AddTo(out.Ties, 1);
+                result = 3;
+                picture = QStringLiteral("tied");
+            }
+            if (stored != QString::number(result)) out.Results << qMakePair(g, result);
+            out.Scored << GameScore{g, goalsFor, goalsAgainst, picture};
+        }
+        out.Scores.insert(g, QStringLiteral("%1-%2").arg(goalsFor).arg(goalsAgainst));
+    }
+
+    const qint64 points = qint64(on.Team.TiePoints) * out.Ties +
+                          qint64(on.Team.WinPoints) * out.Wins +
+                          qint64(on.Team.LossPoints) * out.Losses;
+    game::AddTo(out.Points, points);
+}
+
+void StoreRecordResults(const BlockRecord& record) {
+    // A read-only database shows the results without storing them.
+    if (IsReadOnly()) return;
+    for (const auto& [g, result] : record.Results)
+        PutDBData(QStringLiteral("Schedule"), {{"TeamNo", record.TeamNo}, {"GameNo", g}},
+                  QStringLiteral("Result"), result);
+}
+
+bool ScoreBlock(const OpenedFor& on, BlockRecord& out,
+                const std::function<void(const BlockRecord&)>& paint) {
+    bool done = false;
+    Traced(QStringLiteral("GetRecord"), statusParams(on.TeamNo, on.GameNo), [&] {
+        if (on.TeamNo < 1) return;
+        // The block's results are written all or nothing: a failure undoes
+        // them and is reported once, here or by the save around this one.
+        Transaction save;
+        ComputeRecord(on, out);
+        StoreRecordResults(out);
+        if (paint) paint(out);
+        save.commit();
+        done = true;
+    });
+    return done;
+}
+
 QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
     OpenedFor on = CurrentSelection();
     on.TeamNo = lcTeamNo;
@@ -76,125 +208,13 @@ QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
 }
 
 QString GetRecord(const OpenedFor& on, qint16 lcGameNo) {
-    const qint16 lcTeamNo = on.TeamNo;
-    QString text;
-    Traced(QStringLiteral("GetRecord"), statusParams(lcTeamNo, lcGameNo), [&] {
-        if (lcTeamNo < 1) return;
-        // The block's results are written all or nothing: a failure undoes
-        // them and is reported once, here or by the save around this one.
-        Transaction save;
-        MainView* view = TheMainView();
-        const QList<qint16> games = blockGames(on, lcTeamNo);
-        qint16 wins = 0, losses = 0, ties = 0;
-
-        QHash<qint16, GoalSums> sums;
-        QHash<qint16, QVariant> results;  // the first Schedule row of each game
-        QHash<qint16, QDate> days;        // the day each game is played
-        if (!games.isEmpty()) {
-            const QVariantList range{lcTeamNo, games.first(), games.last()};
-            QSqlQuery& s = ExecCached(
-                QStringLiteral("SELECT GameNo, COUNT(*), SUM(Goals), SUM(GoalsScored), "
-                               "COUNT(Goals), COUNT(GoalsScored) FROM GameStat "
-                               "WHERE TeamNo = ? AND GameNo BETWEEN ? AND ? GROUP BY GameNo"),
-                range);
-            while (s.next()) {
-                sums.insert(
-                    game::GameNumber16(s.value(0).toLongLong()),
-                    {s.value(1).toLongLong(), s.value(2).toLongLong(), s.value(3).toLongLong(),
-                     s.value(4).toLongLong(), s.value(5).toLongLong()});
-            }
-            QSqlQuery& r =
-                ExecCached(QStringLiteral("SELECT GameNo, Result, GameDate, GameTime, "
-                                          "RescheduleDate, RescheduleTime FROM Schedule WHERE "
-                                          "TeamNo = ? AND GameNo BETWEEN ? AND ? ORDER BY rowid"),
-                           range);
-            while (r.next()) {
-                const qint16 g = game::GameNumber16(r.value(0).toLongLong());
-                if (results.contains(g)) continue;
-                results.insert(g, r.value(1));
-                days.insert(g, PlayedOn(r.value(2), r.value(3), r.value(4), r.value(5)).Date);
-            }
-        }
-
-        for (const qint16 g : games) {
-            const auto it = sums.constFind(g);
-            if (it == sums.constEnd() || it->rows == 0) continue;  // no statistics: not scored
-            if (it->forValues != it->rows || it->againstValues != it->rows)
-                CV_RAISE(game::kInvalidUseOfNull,
-                         QStringLiteral("Invalid use of Null (a goal count has no value)"));
-            qint16 goalsFor = 0, goalsAgainst = 0;
-            game::AddTo(goalsFor, it->goalsFor);
-            game::AddTo(goalsAgainst, it->goalsAgainst);
-            const QVariant stored = results.value(g);
-            // A game still to come whose statistics hold no goal (its
-            // line-up opened, say) has no result yet: it is no 0-0 tie.
-            const QDate day = days.value(g);
-            if (goalsFor == 0 && goalsAgainst == 0 && day.isValid() && day > Today()) {
-                const QString was = DisplayText(stored);
-                if ((was == QLatin1String("1") || was == QLatin1String("2") ||
-                     was == QLatin1String("3")) &&
-                    !IsReadOnly())
-                    PutDBData(QStringLiteral("Schedule"), {{"TeamNo", lcTeamNo}, {"GameNo", g}},
-                              QStringLiteral("Result"), ResultEntered);
-                if (g == lcGameNo) text = QStringLiteral("0-0");
-                continue;
-            }
-
-            const bool hasResult =
-                Traced(QStringLiteral("CheckGameStatus"), statusParams(lcTeamNo, g),
-                       [&] { return ResultCounts(DisplayText(stored)); });
-            if (hasResult) {
-                int result;
-                QString image;
-                if (goalsFor > goalsAgainst) {
-                    game::AddTo(wins, 1);
-                    result = 1;
-                    image = QStringLiteral("won");
-                } else if (goalsFor < goalsAgainst) {
-                    game::AddTo(losses, 1);
-                    result = 2;
-                    image = QStringLiteral("lost");
-                } else {
-                    game::AddTo(ties, 1);
-                    result = 3;
-                    image = QStringLiteral("tied");
-                }
-                // A read-only database shows the result without storing it.
-                if (DisplayText(stored) != QString::number(result) && !IsReadOnly())
-                    PutDBData(QStringLiteral("Schedule"), {{"TeamNo", lcTeamNo}, {"GameNo", g}},
-                              QStringLiteral("Result"), result);
-                // A team whose games the tree has not added yet gets its
-                // pictures when they are added: adding them scores them.
-                if (view && !view->TeamNodesDue(lcTeamNo)) {
-                    const QString scoreKey = DetailNodeKey(QStringLiteral("Score"), g, lcTeamNo);
-                    // The image follows from the score, and only scoring writes
-                    // the score node: when it already shows this score (and the
-                    // tree was not rebuilt since), the node needs nothing.
-                    const QString score =
-                        QStringLiteral("Score: %1-%2").arg(goalsFor).arg(goalsAgainst);
-                    if (view->NodeText(scoreKey) != score) {
-                        view->SetNodeImage(on.TournamentNo > 0 ? RoundNodeKey(g, lcTeamNo)
-                                                               : GameNodeKey(g, lcTeamNo),
-                                           image);
-                        view->SetNodeText(scoreKey, score);
-                    }
-                }
-            }
-            if (g == lcGameNo) text = QStringLiteral("%1-%2").arg(goalsFor).arg(goalsAgainst);
-        }
-
-        const qint64 points = qint64(on.Team.TiePoints) * ties + qint64(on.Team.WinPoints) * wins +
-                              qint64(on.Team.LossPoints) * losses;
-        qint16 total = 0;
-        game::AddTo(total, points);
-        save.commit();
-        if (view) {
-            view->UpdateStatusBar(
-                3, QStringLiteral("Record: %1 - %2 - %3").arg(wins).arg(losses).arg(ties));
-            view->UpdateStatusBar(4, QStringLiteral("Point Total:") + QString::number(total));
-        }
+    OpenedFor block = on;
+    block.GameNo = lcGameNo;
+    BlockRecord record;
+    ScoreBlock(block, record, [](const BlockRecord& r) {
+        if (MainView* view = TheMainView()) view->ShowRecord(r);
     });
-    return text;
+    return record.Scores.value(lcGameNo);
 }
 
 }  // namespace corvane

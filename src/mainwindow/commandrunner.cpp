@@ -5,7 +5,6 @@
 #include "commands/commandregistry.h"
 #include "foundation/dataaccess.h"
 #include "foundation/prompts.h"
-#include "foundation/state.h"
 #include "foundation/trace.h"
 #include "foundation/weblinks.h"
 #include "mainwindow/teamload.h"
@@ -15,18 +14,18 @@ namespace corvane {
 namespace {
 
 // The precondition; false when the command must end here (its message shown).
-bool Passes(Check check) {
+bool Passes(Check check, const OpenedFor& selection) {
     switch (check) {
         case Check::None:
             return true;
         case Check::GameChosen:
         case Check::GameChosenAndPlayers:
-            if (App.CurrentGameNo <= 0) {
+            if (selection.GameNo <= 0) {
                 MsgBox("Select the game that you want to setup.", MsgIcon::Critical, MsgButtons::Ok,
                        "No Game Chosen");
                 return false;
             }
-            if (check == Check::GameChosenAndPlayers && CountPlayers() <= 0) {
+            if (check == Check::GameChosenAndPlayers && CountPlayers(selection.TeamNo) <= 0) {
                 MsgBox("There are no players to line up.", MsgIcon::Critical, MsgButtons::Ok,
                        "No Players");
                 return false;
@@ -34,16 +33,16 @@ bool Passes(Check check) {
             return true;
         case Check::StatsGameChosen:
             // A tournament as a whole (a multiple of 100) takes no statistics.
-            if (App.CurrentGameNo <= 0 || App.CurrentGameNo % 100 == 0) {
+            if (selection.GameNo <= 0 || selection.GameNo % 100 == 0) {
                 MsgBox("Select the game in which to add statistics.", MsgIcon::Critical,
                        MsgButtons::Ok, "No Game Selected");
                 return false;
             }
             return true;
         case Check::TeamChosenQuietly:
-            return App.CurrentTeamNo > 0;
+            return selection.TeamNo > 0;
         case Check::GameChosenQuietly:
-            return App.CurrentGameNo > 0;
+            return selection.GameNo > 0;
     }
     return false;
 }
@@ -54,7 +53,7 @@ void Perform(const Command& cmd, QWidget* parent, const OpenedFor& selection,
         case Effect::Nothing:
             return;
         case Effect::Standings:
-            return OpenStandingsPage();
+            return OpenStandingsPage(selection.TeamNo);
         case Effect::HelpContents:
         case Effect::HelpIndex:
         case Effect::HelpSearch:
@@ -74,7 +73,7 @@ void Perform(const Command& cmd, QWidget* parent, const OpenedFor& selection,
 void RunFrom(int i, const Command& cmd, QWidget* parent, const OpenedFor& selection,
              const HelpOpener& help, const QString& params) {
     if (i >= cmd.traced.size()) {
-        if (Passes(cmd.check)) Perform(cmd, parent, selection, help);
+        if (Passes(cmd.check, selection)) Perform(cmd, parent, selection, help);
         return;
     }
     Traced(cmd.traced[i], i == 0 ? params : QString(),
@@ -109,9 +108,8 @@ bool IsStandingsAddress(const QString& address) {
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-void OpenStandingsPage() {
-    const QString address =
-        GetDBData("Teams", {{"TeamNo", App.CurrentTeamNo}}, "WebSite").trimmed();
+void OpenStandingsPage(qint16 teamNo) {
+    const QString address = GetDBData("Teams", {{"TeamNo", teamNo}}, "WebSite").trimmed();
     QString reason;
     if (address.isEmpty())
         reason = "The team has no standings web address.";

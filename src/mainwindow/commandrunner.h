@@ -25,10 +25,10 @@ void RunCommand(const Command& cmd, QWidget* parent, const HelpOpener& help,
 // handled here in full (help, standings, the inert one) always are.
 bool CommandAvailable(const Command& cmd);
 
-// The current team's standings page: its WebSite opened in the default
+// The team's standings page: its WebSite opened in the default
 // browser when it is an http or https address; otherwise, or when no
 // browser could be started, a message titled "Invalid URL".
-void OpenStandingsPage();
+void OpenStandingsPage(qint16 teamNo);
 // True for an address that may be handed to the browser: http or https
 // with a host.
 bool IsStandingsAddress(const QString& address);

@@ -23,6 +23,7 @@
 #include "foundation/updatecheck.h"
 #include "game/gamefuncs.h"
 #include "game/lineupwindow.h"
+#include "game/record.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/qtcommands.h"
 #include "mainwindow/teamload.h"
@@ -602,14 +603,14 @@ void MainWindow::LoadTeam(qint16 lcTeamNo) {
         }
         if (settings) {
             ApplyTeamSettings(*settings);
-            cutOff_ = settings->CutOff;
+            team_ = *settings;
         }
         loadedTeamNo_ = App.CurrentTeamNo;
 
-        commands_->setGroupEnabled(EnableGroup::FeesManaged, App.TeamManageFees);
-        commands_->setGroupEnabled(EnableGroup::TournamentPlay, App.TeamTournamentPlay);
-        commands_->setGroupEnabled(EnableGroup::TournamentNode, App.TeamTournamentPlay);
-        commands_->setGroupEnabled(EnableGroup::TeamWebsite, !App.TeamWebsite.isEmpty());
+        commands_->setGroupEnabled(EnableGroup::FeesManaged, team_.ManageFees);
+        commands_->setGroupEnabled(EnableGroup::TournamentPlay, team_.TournamentPlay);
+        commands_->setGroupEnabled(EnableGroup::TournamentNode, team_.TournamentPlay);
+        commands_->setGroupEnabled(EnableGroup::TeamWebsite, !team_.Website.isEmpty());
 
         lblPlayer_->clear();
         ResetGrid(MainGrid_);
@@ -617,7 +618,7 @@ void MainWindow::LoadTeam(qint16 lcTeamNo) {
         repaint();
 
         const QList<PlayerGridRow> rows =
-            ReadPlayerRows(App.CurrentTeamNo, cutOff_, App.TeamManageFees);
+            ReadPlayerRows(App.CurrentTeamNo, team_.CutOff, team_.ManageFees);
         UpdateStatusBar(5, QStringLiteral("Player Count: %1").arg(rows.size()));
         SetFormSize(rows.isEmpty() ? 11 : qint16(rows.size()));
         const QBrush face = palette().button();
@@ -685,17 +686,11 @@ void MainWindow::ShowNoTeam() {
 bool MainWindow::NodeExists(const QString& key) const {
     return TeamTree_->Exists(key);
 }
-bool MainWindow::TeamNodesDue(qint16 lcTeamNo) const {
-    return TeamTree_->Deferred(TeamNodeKey(lcTeamNo));
-}
 QString MainWindow::NodeText(const QString& key) const {
     return TeamTree_->Text(key);
 }
 void MainWindow::SetNodeText(const QString& key, const QString& text) {
     TeamTree_->SetText(key, text);
-}
-void MainWindow::SetNodeImage(const QString& key, const QString& image) {
-    TeamTree_->SetImage(key, image);
 }
 QString MainWindow::SelectedNodeKey() const {
     return TeamTree_->SelectedKey();
@@ -709,13 +704,73 @@ void MainWindow::SelectNode(const QString& key) {
 }
 
 void MainWindow::SetTeamTabs() {
-    corvane::SetTeamTabs(*TeamTree_);
+    // The tree no longer shows a tournament as current.
+    if (corvane::SetTeamTabs(*TeamTree_)) {
+        App.CurrentTournamentNo = 0;
+        App.CurrentTournamentRounds = 0;
+    }
     // A new caption wider than the tree widens it, as at the opening.
     if (WidenTreeToCaptions()) SizeForRows(rowsLaidOut_);
 }
-void MainWindow::ClearTeamNodes() {
+
+void MainWindow::ShowRecord(const BlockRecord& record) {
+    // A team whose games the tree has not added yet gets its pictures when
+    // they are added: adding them scores them.
+    if (!TeamTree_->Deferred(TeamNodeKey(record.TeamNo))) PaintRecord(*TeamTree_, record);
+    // The status bar shows the record of the block the window shows; a window
+    // working on another one (a bracket, a game chosen before) leaves it.
+    if (record.TeamNo != App.CurrentTeamNo || record.TournamentNo != App.CurrentTournamentNo)
+        return;
+    UpdateStatusBar(3, record.RecordText());
+    UpdateStatusBar(4, record.PointsText());
+}
+
+void MainWindow::AddBranch(const OpenedFor& team, qint16 goneGame, const QString& chosen) {
+    std::optional<BlockRecord> season;
+    if (TeamTree_->Exists(TeamNodeKey(team.TeamNo))) {
+        NoteTeamNodes(team.TeamNo);
+        corvane::ClearTeamNodes(*TeamTree_, team.TeamNo);
+        season = corvane::AddSchedule(*TeamTree_, team);
+        RestoreTeamNodes();
+        if (team.Team.TournamentPlay) {
+            corvane::AddTourney(*TeamTree_, team);
+            RestoreTeamNodes();
+        }
+        // The rebuilt tree shows no tournament as current.
+        App.CurrentTournamentNo = 0;
+        App.CurrentTournamentRounds = 0;
+    }
+    if (team.TeamNo == App.CurrentTeamNo) {
+        team_.NumberOfGames = team.Team.NumberOfGames;
+        App.TeamNumberOfGames = team_.NumberOfGames;
+        // The status bar shows the season of the team shown.
+        if (season) {
+            UpdateStatusBar(3, season->RecordText());
+            UpdateStatusBar(4, season->PointsText());
+        }
+        if (goneGame > 0 && goneGame < 1000 && App.CurrentGameNo == goneGame) {
+            // A deleted game stays no one's current game: nothing more may be
+            // written to it (a later game may take its number).
+            App.CurrentGameNo = 0;
+            LoadTeam(team.TeamNo);
+        } else if (goneGame >= 1000 && App.CurrentGameNo / 1000 == goneGame / 1000) {
+            // A deleted tournament is no one's current one: the team is shown again.
+            App.CurrentGameNo = 0;
+            Choose(TeamNodeKey(team.TeamNo));
+        }
+    }
+    if (!chosen.isEmpty()) Choose(chosen);
+}
+
+void MainWindow::Choose(const QString& key) {
+    if (!TeamTree_->Exists(key)) return;
+    TeamTree_->Select(key);
+    TeamTree_NodeClick(key);
+}
+
+void MainWindow::NoteTeamNodes(qint16 teamNo) {
     rebuilt_ = TeamNodesShown{};
-    const QString team = TeamNodeKey(App.CurrentTeamNo);
+    const QString team = TeamNodeKey(teamNo);
     if (QTreeWidgetItem* item = TeamTree_->Exists(team) ? TeamTree_->Item(team) : nullptr) {
         rebuilt_.team = team;
         rebuilt_.selected = TeamTree_->SelectedKey();
@@ -726,16 +781,8 @@ void MainWindow::ClearTeamNodes() {
         };
         note(item);
     }
-    corvane::ClearTeamNodes(*TeamTree_);
 }
-void MainWindow::AddSchedule(qint16 lcTeamNo) {
-    corvane::AddSchedule(*TeamTree_, lcTeamNo);
-    RestoreTeamNodes();
-}
-void MainWindow::AddTourney(qint16 lcTeamNo) {
-    corvane::AddTourney(*TeamTree_, lcTeamNo);
-    RestoreTeamNodes();
-}
+
 void MainWindow::RestoreTeamNodes() {
     if (rebuilt_.team.isEmpty() || !TeamTree_->Exists(rebuilt_.team)) return;
     for (const QString& key : std::as_const(rebuilt_.open))

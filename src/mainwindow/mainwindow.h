@@ -11,6 +11,7 @@
 
 #include "foundation/mainview.h"
 #include "game/gametable.h"
+#include "foundation/openedfor.h"
 #include "mainwindow/formlayout.h"
 
 class QAction;
@@ -36,11 +37,10 @@ public:
 
     // MainView
     void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) override;
+    void ShowRecord(const BlockRecord& record) override;
     bool NodeExists(const QString& key) const override;
-    bool TeamNodesDue(qint16 lcTeamNo) const override;
     QString NodeText(const QString& key) const override;
     void SetNodeText(const QString& key, const QString& text) override;
-    void SetNodeImage(const QString& key, const QString& image) override;
     QString SelectedNodeKey() const override;
     QString SelectedNodeText() const override;
     void SelectNode(const QString& key) override;
@@ -50,14 +50,12 @@ public:
     void LoadTeam(qint16 lcTeamNo) override;
     void ShowNoTeam() override;
     void ShowTeamLogo(const QString& path) override;
-    void ClearTeamNodes() override;
-    void AddSchedule(qint16 lcTeamNo) override;
-    void AddTourney(qint16 lcTeamNo) override;
-    void NodeClick(const QString& key) override { TeamTree_NodeClick(key); }
+    void AddBranch(const OpenedFor& team, qint16 goneGame = 0,
+                   const QString& chosen = QString()) override;
 
     // Status bar, built once by the start-up sequence.
     void ConfigureMainStatus();
-    QString StatusPanelText(int panelNo) const override;
+    QString StatusPanelText(int panelNo) const;
     int StatusPanelCount() const;
     void EnablePlayerMenus();
     void DisablePlayerMenus();
@@ -131,6 +129,9 @@ private:
     // Widens the tree (and so the window) where a visible caption needs more
     // than the tree has; answers whether it did.
     bool WidenTreeToCaptions();
+    // Notes which of the team's nodes are open and which is selected, before
+    // its nodes are cleared and built again (RestoreTeamNodes).
+    void NoteTeamNodes(qint16 teamNo);
     // Brings back, after a team's nodes were cleared and built again, the
     // nodes that were open and the node that was selected (the team node
     // when that one is gone).
@@ -151,6 +152,8 @@ private:
     void FillPlayerData();
     void ShowPopup(QMenu* menu);
     void NodeClickAs(const QString& key);
+    // Selects the node, when the tree holds it, and runs its click.
+    void Choose(const QString& key);
     QToolBar* MainTB() const;
 
     static QPointer<MainWindow> instance_;
@@ -184,7 +187,8 @@ private:
     // The size the program last gave the window; another one is the coach's.
     QSize programSize_;
     bool coachSized_ = false;
-    QDate cutOff_;
+    // The settings of the team shown, as LoadTeam read them.
+    TeamSettings team_;
     bool shownOnce_ = false;
     bool closing_ = false;
 };

@@ -233,9 +233,8 @@ QList<PlayerGridRow> ReadPlayerRows(qint16 teamNo, const QDate& cutOff, bool man
     return rows;
 }
 
-qint16 CountPlayers() {
-    QSqlQuery q =
-        Exec(QStringLiteral("SELECT COUNT(*) FROM Player WHERE TeamNo = ?"), {App.CurrentTeamNo});
+qint16 CountPlayers(qint16 teamNo) {
+    QSqlQuery q = Exec(QStringLiteral("SELECT COUNT(*) FROM Player WHERE TeamNo = ?"), {teamNo});
     q.next();
     return ToInt16(q.value(0).toDouble());
 }

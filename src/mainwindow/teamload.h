@@ -37,7 +37,7 @@ struct PlayerGridRow {
 // managed and nothing is paid.
 QList<PlayerGridRow> ReadPlayerRows(qint16 teamNo, const QDate& cutOff, bool manageFees);
 
-// The number of players of the current team. Not traced; errors reach the caller.
-qint16 CountPlayers();
+// The number of players of the team. Not traced; errors reach the caller.
+qint16 CountPlayers(qint16 teamNo);
 
 }  // namespace corvane

@@ -4,11 +4,10 @@
 #include <QLocale>
 
 #include "foundation/dataaccess.h"
-#include "foundation/mainview.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "foundation/treekeys.h"
-#include "game/gamefuncs.h"
+#include "game/record.h"
 #include "mainwindow/treenodes.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gameday.h"
@@ -56,33 +55,31 @@ qint16 GameNumber(int n) {
 
 }  // namespace
 
-// One team's games and tournaments under its node. A branch built when the
-// coach first opens it leaves the hub as it found it: the current
-// tournament, the team values and the record on the status bar belong to the
-// team being worked on.
-void AddTeamBranch(TreeNodes& tree, qint16 teamNo, qint16 numberOfGames, bool tournaments) {
-    const qint16 keptGames = App.TeamNumberOfGames;
-    const qint16 keptTournament = App.CurrentTournamentNo;
-    const qint16 keptRounds = App.CurrentTournamentRounds;
-    MainView* view = TheMainView();
-    const QString record = view ? view->StatusPanelText(3) : QString();
-    const QString points = view ? view->StatusPanelText(4) : QString();
-    {
-        WriteBatch batch;  // the team's results written in one commit
-        App.TeamNumberOfGames = numberOfGames;
-        AddSchedule(tree, teamNo);
-        if (tournaments) AddTourney(tree, teamNo);
-        // A commit that fails undoes the results written: said, not passed over.
-        Traced("AddTeamBranch", TraceParams({{"lcTeamNo", teamNo}}), [&] { batch.commit(); });
+void PaintRecord(TreeNodes& tree, const BlockRecord& record) {
+    for (const GameScore& g : record.Scored) {
+        // The picture follows from the score, and only scoring writes the
+        // score node: when it already shows this score (and the tree was not
+        // rebuilt since), the node needs nothing.
+        const QString scoreKey = record.ScoreKey(g);
+        const QString score = g.ScoreText();
+        if (tree.Text(scoreKey) == score) continue;
+        tree.SetImage(record.NodeKey(g), g.Picture);
+        tree.SetText(scoreKey, score);
     }
-    App.TeamNumberOfGames = keptGames;
-    App.CurrentTournamentNo = keptTournament;
-    App.CurrentTournamentRounds = keptRounds;
-    if (view && !record.isNull()) view->UpdateStatusBar(3, record);
-    if (view && !points.isNull()) view->UpdateStatusBar(4, points);
 }
 
-void SetTeamTabs(TreeNodes& tree) {
+// One team's games and tournaments under its node, the team's results
+// written in one commit. Building it changes no selection and no status bar.
+void AddTeamBranch(TreeNodes& tree, const OpenedFor& team) {
+    WriteBatch batch;
+    AddSchedule(tree, team);
+    if (team.Team.TournamentPlay) AddTourney(tree, team);
+    // A commit that fails undoes the results written: said, not passed over.
+    Traced("AddTeamBranch", TraceParams({{"lcTeamNo", team.TeamNo}}), [&] { batch.commit(); });
+}
+
+bool SetTeamTabs(TreeNodes& tree) {
+    bool built = false;
     Traced("SetTeamTabs", QString(), [&] {
         tree.Clear();
         QSqlQuery q = Exec(QStringLiteral(
@@ -106,21 +103,23 @@ void SetTeamTabs(TreeNodes& tree) {
             // as the team's load does (which tells the coach).
             const std::optional<qint16> games =
                 StoredWholeNumber(q.value(NumberOfGames), 0, MaxNumberOfGames);
-            const bool tournaments = q.value(TournamentPlay).toLongLong() != 0;
-            tree.DeferChildren(key, [&tree, teamNo, games, tournaments] {
-                AddTeamBranch(tree, teamNo, games ? *games : HighestRegularGame(teamNo),
-                              tournaments);
+            OpenedFor team;
+            team.TeamNo = teamNo;
+            team.Team.TeamNo = teamNo;
+            team.Team.TournamentPlay = q.value(TournamentPlay).toLongLong() != 0;
+            tree.DeferChildren(key, [&tree, team, games]() mutable {
+                team.Team.NumberOfGames = games ? *games : HighestRegularGame(team.TeamNo);
+                AddTeamBranch(tree, team);
             });
         }
-        // The tree no longer shows a tournament as current.
-        if (any) {
-            App.CurrentTournamentNo = 0;
-            App.CurrentTournamentRounds = 0;
-        }
+        built = any;
     });
+    return built;
 }
 
-void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
+std::optional<BlockRecord> AddSchedule(TreeNodes& tree, const OpenedFor& team) {
+    const qint16 lcTeamNo = team.TeamNo;
+    std::optional<BlockRecord> season;
     Traced("AddSchedule", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
         QSqlQuery& games = ExecCached(
             // In the order the games are played: a rescheduled game on its new day.
@@ -159,26 +158,23 @@ void AddSchedule(TreeNodes& tree, qint16 lcTeamNo) {
             detail("OppColor", QStringLiteral("Color: ") + opp.color);
             detail("Score", QStringLiteral("Score: "));
         }
-        App.CurrentTournamentNo = 0;
-        App.CurrentTournamentRounds = 0;
-        GetRecord(lcTeamNo, 0);
+        OpenedFor regular = team;
+        regular.GameNo = 0;
+        regular.TournamentNo = 0;
+        regular.TournamentRounds = 0;
+        BlockRecord record;
+        if (ScoreBlock(regular, record, [&](const BlockRecord& r) { PaintRecord(tree, r); }))
+            season = record;
     });
+    return season;
 }
 
-void ClearTeamNodes(TreeNodes& tree) {
-    tree.RemoveChildren(TeamNodeKey(App.CurrentTeamNo));
+void ClearTeamNodes(TreeNodes& tree, qint16 lcTeamNo) {
+    tree.RemoveChildren(TeamNodeKey(lcTeamNo));
 }
 
-void SetGameTabs() {
-    Traced("SetGameTabs", QString(), [&] {
-        QSqlQuery q =
-            Exec(QStringLiteral("SELECT * FROM Schedule WHERE TeamNo = ?"), {App.CurrentTeamNo});
-        while (q.next()) {
-        }
-    });
-}
-
-void AddTourney(TreeNodes& tree, qint16 lcTeamNo) {
+void AddTourney(TreeNodes& tree, const OpenedFor& team) {
+    const qint16 lcTeamNo = team.TeamNo;
     Traced("AddTourney", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
         const QHash<int, OpponentInfo> opponents = TeamOpponents(lcTeamNo);
         QSqlQuery q = Exec(QStringLiteral("SELECT * FROM TournamentInfo WHERE TeamNo = ? "
@@ -187,8 +183,6 @@ void AddTourney(TreeNodes& tree, qint16 lcTeamNo) {
         while (q.next()) {
             const qint16 t = NullToInt(q.value(QStringLiteral("TournamentNo")));
             const qint16 rounds = NullToInt(q.value(QStringLiteral("TournamentTeams")));
-            App.CurrentTournamentRounds = rounds;
-            App.CurrentTournamentNo = t;
             const QString tKey = TournamentNodeKey(lcTeamNo, t);
             tree.AddNode(TeamNodeKey(lcTeamNo), tKey, Text(q, "TournamentName"), TreeImage::Folder,
                          TreeImage::OpenFolder);
@@ -220,11 +214,14 @@ void AddTourney(TreeNodes& tree, qint16 lcTeamNo) {
                 tree.AddNode(rKey, RoundScoreKey(g, lcTeamNo), QStringLiteral("Score:"),
                              TreeImage::Scoreboard);
             }
-            GetRecord(lcTeamNo, GameNumber(t * 1000));
+            OpenedFor block = team;
+            block.TournamentNo = t;
+            block.TournamentRounds = rounds;
+            block.GameNo = GameNumber(t * 1000);
+            BlockRecord record;
+            ScoreBlock(block, record, [&](const BlockRecord& r) { PaintRecord(tree, r); });
             AddTourneyGames(tree, lcTeamNo, t);
         }
-        App.CurrentTournamentRounds = 0;
-        App.CurrentTournamentNo = 0;
     });
 }
 

@@ -19,18 +19,13 @@ namespace corvane {
 
 namespace {
 
-// The game count follows the team's games. The loaded team's copy follows
-// once the change is committed (KeepLoadedCount).
+// The game count follows the team's games.
 void SetNumberOfGames(qint16 teamNo, qint16 count) {
     QSqlQuery q = Exec(QStringLiteral("UPDATE Teams SET NumberOfGames = ? WHERE TeamNo = ?"),
                        {count, teamNo});
     if (q.numRowsAffected() == 0)
         CV_RAISE(Err::OperationFailed,
                  QStringLiteral("NumberOfGames in Teams was not updated with %1").arg(count));
-}
-
-void KeepLoadedCount(qint16 teamNo, qint16 count) {
-    if (App.CurrentTeamNo == teamNo) App.TeamNumberOfGames = count;
 }
 
 void CheckWidth(const QString& column, const QString& text) {
@@ -94,7 +89,6 @@ void AddGameRow(qint16 teamNo, qint16 gameNo, const GameEntry& entry) {
                         "FieldName, Result) VALUES (?, ?, ?, ?, ?, ?, ?)"),
          {teamNo, gameNo, entry.OpponentNo, entry.Date, entry.Time, entry.Field, ResultEntered});
     t.commit();
-    KeepLoadedCount(teamNo, gameNo);
 }
 
 bool RescheduleGameRow(qint16 teamNo, int gameNo, const QDate& date, const QString& time) {
@@ -109,7 +103,7 @@ bool RescheduleGameRow(qint16 teamNo, int gameNo, const QDate& date, const QStri
     return found;
 }
 
-void DeleteGameRows(qint16 teamNo, int gameNo) {
+qint16 DeleteGameRows(qint16 teamNo, int gameNo) {
     // The note file is moved aside first and removed only once the rows are
     // gone, so a failure on either side leaves the game whole.
     const QString notes = App.DataFolder.isEmpty() ? QString() : GameNoteFile(teamNo, gameNo);
@@ -135,8 +129,8 @@ void DeleteGameRows(qint16 teamNo, int gameNo) {
         if (hasNotes) QFile::rename(aside, notes);
         throw;
     }
-    KeepLoadedCount(teamNo, count);
     if (hasNotes) QFile::remove(aside);
+    return count;
 }
 
 int GameOfNode(const QString& nodeKey) {
@@ -153,33 +147,8 @@ int GameOfTeamNode(const OpenedFor& sel, const QString& nodeKey) {
 }
 }  // namespace
 
-void RebuildTeamNodes(const OpenedFor& sel) {
-    MainView* view = TheMainView();
-    if (!view || !view->NodeExists(TeamNodeKey(sel.TeamNo))) return;
-    // The main window's partial rebuild works on the current team, which is
-    // the command's team while the command runs.
-    const qint16 current = App.CurrentTeamNo;
-    // The status bar keeps the season's record and point total, as scoring
-    // the games leaves them for the team shown (another team's stay as they
-    // were): scoring each tournament after them writes its own block's.
-    auto panels = [view] {
-        return QStringList{view->StatusPanelText(3), view->StatusPanelText(4)};
-    };
-    QStringList kept = panels();
-    App.CurrentTeamNo = sel.TeamNo;
-    try {
-        view->ClearTeamNodes();
-        view->AddSchedule(sel.TeamNo);
-        if (current == sel.TeamNo) kept = panels();
-        if (sel.Team.TournamentPlay) view->AddTourney(sel.TeamNo);
-    } catch (...) {
-        App.CurrentTeamNo = current;
-        throw;
-    }
-    App.CurrentTeamNo = current;
-    for (int i = 0; i < 2; ++i)
-        if (!kept[i].isNull() && view->StatusPanelText(3 + i) != kept[i])
-            view->UpdateStatusBar(3 + i, kept[i]);
+void RebuildTeamNodes(const OpenedFor& team, qint16 goneGame, const QString& chosen) {
+    if (MainView* view = TheMainView()) view->AddBranch(team, goneGame, chosen);
 }
 
 void ScheduleNewGame(const OpenedFor& sel, const GameEntryAsker& ask) {
@@ -202,7 +171,9 @@ void ScheduleNewGame(const OpenedFor& sel, const GameEntryAsker& ask) {
     const std::optional<GameEntry> entry = ask(req);
     if (!entry || entry->OpponentNo == 0) return;
     AddGameRow(sel.TeamNo, g, *entry);
-    RebuildTeamNodes(sel);
+    OpenedFor changed = sel;
+    changed.Team.NumberOfGames = g;
+    RebuildTeamNodes(changed);
 }
 
 void RescheduleSelectedGame(const OpenedFor& sel, const QString& nodeKey,
@@ -236,14 +207,9 @@ void DeleteSelectedGame(const OpenedFor& sel, const QString& nodeKey, const QStr
                    QStringLiteral("?"),
                MsgIcon::None, MsgButtons::YesNo, QLatin1String(version::Title)) != MsgAnswer::Yes)
         return;
-    DeleteGameRows(sel.TeamNo, gameNo);
-    RebuildTeamNodes(sel);
-    // A deleted game stays no one's current game: nothing more may be
-    // written to it (a later game may take its number).
-    if (App.CurrentTeamNo == sel.TeamNo && App.CurrentGameNo == gameNo) {
-        App.CurrentGameNo = 0;
-        if (MainView* view = TheMainView()) view->LoadTeam(sel.TeamNo);
-    }
+    OpenedFor changed = sel;
+    changed.Team.NumberOfGames = DeleteGameRows(sel.TeamNo, gameNo);
+    RebuildTeamNodes(changed, qint16(gameNo));
 }
 
 }  // namespace corvane

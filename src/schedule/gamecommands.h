@@ -80,16 +80,16 @@ void AddGameRow(qint16 teamNo, qint16 gameNo, const GameEntry& entry);
 bool RescheduleGameRow(qint16 teamNo, int gameNo, const QDate& date, const QString& time);
 // Removes the game's Schedule, GameStat, GameSetup and GameNotes rows and its
 // note file, and makes the team's game count its highest regular game
-// number, all or nothing.
-void DeleteGameRows(qint16 teamNo, int gameNo);
+// number, all or nothing. The count it made.
+qint16 DeleteGameRows(qint16 teamNo, int gameNo);
 
 // The game a node of the tree stands for: a game node's or a round node's
 // number (round 2 of tournament 2 is game 2002); 0 for any other node.
 int GameOfNode(const QString& nodeKey);
 
 // The three commands. Each works on sel's team; rebuilds that team's part of
-// the tree afterwards; raises its errors to the caller (the command's traced
-// handler), with nothing written on a failure.
+// the tree afterwards, handing the main window the team's new game count; raises its errors to the
+// caller (the command's traced handler), with nothing written on a failure.
 //
 // TeamSetSchedule_Click: "No Opponents" when the team has none; otherwise
 // asks for the game, proposing the next weekly date, and adds it.
@@ -100,11 +100,13 @@ void RescheduleSelectedGame(const OpenedFor& sel, const QString& nodeKey,
                             const GameEntryAsker& ask);
 // TreeDelGame_Click: asks whether to delete the game named nodeText, then
 // deletes the game of nodeKey. Without a game's node of sel's team, says
-// "No Game Chosen" and deletes nothing. When it was the current game, no game is
-// current afterwards and the main window shows the team again.
+// "No Game Chosen" and deletes nothing. The main window hears of the deleted
+// game with the rebuild: when it was its chosen game, it shows the team again.
 void DeleteSelectedGame(const OpenedFor& sel, const QString& nodeKey, const QString& nodeText);
 
-// The team's games and tournaments again in the main window's tree.
-void RebuildTeamNodes(const OpenedFor& sel);
+// The team's games and tournaments again in the main window's tree (see
+// MainView::AddBranch); team carries the settings as the command left them.
+void RebuildTeamNodes(const OpenedFor& team, qint16 goneGame = 0,
+                      const QString& chosen = QString());
 
 }  // namespace corvane

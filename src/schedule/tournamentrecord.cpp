@@ -63,15 +63,6 @@ void noTournamentChosen(const QString& what) {
            MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("No Tournament Chosen"));
 }
 
-// Makes the node the chosen one, as a click on it does; without a main
-// window (or a tree that lacks it) only the selection follows.
-void chooseNode(const QString& key) {
-    MainView* view = TheMainView();
-    if (!view || !view->NodeExists(key)) return;
-    view->SelectNode(key);
-    view->NodeClick(key);
-}
-
 }  // namespace
 
 std::optional<TournamentInfoRow> ReadTournament(qint16 teamNo, qint16 tournamentNo) {
@@ -235,13 +226,7 @@ void AddNewTournament(const OpenedFor& sel, const TournamentEntryAsker& ask) {
     const std::optional<TournamentEntry> entry = ask(req);
     if (!entry) return;
     AddTournamentRow(sel.TeamNo, {t, entry->Name, entry->Rounds, entry->StartDate});
-    RebuildTeamNodes(sel);
-    if (App.CurrentTeamNo == sel.TeamNo) {
-        App.CurrentTournamentNo = t;
-        App.CurrentTournamentRounds = entry->Rounds;
-        App.CurrentGameNo = qint16(t * 1000);
-    }
-    chooseNode(TournamentNodeKey(sel.TeamNo, t));
+    RebuildTeamNodes(sel, 0, TournamentNodeKey(sel.TeamNo, t));
 }
 
 void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
@@ -289,10 +274,7 @@ void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
     } else if (!ModifyTournamentRow(sel.TeamNo, changed)) {
         CV_RAISE(Err::OperationFailed, QStringLiteral("The tournament is no longer stored."));
     }
-    RebuildTeamNodes(sel);
-    if (App.CurrentTeamNo == sel.TeamNo && App.CurrentTournamentNo == t)
-        App.CurrentTournamentRounds = entry->Rounds;
-    chooseNode(TournamentNodeKey(sel.TeamNo, t));
+    RebuildTeamNodes(sel, 0, TournamentNodeKey(sel.TeamNo, t));
 }
 
 void DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey) {
@@ -314,15 +296,9 @@ void DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey) {
                QStringLiteral("Confirm Delete")) != MsgAnswer::Yes)
         return;
     DeleteTournament(sel.TeamNo, t);
-    RebuildTeamNodes(sel);
-    // A deleted tournament is no one's current one: the team is shown again.
-    if (App.CurrentTeamNo == sel.TeamNo &&
-        (App.CurrentTournamentNo == t || App.CurrentGameNo / 1000 == t)) {
-        App.CurrentTournamentNo = 0;
-        App.CurrentTournamentRounds = 0;
-        App.CurrentGameNo = 0;
-        chooseNode(TeamNodeKey(sel.TeamNo));
-    }
+    // A deleted tournament is no one's current one: the main window shows
+    // the team again when it was.
+    RebuildTeamNodes(sel, qint16(t * 1000));
 }
 
 }  // namespace corvane

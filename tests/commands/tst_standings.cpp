@@ -115,11 +115,10 @@ private slots:
         }
     }
 
-    void readsTheCurrentTeam() {
+    void readsTheTeamItIsGiven() {
         setSite("https://hawks.example.org/");
         Exec("UPDATE Teams SET WebSite = ? WHERE TeamNo = 2", {"https://comets.example.org/"});
-        App.CurrentTeamNo = 2;
-        OpenStandingsPage();
+        OpenStandingsPage(2);
         QCOMPARE(urls_.opened, QList<QUrl>{QUrl("https://comets.example.org/")});
     }
 
@@ -130,7 +129,7 @@ private slots:
         QDesktopServices::unsetUrlHandler("https");
         ScopedScriptedPrompts prompts;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openUrl"));
-        OpenStandingsPage();
+        OpenStandingsPage(App.CurrentTeamNo);
         // A valid address is not called invalid: the coach learns that no
         // browser could be started, and for which address.
         QCOMPARE(prompts.asked.size(), 1);

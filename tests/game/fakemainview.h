@@ -11,6 +11,7 @@
 #include "foundation/mainview.h"
 #include "game/gametable.h"
 #include "gametables.h"
+#include "game/record.h"
 
 namespace corvane::test {
 
@@ -61,9 +62,19 @@ public:
         node(key).text = text;
         ++nodeTextWrites;
     }
-    void SetNodeImage(const QString& key, const QString& image) override {
-        node(key).image = image;
-        ++nodeImageWrites;
+    // Like the main window: the pictures and scores the nodes do not show
+    // yet, then the record.
+    void ShowRecord(const BlockRecord& record) override {
+        for (const GameScore& g : record.Scored) {
+            const QString scoreKey = record.ScoreKey(g);
+            if (node(scoreKey).text == g.ScoreText()) continue;
+            node(record.NodeKey(g)).image = g.Picture;
+            ++nodeImageWrites;
+            node(scoreKey).text = g.ScoreText();
+            ++nodeTextWrites;
+        }
+        panels[3] = record.RecordText();
+        panels[4] = record.PointsText();
     }
     QString SelectedNodeKey() const override { return selectedKey; }
     QString SelectedNodeText() const override {

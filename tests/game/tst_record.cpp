@@ -5,6 +5,7 @@
 #include "foundation/treekeys.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
+#include "game/record.h"
 #include "gamedata.h"
 #include "injectfailure.h"
 #include "mainwindow/keyedtreewidget.h"
@@ -166,6 +167,52 @@ private slots:
         }
         QCOMPARE(view.panels.value(3), record);
         QCOMPARE(view.panels.value(4), pointTotal);
+    }
+
+    // The same blocks worked out as a value, without a window: the record,
+    // the pictures of the games with a result, and the results to store;
+    // working it out writes nothing.
+    void recordAsAValue_data() { scoresTheBlock_data(); }
+    void recordAsAValue() {
+        QFETCH(QString, games);
+        QFETCH(QString, points);
+        QFETCH(QString, images);
+        QFETCH(QString, record);
+        QFETCH(QString, pointTotal);
+        FakeMainView view;
+        const QStringList tokens = games.split(' ', Qt::SkipEmptyParts);
+        buildGames(view, tokens);
+        SetMainView(nullptr);
+        const QStringList p = points.split(';');
+        OpenedFor on;
+        on.TeamNo = 1;
+        on.Team.WinPoints = qint16(p[0].toInt());
+        on.Team.TiePoints = qint16(p[1].toInt());
+        on.Team.LossPoints = qint16(p[2].toInt());
+        test::countUpdates("Schedule");
+        BlockRecord r;
+        ComputeRecord(on, r);
+        QCOMPARE(test::updates(), 0);
+        QCOMPARE(r.RecordText(), record);
+        QCOMPARE(r.PointsText(), pointTotal);
+        QStringList pictures;
+        for (const GameScore& g : std::as_const(r.Scored))
+            pictures << QString("%1 %2 %3").arg(r.NodeKey(g), g.Picture, g.ScoreText());
+        QStringList want;
+        const QStringList wantImages = images.split(' ', Qt::SkipEmptyParts);
+        for (int i = 0; i < tokens.size(); ++i) {
+            if (wantImages[i] == "nyp") continue;
+            const GameSpec g = parse(tokens[i]);
+            want << QString("G%1T1 %2 Score: %3-%4")
+                        .arg(i + 1)
+                        .arg(wantImages[i])
+                        .arg(g.goalsFor)
+                        .arg(g.goalsAgainst);
+        }
+        QCOMPARE(pictures, want);
+        StoreRecordResults(r);
+        QCOMPARE(test::updates(), int(r.Results.size()));
+        QCOMPARE(prompts->asked.size(), 0);
     }
 
     // A game still to come (its day, or its new day when rescheduled, after

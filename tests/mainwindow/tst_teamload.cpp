@@ -232,12 +232,9 @@ private slots:
         QCOMPARE(names,
                  (QStringList{"Adams, ()", "Garcia,Ana (2)", "Müller,Jonas (6)", "Nguyen,Minh (4)",
                               "O'Brien,Liam (3)", "Okafor,Ada (5)", "Smith,John (1)"}));
-        App.CurrentTeamNo = 1;
-        QCOMPARE(CountPlayers(), qint16(7));
-        App.CurrentTeamNo = 2;
-        QCOMPARE(CountPlayers(), qint16(2));
-        App.CurrentTeamNo = 9;
-        QCOMPARE(CountPlayers(), qint16(0));
+        QCOMPARE(CountPlayers(1), qint16(7));
+        QCOMPARE(CountPlayers(2), qint16(2));
+        QCOMPARE(CountPlayers(9), qint16(0));
     }
 };
 

@@ -13,7 +13,9 @@
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "mainformtest.h"
+#include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/qtcommands.h"
+#include "mainwindow/treebuild.h"
 #include "schedule/gametag.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
@@ -194,17 +196,21 @@ private slots:
         f = test::OpenMainForm(1);
         const QStringList before = f->TeamTree()->Keys();
         f->SelectNode("Field2T1");
-        f->ClearTeamNodes();
-        QCOMPARE(f->TeamTree()->ChildCount("Team1"), 0);
+        KeyedTreeWidget& tree = *f->TeamTree();
+        ClearTeamNodes(tree, 1);
+        QCOMPARE(tree.ChildCount("Team1"), 0);
         QVERIFY(f->NodeExists("Team1"));
         QCOMPARE(f->SelectedNodeKey(), QString());  // the selected node went with its game
-        f->AddSchedule(1);
-        f->AddTourney(1);
-        QCOMPARE(f->TeamTree()->Keys(), before);
+        OpenedFor team;
+        team.TeamNo = 1;
+        team.Team.TournamentPlay = true;
+        AddSchedule(tree, team);
+        AddTourney(tree, team);
+        QCOMPARE(tree.Keys(), before);
         QCOMPARE(p.asked.size(), 0);
         // Adding the same games again meets their keys: the error is
         // reported and the tree keeps what it had.
-        f->AddSchedule(1);
+        AddSchedule(tree, team);
         QCOMPARE(p.asked.size(), 1);
         QVERIFY(p.asked[0].text.contains("AddSchedule"));
         QCOMPARE(f->TeamTree()->Keys(), before);

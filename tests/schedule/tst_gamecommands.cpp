@@ -22,15 +22,25 @@ using namespace corvane;
 
 namespace {
 
-// A main window that records the tree rebuilds asked of it.
+// A team's branch of the tree as a command asks the main window to build it
+// again: the team, its game count, whether it plays tournaments, the game
+// the command deleted.
+struct Rebuilt {
+    int team = 0;
+    int games = 0;
+    bool tournaments = false;
+    int gone = 0;
+    bool operator==(const Rebuilt&) const = default;
+};
+
+// A main window that keeps the branches asked of it.
 class TreeRecorder : public test::QuietMainView {
 public:
-    QStringList calls;
-    bool NodeExists(const QString& key) const override { return key.startsWith("Team"); }
-    void ClearTeamNodes() override { calls << QStringLiteral("Clear%1").arg(App.CurrentTeamNo); }
-    void AddSchedule(qint16 t) override { calls << QStringLiteral("Schedule%1").arg(t); }
-    void AddTourney(qint16 t) override { calls << QStringLiteral("Tourney%1").arg(t); }
-    void LoadTeam(qint16 t) override { calls << QStringLiteral("Load%1").arg(t); }
+    QList<Rebuilt> rebuilt;
+    void AddBranch(const OpenedFor& team, qint16 goneGame, const QString&) override {
+        rebuilt << Rebuilt{team.TeamNo, team.Team.NumberOfGames, team.Team.TournamentPlay,
+                           goneGame};
+    }
 };
 
 // An asker that records what it was asked and answers from a script.
@@ -205,8 +215,7 @@ private slots:
         QVERIFY(value("RescheduleDate", 1, 4).toString().isEmpty());
         QVERIFY(value("RescheduleTime", 1, 4).toString().isEmpty());
         QCOMPARE(numberOfGames(1), 4);
-        QCOMPARE(App.TeamNumberOfGames, qint16(4));
-        QCOMPARE(tree.calls, QStringList({"Clear1", "Schedule1"}));
+        QCOMPARE(tree.rebuilt, QList<Rebuilt>({{1, 4, false, 0}}));
     }
 
     void cancelledAddWritesNothing() {
@@ -216,7 +225,7 @@ private slots:
         Asker ask;  // closed without acceptance
         ScheduleNewGame(teamOne(), ask.fn());
         QCOMPARE(snapshot(), before);
-        QVERIFY(tree.calls.isEmpty());
+        QVERIFY(tree.rebuilt.isEmpty());
     }
 
     void threeWeeklyGamesOneRescheduledOneDeleted() {
@@ -246,7 +255,8 @@ private slots:
         QCOMPARE(ask.asked[1].Date, QDate(2026, 9, 12));
         QCOMPARE(ask.asked[2].Date, QDate(2026, 9, 19));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 3"), 3);
-        QCOMPARE(tree.calls.mid(0, 3), QStringList({"Clear3", "Schedule3", "Tourney3"}));
+        QCOMPARE(tree.rebuilt.mid(0, 3),
+                 QList<Rebuilt>({{3, 1, true, 0}, {3, 2, true, 0}, {3, 3, true, 0}}));
 
         // Game 2 rained out: the dialog shows what it was entered with.
         ask.asked.clear();
@@ -315,19 +325,19 @@ private slots:
         prompts.answer(MsgAnswer::Yes);
         DeleteSelectedGame(teamOne(), "G2T1", "Tigers");
         QCOMPARE(numberOfGames(1), 3);
-        QCOMPARE(App.TeamNumberOfGames, qint16(3));
         QCOMPARE(App.CurrentGameNo, qint16(1));  // another game stays chosen
-        QCOMPARE(tree.calls, QStringList({"Clear1", "Schedule1"}));
+        QCOMPARE(tree.rebuilt, QList<Rebuilt>({{1, 3, false, 2}}));
     }
 
+    // The main window hears which game went (and, when it was its chosen
+    // game, shows the team again).
     void theCurrentGameDeleted() {
         TreeRecorder tree;
         App.CurrentGameNo = 2;
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
         DeleteSelectedGame(teamOne(), "G2T1", "Tigers");
-        QCOMPARE(App.CurrentGameNo, qint16(0));
-        QCOMPARE(tree.calls, QStringList({"Clear1", "Schedule1", "Load1"}));
+        QCOMPARE(tree.rebuilt, QList<Rebuilt>({{1, 3, false, 2}}));
     }
 
     void deleteAnsweredNo() {
@@ -404,7 +414,7 @@ private slots:
         QCOMPARE(numberOfGames(2), 0);
         QCOMPARE(numberOfGames(1), 4);
         QCOMPARE(App.TeamNumberOfGames, qint16(0));
-        QCOMPARE(tree.calls, QStringList({"Clear1", "Schedule1"}));
+        QCOMPARE(tree.rebuilt, QList<Rebuilt>({{1, 4, false, 0}}));
         QCOMPARE(App.CurrentTeamNo, qint16(2));
     }
 
@@ -444,7 +454,7 @@ private slots:
         QCOMPARE(snapshot(), before);
         QVERIFY(QFile::exists(GameNoteFile(1, 3)));
         QCOMPARE(App.TeamNumberOfGames, qint16(3));
-        QVERIFY(tree.calls.isEmpty());
+        QVERIFY(tree.rebuilt.isEmpty());
         QCOMPARE(prompts.lastTitle(), QStringLiteral("Error"));
         QVERIFY2(prompts.lastText().contains("injected failure"), qPrintable(prompts.lastText()));
         QCOMPARE(CallStack.size(), 0);
@@ -487,7 +497,7 @@ private slots:
         QCOMPARE(snapshot(), before);
         QVERIFY(QFile::exists(GameNoteFile(1, 3)));
         QCOMPARE(App.TeamNumberOfGames, qint16(3));
-        QVERIFY(tree.calls.isEmpty());
+        QVERIFY(tree.rebuilt.isEmpty());
         QCOMPARE(prompts.lastTitle(), QStringLiteral("Error"));
         QCOMPARE(OpenTransactions(), 0);
     }

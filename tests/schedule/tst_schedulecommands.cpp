@@ -17,6 +17,8 @@
 #include "foundation/dataaccess.h"
 #include "modal.h"
 #include "quietmainview.h"
+#include "schedule/bracket.h"
+#include "schedule/bracketstore.h"
 #include "schedule/clock.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/newdatadialog.h"
@@ -32,16 +34,17 @@ namespace {
 class SelectedNode : public test::QuietMainView {
 public:
     QString key, text;
-    QString shown;  // a node the tree holds besides the selected one
-    QStringList calls;
+    QString shown;          // a node the tree holds besides the selected one
+    QList<qint16> rebuilt;  // the teams whose branch was built again
     bool NodeExists(const QString& k) const override {
         return k == key || (!shown.isEmpty() && k == shown) || k.startsWith("Team");
     }
     QString NodeText(const QString&) const override { return text; }
     QString SelectedNodeKey() const override { return key; }
     QString SelectedNodeText() const override { return text; }
-    void ClearTeamNodes() override { calls << "Clear"; }
-    void AddSchedule(qint16 t) override { calls << QStringLiteral("Schedule%1").arg(t); }
+    void AddBranch(const OpenedFor& team, qint16, const QString&) override {
+        rebuilt << team.TeamNo;
+    }
 };
 
 int games(int team, int game) {
@@ -62,6 +65,15 @@ class TstScheduleCommands : public QObject {
         const Opener* open = FindOpener(m->command.effect);
         QVERIFY(open);
         (*open)(CommandCall{m->command, nullptr, sel});
+    }
+    // Games 1 (won) and 2 (lost) of the season; tournament 1, its one round
+    // lost 0-1.
+    static void seasonAndCup() {
+        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
+        test::Fixture::tournament(1, 1, "Cup", 1, QDate(2026, 10, 3));
+        test::Fixture::game(1, 1001, 3, QDate(2026, 10, 3), {{"Result", 99}});
+        for (int p = 1; p <= 6; ++p)
+            test::Fixture::stat(1, 1001, p, {{"GoalsScored", p == 6 ? 1 : 0}, {"QtrPlayed", 2}});
     }
     static OpenedFor teamOne(qint16 game = 0) {
         OpenedFor s;
@@ -125,7 +137,7 @@ private slots:
         run("TeamSetSchedule", teamOne());
         QCOMPARE(GetDBValue("Schedule", {{"TeamNo", 1}, {"GameNo", 4}}, "GameTime").toString(),
                  QStringLiteral("02:05 PM"));
-        QCOMPARE(main.calls, QStringList({"Clear", "Schedule1"}));
+        QCOMPARE(main.rebuilt, QList<qint16>({1}));
     }
 
     void rescheduleTheSelectedRound() {
@@ -249,32 +261,37 @@ private slots:
     // shows the season's record and point total, not the last tournament's.
     void statusBarKeepsTheSeason_data() {
         QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("chosen");  // the node chosen before the command
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("points");
         QTest::newRow("schedule new game") << "TeamSetSchedule"
+                                           << "G2T1"
                                            << "Record: 1 - 1 - 0"
                                            << "Point Total:3";
+        QTest::newRow("schedule new game, tournament chosen") << "TeamSetSchedule"
+                                                              << "E1T1"
+                                                              << "Record: 1 - 1 - 0"
+                                                              << "Point Total:3";
         QTest::newRow("reschedule") << "TreeReschedGame"
+                                    << "G2T1"
                                     << "Record: 1 - 1 - 0"
                                     << "Point Total:3";
         QTest::newRow("delete the lost game") << "TreeDelGame"
+                                              << "G2T1"
                                               << "Record: 1 - 0 - 0"
                                               << "Point Total:3";
     }
     void statusBarKeepsTheSeason() {
         QFETCH(QString, command);
+        QFETCH(QString, chosen);
         QFETCH(QString, record);
         QFETCH(QString, points);
-        // Games 1 (won) and 2 (lost) of the season; tournament 1, lost 0-1.
-        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
-        test::Fixture::tournament(1, 1, "Cup", 1, QDate(2026, 10, 3));
-        test::Fixture::game(1, 1001, 3, QDate(2026, 10, 3), {{"Result", 99}});
-        for (int p = 1; p <= 6; ++p)
-            test::Fixture::stat(1, 1001, p, {{"GoalsScored", p == 6 ? 1 : 0}, {"QtrPlayed", 2}});
+        seasonAndCup();
         MainWindow* f = test::OpenMainForm(1);
-        f->SelectNode("G2T1");
-        f->TeamTree_NodeClick("G2T1");
-        QCOMPARE(f->StatusPanelText(3), QStringLiteral("Record: 1 - 1 - 0"));
+        f->SelectNode(chosen);
+        f->TeamTree_NodeClick(chosen);
+        QCOMPARE(f->StatusPanelText(3), chosen == "E1T1" ? QStringLiteral("Record: 0 - 1 - 0")
+                                                         : QStringLiteral("Record: 1 - 1 - 0"));
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
         if (command != "TreeDelGame")
@@ -284,6 +301,48 @@ private slots:
             });
         run(command, CurrentSelection());
         QVERIFY(f->NodeExists("E1T1"));  // the tournaments were added again
+        QCOMPARE(f->StatusPanelText(3), record);
+        QCOMPARE(f->StatusPanelText(4), points);
+        QCOMPARE(App.CurrentTournamentNo, qint16(0));  // the season is the block shown
+        test::CloseMainForm();
+    }
+
+    // A bracket saved from the window opened on tournament 1 scores the
+    // tournament's round; the status bar shows the record of the block the
+    // main window shows: the season's once the coach has chosen the team,
+    // the tournament's while the tournament is chosen.
+    void bracketSaveShowsTheChosenBlock_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<QString>("points");
+        QTest::newRow("team chosen since") << "Team1"
+                                           << "Record: 1 - 1 - 0"
+                                           << "Point Total:3";
+        QTest::newRow("tournament still chosen") << "E1T1"
+                                                 << "Record: 0 - 1 - 0"
+                                                 << "Point Total:0";
+    }
+    void bracketSaveShowsTheChosenBlock() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, record);
+        QFETCH(QString, points);
+        seasonAndCup();
+        MainWindow* f = test::OpenMainForm(1);
+        f->SelectNode("E1T1");
+        f->TeamTree_NodeClick("E1T1");
+        const OpenedFor opened = CurrentSelection();  // as the bracket window opens
+        QCOMPARE(opened.TournamentNo, qint16(1));
+        f->SelectNode(chosen);
+        f->TeamTree_NodeClick(chosen);
+        ScopedScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        Bracket b(1);
+        b.SetTeam(1, "*Hawks", "1");
+        b.SetTeam(2, "Tigers", "3");
+        b.SetGameTag(1, "2026-10-03;10:00 AM;Park");
+        QVERIFY(SaveTourney(b, opened));
+        QCOMPARE(f->NodeText("Score1001T1"), QStringLiteral("Score: 0-1"));
+        QCOMPARE(f->TeamTree()->Image("R1001T1"), QStringLiteral("lost"));
         QCOMPARE(f->StatusPanelText(3), record);
         QCOMPARE(f->StatusPanelText(4), points);
         test::CloseMainForm();

@@ -38,6 +38,8 @@ namespace {
 // records what the tournament code asks of it.
 class TreeRecorder : public test::QuietMainView {
 public:
+    // "Branch1" (the tournament gone: "Branch1 gone 2000"), then the node
+    // chosen after it: "Click E1T1".
     QStringList calls;
     QMap<QString, QString> texts;
     QString selected;
@@ -48,10 +50,13 @@ public:
     void SetNodeText(const QString& key, const QString& text) override { texts[key] = text; }
     QString SelectedNodeKey() const override { return selected; }
     void SelectNode(const QString& key) override { selected = key; }
-    void ClearTeamNodes() override { calls << QStringLiteral("Clear%1").arg(App.CurrentTeamNo); }
-    void AddSchedule(qint16 t) override { calls << QStringLiteral("Schedule%1").arg(t); }
-    void AddTourney(qint16 t) override { calls << QStringLiteral("Tourney%1").arg(t); }
-    void NodeClick(const QString& key) override { calls << QStringLiteral("Click ") + key; }
+    void AddBranch(const OpenedFor& team, qint16 goneGame, const QString& chosen) override {
+        calls << QStringLiteral("Branch%1").arg(team.TeamNo) +
+                     (goneGame ? QStringLiteral(" gone %1").arg(goneGame) : QString());
+        if (chosen.isEmpty()) return;
+        selected = chosen;
+        calls << QStringLiteral("Click ") + chosen;
+    }
 };
 
 // An asker that records what it was asked and answers from a script.
@@ -301,11 +306,9 @@ private slots:
         QVERIFY(stored.next());
         QCOMPARE(stored.value(0).toString(), QString("2026-07-04"));
         // The team's nodes are built again and the new tournament is chosen.
-        QCOMPARE(tree.calls, (QStringList{"Clear1", "Schedule1", "Tourney1", "Click E1T1"}));
+        // (The main window's click makes it current: see the main window's test.)
+        QCOMPARE(tree.calls, (QStringList{"Branch1", "Click E1T1"}));
         QCOMPARE(tree.selected, QString("E1T1"));
-        QCOMPARE(App.CurrentTournamentNo, qint16(1));
-        QCOMPARE(App.CurrentTournamentRounds, qint16(4));
-        QCOMPARE(App.CurrentGameNo, qint16(1000));
     }
 
     void closingTheDialogAddsNothing() {
@@ -607,10 +610,9 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM GameStat WHERE GameNo < 1000"), 12);
         QVERIFY(ReadTournament(1, 3));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 3001"), 1);
-        // The team is shown again, no longer the deleted tournament.
-        QCOMPARE(App.CurrentTournamentNo, qint16(0));
-        QCOMPARE(App.CurrentGameNo, qint16(0));
-        QVERIFY(tree.calls.contains("Click Team1"));
+        // The main window hears that the tournament went (and shows the team
+        // again when it was the chosen one: see the main window's test).
+        QCOMPARE(tree.calls, QStringList{"Branch1 gone 2000"});
     }
 
     void deleteOnAnotherNodeIsRefused() {

@@ -12,10 +12,10 @@ public:
     ~QuietMainView() override { SetMainView(nullptr); }
 
     void UpdateStatusBar(int, const QString&) override {}
+    void ShowRecord(const BlockRecord&) override {}
     bool NodeExists(const QString&) const override { return false; }
     QString NodeText(const QString& key) const override { return key; }
     void SetNodeText(const QString&, const QString&) override {}
-    void SetNodeImage(const QString&, const QString&) override {}
     QString SelectedNodeKey() const override { return {}; }
     QString SelectedNodeText() const override { return {}; }
     void SelectNode(const QString&) override {}

@@ -6,7 +6,7 @@
 #include <QTextStream>
 
 #include "foundation/dataaccess.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/scheduledialog.h"
 #include "scriptedprompts.h"

@@ -13,7 +13,7 @@
 #include "game/lineupdraw.h"
 #include "game/lineupmodel.h"
 #include "game/statentry.h"
-#include "schedule/gameday.h"
+#include "game/gameday.h"
 
 namespace corvane {
 

@@ -12,9 +12,9 @@
 #include "game/gamerules.h"
 #include "game/record.h"
 #include "game/statfields.h"
-#include "schedule/clock.h"
-#include "schedule/gamecommands.h"
-#include "schedule/gameday.h"
+#include "foundation/clock.h"
+#include "game/gamenumbers.h"
+#include "game/gameday.h"
 
 namespace corvane {
 

@@ -10,7 +10,7 @@
 #include "game/record.h"
 #include "mainwindow/treenodes.h"
 #include "schedule/gamecommands.h"
-#include "schedule/gameday.h"
+#include "game/gameday.h"
 #include "schedule/gametag.h"
 #include "teams/teamrecord.h"
 

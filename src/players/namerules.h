@@ -6,7 +6,7 @@
 #include <QVariant>
 #include <optional>
 
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 
 namespace corvane {
 

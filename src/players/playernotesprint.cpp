@@ -7,7 +7,7 @@
 #include "foundation/printdraw.h"
 #include "foundation/printframe.h"
 #include "foundation/trace.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 
 namespace corvane {
 

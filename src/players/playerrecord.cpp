@@ -14,7 +14,7 @@
 #include "foundation/textvalues.h"
 #include "foundation/trace.h"
 #include "foundation/treekeys.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 
 namespace corvane {
 

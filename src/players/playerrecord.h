@@ -12,7 +12,7 @@
 #include <array>
 #include <optional>
 
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 
 namespace corvane {
 

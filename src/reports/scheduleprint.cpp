@@ -9,7 +9,7 @@
 #include "foundation/trace.h"
 #include "reports/reportcommon.h"
 #include "reports/reports.h"
-#include "schedule/gameday.h"
+#include "game/gameday.h"
 
 namespace corvane {
 

@@ -10,7 +10,7 @@
 #include "game/statentry.h"
 #include "players/namerules.h"
 #include "reports/reportcommon.h"
-#include "schedule/gameday.h"
+#include "game/gameday.h"
 
 namespace corvane {
 

@@ -10,7 +10,7 @@
 #include "game/gamerules.h"
 #include "reports/reportcommon.h"
 #include "reports/reports.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 
 namespace corvane {
 

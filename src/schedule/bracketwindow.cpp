@@ -28,7 +28,7 @@
 #include "schedule/bracketcanvaswidget.h"
 #include "schedule/bracketpickerdialog.h"
 #include "schedule/bracketstore.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "schedule/gametag.h"
 #include "schedule/newdata.h"
 #include "schedule/newdatadialog.h"

@@ -12,7 +12,7 @@
 #include "foundation/state.h"
 #include "foundation/timeofday.h"
 #include "foundation/treekeys.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "version.h"
 
 namespace corvane {

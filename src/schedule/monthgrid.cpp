@@ -7,7 +7,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
-#include "schedule/gameday.h"
+#include "game/gameday.h"
 #include "practice/practicesession.h"
 
 namespace corvane {

@@ -13,7 +13,7 @@
 #include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
 #include "practice/practicelink.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "schedule/gamecommands.h"
 #include "schedule/scheduledialog.h"
 

@@ -16,7 +16,7 @@
 #include "foundation/schema.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "schedule/qtpickers.h"
 
 namespace corvane {

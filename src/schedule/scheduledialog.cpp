@@ -23,7 +23,7 @@
 #include "foundation/textvalues.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "schedule/gamecommands.h"
 #include "schedule/opponentlist.h"
 #include "schedule/qtpickers.h"

@@ -7,7 +7,7 @@
 #include "foundation/storedrows.h"
 #include "foundation/timeofday.h"
 #include "schedule/gamecommands.h"
-#include "schedule/gameday.h"
+#include "game/gameday.h"
 
 namespace corvane {
 

@@ -5,7 +5,7 @@
 #include <QRegularExpression>
 
 #include "foundation/textvalues.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "teams/money.h"
 #include "teams/teamrecord.h"
 

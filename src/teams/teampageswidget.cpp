@@ -18,7 +18,7 @@
 #include "foundation/qtformwidgets.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 
 namespace corvane {
 

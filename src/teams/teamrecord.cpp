@@ -14,7 +14,7 @@
 #include "foundation/notesfolder.h"
 #include "foundation/schema.h"
 #include "foundation/trace.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "schedule/gamecommands.h"
 #include "teams/money.h"
 

@@ -10,7 +10,7 @@
 #include "injectfailure.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/treebuild.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 

@@ -25,7 +25,7 @@
 #include "pdfprinting.h"
 #include "players/playernotesprint.h"
 #include "scriptedprompts.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "testenv.h"
 
 using namespace corvane;

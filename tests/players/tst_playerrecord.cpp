@@ -11,7 +11,7 @@
 #include "injectfailure.h"
 #include "players/playerrecord.h"
 #include "players/roster.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "testenv.h"
 
 using namespace corvane;

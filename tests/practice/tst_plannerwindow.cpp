@@ -35,7 +35,7 @@
 #include "practice/practicelink.h"
 #include "practice/qtpracticecommands.h"
 #include "practice/recurrencedialog.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "schedule/monthschedulewindow.h"
 #include "scriptedprompts.h"
 #include "testenv.h"

@@ -26,7 +26,7 @@
 #include "reports/reports.h"
 #include "samplejob.h"
 #include "scriptedprompts.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -28,7 +28,7 @@
 #include "schedule/bracketcanvaswidget.h"
 #include "schedule/bracketpickerdialog.h"
 #include "schedule/bracketwindow.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "schedule/newdatadialog.h"
 #include "scriptedprompts.h"
 #include "testenv.h"

@@ -13,7 +13,7 @@
 #include "foundation/trace.h"
 #include "injectfailure.h"
 #include "quietmainview.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "schedule/gamecommands.h"
 #include "scriptedprompts.h"
 #include "testenv.h"

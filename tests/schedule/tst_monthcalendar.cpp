@@ -19,7 +19,7 @@
 #include "placedonscreen.h"
 #include "practice/practicelink.h"
 #include "quietmainview.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/scheduledialog.h"
 #include "scriptedprompts.h"

@@ -12,7 +12,7 @@
 
 #include "fixture.h"
 #include "modal.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "schedule/newdatadialog.h"
 #include "scriptedprompts.h"
 #include "testenv.h"

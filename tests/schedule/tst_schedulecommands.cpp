@@ -19,7 +19,7 @@
 #include "quietmainview.h"
 #include "schedule/bracket.h"
 #include "schedule/bracketstore.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/newdatadialog.h"
 #include "schedule/opponentdialog.h"

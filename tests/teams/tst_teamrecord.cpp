@@ -10,7 +10,7 @@
 #include "foundation/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/notesfolder.h"
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 #include "scriptedprompts.h"
 #include "teams/money.h"
 #include "teams/teamrecord.h"

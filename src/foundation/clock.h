@@ -1,7 +1,8 @@
 #pragma once
-// "Today" for the schedule's dialogs and the month calendar. The program asks
-// the system clock; tests fix the date so that what a window proposes and
-// shows does not depend on the day the tests run.
+// "Today" for the whole program: every rule and window that depends on the
+// day asks here. The program asks the system clock; tests fix the date so
+// that what a window proposes and shows does not depend on the day the tests
+// run.
 #include <QDate>
 
 namespace corvane {

@@ -1,4 +1,4 @@
-#include "schedule/clock.h"
+#include "foundation/clock.h"
 
 namespace corvane {
 

@@ -1,4 +1,4 @@
-#include "schedule/gameday.h"
+#include "game/gameday.h"
 
 #include <QSqlQuery>
 

@@ -4,10 +4,10 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/openedfor.h"
-#include "schedule/bracketcanvaswidget.h"
-#include "schedule/bracketwindow.h"
+#include "schedule/tournament/bracketcanvaswidget.h"
+#include "schedule/tournament/bracketwindow.h"
 #include "scriptedprompts.h"
 
 namespace corvane::bench {

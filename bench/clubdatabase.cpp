@@ -6,11 +6,11 @@
 #include <QTime>
 #include <random>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/schema.h"
 #include "foundation/errors.h"
-#include "foundation/schema.h"
-#include "schedule/bracket.h"
 #include "schedule/gametag.h"
+#include "schedule/tournament/bracket.h"
 
 namespace corvane::bench {
 

@@ -4,10 +4,10 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
-#include "foundation/drillbookcopy.h"
-#include "foundation/previewwindow.h"
-#include "foundation/printframe.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/drillbookcopy.h"
+#include "foundation/print/previewwindow.h"
+#include "foundation/print/printframe.h"
 #include "practice/drillfieldwidget.h"
 #include "practice/drillmaintdialog.h"
 #include "practice/drillprint.h"

@@ -12,10 +12,10 @@
 #include <QTextStream>
 
 #include "clubdatabase.h"
-#include "foundation/databaselock.h"
-#include "foundation/printersurface.h"
-#include "foundation/settings.h"
-#include "foundation/startup.h"
+#include "foundation/database/databaselock.h"
+#include "foundation/database/settings.h"
+#include "foundation/print/printersurface.h"
+#include "foundation/startup/startup.h"
 #include "foundation/state.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"

@@ -11,8 +11,8 @@
 #include <QTextStream>
 #include <algorithm>
 
-#include "foundation/dataaccess.h"
-#include "foundation/settings.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/settings.h"
 #include "foundation/state.h"
 #include "messages/mailsettings.h"
 #include "messages/notelistwindow.h"

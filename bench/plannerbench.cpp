@@ -4,7 +4,7 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "practice/drillbook.h"
 #include "practice/plannerwindow.h"
 #include "practice/practicesession.h"

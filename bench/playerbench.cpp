@@ -5,7 +5,7 @@
 #include <QElapsedTimer>
 
 #include "foundation/openedfor.h"
-#include "foundation/previewwindow.h"
+#include "foundation/print/previewwindow.h"
 #include "players/playerinfodialog.h"
 #include "players/playernotesprint.h"
 

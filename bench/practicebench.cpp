@@ -4,9 +4,9 @@
 #include <QElapsedTimer>
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
-#include "foundation/drillbookcopy.h"
-#include "foundation/previewwindow.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/drillbookcopy.h"
+#include "foundation/print/previewwindow.h"
 #include "practice/agendaprint.h"
 #include "practice/drillbook.h"
 #include "practice/practicerecurrence.h"

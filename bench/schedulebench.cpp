@@ -5,8 +5,8 @@
 #include <QScrollBar>
 #include <QTextStream>
 
-#include "foundation/dataaccess.h"
 #include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/scheduledialog.h"
 #include "scriptedprompts.h"

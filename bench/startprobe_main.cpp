@@ -11,8 +11,8 @@
 #include <QMainWindow>
 #include <QTimer>
 
-#include "foundation/printersurface.h"
-#include "foundation/startup.h"
+#include "foundation/print/printersurface.h"
+#include "foundation/startup/startup.h"
 #include "foundation/state.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"

@@ -4,10 +4,10 @@
 #include <QSqlQuery>
 #include <QTextStream>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/openedfor.h"
-#include "schedule/bracketstore.h"
-#include "schedule/tournamentrecord.h"
+#include "schedule/tournament/bracketstore.h"
+#include "schedule/tournament/tournamentrecord.h"
 #include "scriptedprompts.h"
 
 namespace corvane::bench {

@@ -2,11 +2,11 @@
 #include <QTimer>
 
 #include "app/registrations.h"
-#include "foundation/dataaccess.h"
-#include "foundation/printersurface.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/print/printersurface.h"
 #include "foundation/qtprompts.h"
-#include "foundation/splashwindow.h"
-#include "foundation/startup.h"
+#include "foundation/startup/splashwindow.h"
+#include "foundation/startup/startup.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
 #include "mainwindow/qtstartuphost.h"

@@ -12,7 +12,7 @@
 #include <QTextStream>
 #include <cstdio>
 
-#include "foundation/schema.h"
+#include "foundation/database/schema.h"
 #include "practice/drillcheck.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "practice/qtpracticecommands.h"
 #include "reports/qtreportcommands.h"
 #include "schedule/qtschedulecommands.h"
-#include "schedule/qttournamentcommands.h"
+#include "schedule/tournament/qttournamentcommands.h"
 #include "teams/qtteamcommands.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 #include "foundation/prompts.h"
+#include "foundation/textvalues.h"
 
-#include "foundation/dataaccess.h"
 #include "version.h"
 
 namespace corvane {

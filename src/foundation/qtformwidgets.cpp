@@ -4,8 +4,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "foundation/schema.h"
-
 namespace corvane {
 
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text, QWidget* buddy) {
@@ -27,11 +25,6 @@ QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength) {
     e->setObjectName(name);
     if (maxLength > 0) e->setMaxLength(maxLength);
     return e;
-}
-
-QLineEdit* ColumnEdit(QWidget* parent, const QString& name, const QString& table,
-                      const QString& column) {
-    return NamedEdit(parent, name, TextWidth(table, column));
 }
 
 }  // namespace corvane

@@ -17,8 +17,5 @@ QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text = {
 QPushButton* NamedButton(QWidget* parent, const QString& name, const QString& caption);
 // A text box of at most maxLength characters (no limit of its own for 0).
 QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength = 0);
-// A text box that holds no more than its stored column does.
-QLineEdit* ColumnEdit(QWidget* parent, const QString& name, const QString& table,
-                      const QString& column);
 
 }  // namespace corvane

@@ -1,6 +1,5 @@
 #include "foundation/qtprompts.h"
 
-#include "foundation/dataaccess.h"
 #include "foundation/qtplacement.h"
 #include "foundation/textvalues.h"
 

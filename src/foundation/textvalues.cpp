@@ -28,4 +28,13 @@ QStringList TextLines(const QString& text) {
     return NewlineBreaks(text).split(QLatin1Char('\n'));
 }
 
+QString SingleLine(const QString& text) {
+    QString out = text;
+    out.remove(QLatin1Char('\r'));
+    out.remove(QLatin1Char('\n'));
+    out.remove(QChar(0x2028));  // the line and paragraph separators
+    out.remove(QChar(0x2029));
+    return out;
+}
+
 }  // namespace corvane

@@ -21,4 +21,9 @@ QString BreaksAsSpaces(const QString& text);
 // The lines of a text, whatever its line breaks.
 QStringList TextLines(const QString& text);
 
+// The text without its line breaks (CR, LF, the line and paragraph
+// separators), as a single-line box stores it: a pasted address line keeps
+// its words and loses its breaks.
+QString SingleLine(const QString& text);
+
 }  // namespace corvane

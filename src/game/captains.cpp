@@ -3,8 +3,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "foundation/dataaccess.h"
-#include "foundation/storedrows.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/textvalues.h"
 
 namespace corvane {

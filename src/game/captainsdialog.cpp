@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "foundation/storedrows.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/trace.h"
 #include "game/captains.h"
 

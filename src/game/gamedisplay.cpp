@@ -3,7 +3,7 @@
 #include <QHash>
 #include <array>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
 #include "foundation/trace.h"

@@ -2,7 +2,7 @@
 // window's lower grid.
 #include <QHash>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/trace.h"
 #include "game/gamerules.h"
 #include "game/gametable.h"

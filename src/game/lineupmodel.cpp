@@ -7,9 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/errors.h"
-#include "foundation/storedrows.h"
 #include "game/statfields.h"
 #include "players/namerules.h"
 

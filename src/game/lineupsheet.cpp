@@ -5,15 +5,15 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
-#include "foundation/printdraw.h"
-#include "foundation/printframe.h"
+#include "foundation/print/printdraw.h"
+#include "foundation/print/printframe.h"
 #include "foundation/trace.h"
+#include "game/gameday.h"
 #include "game/lineupdraw.h"
 #include "game/lineupmodel.h"
 #include "game/statentry.h"
-#include "game/gameday.h"
 
 namespace corvane {
 

@@ -22,7 +22,7 @@
 #include <utility>
 
 #include "commands/commandregistry.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"

@@ -1,7 +1,7 @@
 // Play-time shares: periods played over periods available.
 #include <QStringList>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/trace.h"
 #include "game/gamerules.h"

@@ -3,18 +3,18 @@
 #include <QList>
 #include <cmath>
 
-#include "foundation/dataaccess.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
 #include "foundation/trace.h"
-#include "foundation/treekeys.h"
+#include "game/gameday.h"
 #include "game/gamefuncs.h"
+#include "game/gamenumbers.h"
 #include "game/gamerules.h"
 #include "game/record.h"
 #include "game/statfields.h"
-#include "foundation/clock.h"
-#include "game/gamenumbers.h"
-#include "game/gameday.h"
 
 namespace corvane {
 

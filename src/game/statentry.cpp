@@ -3,7 +3,7 @@
 
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "game/gamerules.h"
 #include "players/namerules.h"

@@ -3,7 +3,7 @@
 #include <QUrl>
 
 #include "commands/commandregistry.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
 #include "foundation/weblinks.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/formlayout.h"
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 
 namespace corvane {

@@ -16,11 +16,11 @@
 #include <QToolBar>
 #include <functional>
 
-#include "foundation/printersurface.h"
-#include "foundation/settings.h"
+#include "foundation/database/settings.h"
+#include "foundation/database/treekeys.h"
+#include "foundation/print/printersurface.h"
 #include "foundation/trace.h"
-#include "foundation/treekeys.h"
-#include "foundation/updatecheck.h"
+#include "foundation/update/updatecheck.h"
 #include "game/gamefuncs.h"
 #include "game/lineupwindow.h"
 #include "game/record.h"

@@ -9,10 +9,10 @@
 #include <QTableWidget>
 
 #include "commands/commandregistry.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
-#include "foundation/treekeys.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "mainwindow/keyedtreewidget.h"

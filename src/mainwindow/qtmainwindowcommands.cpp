@@ -3,9 +3,9 @@
 #include <QWidget>
 
 #include "commands/commandregistry.h"
-#include "foundation/aboutbox.h"
-#include "foundation/optionsdialog.h"
-#include "foundation/updatecheckdialog.h"
+#include "foundation/update/updatecheckdialog.h"
+#include "mainwindow/aboutbox.h"
+#include "mainwindow/optionsdialog.h"
 #include "mainwindow/qtmainwindowcommands.h"
 
 namespace corvane {

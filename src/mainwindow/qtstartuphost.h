@@ -3,7 +3,7 @@
 // new-team wizard.
 #include <QString>
 
-#include "foundation/startup.h"
+#include "foundation/startup/startup.h"
 
 namespace corvane {
 

@@ -2,14 +2,14 @@
 
 #include <QSqlRecord>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
 
 #include <QSet>
-#include "foundation/treekeys.h"
+#include "foundation/database/treekeys.h"
 #include "players/namerules.h"
 #include "schedule/gamecommands.h"
 #include "teams/teamrecord.h"

@@ -3,14 +3,14 @@
 #include <QHash>
 #include <QLocale>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
-#include "foundation/treekeys.h"
+#include "game/gameday.h"
 #include "game/record.h"
 #include "mainwindow/treenodes.h"
 #include "schedule/gamecommands.h"
-#include "game/gameday.h"
 #include "schedule/gametag.h"
 #include "teams/teamrecord.h"
 

@@ -1,7 +1,7 @@
 #include "messages/mailsettings.h"
 
+#include "foundation/database/settings.h"
 #include "foundation/prompts.h"
-#include "foundation/settings.h"
 #include "foundation/state.h"
 
 namespace corvane {

@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "commands/commandtable.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/schema.h"
 #include "foundation/dirtywindow.h"
-#include "foundation/qtsingleinstance.h"
 #include "foundation/qtformwidgets.h"
-#include "foundation/schema.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
 #include "messages/notelistwindow.h"
 

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/prompts.h"
 #include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"

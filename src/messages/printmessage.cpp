@@ -1,7 +1,7 @@
 #include "messages/printmessage.h"
 
-#include "foundation/printdraw.h"
-#include "foundation/printframe.h"
+#include "foundation/print/printdraw.h"
+#include "foundation/print/printframe.h"
 #include "foundation/trace.h"
 #include "messages/teamnotes.h"
 

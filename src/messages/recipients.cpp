@@ -3,7 +3,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 
 namespace corvane {
 

@@ -8,7 +8,7 @@
 #include <QJsonObject>
 #include <QSet>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/prompts.h"
 #include "foundation/savefile.h"
 #include "foundation/state.h"
@@ -234,9 +234,8 @@ bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& h
                     clearDelivered(dataFolder, record);
                     sent = true;
                 } else {
-                    QString text =
-                        QStringLiteral("There was an error sending this message.\r") + failure +
-                        QLatin1Char('\r');
+                    QString text = QStringLiteral("There was an error sending this message.\r") +
+                                   failure + QLatin1Char('\r');
                     if (delivered.isEmpty()) {
                         text += QStringLiteral("Nobody has received it.\r");
                     } else {

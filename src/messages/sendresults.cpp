@@ -1,6 +1,6 @@
 #include "messages/sendresults.h"
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/prompts.h"
 #include "foundation/savefile.h"
 #include "foundation/state.h"

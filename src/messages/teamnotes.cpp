@@ -2,7 +2,7 @@
 
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/textvalues.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 #include "players/namerules.h"
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/trace.h"
 
 namespace corvane {

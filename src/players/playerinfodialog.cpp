@@ -19,13 +19,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/schema.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/mainview.h"
-#include "foundation/previewwindow.h"
+#include "foundation/print/previewwindow.h"
 #include "foundation/prompts.h"
 #include "foundation/qtsingleinstance.h"
-#include "foundation/schema.h"
 #include "foundation/trace.h"
 #include "players/namerules.h"
 #include "players/playerlistdialog.h"

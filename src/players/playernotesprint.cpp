@@ -3,11 +3,11 @@
 #include <QLocale>
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
-#include "foundation/printdraw.h"
-#include "foundation/printframe.h"
-#include "foundation/trace.h"
 #include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/print/printdraw.h"
+#include "foundation/print/printframe.h"
+#include "foundation/trace.h"
 
 namespace corvane {
 

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 
-#include "foundation/schema.h"
+#include "foundation/database/schema.h"
 #include "foundation/trace.h"
 #include "players/namerules.h"
 

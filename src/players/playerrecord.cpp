@@ -8,13 +8,13 @@
 #include <QSqlRecord>
 #include <QVariantMap>
 
-#include "foundation/dataaccess.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/schema.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
-#include "foundation/schema.h"
 #include "foundation/textvalues.h"
 #include "foundation/trace.h"
-#include "foundation/treekeys.h"
-#include "foundation/clock.h"
 
 namespace corvane {
 

@@ -8,9 +8,9 @@
 #include <QSqlQuery>
 #include <algorithm>
 
-#include "foundation/dataaccess.h"
-#include "foundation/printdraw.h"
-#include "foundation/printframe.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/print/printdraw.h"
+#include "foundation/print/printframe.h"
 #include "foundation/trace.h"
 #include "practice/drillprint.h"
 

@@ -3,9 +3,9 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/schema.h"
 #include "foundation/errors.h"
-#include "foundation/schema.h"
 #include "practice/drilldiagramrows.h"
 
 namespace corvane {

@@ -5,7 +5,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-#include "foundation/schema.h"
+#include "foundation/database/schema.h"
 
 namespace corvane {
 

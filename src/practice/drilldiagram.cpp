@@ -4,7 +4,7 @@
 #include <QVariant>
 #include <cmath>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "practice/drilldiagramrows.h"
 
 namespace corvane {

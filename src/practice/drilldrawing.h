@@ -10,7 +10,7 @@
 #include <QString>
 #include <optional>
 
-#include "foundation/printpage.h"
+#include "foundation/print/printpage.h"
 #include "practice/drilldiagram.h"
 
 namespace corvane {

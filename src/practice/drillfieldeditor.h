@@ -6,7 +6,7 @@
 #include <QPointF>
 #include <memory>
 
-#include "foundation/printpage.h"
+#include "foundation/print/printpage.h"
 #include "practice/drilldiagram.h"
 
 namespace corvane {

@@ -10,11 +10,11 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/schema.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
-#include "foundation/schema.h"
 #include "foundation/trace.h"
 #include "practice/drilldrawing.h"
 #include "practice/drillfieldwidget.h"

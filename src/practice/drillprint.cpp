@@ -3,10 +3,10 @@
 #include <QSqlQuery>
 #include <cmath>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
-#include "foundation/printdraw.h"
-#include "foundation/printframe.h"
+#include "foundation/print/printdraw.h"
+#include "foundation/print/printframe.h"
 #include "foundation/trace.h"
 #include "practice/drilldrawing.h"
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/printpage.h"
+#include "foundation/print/printpage.h"
 
 namespace corvane {
 

@@ -18,13 +18,13 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
 #include "foundation/qtsingleinstance.h"
-#include "foundation/storedrows.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "practice/agendagridwidget.h"

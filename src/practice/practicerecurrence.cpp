@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <cmath>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/trace.h"
 #include "practice/practicesession.h"

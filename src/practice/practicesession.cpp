@@ -8,9 +8,9 @@
 #include <QStringList>
 #include <cmath>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/errors.h"
-#include "foundation/storedrows.h"
 #include "foundation/timeofday.h"
 
 namespace corvane {

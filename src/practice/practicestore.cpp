@@ -4,9 +4,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/errors.h"
-#include "foundation/storedrows.h"
 #include "practice/practicesession.h"
 
 namespace corvane {

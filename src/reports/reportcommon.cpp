@@ -4,7 +4,7 @@
 
 #include <QLocale>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/mainview.h"
 #include "foundation/timeofday.h"
 #include "reports/reports.h"

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVariant>
 
-#include "foundation/printpage.h"
+#include "foundation/print/printpage.h"
 
 namespace corvane::reportdetail {
 

@@ -3,9 +3,9 @@
 #include <QObject>
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
-#include "foundation/printdraw.h"
-#include "foundation/printframe.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/print/printdraw.h"
+#include "foundation/print/printframe.h"
 #include "foundation/textvalues.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"

@@ -3,13 +3,13 @@
 #include <QSqlQuery>
 #include <algorithm>
 
-#include "foundation/dataaccess.h"
-#include "foundation/printdraw.h"
-#include "foundation/printframe.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/print/printdraw.h"
+#include "foundation/print/printframe.h"
 #include "foundation/trace.h"
+#include "game/gameday.h"
 #include "reports/reportcommon.h"
 #include "reports/reports.h"
-#include "game/gameday.h"
 
 namespace corvane {
 

@@ -3,14 +3,14 @@
 
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
-#include "foundation/printdraw.h"
-#include "foundation/printframe.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/print/printdraw.h"
+#include "foundation/print/printframe.h"
 #include "foundation/trace.h"
+#include "game/gameday.h"
 #include "game/statentry.h"
 #include "players/namerules.h"
 #include "reports/reportcommon.h"
-#include "game/gameday.h"
 
 namespace corvane {
 

@@ -2,15 +2,15 @@
 #include <QObject>
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
-#include "foundation/printdraw.h"
-#include "foundation/printframe.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/print/printdraw.h"
+#include "foundation/print/printframe.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
 #include "game/gamerules.h"
 #include "reports/reportcommon.h"
 #include "reports/reports.h"
-#include "foundation/clock.h"
 
 namespace corvane {
 

@@ -4,15 +4,15 @@
 #include <QFile>
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
 #include "foundation/notesfolder.h"
 #include "foundation/prompts.h"
 #include "foundation/state.h"
 #include "foundation/timeofday.h"
-#include "foundation/treekeys.h"
-#include "foundation/clock.h"
 #include "version.h"
 
 namespace corvane {

@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 #include <algorithm>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "game/gameday.h"

@@ -10,13 +10,13 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "foundation/clock.h"
+#include "foundation/database/schema.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"
-#include "foundation/schema.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
-#include "foundation/clock.h"
 #include "schedule/qtpickers.h"
 
 namespace corvane {

@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "foundation/database/schema.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"
-#include "foundation/schema.h"
-#include "foundation/storedrows.h"
 #include "foundation/trace.h"
 
 namespace corvane {
@@ -34,10 +34,15 @@ OpponentDialog::OpponentDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     txtOppNo->setObjectName(QStringLiteral("txtOppNo"));
     txtOppNo->setMaxLength(8);
     txtOppNo->setMaximumWidth(60);
-    txtOppName = ColumnEdit(this, "txtOppName", QStringLiteral("Opponent"), "OpponentName");
-    txtOppCoach = ColumnEdit(this, "txtOppCoach", QStringLiteral("Opponent"), "OpponentCoach");
-    txtOppPhone = ColumnEdit(this, "txtOppPhone", QStringLiteral("Opponent"), "OpponentCoachPhone");
-    txtOppColor = ColumnEdit(this, "txtOppColor", QStringLiteral("Opponent"), "OpponentColor");
+    txtOppName = NamedEdit(this, "txtOppName",
+                           TextWidth(QStringLiteral("Opponent"), QStringLiteral("OpponentName")));
+    txtOppCoach = NamedEdit(this, "txtOppCoach",
+                            TextWidth(QStringLiteral("Opponent"), QStringLiteral("OpponentCoach")));
+    txtOppPhone =
+        NamedEdit(this, "txtOppPhone",
+                  TextWidth(QStringLiteral("Opponent"), QStringLiteral("OpponentCoachPhone")));
+    txtOppColor = NamedEdit(this, "txtOppColor",
+                            TextWidth(QStringLiteral("Opponent"), QStringLiteral("OpponentColor")));
     for (QLineEdit* e : {txtOppName, txtOppCoach, txtOppPhone, txtOppColor})
         e->setMinimumWidth(161);
     AddMod = NamedButton(this, "AddMod", QStringLiteral("Add/Modify"));

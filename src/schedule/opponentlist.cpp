@@ -3,9 +3,9 @@
 #include <QLocale>
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/errors.h"
-#include "foundation/storedrows.h"
 
 namespace corvane {
 

@@ -13,17 +13,17 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
-#include "foundation/dataaccess.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/schema.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"
-#include "foundation/schema.h"
-#include "foundation/storedrows.h"
 #include "foundation/textvalues.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
-#include "foundation/clock.h"
 #include "schedule/gamecommands.h"
 #include "schedule/opponentlist.h"
 #include "schedule/qtpickers.h"

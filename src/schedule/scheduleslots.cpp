@@ -2,12 +2,12 @@
 
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/errors.h"
-#include "foundation/storedrows.h"
 #include "foundation/timeofday.h"
-#include "schedule/gamecommands.h"
 #include "game/gameday.h"
+#include "schedule/gamecommands.h"
 
 namespace corvane {
 

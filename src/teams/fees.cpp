@@ -2,8 +2,8 @@
 
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
-#include "foundation/storedrows.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
 #include "teams/money.h"
 
 namespace corvane {

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "foundation/database/storedrows.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
-#include "foundation/storedrows.h"
 #include "foundation/trace.h"
 #include "teams/fees.h"
 #include "teams/money.h"

@@ -12,10 +12,10 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include "foundation/database/treekeys.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
-#include "foundation/treekeys.h"
 #include "teams/money.h"
 #include "teams/newteamwizard.h"
 #include "teams/teampageswidget.h"

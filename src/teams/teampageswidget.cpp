@@ -15,17 +15,17 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "foundation/qtformwidgets.h"
-#include "foundation/schema.h"
-#include "foundation/trace.h"
 #include "foundation/clock.h"
+#include "foundation/database/schema.h"
+#include "foundation/qtformwidgets.h"
+#include "foundation/trace.h"
 
 namespace corvane {
 
 namespace {
 
 QLineEdit* TeamsEdit(QWidget* parent, const QString& name, const char* column) {
-    return ColumnEdit(parent, name, QStringLiteral("Teams"), QLatin1String(column));
+    return NamedEdit(parent, name, TextWidth(QStringLiteral("Teams"), QLatin1String(column)));
 }
 
 QComboBox* comboBox(QWidget* parent, const QString& name, const QStringList& entries,

@@ -9,12 +9,12 @@
 #include <QVariantMap>
 #include <cmath>
 
-#include "foundation/dataaccess.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/schema.h"
 #include "foundation/errors.h"
 #include "foundation/notesfolder.h"
-#include "foundation/schema.h"
 #include "foundation/trace.h"
-#include "foundation/clock.h"
 #include "schedule/gamecommands.h"
 #include "teams/money.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // TeamCaption, "Hawks (U10B-Fall 2003)", is the tree's own.
-#include "foundation/storedrows.h"
-#include "foundation/treekeys.h"
+#include "foundation/database/storedrows.h"
+#include "foundation/database/treekeys.h"
 // One team record as the coach edits it, in the team editor and in the
 // new-team wizard alike: the texts and states of the controls, the text forms
 // stored in the Teams row (practice schedule, point values, sex code), the

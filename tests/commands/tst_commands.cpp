@@ -21,9 +21,9 @@
 #include <memory>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/trace.h"
-#include "foundation/treekeys.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
 #include "recordingopeners.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "mainwindow/commandrunner.h"
 #include "mainwindow/qtcommands.h"
 #include "recordingopeners.h"

@@ -22,7 +22,7 @@
 #include "../mainwindow/mainformtest.h"
 #include "asnobody.h"
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/openedfor.h"
 #include "scriptedprompts.h"

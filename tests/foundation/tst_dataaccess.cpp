@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
 #include "foundation/trace.h"

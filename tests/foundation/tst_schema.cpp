@@ -4,9 +4,9 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/schema.h"
 #include "foundation/errors.h"
-#include "foundation/schema.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 

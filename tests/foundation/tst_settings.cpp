@@ -2,8 +2,8 @@
 #include <QSettings>
 #include <QTest>
 
+#include "foundation/database/settings.h"
 #include "foundation/errors.h"
-#include "foundation/settings.h"
 #include "foundation/state.h"
 #include "testenv.h"
 

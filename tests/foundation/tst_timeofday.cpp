@@ -2,7 +2,7 @@
 #include <QLocale>
 #include <QTest>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/timeofday.h"
 #include "schedule/gametag.h"
 #include "testenv.h"

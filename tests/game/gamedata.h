@@ -4,7 +4,7 @@
 #include <QSqlQuery>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 
 namespace corvane::test {
 

@@ -7,8 +7,8 @@
 
 #include "commands/commandregistry.h"
 #include "fixture.h"
-#include "foundation/dataaccess.h"
-#include "foundation/previewwindow.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/print/previewwindow.h"
 #include "game/lineupsheet.h"
 #include "game/lineupwindow.h"
 #include "game/qtstatscommands.h"

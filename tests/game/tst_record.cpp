@@ -2,7 +2,8 @@
 #include <QTest>
 
 #include "fakemainview.h"
-#include "foundation/treekeys.h"
+#include "foundation/clock.h"
+#include "foundation/database/treekeys.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
 #include "game/record.h"
@@ -10,7 +11,6 @@
 #include "injectfailure.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/treebuild.h"
-#include "foundation/clock.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 

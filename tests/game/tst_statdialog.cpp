@@ -7,7 +7,7 @@
 #include "commands/commandregistry.h"
 #include "fakemainview.h"
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "game/gamefuncs.h"
 #include "game/qtstatscommands.h"
 #include "game/statdialog.h"

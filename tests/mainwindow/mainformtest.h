@@ -7,9 +7,9 @@
 #include <QTreeWidgetItem>
 
 #include "app/registrations.h"
-#include "foundation/settings.h"
+#include "foundation/database/settings.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/state.h"
-#include "foundation/treekeys.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 

@@ -18,15 +18,15 @@
 #include <QToolButton>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
-#include "foundation/previewwindow.h"
-#include "foundation/printersurface.h"
-#include "foundation/updatecheck.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/print/previewwindow.h"
+#include "foundation/print/printersurface.h"
+#include "foundation/update/updatecheck.h"
 #include "game/lineupwindow.h"
 #include "mainformtest.h"
 #include "mainwindow/helpbrowser.h"
 #include "mainwindow/qtcommands.h"
-#include "schedule/bracketwindow.h"
+#include "schedule/tournament/bracketwindow.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 

@@ -15,9 +15,9 @@
 #include <QToolButton>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/settings.h"
 #include "foundation/errors.h"
-#include "foundation/settings.h"
 #include "mainformtest.h"
 #include "mainwindow/qtcommands.h"
 #include "scriptedprompts.h"

@@ -10,7 +10,7 @@
 
 #include "commands/commandregistry.h"
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "mainformtest.h"
 #include "mainwindow/keyedtreewidget.h"

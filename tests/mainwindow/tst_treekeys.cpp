@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QTest>
 
+#include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
-#include "foundation/treekeys.h"
 #include "schedule/gametag.h"
 
 using namespace corvane;

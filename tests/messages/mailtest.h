@@ -5,9 +5,9 @@
 #include <QFile>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/settings.h"
 #include "foundation/openedfor.h"
-#include "foundation/settings.h"
 #include "foundation/state.h"
 #include "messages/mailsettings.h"
 #include "smtpserver.h"

@@ -14,13 +14,13 @@
 #include <QTreeWidget>
 #include <QUrl>
 
-#include "foundation/aboutbox.h"
-#include "foundation/settings.h"
+#include "foundation/database/settings.h"
 #include "foundation/state.h"
-#include "foundation/systeminfowindow.h"
 #include "foundation/trace.h"
-#include "foundation/updatesettings.h"
+#include "foundation/update/updatesettings.h"
 #include "foundation/weblinks.h"
+#include "mainwindow/aboutbox.h"
+#include "mainwindow/systeminfowindow.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 

@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "fakemainview.h"
-#include "foundation/optionsdialog.h"
-#include "foundation/settings.h"
+#include "foundation/database/settings.h"
 #include "foundation/state.h"
+#include "mainwindow/optionsdialog.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 

@@ -23,10 +23,10 @@
 #include <QToolButton>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/openedfor.h"
-#include "foundation/previewwindow.h"
-#include "foundation/printersurface.h"
+#include "foundation/print/previewwindow.h"
+#include "foundation/print/printersurface.h"
 #include "foundation/qtprompts.h"
 #include "injectfailure.h"
 #include "players/playerinfodialog.h"

@@ -6,12 +6,12 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "injectfailure.h"
 #include "players/playerrecord.h"
 #include "players/roster.h"
-#include "foundation/clock.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "injectfailure.h"
 #include "practice/drillbook.h"

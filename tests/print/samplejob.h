@@ -15,9 +15,9 @@
 #include <QStringList>
 #include <QThread>
 
-#include "foundation/printdraw.h"
-#include "foundation/printersurface.h"
-#include "foundation/printframe.h"
+#include "foundation/print/printdraw.h"
+#include "foundation/print/printersurface.h"
+#include "foundation/print/printframe.h"
 
 namespace printtest {
 

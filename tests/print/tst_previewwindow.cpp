@@ -5,9 +5,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
-#include "foundation/previewwindow.h"
-#include "foundation/printersurface.h"
-#include "foundation/printframe.h"
+#include "foundation/print/previewwindow.h"
+#include "foundation/print/printersurface.h"
+#include "foundation/print/printframe.h"
 #include "placedonscreen.h"
 #include "samplejob.h"
 #include "scriptedprompts.h"

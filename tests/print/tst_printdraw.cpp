@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "foundation/errors.h"
-#include "foundation/printdraw.h"
-#include "foundation/printframe.h"
+#include "foundation/print/printdraw.h"
+#include "foundation/print/printframe.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "foundation/errors.h"
-#include "foundation/previewwindow.h"
-#include "foundation/printersurface.h"
-#include "foundation/printframe.h"
+#include "foundation/print/previewwindow.h"
+#include "foundation/print/printersurface.h"
+#include "foundation/print/printframe.h"
 #include "samplejob.h"
 #include "scriptedprompts.h"
 #include "testenv.h"

@@ -12,10 +12,11 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
-#include "foundation/previewwindow.h"
-#include "foundation/printdraw.h"
+#include "foundation/print/previewwindow.h"
+#include "foundation/print/printdraw.h"
 #include "game/lineupsheet.h"
 #include "messages/printmessage.h"
 #include "pdfprinting.h"
@@ -26,7 +27,6 @@
 #include "reports/statsheet.h"
 #include "samplejob.h"
 #include "scriptedprompts.h"
-#include "foundation/clock.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -15,10 +15,11 @@
 
 #include "commands/commandregistry.h"
 #include "fixture.h"
-#include "foundation/dataaccess.h"
-#include "foundation/previewwindow.h"
-#include "foundation/printersurface.h"
-#include "foundation/printframe.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/print/previewwindow.h"
+#include "foundation/print/printersurface.h"
+#include "foundation/print/printframe.h"
 #include "foundation/state.h"
 #include "mainwindow/qtcommands.h"
 #include "pdfprinting.h"
@@ -26,7 +27,6 @@
 #include "reports/reports.h"
 #include "samplejob.h"
 #include "scriptedprompts.h"
-#include "foundation/clock.h"
 #include "testenv.h"
 
 using namespace corvane;

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
-#include "foundation/previewwindow.h"
-#include "foundation/printersurface.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/print/previewwindow.h"
+#include "foundation/print/printersurface.h"
 #include "game/lineupsheet.h"
 #include "pdfprinting.h"
 #include "reports/statsheet.h"

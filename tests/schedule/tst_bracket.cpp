@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "foundation/errors.h"
-#include "schedule/bracket.h"
-#include "schedule/bracketlayout.h"
 #include "schedule/gametag.h"
+#include "schedule/tournament/bracket.h"
+#include "schedule/tournament/bracketlayout.h"
 #include "scriptedprompts.h"
 
 using namespace corvane;

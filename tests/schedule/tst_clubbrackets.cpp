@@ -7,9 +7,9 @@
 #include <QTest>
 
 #include "clubdatabase.h"
-#include "foundation/dataaccess.h"
-#include "schedule/bracketstore.h"
-#include "schedule/tournamentrecord.h"
+#include "foundation/database/dataaccess.h"
+#include "schedule/tournament/bracketstore.h"
+#include "schedule/tournament/tournamentrecord.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 

@@ -8,12 +8,12 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/trace.h"
 #include "injectfailure.h"
 #include "quietmainview.h"
-#include "foundation/clock.h"
 #include "schedule/gamecommands.h"
 #include "scriptedprompts.h"
 #include "testenv.h"

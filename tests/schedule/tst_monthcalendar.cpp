@@ -14,12 +14,12 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
 #include "modal.h"
 #include "placedonscreen.h"
 #include "practice/practicelink.h"
 #include "quietmainview.h"
-#include "foundation/clock.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/scheduledialog.h"
 #include "scriptedprompts.h"

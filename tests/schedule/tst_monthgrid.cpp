@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "schedule/monthgrid.h"
 #include "scriptedprompts.h"
 #include "testenv.h"

@@ -15,11 +15,11 @@
 #include <QTimeEdit>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
+#include "game/gameday.h"
 #include "injectfailure.h"
 #include "quietmainview.h"
-#include "foundation/clock.h"
-#include "game/gameday.h"
 #include "schedule/monthgrid.h"
 #include "schedule/scheduledialog.h"
 #include "scriptedprompts.h"

@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <functional>
 
-#include "foundation/startup.h"
+#include "foundation/startup/startup.h"
 
 namespace corvane::test {
 

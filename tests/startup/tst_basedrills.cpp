@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "practice/drillcheck.h"
 #include "testenv.h"
 

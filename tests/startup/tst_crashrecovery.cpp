@@ -26,10 +26,10 @@
 
 #include "fakehost.h"
 #include "fixture.h"
-#include "foundation/dataaccess.h"
-#include "foundation/databasefile.h"
-#include "foundation/settings.h"
-#include "foundation/startup.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/databasefile.h"
+#include "foundation/database/settings.h"
+#include "foundation/startup/startup.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 

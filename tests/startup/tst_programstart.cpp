@@ -13,10 +13,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "foundation/dataaccess.h"
-#include "foundation/firstrun.h"
-#include "foundation/settings.h"
-#include "foundation/startup.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/settings.h"
+#include "foundation/startup/firstrun.h"
+#include "foundation/startup/startup.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"

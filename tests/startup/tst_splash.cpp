@@ -16,13 +16,13 @@
 #include <QTimer>
 
 #include "fakehost.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/settings.h"
 #include "foundation/errors.h"
-#include "foundation/firstrun.h"
 #include "foundation/qtplacement.h"
 #include "foundation/qtprompts.h"
-#include "foundation/settings.h"
-#include "foundation/splashwindow.h"
+#include "foundation/startup/firstrun.h"
+#include "foundation/startup/splashwindow.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 

@@ -3,8 +3,8 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-#include "foundation/dataaccess.h"
-#include "foundation/schema.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/schema.h"
 
 namespace corvane::test {
 

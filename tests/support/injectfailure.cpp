@@ -6,9 +6,9 @@
 #include <QUrl>
 #include <QUuid>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
+#include "foundation/database/schema.h"
 #include "foundation/errors.h"
-#include "foundation/schema.h"
 
 namespace corvane::test {
 

@@ -15,8 +15,8 @@
 #include <memory>
 
 #include "foundation/errors.h"
-#include "foundation/printersurface.h"
-#include "foundation/printframe.h"
+#include "foundation/print/printersurface.h"
+#include "foundation/print/printframe.h"
 
 namespace corvane::test {
 

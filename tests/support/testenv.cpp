@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <QUuid>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
 #include "version.h"

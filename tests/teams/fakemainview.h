@@ -5,7 +5,7 @@
 #include <QMap>
 #include <QSqlQuery>
 
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "quietmainview.h"
 #include "teams/teamrecord.h"
 

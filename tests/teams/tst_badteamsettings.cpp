@@ -8,7 +8,7 @@
 
 #include "../mainwindow/mainformtest.h"
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "scriptedprompts.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"

@@ -14,7 +14,7 @@
 
 #include "fakemainview.h"
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "injectfailure.h"
 #include "scriptedprompts.h"

@@ -23,7 +23,7 @@
 
 #include "fakemainview.h"
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/database/dataaccess.h"
 #include "scriptedprompts.h"
 #include "teams/newteamwizard.h"
 #include "teams/teampageswidget.h"

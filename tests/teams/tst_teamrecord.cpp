@@ -7,10 +7,10 @@
 #include <QTest>
 
 #include "fixture.h"
-#include "foundation/dataaccess.h"
+#include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/notesfolder.h"
-#include "foundation/clock.h"
 #include "scriptedprompts.h"
 #include "teams/money.h"
 #include "teams/teamrecord.h"

@@ -1,0 +1,59 @@
+#pragma once
+// A tournament's bracket in the database: loading it from its Tournament
+// rows and saving it back together with the own team's games in the
+// schedule. Both work on the tournament they are handed (the bracket
+// window's own), never on the main window's current selection.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "foundation/openedfor.h"
+#include "schedule/tournament/bracket.h"
+
+namespace corvane {
+
+// The stored rows of (teamNo, tournamentNo) in stored order; a Round that is
+// no whole number from 1 to 99999 reads as -1 (no game). With `rowids`, each
+// row's rowid, in the same order.
+QList<TournamentRow> ReadTournamentRows(qint16 teamNo, qint16 tournamentNo,
+                                        QList<qint64>* rowids = nullptr);
+
+// Puts the stored rows of on's tournament into b, a bracket of
+// on.TournamentRounds rounds. A row that cannot be placed (its Round names
+// no game of the bracket) or whose tag cannot be read is listed, one line
+// each, and the other rows load all the same. Raises CvError only when the
+// rows cannot be read at all.
+QStringList LoadBracket(Bracket& b, const OpenedFor& on);
+// FillTourney: LoadBracket, traced, with the listed rows told to the coach
+// in one message titled "Bracket Not Fully Loaded".
+void FillTourney(Bracket& b, const OpenedFor& on);
+
+// What a save did besides writing the rows: the own team's games that got
+// no schedule row because their date is not set (their game indices).
+struct BracketSaveResult {
+    QList<int> GamesWithoutDate;
+    // The coach kept the games the bracket would take out of the schedule
+    // with their statistics: nothing was written.
+    bool Cancelled = false;
+};
+
+// Writes b as on's tournament, all or nothing in one transaction: the
+// Tournament rows that LoadBracket places deleted (a row it cannot place
+// stays stored) and one written per game (save order), the tournament's
+// block of Schedule rows cleared and the own team's games added
+// (ClearSchedule, AddToSchedule). Then, once committed, the slots of every
+// bye hidden and the round nodes named (CheckTourney). Refuses (CvError,
+// nothing written) a tournament number below 1 or above 32, a bracket of no
+// rounds (or more than 4), and a text longer than its column. A game of the
+// schedule's block that the bracket no longer puts there and that has
+// statistics, a line-up or notes is named in a question
+// ("Save Bracket"): Yes removes it with all it holds in the same
+// transaction; No writes nothing (Cancelled).
+BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on);
+// SaveBtn_Click: SaveBracket, traced; the own team's games without a date
+// told in one message titled "Failed Update". True when saved (the window
+// is then no longer edited); false when it failed, reported, with nothing
+// written.
+bool SaveTourney(Bracket& b, const OpenedFor& on);
+
+}  // namespace corvane

@@ -45,7 +45,6 @@ struct ProgramState {
     qint16 CurrentOpponentNo = 0;
     qint16 CurrentTournamentNo = 0;
     qint16 CurrentTournamentRounds = 0;
-    qint16 StatDialogPlayerNo = 0;
 
     // The current team's settings, loaded by LoadTeam
     qint16 TeamNumberOfGames = 0;

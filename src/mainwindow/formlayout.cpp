@@ -101,7 +101,7 @@ void MainFormLayout::SetFormSize(qint16 numOfRows, int r1, int r2, const QList<i
         Totlbl[i].top = PlayerDataGrid.bottom() + TotalsGap;
         totlablevalue[i].top = Totlbl[i].bottom();
     }
-    Label1.top = totlablevalue[0].top;
+    teamTotalsCaption.top = totlablevalue[0].top;
     windowHeight = Totlbl[0].bottom() + BelowTotals;
 
     qint16 w = 0;
@@ -172,7 +172,7 @@ void MainFormLayout::Stretch(int dw, int dh) {
         Totlbl[i].top += dh;
         totlablevalue[i].top += dh;
     }
-    Label1.top += dh;
+    teamTotalsCaption.top += dh;
     MainGif.top += dh;
     MainStatus.top += dh;
 }

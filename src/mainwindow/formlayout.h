@@ -47,7 +47,7 @@ struct MainFormLayout {
     TwipRect PlayerDataGrid{3000, 3960, 9075, 2895};
     std::array<TwipRect, 8> Totlbl;
     std::array<TwipRect, 8> totlablevalue;
-    TwipRect Label1{2700, 6120, 1215, 255};
+    TwipRect teamTotalsCaption{2700, 6120, 1215, 255};  // "Team Totals:" (Label1)
     TwipRect MainGif{600, 6000, 1935, 735};
     TwipRect MainStatus{0, 6705, 9600, 375};
     // The window's outer size (borders, title and menu bar included).

@@ -7,7 +7,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTextBrowser>
@@ -15,21 +14,12 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "foundation/qtformwidgets.h"
 #include "foundation/qtplacement.h"
+#include "foundation/qtsingleinstance.h"
 #include "mainwindow/qtcommands.h"
 
 namespace corvane {
-
-namespace {
-QPointer<HelpBrowser> theHelp;
-
-QPushButton* navButton(const QString& name, const QString& text, QWidget* parent) {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
-}
-}  // namespace
 
 QUrl HelpBrowser::ContentsPage() {
     return QUrl(QStringLiteral("qrc:/help/index.html"));
@@ -38,8 +28,8 @@ QUrl HelpBrowser::IndexPage() {
     return QUrl(QStringLiteral("qrc:/help/keywords.html"));
 }
 
-HelpBrowser* HelpBrowser::Instance() {
-    return theHelp.data();
+HelpBrowser* HelpBrowser::existing() {
+    return SingleInstance<HelpBrowser>::existing();
 }
 
 HelpBrowser::HelpBrowser() : QWidget(nullptr) {
@@ -48,15 +38,15 @@ HelpBrowser::HelpBrowser() : QWidget(nullptr) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Corvane Help"));
 
-    auto* contents = navButton(QStringLiteral("ContentsButton"), QStringLiteral("Contents"), this);
-    auto* index = navButton(QStringLiteral("IndexButton"), QStringLiteral("Index"), this);
-    auto* back = navButton(QStringLiteral("BackButton"), QStringLiteral("Back"), this);
-    auto* forward = navButton(QStringLiteral("ForwardButton"), QStringLiteral("Forward"), this);
-    search_ = new QLineEdit(this);
-    search_->setObjectName(QStringLiteral("SearchField"));
+    auto* contents =
+        NamedButton(this, QStringLiteral("ContentsButton"), QStringLiteral("Contents"));
+    auto* index = NamedButton(this, QStringLiteral("IndexButton"), QStringLiteral("Index"));
+    auto* back = NamedButton(this, QStringLiteral("BackButton"), QStringLiteral("Back"));
+    auto* forward = NamedButton(this, QStringLiteral("ForwardButton"), QStringLiteral("Forward"));
+    search_ = NamedEdit(this, QStringLiteral("SearchField"));
     search_->setPlaceholderText(QStringLiteral("Search the help"));
     search_->setClearButtonEnabled(true);
-    auto* find = navButton(QStringLiteral("SearchButton"), QStringLiteral("Search"), this);
+    auto* find = NamedButton(this, QStringLiteral("SearchButton"), QStringLiteral("Search"));
 
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("HelpText"));
@@ -91,20 +81,22 @@ HelpBrowser::HelpBrowser() : QWidget(nullptr) {
     resize(720, 560);
 }
 
-void HelpBrowser::ShowHelp(Effect page) {
-    const bool opening = !theHelp;
-    if (opening) theHelp = new HelpBrowser;
-    HelpBrowser* w = theHelp.data();
-    // A new help window opens whole on the screen, over the main window.
-    if (opening) PlaceOnScreen(w, QApplication::activeWindow());
-    w->text_->setSource(page == Effect::HelpIndex ? IndexPage() : ContentsPage());
-    w->show();
-    w->raise();
-    w->activateWindow();
+HelpBrowser* HelpBrowser::Open(Effect page) {
+    const QUrl source = page == Effect::HelpIndex ? IndexPage() : ContentsPage();
+    HelpBrowser* w = SingleInstance<HelpBrowser>::showOne(
+        [&] {
+            auto* made = new HelpBrowser;
+            // A new help window opens whole on the screen, over the main window.
+            PlaceOnScreen(made, QApplication::activeWindow());
+            made->text_->setSource(source);
+            return made;
+        },
+        [&](HelpBrowser* shown) { shown->text_->setSource(source); });
     if (page == Effect::HelpSearch) {
         w->search_->setFocus();
         w->search_->selectAll();
     }
+    return w;
 }
 
 void HelpBrowser::search(const QString& words) {

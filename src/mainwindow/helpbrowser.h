@@ -17,10 +17,10 @@ class HelpBrowser : public QWidget {
 public:
     // Shows the help window (made on first use) on the contents page
     // (HelpContents), the index (HelpIndex), or with the search field ready
-    // (HelpSearch).
-    static void ShowHelp(Effect page);
+    // (HelpSearch), and gives it.
+    static HelpBrowser* Open(Effect page);
     // The open help window, or nullptr.
-    static HelpBrowser* Instance();
+    static HelpBrowser* existing();
 
     static QUrl ContentsPage();
     static QUrl IndexPage();

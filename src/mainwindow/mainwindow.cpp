@@ -257,7 +257,7 @@ void MainWindow::ApplyLayout() {
         const int opponent = Px(dataColumnTwips_[0]);
         PlayerDataGrid_->setColumnWidth(0, opponent + qMin(extra, opponent));
     }
-    Label1_->setGeometry(PixelRect(layout_.Label1));
+    Label1_->setGeometry(PixelRect(layout_.teamTotalsCaption));
     MainGif_->setGeometry(PixelRect(layout_.MainGif));
     if (logoMovie_) logoMovie_->setScaledSize(QSize());
 }

@@ -240,7 +240,7 @@ QMenu* CommandSet::prepareTreePopup(const QString& nodeKey, const QString& paren
 void CommandSet::run(QAction* action) {
     const auto it = bound_.constFind(action);
     if (it == bound_.cend()) return;
-    RunCommand(it->command, window_, &HelpBrowser::ShowHelp, it->params);
+    RunCommand(it->command, window_, &HelpBrowser::Open, it->params);
 }
 
 }  // namespace corvane

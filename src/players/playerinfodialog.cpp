@@ -26,6 +26,8 @@
 #include "foundation/print/previewwindow.h"
 #include "foundation/prompts.h"
 #include "foundation/qtsingleinstance.h"
+#include "foundation/database/schema.h"
+#include "foundation/textvalues.h"
 #include "foundation/trace.h"
 #include "players/namerules.h"
 #include "players/playerlistdialog.h"
@@ -39,14 +41,6 @@ namespace {
 // A twip length as pixels on a 96-dpi screen.
 constexpr int px(int twips) {
     return twips / 15;
-}
-
-// The number a record's player number text holds; nullopt when none.
-std::optional<qint16> playerNumber(const QString& text) {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok || n < -32768 || n > 32767) return std::nullopt;
-    return static_cast<qint16>(n);
 }
 
 }  // namespace
@@ -324,7 +318,7 @@ void PlayerInfoDialog::CPlayer_Click() {
 void PlayerInfoDialog::setRecord(const PlayerRecord& r) {
     const bool wasLoading = LoadingPlayer;
     LoadingPlayer = true;
-    playerNo_ = playerNumber(r.playerNo);
+    playerNo_ = TextToInt16(r.playerNo);
     pages->setRecord(r);
     LoadingPlayer = wasLoading;
 }

@@ -11,6 +11,7 @@
 #include <QLocale>
 
 #include "foundation/database/schema.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/trace.h"
 #include "players/namerules.h"
 
@@ -23,18 +24,11 @@ constexpr int px(int twips) {
     return twips / 15;
 }
 
+// A box for one of the player's text columns, at least widthTwips wide.
 QLineEdit* box(QWidget* parent, const QString& name, const QString& column, int widthTwips) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    if (const int w = TextWidth(QStringLiteral("Player"), column)) e->setMaxLength(w);
+    QLineEdit* e = NamedEdit(parent, name, TextWidth(QStringLiteral("Player"), column));
     e->setMinimumWidth(px(widthTwips));
     return e;
-}
-
-QLabel* caption(QWidget* parent, const QString& text) {
-    auto* l = new QLabel(text, parent);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return l;
 }
 
 }  // namespace
@@ -56,9 +50,7 @@ QWidget* PlayerPagesWidget::buildPlayerPage() {
     auto* page = new QWidget;
     auto* g = new QGridLayout(page);
     g->setColumnMinimumWidth(0, px(1215));
-    txtJerseyNo = new QLineEdit(page);
-    txtJerseyNo->setObjectName("txtJerseyNo");
-    txtJerseyNo->setMaxLength(6);
+    txtJerseyNo = NamedEdit(page, QStringLiteral("txtJerseyNo"), 6);
     txtJerseyNo->setFixedWidth(px(700));
     txtPlayerNickName = box(page, "txtPlayerNickName", "Nickname", 1695);
     txtPlayerLastName = box(page, "txtPlayerLastName", "PlayerLastName", 3255);
@@ -78,8 +70,7 @@ QWidget* PlayerPagesWidget::buildPlayerPage() {
     if (!dateForm.contains(QLatin1String("yyyy")))
         dateForm.replace(QLatin1String("yy"), QLatin1String("yyyy"));
     ctlBirthDate->setDisplayFormat(dateForm);
-    lblAge = new QLabel(page);
-    lblAge->setObjectName("lblAge");
+    lblAge = NamedLabel(page, QStringLiteral("lblAge"));
     lblAge->setMinimumWidth(px(495));
     txtPhone = box(page, "txtPhone", "PhoneNo", 2655);
     txtAltPhone = box(page, "txtAltPhone", "AltNo", 2655);
@@ -88,7 +79,7 @@ QWidget* PlayerPagesWidget::buildPlayerPage() {
     auto* jerseyRow = new QHBoxLayout;
     jerseyRow->addWidget(txtJerseyNo);
     jerseyRow->addSpacing(px(100));
-    jerseyRow->addWidget(caption(page, QStringLiteral("Nickname:")));
+    jerseyRow->addWidget(NamedLabel(page, {}, QStringLiteral("Nickname:")));
     jerseyRow->addWidget(txtPlayerNickName, 1);
     auto* cityRow = new QHBoxLayout;
     cityRow->addWidget(txtCity, 1);
@@ -97,13 +88,13 @@ QWidget* PlayerPagesWidget::buildPlayerPage() {
     auto* birthRow = new QHBoxLayout;
     birthRow->addWidget(ctlBirthDate);
     birthRow->addSpacing(px(220));
-    birthRow->addWidget(caption(page, QStringLiteral("Age:")));
+    birthRow->addWidget(NamedLabel(page, {}, QStringLiteral("Age:")));
     birthRow->addWidget(lblAge);
     birthRow->addStretch(1);
 
     int row = 0;
     auto add = [&](const QString& label, QLayout* l, QWidget* w) {
-        g->addWidget(caption(page, label), row, 0);
+        g->addWidget(NamedLabel(page, {}, label), row, 0);
         if (l)
             g->addLayout(l, row, 1);
         else
@@ -157,7 +148,7 @@ QWidget* PlayerPagesWidget::buildParentPage(ParentControls& c, const QString& pr
     cityRow->addWidget(c.Zip);
     int row = 0;
     auto add = [&](const QString& label, QLayout* l, QWidget* w) {
-        if (!label.isEmpty()) g->addWidget(caption(page, label), row, 0);
+        if (!label.isEmpty()) g->addWidget(NamedLabel(page, {}, label), row, 0);
         if (l)
             g->addLayout(l, row, 1);
         else

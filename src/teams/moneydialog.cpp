@@ -11,6 +11,8 @@
 #include "foundation/database/storedrows.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
+#include "foundation/qtformwidgets.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/trace.h"
 #include "teams/fees.h"
 #include "teams/money.h"
@@ -18,12 +20,6 @@
 namespace corvane {
 
 namespace {
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
 
 // An amount as the window shows it: to the currency's smallest unit.
 double asShown(double amount) {
@@ -36,8 +32,8 @@ MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent)
     : QDialog(parent), teamNo_(on.TeamNo) {
     setObjectName("dlgMoney");
     setWindowTitle(QStringLiteral("Fee Management"));
-    playerFeeCaption = makeLabel(this, "Label4", QStringLiteral("Player Fee:"));
-    lblPlayerFee = makeLabel(this, "lblPlayerFee");
+    playerFeeCaption = NamedLabel(this, QStringLiteral("Label4"), QStringLiteral("Player Fee:"));
+    lblPlayerFee = NamedLabel(this, QStringLiteral("lblPlayerFee"));
     MoneyList = new QTableWidget(1, 2, this);
     MoneyList->setObjectName("MoneyList");
     MoneyList->setHorizontalHeaderLabels(
@@ -48,17 +44,14 @@ MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent)
     MoneyList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     MoneyList->setSelectionMode(QAbstractItemView::SingleSelection);
     MoneyList->setMinimumSize(185, 225);
-    totalCaption = makeLabel(this, "Label1", QStringLiteral("Total Paid:"));
-    lblTotal = makeLabel(this, "lblTotal");
-    teamFeeCaption = makeLabel(this, "Label2", QStringLiteral("Team's Fee:"));
-    lblTeamFee = makeLabel(this, "lblTeamFee");
-    diffCaption = makeLabel(this, "Label3", QStringLiteral("Difference:"));
-    lblDiff = makeLabel(this, "lblDiff");
-    CancelButton = new QPushButton(QStringLiteral("Close"), this);
-    CancelButton->setObjectName("CancelButton");
-    CancelButton->setAutoDefault(false);
-    txtEditBox = new QLineEdit(MoneyList->viewport());
-    txtEditBox->setObjectName("txtEditBox");
+    totalCaption = NamedLabel(this, QStringLiteral("Label1"), QStringLiteral("Total Paid:"));
+    lblTotal = NamedLabel(this, QStringLiteral("lblTotal"));
+    teamFeeCaption = NamedLabel(this, QStringLiteral("Label2"), QStringLiteral("Team's Fee:"));
+    lblTeamFee = NamedLabel(this, QStringLiteral("lblTeamFee"));
+    diffCaption = NamedLabel(this, QStringLiteral("Label3"), QStringLiteral("Difference:"));
+    lblDiff = NamedLabel(this, QStringLiteral("lblDiff"));
+    CancelButton = NamedButton(this, QStringLiteral("CancelButton"), QStringLiteral("Close"));
+    txtEditBox = NamedEdit(MoneyList->viewport(), QStringLiteral("txtEditBox"));
     txtEditBox->setVisible(false);
     txtEditBox->setFocusPolicy(Qt::ClickFocus);  // not a tab stop
     txtEditBox->installEventFilter(this);

@@ -18,6 +18,7 @@
 
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
+#include "foundation/clock.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
 #include "teams/teamrecord.h"
@@ -154,7 +155,7 @@ NewTeamWizard::NewTeamWizard(QWidget* parent) : QDialog(parent) {
     };
 
     Traced("Form_Load", QString(), [&] {
-        pages->dpStartDate->setDate(QDate::currentDate().addDays(7));
+        pages->dpStartDate->setDate(Today().addDays(7));
         WizPage = -1;
         for (int i = 0; i < TeamPagesWidget::PageCount; ++i) WizPageTitle << kTitles[i];
         WizPageText = pageTexts();
@@ -278,7 +279,7 @@ void NewTeamWizard::closeEvent(QCloseEvent* event) {
 }
 
 void NewTeamWizard::txtAge_Click(const QString& ageDivision) {
-    const auto preset = AgePresetFor(ageDivision, QDate::currentDate().year());
+    const auto preset = AgePresetFor(ageDivision, Today().year());
     if (!preset) return;
     pages->txtPeriods->setEditText(preset->periods);
     pages->txtNoPlayers->setEditText(preset->numberOfPlayers);

@@ -83,7 +83,7 @@ private slots:
     void cleanupTestCase() {
         QDesktopServices::unsetUrlHandler("http");
         QDesktopServices::unsetUrlHandler("https");
-        if (HelpBrowser::Instance()) delete HelpBrowser::Instance();
+        if (HelpBrowser::existing()) delete HelpBrowser::existing();
     }
     void init() {
         test::ResetState();
@@ -384,12 +384,12 @@ private slots:
             QCOMPARE(urls_.traces, QStringList{trace});
             QVERIFY(openers_.calls.isEmpty());
         } else if (runs.startsWith("help:")) {
-            HelpBrowser* help = HelpBrowser::Instance();
+            HelpBrowser* help = HelpBrowser::existing();
             QVERIFY(help && help->isVisible());
             QCOMPARE(help->text()->source().toString(), runs.mid(5));
             QVERIFY(help->parent() == nullptr);  // belongs to no window
             help->close();
-            QTRY_VERIFY(!HelpBrowser::Instance());
+            QTRY_VERIFY(!HelpBrowser::existing());
         } else {
             QCOMPARE(openers_.calls, runs.isEmpty() ? QStringList{} : QStringList{runs});
             QCOMPARE(openers_.traces, runs.isEmpty() ? QStringList{} : QStringList{trace});

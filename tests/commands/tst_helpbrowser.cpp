@@ -57,7 +57,7 @@ private slots:
         new CommandSet(window_.get());
     }
     void cleanup() {
-        delete HelpBrowser::Instance();
+        delete HelpBrowser::existing();
         window_.reset();
     }
 
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         QApplication::setActiveWindow(window_.get());
         find("HelpMain")->trigger();
-        HelpBrowser* help = HelpBrowser::Instance();
+        HelpBrowser* help = HelpBrowser::existing();
         QVERIFY(help);
         const QRect room = help->screen()->availableGeometry();
         const QRect placed = help->frameGeometry();
@@ -131,7 +131,7 @@ private slots:
 
     void opensOnContentsAndFollowsLinks() {
         find("HelpMain")->trigger();
-        HelpBrowser* help = HelpBrowser::Instance();
+        HelpBrowser* help = HelpBrowser::existing();
         QVERIFY(help);
         QVERIFY(QTest::qWaitForWindowExposed(help));
         QTextBrowser* text = help->text();
@@ -157,7 +157,7 @@ private slots:
         // One window: choosing Contents again brings the same one back on
         // its contents page.
         find("HelpMain")->trigger();
-        QCOMPARE(HelpBrowser::Instance(), help);
+        QCOMPARE(HelpBrowser::existing(), help);
         QCOMPARE(text->source(), HelpBrowser::ContentsPage());
         int windows = 0;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -167,7 +167,7 @@ private slots:
 
     void indexAndSearchFromTheMenu() {
         find("HelpIndex")->trigger();
-        HelpBrowser* help = HelpBrowser::Instance();
+        HelpBrowser* help = HelpBrowser::existing();
         QCOMPARE(help->text()->source(), HelpBrowser::IndexPage());
         find("HelpSearch")->trigger();
         QCOMPARE(help->text()->source(), HelpBrowser::ContentsPage());
@@ -239,8 +239,8 @@ private slots:
                  {"still to come", "no printouts yet", "until they are added", "stay greyed out."})
                 QVERIFY2(!html.contains(stale, Qt::CaseInsensitive), qPrintable(p + ": " + stale));
         }
-        HelpBrowser::ShowHelp(Effect::HelpSearch);
-        HelpBrowser* help = HelpBrowser::Instance();
+        HelpBrowser::Open(Effect::HelpSearch);
+        HelpBrowser* help = HelpBrowser::existing();
         QVERIFY(help);
         help->search(words);
         QVERIFY2(help->text()->toHtml().contains("qrc:/help/" + page),

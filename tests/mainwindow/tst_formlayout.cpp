@@ -92,7 +92,7 @@ private slots:
             QCOMPARE(l.Totlbl[i].top, l.PlayerDataGrid.bottom() + 250);
             QCOMPARE(l.totlablevalue[i].top, l.Totlbl[i].bottom());
         }
-        QCOMPARE(l.Label1.top, l.totlablevalue[0].top);
+        QCOMPARE(l.teamTotalsCaption.top, l.totlablevalue[0].top);
         QCOMPARE(l.windowHeight, l.Totlbl[0].bottom() + 1500);
         QCOMPARE(l.MainStatus.top, l.windowHeight - 900 - 60 - 375);
         QCOMPARE(l.MainGif.top, l.TeamTree.bottom() + 100);

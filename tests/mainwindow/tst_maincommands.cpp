@@ -194,7 +194,7 @@ private slots:
     }
     void cleanup() {
         test::CloseMainForm();
-        if (HelpBrowser::Instance()) delete HelpBrowser::Instance();
+        if (HelpBrowser::existing()) delete HelpBrowser::existing();
         f = nullptr;
     }
 
@@ -207,12 +207,12 @@ private slots:
         // Once the updater has started the program ends through the close
         // routine: the main window and every other window go.
         f->show();
-        HelpBrowser::ShowHelp(Effect::HelpContents);
+        HelpBrowser::Open(Effect::HelpContents);
         QVERIFY(UpdateCheck::EndProgram);
         UpdateCheck::EndProgram();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!MainWindow::exists());
-        QVERIFY(!HelpBrowser::Instance());
+        QVERIFY(!HelpBrowser::existing());
         QCOMPARE(p.asked.size(), 0);
     }
 
@@ -493,8 +493,8 @@ private slots:
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
         chooseFromMenu("HelpMnu", "HelpMain");
-        QTRY_VERIFY(HelpBrowser::Instance() && HelpBrowser::Instance()->isVisible());
-        QVERIFY(!HelpBrowser::Instance()->parent());
+        QTRY_VERIFY(HelpBrowser::existing() && HelpBrowser::existing()->isVisible());
+        QVERIFY(!HelpBrowser::existing()->parent());
         PreviewWindow::instance().show();
         QVERIFY(PreviewWindow::existing()->isVisible());
 
@@ -502,7 +502,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!MainWindow::exists());
         QCOMPARE(TheMainView(), nullptr);
-        QVERIFY(!HelpBrowser::Instance());
+        QVERIFY(!HelpBrowser::existing());
         QVERIFY(!PreviewWindow::existing());
         QCOMPARE(p.asked.size(), 0);
         f = nullptr;

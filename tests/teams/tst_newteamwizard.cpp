@@ -24,6 +24,7 @@
 #include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
+#include "foundation/clock.h"
 #include "scriptedprompts.h"
 #include "teams/newteamwizard.h"
 #include "teams/teampageswidget.h"
@@ -109,6 +110,9 @@ void fillPage(NewTeamWizard& w) {
 class TstNewTeamWizard : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> db;
+    // What the wizard proposes follows from the day: the tests fix it.
+    static inline const QDate kToday{2031, 5, 20};
+    std::optional<ScopedToday> today;
 
     static std::unique_ptr<NewTeamWizard> open(const QString& teamNo = "1") {
         auto w = std::make_unique<NewTeamWizard>();
@@ -125,8 +129,12 @@ private slots:
         test::ResetState();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         db = std::make_unique<test::TestDatabase>();
+        today.emplace(kToday);
     }
-    void cleanup() { db.reset(); }
+    void cleanup() {
+        today.reset();
+        db.reset();
+    }
 
     void opensOnTheFirstPage() {
         auto w = open();
@@ -139,7 +147,7 @@ private slots:
         QVERIFY(w->NextBtn->isVisible());
         QVERIFY(!w->OKButton->isVisible() && !w->OKButton->isEnabled());
         QVERIFY(!w->lblTeamNo->isVisible());
-        QCOMPARE(w->pages->dpStartDate->date(), QDate::currentDate().addDays(7));
+        QCOMPARE(w->pages->dpStartDate->date(), QDate(2031, 5, 27));
         QCOMPARE(
             w->pages->txtPts[0]->text() + w->pages->txtPts[1]->text() + w->pages->txtPts[2]->text(),
             QString("210"));
@@ -321,7 +329,7 @@ private slots:
         QCOMPARE(p->txtNoPlayers->currentText(), QString("11"));
         QCOMPARE(p->txtMinQtrReq->currentText(), QString("2"));
         QCOMPARE(p->txtMinutes->currentText(), QString("20"));
-        QCOMPARE(p->txtCutOff->date(), QDate(QDate::currentDate().year() - 13, 8, 1));
+        QCOMPARE(p->txtCutOff->date(), QDate(2018, 8, 1));
         for (int i = 0; i < 6; ++i) QTest::keyClick(p->txtAge, Qt::Key_Up);
         QCOMPARE(p->txtAge->currentText(), QString("U6"));
         QCOMPARE(p->txtNoPlayers->currentText(), QString("7"));
@@ -419,7 +427,7 @@ private slots:
         QCOMPARE(field(saved, "TeamName").toString(), name);
         QCOMPARE(field(saved, "Sex").toString(), QString("G"));
         QCOMPARE(field(saved, "Minutes").toInt(), 15);
-        QCOMPARE(field(saved, "CutOff").toDate(), QDate(QDate::currentDate().year() - 11, 8, 1));
+        QCOMPARE(field(saved, "CutOff").toDate(), QDate(2020, 8, 1));
         QCOMPARE(field(saved, "TeamPracticeSchedule").toString(),
                  QString("0,0;1,6:00:00 PM-7:30:00 PM;0,0;1,5:00:00 PM-7:30:00 PM;0,0"));
         QCOMPARE(field(saved, "EmailSendTo").toString(), QString("results@example.org"));

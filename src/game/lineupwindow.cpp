@@ -285,8 +285,8 @@ bool LineupWindow::loadGame(const OpenedFor& game, QString* title, QString* refu
     QString name;
     if (MainView* view = TheMainView()) {
         const QString suffix = QString::number(game.GameNo) + "T" + QString::number(game.TeamNo);
-        const QString key = view->SelectedNodeKey();
-        if (key == "G" + suffix || key == "R" + suffix) name = view->SelectedNodeText();
+        const std::optional<TreeNode> node = view->Node();
+        if (node && (node->key == "G" + suffix || node->key == "R" + suffix)) name = node->text;
     }
     if (name.isEmpty())
         name = GetDBValue(QStringLiteral("Opponent"),

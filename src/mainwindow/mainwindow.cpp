@@ -558,6 +558,9 @@ QString MainWindow::TeamTotal(int index) const {
 void MainWindow::showGame(const GameShown& shown) {
     // The commands take the game's opponent with the selection.
     if (shown.OpponentNo) App.CurrentOpponentNo = *shown.OpponentNo;
+    if (shown.OpponentPanel) UpdateStatusBar(1, *shown.OpponentPanel);
+    if (shown.ScorePanel) UpdateStatusBar(2, *shown.ScorePanel);
+    if (shown.Commands) EnableGameCommands(shown.Commands->SingleGame, shown.Commands->SendResults);
     showGameTable(shown.Table);
 }
 
@@ -589,6 +592,7 @@ int MainWindow::CurrentGridRow() const {
 // ---- team loading
 
 void MainWindow::LoadTeam(qint16 lcTeamNo) {
+    if (lcTeamNo == 0) return ShowNoTeam();
     Traced("LoadTeam", TraceParams({{"NumberOfTeam", lcTeamNo}}), [&] {
         App.CurrentTeamNo = lcTeamNo;
         SetRegSetting(App.SettingsKeyPath, QStringLiteral("TeamTabNo"), App.CurrentTeamNo);
@@ -702,8 +706,13 @@ QString MainWindow::SelectedNodeText() const {
 void MainWindow::SelectNode(const QString& key) {
     TeamTree_->Select(key);
 }
+std::optional<TreeNode> MainWindow::Node(const QString& key) const {
+    const QString found = key.isEmpty() ? TeamTree_->SelectedKey() : key;
+    if (found.isEmpty() || !TeamTree_->Exists(found)) return std::nullopt;
+    return TreeNode{found, TeamTree_->Text(found)};
+}
 
-void MainWindow::SetTeamTabs() {
+bool MainWindow::SetTeamTabs(const QString& selectKey) {
     // The tree no longer shows a tournament as current.
     if (corvane::SetTeamTabs(*TeamTree_)) {
         App.CurrentTournamentNo = 0;
@@ -711,6 +720,9 @@ void MainWindow::SetTeamTabs() {
     }
     // A new caption wider than the tree widens it, as at the opening.
     if (WidenTreeToCaptions()) SizeForRows(rowsLaidOut_);
+    if (selectKey.isEmpty() || !TeamTree_->Exists(selectKey)) return false;
+    TeamTree_->Select(selectKey);
+    return true;
 }
 
 void MainWindow::ShowRecord(const BlockRecord& record) {

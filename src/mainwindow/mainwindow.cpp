@@ -412,7 +412,7 @@ void MainWindow::UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) {
     Traced("UpdateStatusBar", TraceParams({{"lcPanelNo", lcPanelNo}, {"lcPanelText", lcPanelText}}),
            [&] {
                if (lcPanelNo < 1 || lcPanelNo > panels_.size())
-                   CV_RAISE(35600, QStringLiteral("Index out of bounds"));
+                   CV_RAISE(Err::IndexOutOfBounds, QStringLiteral("Index out of bounds"));
                panels_[lcPanelNo - 1]->setText(lcPanelText);
            });
 }
@@ -474,7 +474,7 @@ int MainWindow::MainGridRows() const {
 int MainWindow::MainGridRowData(int row) const {
     if (row == 0) return 0;
     if (row < 1 || row > MainGrid_->rowCount())
-        CV_RAISE(30009, QStringLiteral("Invalid Row value"));
+        CV_RAISE(Err::InvalidRow, QStringLiteral("Invalid Row value"));
     QTableWidgetItem* item = MainGrid_->item(row - 1, 0);
     return item ? item->data(Qt::UserRole).toInt() : 0;
 }

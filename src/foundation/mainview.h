@@ -4,6 +4,7 @@
 // (scoring, the game view, team editing, options) reaches the window only
 // through it, and tests install a fake.
 #include <QString>
+#include <optional>
 
 #include "foundation/openedfor.h"
 
@@ -12,28 +13,28 @@ namespace corvane {
 struct BlockRecord;
 struct OpenedFor;
 
+// A node of the tree of teams: its key and its text.
+struct TreeNode {
+    QString key;
+    QString text;
+};
+
 class MainView {
 public:
     virtual ~MainView() = default;
 
-    // Status bar MainStatus, panels 1 to 5.
-    virtual void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) = 0;
     // A block's record: the pictures and score nodes of its games (once the
     // tree holds its team's games) and, for the block the window shows, the
     // record and point total in panels 3 and 4. A node the tree lacks raises
     // CvError.
     virtual void ShowRecord(const BlockRecord& record) = 0;
 
-    // Tree of teams TeamTree, nodes found by key. Asking for a key that the
-    // tree does not hold raises CvError.
-    virtual bool NodeExists(const QString& key) const = 0;
-    virtual QString NodeText(const QString& key) const = 0;
+    // Tree of teams TeamTree. The node of the key, or with an empty key the
+    // selected one; none when the tree holds no such node (or nothing is
+    // selected).
+    virtual std::optional<TreeNode> Node(const QString& key = QString()) const = 0;
+    // Asking for a key that the tree does not hold raises CvError.
     virtual void SetNodeText(const QString& key, const QString& text) = 0;
-    // Empty text when no node is selected.
-    virtual QString SelectedNodeKey() const = 0;
-    virtual QString SelectedNodeText() const = 0;
-    // Makes the node the selected one without raising a click.
-    virtual void SelectNode(const QString& key) = 0;
 
     // Shows the chosen game or block again, after a window saved what it
     // shows: its status panels, record and game table. A `changed` game of
@@ -41,19 +42,15 @@ public:
     // scored first.
     virtual void showChosenGame(const OpenedFor& changed) { Q_UNUSED(changed); }
 
-    // The game commands (toolbar GameStats, GameLineUp, GameNotes and
-    // Print > GamePrintStatSheet; menus DataSetupGame, mGameNotes,
-    // FilePreviewSheet, FilePrintSheet, GameReschedule, GameDelGame; pop-up
-    // GameNotes) and the two send-results commands.
-    virtual void EnableGameCommands(bool singleGame, bool sendResults) = 0;
-
     // Whole-window operations other windows run.
-    virtual void SetTeamTabs() = 0;  // rebuild the tree
-    // Makes the team the current one and loads it.
+    // Rebuilds the tree, which leaves no node selected; then makes the node
+    // of selectKey (when not empty and the tree holds it) the selected one
+    // without raising a click. True when it did.
+    virtual bool SetTeamTabs(const QString& selectKey = QString()) = 0;
+    // Makes the team the current one and loads it. Team 0 is no team (the
+    // team shown was deleted and none is left to show): the grids and totals
+    // empty, the current team, game and player 0.
     virtual void LoadTeam(qint16 lcTeamNo) = 0;
-    // No team chosen (the team shown was deleted and none is left to show):
-    // the grids and totals empty, the current team, game and player 0.
-    virtual void ShowNoTeam() {}
     virtual void ShowTeamLogo(const QString& path) = 0;  // MainGif
 
     // One team's part of the tree again, for the commands that change its
@@ -76,5 +73,11 @@ public:
 // The installed main window, or nullptr when none is loaded.
 MainView* TheMainView();
 void SetMainView(MainView* view);
+
+// The text of the view's selected node; empty without a view or a selection.
+inline QString SelectedNodeText(const MainView* view) {
+    const std::optional<TreeNode> node = view ? view->Node() : std::nullopt;
+    return node ? node->text : QString();
+}
 
 }  // namespace corvane

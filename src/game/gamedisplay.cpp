@@ -122,25 +122,26 @@ GameShown SelectGame(const OpenedFor& on, const QList<qint16>& players) {
         // Status bar and commands
         if (singleGame) {
             if (view) {
-                if (view->SelectedNodeKey().isEmpty())
+                const std::optional<TreeNode> selected = view->Node();
+                if (!selected)
                     CV_RAISE(Err::OperationFailed,
                              QStringLiteral("No game is selected in the tree."));
-                view->UpdateStatusBar(1, QStringLiteral("Opponent: ") + view->SelectedNodeText());
+                shown.OpponentPanel = QStringLiteral("Opponent: ") + selected->text;
             }
             const QString score = GetRecord(on, gameNo);
             if (view) {
-                view->UpdateStatusBar(2, QStringLiteral("Score: ") + score);
+                shown.ScorePanel = QStringLiteral("Score: ") + score;
                 const bool sendResults = !GetDBData(QStringLiteral("Teams"), {{"TeamNo", teamNo}},
                                                     QStringLiteral("EmailSendTo"))
                                               .isEmpty();
-                view->EnableGameCommands(true, sendResults);
+                shown.Commands = GameShown::CommandStates{true, sendResults};
             }
         } else {
-            if (view) view->UpdateStatusBar(1, QStringLiteral("Opponent: "));
+            if (view) shown.OpponentPanel = QStringLiteral("Opponent: ");
             const QString score = GetRecord(on, gameNo);
             if (view) {
-                view->UpdateStatusBar(2, QStringLiteral("Score: ") + score);
-                view->EnableGameCommands(false, false);
+                shown.ScorePanel = QStringLiteral("Score: ") + score;
+                shown.Commands = GameShown::CommandStates{false, false};
             }
         }
         shown.OpponentNo = NullToInt(GetDBData(QStringLiteral("Schedule"),

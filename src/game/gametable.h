@@ -43,10 +43,21 @@ struct GameShown {
     // before it was read.
     std::optional<qint16> OpponentNo;
     GameTable Table;
+    // For a window to paint: status bar panels 1 (opponent) and 2 (score),
+    // and the states of the game commands (one game chosen; its team sends
+    // results). Each is none when the selection failed before it or no
+    // window is installed.
+    std::optional<QString> OpponentPanel;
+    std::optional<QString> ScorePanel;
+    struct CommandStates {
+        bool SingleGame = false;
+        bool SendResults = false;
+    };
+    std::optional<CommandStates> Commands;
 };
 
-// Shows the game or block `on` in the main window: status bar panels 1 and
-// 2, the game commands, and (through GetRecord) the block's record. Answers
+// Shows the game or block `on`: (through GetRecord) the block's record in the
+// main window. Answers status bar panels 1 and 2, the game commands' states,
 // the game table of `players` (the main window's player rows, in order) for
 // the window to paint, and the game's opponent. A failure is reported here;
 // what was found before it is answered.

@@ -129,7 +129,7 @@ void ComputeRecord(const OpenedFor& on, BlockRecord& out) {
         const auto it = sums.constFind(g);
         if (it == sums.constEnd() || it->rows == 0) continue;  // no statistics: not scored
         if (it->forValues != it->rows || it->againstValues != it->rows)
-            CV_RAISE(game::kInvalidUseOfNull,
+            CV_RAISE(Err::InvalidUseOfNull,
                      QStringLiteral("Invalid use of Null (a goal count has no value)"));
         qint16 goalsFor = 0, goalsAgainst = 0;
         game::AddTo(goalsFor, it->goalsFor);

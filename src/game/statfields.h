@@ -8,10 +8,6 @@
 
 namespace corvane::game {
 
-// The error of a statistic that was never given a value (the program's own
-// Err::InvalidUseOfNull, under the name the game procedures use).
-inline constexpr int kInvalidUseOfNull = Err::InvalidUseOfNull;
-
 // A stored statistic as a number; a missing value is an error.
 qint16 IntValue(const QVariant& v, const char* field);
 // A stored text; a missing value is an error.

@@ -18,9 +18,6 @@ constexpr int TagRole = Qt::UserRole + 1;
 constexpr int ImageRole = Qt::UserRole + 2;
 constexpr int SelectedImageRole = Qt::UserRole + 3;
 
-constexpr int ElementNotFound = 35601;
-constexpr int KeyNotUnique = 35602;
-
 // A node keeps its key, tag and picture keys as members and draws its icon
 // from the picture list when asked: a rebuild fills thousands of nodes.
 class KeyedItem : public QTreeWidgetItem {
@@ -177,7 +174,7 @@ QTreeWidgetItem* KeyedTreeWidget::Find(const QString& key) const {
 
 QTreeWidgetItem* KeyedTreeWidget::Need(const QString& key) const {
     QTreeWidgetItem* item = Find(key);
-    if (!item) CV_RAISE(ElementNotFound, QStringLiteral("Element not found"));
+    if (!item) CV_RAISE(Err::ElementNotFound, QStringLiteral("Element not found"));
     return item;
 }
 
@@ -213,13 +210,13 @@ void KeyedTreeWidget::Clear() {
 void KeyedTreeWidget::AddNode(const QString& parentKey, const QString& key, const QString& text,
                               const QString& image, const QString& selectedImage) {
     if (nodes_.contains(key))
-        CV_RAISE(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+        CV_RAISE(Err::KeyNotUnique, QStringLiteral("Key is not unique in collection"));
     QTreeWidgetItem* parent = parentKey.isEmpty() ? nullptr : Need(parentKey);
     // A child joins after the children that were still due, as it would
     // have had they been built at once.
     if (parent) BuildDeferred(parentKey);
     if (nodes_.contains(key))
-        CV_RAISE(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+        CV_RAISE(Err::KeyNotUnique, QStringLiteral("Key is not unique in collection"));
     // Filled in before it joins the tree, so that the view hears of it once.
     auto* item = new KeyedItem(key, text, image, selectedImage);
     if (parent)

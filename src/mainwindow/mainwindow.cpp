@@ -412,7 +412,7 @@ void MainWindow::UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) {
     Traced("UpdateStatusBar", TraceParams({{"lcPanelNo", lcPanelNo}, {"lcPanelText", lcPanelText}}),
            [&] {
                if (lcPanelNo < 1 || lcPanelNo > panels_.size())
-                   CV_RAISE(35600, QStringLiteral("Index out of bounds"));
+                   CV_RAISE(Err::IndexOutOfBounds, QStringLiteral("Index out of bounds"));
                panels_[lcPanelNo - 1]->setText(lcPanelText);
            });
 }
@@ -474,7 +474,7 @@ int MainWindow::MainGridRows() const {
 int MainWindow::MainGridRowData(int row) const {
     if (row == 0) return 0;
     if (row < 1 || row > MainGrid_->rowCount())
-        CV_RAISE(30009, QStringLiteral("Invalid Row value"));
+        CV_RAISE(Err::InvalidRow, QStringLiteral("Invalid Row value"));
     QTableWidgetItem* item = MainGrid_->item(row - 1, 0);
     return item ? item->data(Qt::UserRole).toInt() : 0;
 }
@@ -558,6 +558,9 @@ QString MainWindow::TeamTotal(int index) const {
 void MainWindow::showGame(const GameShown& shown) {
     // The commands take the game's opponent with the selection.
     if (shown.OpponentNo) App.CurrentOpponentNo = *shown.OpponentNo;
+    if (shown.OpponentPanel) UpdateStatusBar(1, *shown.OpponentPanel);
+    if (shown.ScorePanel) UpdateStatusBar(2, *shown.ScorePanel);
+    if (shown.Commands) EnableGameCommands(shown.Commands->SingleGame, shown.Commands->SendResults);
     showGameTable(shown.Table);
 }
 
@@ -589,6 +592,7 @@ int MainWindow::CurrentGridRow() const {
 // ---- team loading
 
 void MainWindow::LoadTeam(qint16 lcTeamNo) {
+    if (lcTeamNo == 0) return ShowNoTeam();
     Traced("LoadTeam", TraceParams({{"NumberOfTeam", lcTeamNo}}), [&] {
         App.CurrentTeamNo = lcTeamNo;
         SetRegSetting(App.SettingsKeyPath, QStringLiteral("TeamTabNo"), App.CurrentTeamNo);
@@ -679,120 +683,6 @@ void MainWindow::ShowNoTeam() {
         DisablePlayerMenus();
         EnableGameCommands(false, false);
     });
-}
-
-// ---- tree of teams
-
-bool MainWindow::NodeExists(const QString& key) const {
-    return TeamTree_->Exists(key);
-}
-QString MainWindow::NodeText(const QString& key) const {
-    return TeamTree_->Text(key);
-}
-void MainWindow::SetNodeText(const QString& key, const QString& text) {
-    TeamTree_->SetText(key, text);
-}
-QString MainWindow::SelectedNodeKey() const {
-    return TeamTree_->SelectedKey();
-}
-QString MainWindow::SelectedNodeText() const {
-    const QString key = TeamTree_->SelectedKey();
-    return key.isEmpty() ? QString() : TeamTree_->Text(key);
-}
-void MainWindow::SelectNode(const QString& key) {
-    TeamTree_->Select(key);
-}
-
-void MainWindow::SetTeamTabs() {
-    // The tree no longer shows a tournament as current.
-    if (corvane::SetTeamTabs(*TeamTree_)) {
-        App.CurrentTournamentNo = 0;
-        App.CurrentTournamentRounds = 0;
-    }
-    // A new caption wider than the tree widens it, as at the opening.
-    if (WidenTreeToCaptions()) SizeForRows(rowsLaidOut_);
-}
-
-void MainWindow::ShowRecord(const BlockRecord& record) {
-    // A team whose games the tree has not added yet gets its pictures when
-    // they are added: adding them scores them.
-    if (!TeamTree_->Deferred(TeamNodeKey(record.TeamNo))) PaintRecord(*TeamTree_, record);
-    // The status bar shows the record of the block the window shows; a window
-    // working on another one (a bracket, a game chosen before) leaves it.
-    if (record.TeamNo != App.CurrentTeamNo || record.TournamentNo != App.CurrentTournamentNo)
-        return;
-    UpdateStatusBar(3, record.RecordText());
-    UpdateStatusBar(4, record.PointsText());
-}
-
-void MainWindow::AddBranch(const OpenedFor& team, qint16 goneGame, const QString& chosen) {
-    std::optional<BlockRecord> season;
-    if (TeamTree_->Exists(TeamNodeKey(team.TeamNo))) {
-        NoteTeamNodes(team.TeamNo);
-        corvane::ClearTeamNodes(*TeamTree_, team.TeamNo);
-        season = corvane::AddSchedule(*TeamTree_, team);
-        RestoreTeamNodes();
-        if (team.Team.TournamentPlay) {
-            corvane::AddTourney(*TeamTree_, team);
-            RestoreTeamNodes();
-        }
-        // The rebuilt tree shows no tournament as current.
-        App.CurrentTournamentNo = 0;
-        App.CurrentTournamentRounds = 0;
-    }
-    if (team.TeamNo == App.CurrentTeamNo) {
-        team_.NumberOfGames = team.Team.NumberOfGames;
-        App.TeamNumberOfGames = team_.NumberOfGames;
-        // The status bar shows the season of the team shown.
-        if (season) {
-            UpdateStatusBar(3, season->RecordText());
-            UpdateStatusBar(4, season->PointsText());
-        }
-        if (goneGame > 0 && goneGame < 1000 && App.CurrentGameNo == goneGame) {
-            // A deleted game stays no one's current game: nothing more may be
-            // written to it (a later game may take its number).
-            App.CurrentGameNo = 0;
-            LoadTeam(team.TeamNo);
-        } else if (goneGame >= 1000 && App.CurrentGameNo / 1000 == goneGame / 1000) {
-            // A deleted tournament is no one's current one: the team is shown again.
-            App.CurrentGameNo = 0;
-            Choose(TeamNodeKey(team.TeamNo));
-        }
-    }
-    if (!chosen.isEmpty()) Choose(chosen);
-}
-
-void MainWindow::Choose(const QString& key) {
-    if (!TeamTree_->Exists(key)) return;
-    TeamTree_->Select(key);
-    TeamTree_NodeClick(key);
-}
-
-void MainWindow::NoteTeamNodes(qint16 teamNo) {
-    rebuilt_ = TeamNodesShown{};
-    const QString team = TeamNodeKey(teamNo);
-    if (QTreeWidgetItem* item = TeamTree_->Exists(team) ? TeamTree_->Item(team) : nullptr) {
-        rebuilt_.team = team;
-        rebuilt_.selected = TeamTree_->SelectedKey();
-        std::function<void(QTreeWidgetItem*)> note = [&](QTreeWidgetItem* node) {
-            if (!node->isExpanded()) return;
-            rebuilt_.open << KeyedTreeWidget::KeyOf(node);
-            for (int i = 0; i < node->childCount(); ++i) note(node->child(i));
-        };
-        note(item);
-    }
-}
-
-void MainWindow::RestoreTeamNodes() {
-    if (rebuilt_.team.isEmpty() || !TeamTree_->Exists(rebuilt_.team)) return;
-    for (const QString& key : std::as_const(rebuilt_.open))
-        if (TeamTree_->Exists(key)) TeamTree_->Item(key)->setExpanded(true);
-    const QString now = TeamTree_->SelectedKey();
-    if (rebuilt_.selected.isEmpty() || now == rebuilt_.selected) return;
-    if (TeamTree_->Exists(rebuilt_.selected))
-        TeamTree_->Select(rebuilt_.selected);
-    else if (now.isEmpty())
-        TeamTree_->Select(rebuilt_.team);
 }
 
 // ---- closing

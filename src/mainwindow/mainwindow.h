@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "foundation/mainview.h"
-#include "game/gametable.h"
 #include "foundation/openedfor.h"
+#include "game/gametable.h"
 #include "mainwindow/formlayout.h"
 
 class QAction;
@@ -36,22 +36,34 @@ public:
     ~MainWindow() override;
 
     // MainView
-    void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) override;
     void ShowRecord(const BlockRecord& record) override;
-    bool NodeExists(const QString& key) const override;
-    QString NodeText(const QString& key) const override;
+    std::optional<TreeNode> Node(const QString& key = QString()) const override;
     void SetNodeText(const QString& key, const QString& text) override;
-    QString SelectedNodeKey() const override;
-    QString SelectedNodeText() const override;
-    void SelectNode(const QString& key) override;
     void showChosenGame(const OpenedFor& changed) override;
-    void EnableGameCommands(bool singleGame, bool sendResults) override;
-    void SetTeamTabs() override;
+    bool SetTeamTabs(const QString& selectKey = QString()) override;
     void LoadTeam(qint16 lcTeamNo) override;
-    void ShowNoTeam() override;
     void ShowTeamLogo(const QString& path) override;
     void AddBranch(const OpenedFor& team, qint16 goneGame = 0,
                    const QString& chosen = QString()) override;
+
+    // Status bar MainStatus, panels 1 to 5.
+    void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText);
+    // The game commands (toolbar GameStats, GameLineUp, GameNotes and
+    // Print > GamePrintStatSheet; menus DataSetupGame, mGameNotes,
+    // FilePreviewSheet, FilePrintSheet, GameReschedule, GameDelGame; pop-up
+    // GameNotes) and the two send-results commands.
+    void EnableGameCommands(bool singleGame, bool sendResults);
+    // Tree of teams, nodes found by key. Asking for a key that the tree does
+    // not hold raises CvError.
+    bool NodeExists(const QString& key) const;
+    QString NodeText(const QString& key) const;
+    // Empty text when no node is selected.
+    QString SelectedNodeKey() const;
+    QString SelectedNodeText() const;
+    // Makes the node the selected one without raising a click.
+    void SelectNode(const QString& key);
+    // No team chosen: what LoadTeam(0) shows.
+    void ShowNoTeam();
 
     // Status bar, built once by the start-up sequence.
     void ConfigureMainStatus();

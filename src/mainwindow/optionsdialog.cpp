@@ -258,14 +258,10 @@ bool OptionsDialog::OKButton_Click() {
 
         MainView* main = TheMainView();
         if (main) {
-            main->SetTeamTabs();
             // The rebuild leaves nothing selected; show the current team again
             // so its commands keep working.
-            const QString teamKey = TeamNodeKey(mainTeamNo_);
-            if (mainTeamNo_ != 0 && main->NodeExists(teamKey)) {
-                main->SelectNode(teamKey);
+            if (main->SetTeamTabs(mainTeamNo_ != 0 ? TeamNodeKey(mainTeamNo_) : QString()))
                 main->LoadTeam(mainTeamNo_);
-            }
         }
         SetRegSetting(key, QStringLiteral("TeamLogo"), logoPath_);
         if (main) main->ShowTeamLogo(movie_ ? movie_->fileName() : logoPath_);

@@ -23,8 +23,6 @@ namespace corvane {
 
 namespace {
 
-constexpr int NoObject = 91;
-
 // TournamentTeams of the tournament as a 16-bit number; an empty or
 // missing value does not convert.
 qint16 TournamentRounds(qint16 teamNo, qint16 tournamentNo) {
@@ -112,7 +110,8 @@ void MainWindow::NodeClickAs(const QString& key) {
         }
         case NodeKind::Detail: {
             const QString parent = TeamTree_->ParentKey(key);
-            if (parent.isEmpty()) CV_RAISE(NoObject, QStringLiteral("Object variable not set"));
+            if (parent.isEmpty())
+                CV_RAISE(Err::NoObject, QStringLiteral("Object variable not set"));
             TeamTree_->Select(parent);
             NodeClickAs(parent);
             break;

@@ -18,15 +18,13 @@ namespace corvane {
 
 namespace {
 
-constexpr int InvalidUseOfNull = 94;
-
 QVariant Field(const QSqlQuery& q, const QString& table, const QString& column) {
     return FromDb(table, column, q.value(column));
 }
 
 QVariant Required(const QVariantMap& row, const QString& column) {
     QVariant v = row.value(column);
-    if (v.isNull()) CV_RAISE(InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+    if (v.isNull()) CV_RAISE(Err::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
     return v;
 }
 
@@ -97,7 +95,8 @@ void ReportBadSettings(qint16 teamNo, const QVariantMap& row, const QStringList&
 
 std::array<qint16, 3> PointValueParts(const QString& pointValue) {
     const QStringList parts = pointValue.split(QLatin1Char(';'));
-    if (parts.size() < 3) CV_RAISE(9, QStringLiteral("Subscript out of range"));
+    if (parts.size() < 3)
+        CV_RAISE(Err::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
     std::array<qint16, 3> points{};
     for (int i = 0; i < 3; ++i) {
         bool ok = false;

@@ -670,8 +670,7 @@ void PlayerInfoDialog::UpdateBtn_Click() {
 }
 
 void PlayerInfoDialog::printNotes(bool preview) {
-    MainView* main = TheMainView();
-    const NotesJob job{openedFor_.TeamNo, main ? main->SelectedNodeText() : QString(), this};
+    const NotesJob job{openedFor_.TeamNo, SelectedNodeText(TheMainView()), this};
     PrintPlayerNotes(job, selectedPlayerNo(), preview);
 }
 

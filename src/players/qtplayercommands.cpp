@@ -16,9 +16,7 @@ void RegisterPlayerCommands() {
     RegisterOpener(Effect::Roster,
                    [](const CommandCall& call) { ShowRoster(call.parent, call.selection.TeamNo); });
     RegisterOpener(Effect::PrintPlayerNotes, [](const CommandCall& call) {
-        MainView* main = TheMainView();
-        const NotesJob job{call.selection.TeamNo, main ? main->SelectedNodeText() : QString(),
-                           call.parent};
+        const NotesJob job{call.selection.TeamNo, SelectedNodeText(TheMainView()), call.parent};
         FilePrintNotesSub(job, call.command.preview);
     });
 }

@@ -12,8 +12,7 @@
 namespace corvane {
 
 QString SelectedNodeTextForReports() {
-    MainView* view = TheMainView();
-    return view ? view->SelectedNodeText() : QString();
+    return SelectedNodeText(TheMainView());
 }
 
 namespace reportdetail {

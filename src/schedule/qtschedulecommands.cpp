@@ -22,18 +22,17 @@ GameEntryAsker dialogAsker(QWidget* parent) {
 QString chosenNodeKey(const OpenedFor& sel) {
     MainView* view = TheMainView();
     if (!view) return QString();
-    const QString key = view->SelectedNodeKey();
-    if (!key.isEmpty()) return key;
+    if (const std::optional<TreeNode> selected = view->Node()) return selected->key;
     if (sel.GameNo <= 0 || sel.GameNo % 100 == 0) return QString();
     const QString chosen = IsRegularGame(sel.GameNo) ? GameNodeKey(sel.GameNo, sel.TeamNo)
                                                      : RoundNodeKey(sel.GameNo, sel.TeamNo);
-    return view->NodeExists(chosen) ? chosen : QString();
+    return view->Node(chosen) ? chosen : QString();
 }
 
 QString chosenNodeText(const QString& key) {
     MainView* view = TheMainView();
-    if (!view || key.isEmpty() || !view->NodeExists(key)) return QString();
-    return view->NodeText(key);
+    const std::optional<TreeNode> node = view && !key.isEmpty() ? view->Node(key) : std::nullopt;
+    return node ? node->text : QString();
 }
 
 }  // namespace

@@ -34,10 +34,7 @@ TeamInfoDialog* TeamInfoDialog::instance() {
 void RefreshMainWindowTeams(qint16 mainTeamNo) {
     MainView* main = TheMainView();
     if (!main) return;
-    main->SetTeamTabs();
-    const QString key = TeamNodeKey(mainTeamNo);
-    if (main->NodeExists(key)) {
-        main->SelectNode(key);
+    if (main->SetTeamTabs(TeamNodeKey(mainTeamNo))) {
         // LoadTeam ends in SelectGame, which scores the team's games again.
         main->LoadTeam(mainTeamNo);
     }
@@ -266,8 +263,8 @@ void TeamInfoDialog::TeamDelete_Click() {
             mainTeamNo_ = showNext;
             RefreshMainWindowTeams(showNext);
             MainView* main = TheMainView();
-            if (main && !main->NodeExists(TeamNodeKey(showNext))) {
-                main->ShowNoTeam();
+            if (main && !main->Node(TeamNodeKey(showNext))) {
+                main->LoadTeam(0);
                 mainTeamNo_ = 0;
             }
         } else if (MainView* main = TheMainView()) {

@@ -10,14 +10,14 @@
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
 #include "game/gametable.h"
-#include "gametables.h"
 #include "game/record.h"
+#include "gametables.h"
 
 namespace corvane::test {
 
 class FakeMainView : public MainView {
 public:
-    struct Node {
+    struct Entry {
         QString text;
         QString image;
     };
@@ -27,7 +27,7 @@ public:
 
     // What the view holds
     QMap<int, QString> panels;
-    mutable QHash<QString, Node> nodes;
+    mutable QHash<QString, Entry> nodes;
     QString selectedKey;
     QList<qint16> players;  // the PlayerNo of each player row
     GameTable table;        // the game table shown last
@@ -52,12 +52,27 @@ public:
     QString image(const QString& key) const { return nodes.value(key).image; }
     QString text(const QString& key) const { return nodes.value(key).text; }
 
-    // MainView
-    void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText) override {
-        panels[lcPanelNo] = lcPanelText;
+    // Paints what SelectGame answered, as the main window does: status
+    // panels 1 and 2, the game commands and the game table.
+    void paint(const GameShown& shown) {
+        if (shown.OpponentPanel) panels[1] = *shown.OpponentPanel;
+        if (shown.ScorePanel) panels[2] = *shown.ScorePanel;
+        if (shown.Commands) {
+            singleGame = shown.Commands->SingleGame;
+            sendResults = shown.Commands->SendResults;
+            ++enableCalls;
+        }
+        table = shown.Table;
     }
-    bool NodeExists(const QString& key) const override { return nodes.contains(key); }
-    QString NodeText(const QString& key) const override { return node(key).text; }
+
+    // MainView
+    std::optional<TreeNode> Node(const QString& key) const override {
+        const QString k = key.isEmpty() ? selectedKey : key;
+        if (k.isEmpty() || !nodes.contains(k)) return std::nullopt;
+        return TreeNode{k, nodes.value(k).text};
+    }
+    bool NodeExists(const QString& key) const { return nodes.contains(key); }
+    QString NodeText(const QString& key) const { return node(key).text; }
     void SetNodeText(const QString& key, const QString& text) override {
         node(key).text = text;
         ++nodeTextWrites;
@@ -76,30 +91,21 @@ public:
         panels[3] = record.RecordText();
         panels[4] = record.PointsText();
     }
-    QString SelectedNodeKey() const override { return selectedKey; }
-    QString SelectedNodeText() const override {
-        return selectedKey.isEmpty() ? QString() : node(selectedKey).text;
-    }
-    void SelectNode(const QString& key) override {
+    void SelectNode(const QString& key) {
         node(key);
         selectedKey = key;
     }
     // Like the main window: the chosen game shown again for its players.
     void showChosenGame(const OpenedFor& changed) override {
         ++reselections;
-        table = ReselectGame(CurrentSelection(), changed, players).Table;
+        paint(ReselectGame(CurrentSelection(), changed, players));
     }
-    void EnableGameCommands(bool single, bool send) override {
-        singleGame = single;
-        sendResults = send;
-        ++enableCalls;
-    }
-    void SetTeamTabs() override {}
+    bool SetTeamTabs(const QString&) override { return false; }
     void LoadTeam(qint16) override {}
     void ShowTeamLogo(const QString&) override {}
 
 private:
-    Node& node(const QString& key) const {
+    Entry& node(const QString& key) const {
         auto it = nodes.find(key);
         if (it == nodes.end()) CV_RAISE(35601, "Element not found: " + key);
         return *it;

@@ -64,7 +64,11 @@ class TstGameDisplay : public QObject {
         on.GameNo = qint16(gameNo);
         view->selectedKey = key;
     }
-    void select() { shown = SelectGame(on, players); }
+    // Selects the game and paints what it answered, as the main window does.
+    void select() {
+        shown = SelectGame(on, players);
+        if (view) view->paint(shown);
+    }
     // The text of a MainGrid column in the player's row.
     QString cell(qint16 playerNo, int col) const {
         return test::TableCell(shown.Table, playerNo, col);

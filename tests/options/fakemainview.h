@@ -14,16 +14,18 @@ public:
     QSet<QString> nodes;
     QString selected;
 
-    bool NodeExists(const QString& key) const override { return nodes.contains(key); }
-    QString SelectedNodeKey() const override { return selected; }
-    QString SelectedNodeText() const override { return selected; }
-    void SelectNode(const QString& key) override {
-        selected = key;
-        calls << QStringLiteral("SelectNode ") + key;
+    std::optional<TreeNode> Node(const QString& key) const override {
+        const QString k = key.isEmpty() ? selected : key;
+        if (!nodes.contains(k)) return std::nullopt;
+        return TreeNode{k, k};
     }
-    void SetTeamTabs() override {
+    bool SetTeamTabs(const QString& selectKey) override {
         selected.clear();  // a rebuild leaves no node selected
         calls << QStringLiteral("SetTeamTabs");
+        if (selectKey.isEmpty() || !nodes.contains(selectKey)) return false;
+        selected = selectKey;
+        calls << QStringLiteral("SelectNode ") + selectKey;
+        return true;
     }
     void LoadTeam(qint16 lcTeamNo) override {
         calls << QStringLiteral("LoadTeam ") + QString::number(lcTeamNo);

@@ -45,7 +45,10 @@ class LoadCounter : public test::QuietMainView {
 public:
     QList<qint16> loads;
     void LoadTeam(qint16 teamNo) override { loads << teamNo; }
-    QString SelectedNodeText() const override { return "Hawks (U10B-Fall 2026)"; }
+    std::optional<TreeNode> Node(const QString& key) const override {
+        if (!key.isEmpty()) return std::nullopt;
+        return TreeNode{"Team1", "Hawks (U10B-Fall 2026)"};
+    }
 };
 
 QVariant field(int team, int player, const QString& column) {

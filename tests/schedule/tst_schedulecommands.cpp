@@ -36,12 +36,12 @@ public:
     QString key, text;
     QString shown;          // a node the tree holds besides the selected one
     QList<qint16> rebuilt;  // the teams whose branch was built again
-    bool NodeExists(const QString& k) const override {
-        return k == key || (!shown.isEmpty() && k == shown) || k.startsWith("Team");
+    std::optional<TreeNode> Node(const QString& k) const override {
+        if (k.isEmpty()) return key.isEmpty() ? std::nullopt : std::optional<TreeNode>({key, text});
+        if (k == key || (!shown.isEmpty() && k == shown) || k.startsWith("Team"))
+            return TreeNode{k, text};
+        return std::nullopt;
     }
-    QString NodeText(const QString&) const override { return text; }
-    QString SelectedNodeKey() const override { return key; }
-    QString SelectedNodeText() const override { return text; }
     void AddBranch(const OpenedFor& team, qint16, const QString&) override {
         rebuilt << team.TeamNo;
     }

@@ -53,7 +53,10 @@ QStringList scheduleRows(int team) {
 class TabsRecorder : public test::QuietMainView {
 public:
     int rebuilds = 0;
-    void SetTeamTabs() override { ++rebuilds; }
+    bool SetTeamTabs(const QString&) override {
+        ++rebuilds;
+        return false;
+    }
 };
 
 }  // namespace

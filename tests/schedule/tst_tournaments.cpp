@@ -43,13 +43,16 @@ public:
     QStringList calls;
     QMap<QString, QString> texts;
     QString selected;
-    bool NodeExists(const QString& key) const override {
-        return key.startsWith("Team") || key.startsWith("R") || key.startsWith("E");
+    std::optional<TreeNode> Node(const QString& key) const override {
+        if (key.isEmpty())
+            return selected.isEmpty() ? std::nullopt
+                                      : std::optional<TreeNode>({selected, texts.value(selected)});
+        if (key.startsWith("Team") || key.startsWith("R") || key.startsWith("E"))
+            return TreeNode{key, texts.value(key)};
+        return std::nullopt;
     }
-    QString NodeText(const QString& key) const override { return texts.value(key); }
     void SetNodeText(const QString& key, const QString& text) override { texts[key] = text; }
-    QString SelectedNodeKey() const override { return selected; }
-    void SelectNode(const QString& key) override { selected = key; }
+    void SelectNode(const QString& key) { selected = key; }
     void AddBranch(const OpenedFor& team, qint16 goneGame, const QString& chosen) override {
         calls << QStringLiteral("Branch%1").arg(team.TeamNo) +
                      (goneGame ? QStringLiteral(" gone %1").arg(goneGame) : QString());

@@ -11,16 +11,10 @@ public:
     QuietMainView() { SetMainView(this); }
     ~QuietMainView() override { SetMainView(nullptr); }
 
-    void UpdateStatusBar(int, const QString&) override {}
     void ShowRecord(const BlockRecord&) override {}
-    bool NodeExists(const QString&) const override { return false; }
-    QString NodeText(const QString& key) const override { return key; }
+    std::optional<TreeNode> Node(const QString&) const override { return std::nullopt; }
     void SetNodeText(const QString&, const QString&) override {}
-    QString SelectedNodeKey() const override { return {}; }
-    QString SelectedNodeText() const override { return {}; }
-    void SelectNode(const QString&) override {}
-    void EnableGameCommands(bool, bool) override {}
-    void SetTeamTabs() override {}
+    bool SetTeamTabs(const QString&) override { return false; }
     void LoadTeam(qint16) override {}
     void ShowTeamLogo(const QString&) override {}
 };

@@ -18,13 +18,16 @@ public:
     int rebuilds = 0;
     QList<qint16> loads;
 
-    bool NodeExists(const QString& key) const override { return tree.contains(key); }
-    QString NodeText(const QString& key) const override { return tree.value(key); }
+    std::optional<TreeNode> Node(const QString& key) const override {
+        const QString k = key.isEmpty() ? selected : key;
+        if (!tree.contains(k)) return std::nullopt;
+        return TreeNode{k, tree.value(k)};
+    }
+    bool NodeExists(const QString& key) const { return tree.contains(key); }
+    QString NodeText(const QString& key) const { return tree.value(key); }
     void SetNodeText(const QString& key, const QString& text) override { tree[key] = text; }
-    QString SelectedNodeKey() const override { return selected; }
-    QString SelectedNodeText() const override { return tree.value(selected); }
-    void SelectNode(const QString& key) override { selected = key; }
-    void SetTeamTabs() override {
+    void SelectNode(const QString& key) { selected = key; }
+    bool SetTeamTabs(const QString& selectKey = QString()) override {
         ++rebuilds;
         tree.clear();
         selected.clear();
@@ -35,6 +38,9 @@ public:
             tree["Team" + q.value(0).toString()] =
                 TeamCaption(q.value(1).toString(), q.value(2).toString(), q.value(3).toString(),
                             q.value(4).toString());
+        if (selectKey.isEmpty() || !tree.contains(selectKey)) return false;
+        selected = selectKey;
+        return true;
     }
     void LoadTeam(qint16 lcTeamNo) override { loads << lcTeamNo; }
 };

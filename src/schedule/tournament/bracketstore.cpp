@@ -154,7 +154,7 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
     CheckTourney(on);
     // The block's games that already have statistics get their results.
     MainView* view = TheMainView();
-    if (!view || view->NodeExists(TournamentNodeKey(on.TeamNo, on.TournamentNo)))
+    if (!view || view->Node(TournamentNodeKey(on.TeamNo, on.TournamentNo)))
         GetRecord(on, qint16(on.TournamentNo * 1000));
     return result;
 }

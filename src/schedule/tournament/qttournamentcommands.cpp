@@ -37,7 +37,8 @@ TournamentEntryAsker dialogAsker(QWidget* parent) {
 // selected, the tournament chosen when the command was.
 QString chosenNodeKey(const OpenedFor& sel) {
     MainView* view = TheMainView();
-    const QString key = view ? view->SelectedNodeKey() : QString();
+    const std::optional<TreeNode> selected = view ? view->Node() : std::nullopt;
+    const QString key = selected ? selected->key : QString();
     if (!key.isEmpty() || sel.TournamentNo <= 0) return key;
     return TournamentNodeKey(sel.TeamNo, sel.TournamentNo);
 }

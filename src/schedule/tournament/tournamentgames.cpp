@@ -119,7 +119,7 @@ void CheckTourney(const OpenedFor& on) {
                for (int i = 1; i <= on.TournamentRounds; ++i) {
                    const QString key = RoundNodeKey(on.TournamentNo * 1000 + i, on.TeamNo);
                    // A tree that does not show the tournament has nothing to name.
-                   if (!view->NodeExists(key)) continue;
+                   if (!view->Node(key)) continue;
                    view->SetNodeText(key, RoundNodeText(on, i));
                }
            });

@@ -287,9 +287,9 @@ void DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey) {
     QString name = row ? row->Name : QString();
     if (name.isEmpty()) {
         MainView* view = TheMainView();
-        const QString key = TournamentNodeKey(sel.TeamNo, t);
-        name = view && view->NodeExists(key) ? view->NodeText(key)
-                                             : QStringLiteral("Tournament%1").arg(t);
+        const std::optional<TreeNode> node =
+            view ? view->Node(TournamentNodeKey(sel.TeamNo, t)) : std::nullopt;
+        name = node ? node->text : QStringLiteral("Tournament%1").arg(t);
     }
     if (MsgBox(QStringLiteral("Are you sure you want to delete ") + name + QStringLiteral("?"),
                MsgIcon::None, MsgButtons::YesNo,

@@ -1,0 +1,135 @@
+// The tree of teams as the main window shows it: nodes found by key, the
+// tree rebuilt whole or one team's branch again, and the record of a block
+// painted on its nodes and in the status bar.
+#include <QTreeWidgetItem>
+
+#include "foundation/state.h"
+#include "foundation/treekeys.h"
+#include "game/record.h"
+#include "mainwindow/keyedtreewidget.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/treebuild.h"
+
+namespace corvane {
+
+bool MainWindow::NodeExists(const QString& key) const {
+    return TeamTree_->Exists(key);
+}
+QString MainWindow::NodeText(const QString& key) const {
+    return TeamTree_->Text(key);
+}
+void MainWindow::SetNodeText(const QString& key, const QString& text) {
+    TeamTree_->SetText(key, text);
+}
+QString MainWindow::SelectedNodeKey() const {
+    return TeamTree_->SelectedKey();
+}
+QString MainWindow::SelectedNodeText() const {
+    const QString key = TeamTree_->SelectedKey();
+    return key.isEmpty() ? QString() : TeamTree_->Text(key);
+}
+void MainWindow::SelectNode(const QString& key) {
+    TeamTree_->Select(key);
+}
+std::optional<TreeNode> MainWindow::Node(const QString& key) const {
+    const QString found = key.isEmpty() ? TeamTree_->SelectedKey() : key;
+    if (found.isEmpty() || !TeamTree_->Exists(found)) return std::nullopt;
+    return TreeNode{found, TeamTree_->Text(found)};
+}
+
+bool MainWindow::SetTeamTabs(const QString& selectKey) {
+    // The tree no longer shows a tournament as current.
+    if (corvane::SetTeamTabs(*TeamTree_)) {
+        App.CurrentTournamentNo = 0;
+        App.CurrentTournamentRounds = 0;
+    }
+    // A new caption wider than the tree widens it, as at the opening.
+    if (WidenTreeToCaptions()) SizeForRows(rowsLaidOut_);
+    if (selectKey.isEmpty() || !TeamTree_->Exists(selectKey)) return false;
+    TeamTree_->Select(selectKey);
+    return true;
+}
+
+void MainWindow::ShowRecord(const BlockRecord& record) {
+    // A team whose games the tree has not added yet gets its pictures when
+    // they are added: adding them scores them.
+    if (!TeamTree_->Deferred(TeamNodeKey(record.TeamNo))) PaintRecord(*TeamTree_, record);
+    // The status bar shows the record of the block the window shows; a window
+    // working on another one (a bracket, a game chosen before) leaves it.
+    if (record.TeamNo != App.CurrentTeamNo || record.TournamentNo != App.CurrentTournamentNo)
+        return;
+    UpdateStatusBar(3, record.RecordText());
+    UpdateStatusBar(4, record.PointsText());
+}
+
+void MainWindow::AddBranch(const OpenedFor& team, qint16 goneGame, const QString& chosen) {
+    std::optional<BlockRecord> season;
+    if (TeamTree_->Exists(TeamNodeKey(team.TeamNo))) {
+        NoteTeamNodes(team.TeamNo);
+        corvane::ClearTeamNodes(*TeamTree_, team.TeamNo);
+        season = corvane::AddSchedule(*TeamTree_, team);
+        RestoreTeamNodes();
+        if (team.Team.TournamentPlay) {
+            corvane::AddTourney(*TeamTree_, team);
+            RestoreTeamNodes();
+        }
+        // The rebuilt tree shows no tournament as current.
+        App.CurrentTournamentNo = 0;
+        App.CurrentTournamentRounds = 0;
+    }
+    if (team.TeamNo == App.CurrentTeamNo) {
+        team_.NumberOfGames = team.Team.NumberOfGames;
+        App.TeamNumberOfGames = team_.NumberOfGames;
+        // The status bar shows the season of the team shown.
+        if (season) {
+            UpdateStatusBar(3, season->RecordText());
+            UpdateStatusBar(4, season->PointsText());
+        }
+        if (goneGame > 0 && goneGame < 1000 && App.CurrentGameNo == goneGame) {
+            // A deleted game stays no one's current game: nothing more may be
+            // written to it (a later game may take its number).
+            App.CurrentGameNo = 0;
+            LoadTeam(team.TeamNo);
+        } else if (goneGame >= 1000 && App.CurrentGameNo / 1000 == goneGame / 1000) {
+            // A deleted tournament is no one's current one: the team is shown again.
+            App.CurrentGameNo = 0;
+            Choose(TeamNodeKey(team.TeamNo));
+        }
+    }
+    if (!chosen.isEmpty()) Choose(chosen);
+}
+
+void MainWindow::Choose(const QString& key) {
+    if (!TeamTree_->Exists(key)) return;
+    TeamTree_->Select(key);
+    TeamTree_NodeClick(key);
+}
+
+void MainWindow::NoteTeamNodes(qint16 teamNo) {
+    rebuilt_ = TeamNodesShown{};
+    const QString team = TeamNodeKey(teamNo);
+    if (QTreeWidgetItem* item = TeamTree_->Exists(team) ? TeamTree_->Item(team) : nullptr) {
+        rebuilt_.team = team;
+        rebuilt_.selected = TeamTree_->SelectedKey();
+        std::function<void(QTreeWidgetItem*)> note = [&](QTreeWidgetItem* node) {
+            if (!node->isExpanded()) return;
+            rebuilt_.open << KeyedTreeWidget::KeyOf(node);
+            for (int i = 0; i < node->childCount(); ++i) note(node->child(i));
+        };
+        note(item);
+    }
+}
+
+void MainWindow::RestoreTeamNodes() {
+    if (rebuilt_.team.isEmpty() || !TeamTree_->Exists(rebuilt_.team)) return;
+    for (const QString& key : std::as_const(rebuilt_.open))
+        if (TeamTree_->Exists(key)) TeamTree_->Item(key)->setExpanded(true);
+    const QString now = TeamTree_->SelectedKey();
+    if (rebuilt_.selected.isEmpty() || now == rebuilt_.selected) return;
+    if (TeamTree_->Exists(rebuilt_.selected))
+        TeamTree_->Select(rebuilt_.selected);
+    else if (now.isEmpty())
+        TeamTree_->Select(rebuilt_.team);
+}
+
+}  // namespace corvane

@@ -4,7 +4,7 @@
 #include <QTreeWidgetItem>
 
 #include "foundation/state.h"
-#include "foundation/treekeys.h"
+#include "foundation/database/treekeys.h"
 #include "game/record.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"

@@ -32,6 +32,7 @@
 #include "game/lineupfieldwidget.h"
 #include "game/lineupsheet.h"
 #include "game/lineupwindow.h"
+#include "mainwindow/currentselection.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"

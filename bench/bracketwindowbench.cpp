@@ -1,4 +1,5 @@
 #include "bracketwindowbench.h"
+#include "mainwindow/currentselection.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

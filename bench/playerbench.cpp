@@ -1,4 +1,5 @@
 #include "playerbench.h"
+#include "mainwindow/currentselection.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,5 @@
 #include "tournamentbench.h"
+#include "mainwindow/currentselection.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>

@@ -2,8 +2,8 @@
 // What a window was opened for. A window captures this when it opens and
 // hands it to every model function it calls (play time, record, saves), so
 // it keeps working on its own team, game, tournament or practice after the
-// coach clicks elsewhere in the tree. The procedures that read the current
-// selection stay as thin wrappers that pass CurrentSelection().
+// coach clicks elsewhere in the tree. Only the main window knows what is
+// chosen now (mainwindow/currentselection.h).
 #include <QDate>
 #include <QString>
 
@@ -37,10 +37,5 @@ struct OpenedFor {
     qint16 PracticeNo = 0;
     TeamSettings Team;
 };
-
-// The current team's settings as the program-wide state holds them.
-TeamSettings CurrentTeamSettings();
-// The current selection and the current team's settings, captured now.
-OpenedFor CurrentSelection();
 
 }  // namespace corvane

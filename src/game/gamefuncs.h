@@ -11,7 +11,5 @@ namespace corvane {
 // tournament's rounds): results, tree images, record and point total;
 // returns the score text of lcGameNo (empty for 0).
 QString GetRecord(const OpenedFor& on, qint16 lcGameNo);
-// The same for lcTeamNo in the current block.
-QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo);
 
 }  // namespace corvane

@@ -201,12 +201,6 @@ bool ScoreBlock(const OpenedFor& on, BlockRecord& out,
     return done;
 }
 
-QString GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
-    OpenedFor on = CurrentSelection();
-    on.TeamNo = lcTeamNo;
-    return GetRecord(on, lcGameNo);
-}
-
 QString GetRecord(const OpenedFor& on, qint16 lcGameNo) {
     OpenedFor block = on;
     block.GameNo = lcGameNo;

@@ -1,4 +1,5 @@
 #include "mainwindow/commandrunner.h"
+#include "mainwindow/currentselection.h"
 
 #include <QUrl>
 

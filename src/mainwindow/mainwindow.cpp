@@ -1,4 +1,5 @@
 #include "mainwindow/mainwindow.h"
+#include "mainwindow/currentselection.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -15,6 +15,7 @@
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
+#include "mainwindow/currentselection.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtcommands.h"

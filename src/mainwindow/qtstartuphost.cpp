@@ -1,4 +1,5 @@
 #include "mainwindow/qtstartuphost.h"
+#include "mainwindow/currentselection.h"
 
 #include "game/gamefuncs.h"
 #include "mainwindow/keyedtreewidget.h"
@@ -36,7 +37,9 @@ void MainStartupHost::LoadTeam(qint16 lcTeamNo) {
 }
 
 void MainStartupHost::GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
-    corvane::GetRecord(lcTeamNo, lcGameNo);
+    OpenedFor on = CurrentSelection();
+    on.TeamNo = lcTeamNo;
+    corvane::GetRecord(on, lcGameNo);
 }
 
 void MainStartupHost::ShowMainForm() {

@@ -25,6 +25,7 @@
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/openedfor.h"
+#include "mainwindow/currentselection.h"
 #include "scriptedprompts.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"

@@ -20,6 +20,7 @@
 #include "game/captainsdialog.h"
 #include "game/lineupwindow.h"
 #include "injectfailure.h"
+#include "mainwindow/currentselection.h"
 #include "practice/plannerwindow.h"
 #include "practice/practicelink.h"
 #include "schedule/opponentdialog.h"

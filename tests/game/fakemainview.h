@@ -12,6 +12,7 @@
 #include "game/gametable.h"
 #include "game/record.h"
 #include "gametables.h"
+#include "mainwindow/currentselection.h"
 
 namespace corvane::test {
 

@@ -8,6 +8,7 @@
 #include "game/gamefuncs.h"
 #include "game/lineupmodel.h"
 #include "gamedata.h"
+#include "mainwindow/currentselection.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 

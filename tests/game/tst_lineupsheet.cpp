@@ -12,6 +12,7 @@
 #include "game/lineupsheet.h"
 #include "game/lineupwindow.h"
 #include "game/qtstatscommands.h"
+#include "mainwindow/currentselection.h"
 #include "pdfprinting.h"
 #include "reports/qtreportcommands.h"
 #include "scriptedprompts.h"

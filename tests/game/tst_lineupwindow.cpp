@@ -21,6 +21,7 @@
 #include "game/qtlineupcommands.h"
 #include "gamedata.h"
 #include "injectfailure.h"
+#include "mainwindow/currentselection.h"
 #include "placedonscreen.h"
 #include "scriptedprompts.h"
 #include "testenv.h"

@@ -2,6 +2,7 @@
 #include <QTest>
 
 #include "fakemainview.h"
+#include "mainwindow/currentselection.h"
 #include "foundation/clock.h"
 #include "foundation/database/treekeys.h"
 #include "game/gamefuncs.h"
@@ -18,6 +19,13 @@ using namespace corvane;
 using test::FakeMainView;
 
 namespace {
+
+// The record of a team's block in the main window's current selection.
+QString recordOf(qint16 teamNo, qint16 gameNo) {
+    OpenedFor on = CurrentSelection();
+    on.TeamNo = teamNo;
+    return GetRecord(on, gameNo);
+}
 
 // "3-1/99" is a game with 3 goals for, 1 against and stored result 99;
 // "2-2/" has an empty result, "-/1" has no statistics and result 1.
@@ -150,7 +158,7 @@ private slots:
         const QStringList p = points.split(';');
         setPoints(p[0].toInt(), p[1].toInt(), p[2].toInt());
 
-        QCOMPARE(GetRecord(1, 0), QString());
+        QCOMPARE(recordOf(1, 0), QString());
         QCOMPARE(prompts->asked.size(), 0);
         const QStringList wantResults = results.split(' ', Qt::SkipEmptyParts);
         const QStringList wantImages = images.split(' ', Qt::SkipEmptyParts);
@@ -267,7 +275,7 @@ private slots:
         if (rescheduled.isValid())
             Exec("UPDATE Schedule SET RescheduleDate = ? WHERE GameNo = 1", {rescheduled});
         setPoints(3, 1, 0);
-        QCOMPARE(GetRecord(1, 1), game.section('/', 0, 0));
+        QCOMPARE(recordOf(1, 1), game.section('/', 0, 0));
         QCOMPARE(storedResult(1), result);
         QCOMPARE(view.image("G1T1"), image);
         QCOMPARE(view.panels.value(3), record);
@@ -291,7 +299,7 @@ private slots:
         FakeMainView view;
         buildGames(view, {"3-1/99", "0-2/99", "2-2/99", "1-1/", "-/99"});
         test::playedGame(1, 1001, 5, 5, 99);
-        QCOMPARE(GetRecord(1, qint16(gameNo)), text);
+        QCOMPARE(recordOf(1, qint16(gameNo)), text);
         QCOMPARE(storedResult(3), QString("3"));
     }
 
@@ -307,7 +315,7 @@ private slots:
         App.CurrentTournamentNo = 2;
         App.CurrentTournamentRounds = 3;
 
-        QCOMPARE(GetRecord(1, 2002), QString("1-3"));
+        QCOMPARE(recordOf(1, 2002), QString("1-3"));
         QCOMPARE(view.image("R2001T1"), QString("won"));
         QCOMPARE(view.image("R2002T1"), QString("lost"));
         QCOMPARE(view.image("R2003T1"), QString("nyp"));
@@ -330,7 +338,7 @@ private slots:
         view.nodes.remove("Score2T1");
         App.TeamNumberOfGames = 2;
         setPoints(3, 1, 0);
-        QCOMPARE(GetRecord(1, 3), QString("3-0"));
+        QCOMPARE(recordOf(1, 3), QString("3-0"));
         QCOMPARE(view.image("G3T1"), QString("won"));
         QCOMPARE(storedResult(3), QString("1"));
         QCOMPARE(view.panels.value(3), QString("Record: 2 - 0 - 0"));
@@ -341,20 +349,20 @@ private slots:
         FakeMainView view;
         buildGames(view, {"3-1/99", "0-2/99", "2-2/1"});
         test::countUpdates("Schedule");
-        GetRecord(1, 1);
+        recordOf(1, 1);
         QCOMPARE(test::updates(), 3);
         QCOMPARE(view.nodeTextWrites, 3);
         test::resetUpdates();
         view.nodeTextWrites = 0;
         view.nodeImageWrites = 0;
-        QCOMPARE(GetRecord(1, 1), QString("3-1"));
+        QCOMPARE(recordOf(1, 1), QString("3-1"));
         QCOMPARE(test::updates(), 0);
         QCOMPARE(view.nodeTextWrites, 0);
         QCOMPARE(view.nodeImageWrites, 0);
         // an edited goal rewrites that game only
         Exec("UPDATE GameStat SET Goals = 0 WHERE GameNo = 1 AND PlayerNo = 1");
         test::resetUpdates();
-        GetRecord(1, 0);
+        recordOf(1, 0);
         QCOMPARE(test::updates(), 1);
         QCOMPARE(view.nodeTextWrites, 1);
         QCOMPARE(storedResult(1), QString("2"));
@@ -363,7 +371,7 @@ private slots:
         // a rebuilt tree starts its nodes afresh: every scored game is marked again
         for (int g = 1; g <= 3; ++g) view.addGame("G", g, 1, "Lions");
         test::resetUpdates();
-        GetRecord(1, 0);
+        recordOf(1, 0);
         QCOMPARE(test::updates(), 0);
         QCOMPARE(view.image("G1T1"), QString("lost"));
         QCOMPARE(view.image("G2T1"), QString("lost"));
@@ -375,7 +383,7 @@ private slots:
         test::Fixture::team(1, "Hawks", {{"NumberOfGames", 1}});
         test::playedGame(1, 1, 2, 1, 99);
         App.CurrentTeamNo = 1;
-        QCOMPARE(GetRecord(1, 1), QString("2-1"));
+        QCOMPARE(recordOf(1, 1), QString("2-1"));
         QCOMPARE(storedResult(1), QString("1"));
         QCOMPARE(prompts->asked.size(), 0);
     }
@@ -384,7 +392,7 @@ private slots:
         FakeMainView view;
         buildGames(view, {"3-1/99"});
         view.panels[3] = "Record: 7 - 7 - 7";
-        QCOMPARE(GetRecord(0, 1), QString());
+        QCOMPARE(recordOf(0, 1), QString());
         QCOMPARE(storedResult(1), QString("99"));
         QCOMPARE(view.panels.value(3), QString("Record: 7 - 7 - 7"));
     }
@@ -409,7 +417,7 @@ private slots:
         if (fault == "overflow") test::Fixture::stat(1, 2, 3, {{"Goals", 1}});
         view.panels[3] = "Record: 9 - 9 - 9";
         view.panels[4] = "Point Total:99";
-        QCOMPARE(GetRecord(1, 1), QString("3-1"));
+        QCOMPARE(recordOf(1, 1), QString("3-1"));
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(prompts->asked[0].title, QString("Error"));
         QVERIFY(prompts->asked[0].text.contains("GetRecord"));
@@ -487,7 +495,7 @@ private slots:
             if (fromTree)
                 QVERIFY(tree.Exists(GameNodeKey(1, 1)));  // builds the team's games
             else
-                GetRecord(1, 0);
+                recordOf(1, 0);
         }
         QCOMPARE(prompts->asked.size(), 1);
         QVERIFY2(prompts->asked[0].text.contains("has occurred in " + reportedIn + "\r"),
@@ -496,7 +504,7 @@ private slots:
         QCOMPARE(storedResult(2), QString("3"));
         QVERIFY(CallStack.isEmpty());
         QCOMPARE(OpenTransactions(), 0);
-        GetRecord(1, 0);  // the failure gone: both are written
+        recordOf(1, 0);  // the failure gone: both are written
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(storedResult(1), QString("1"));
         QCOMPARE(storedResult(2), QString("2"));

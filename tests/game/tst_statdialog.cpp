@@ -12,6 +12,7 @@
 #include "game/qtstatscommands.h"
 #include "game/statdialog.h"
 #include "injectfailure.h"
+#include "mainwindow/currentselection.h"
 #include "reports/qtreportcommands.h"
 #include "scriptedprompts.h"
 #include "testenv.h"

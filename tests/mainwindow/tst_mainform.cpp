@@ -19,6 +19,7 @@
 #include "foundation/database/settings.h"
 #include "foundation/errors.h"
 #include "mainformtest.h"
+#include "mainwindow/currentselection.h"
 #include "mainwindow/qtcommands.h"
 #include "scriptedprompts.h"
 #include "teams/teaminfodialog.h"

@@ -19,6 +19,7 @@
 #include "foundation/print/printframe.h"
 #include "foundation/savefile.h"
 #include "mailtest.h"
+#include "mainwindow/currentselection.h"
 #include "mainwindow/qtcommands.h"
 #include "messages/notefiles.h"
 #include "messages/printmessage.h"

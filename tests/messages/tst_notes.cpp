@@ -19,6 +19,7 @@
 #include "commands/commandtable.h"
 #include "injectfailure.h"
 #include "mailtest.h"
+#include "mainwindow/currentselection.h"
 #include "messages/noteeditorwindow.h"
 #include "messages/notelistwindow.h"
 #include "messages/qtmessagecommands.h"

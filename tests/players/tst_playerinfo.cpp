@@ -29,6 +29,7 @@
 #include "foundation/print/printersurface.h"
 #include "foundation/qtprompts.h"
 #include "injectfailure.h"
+#include "mainwindow/currentselection.h"
 #include "players/playerinfodialog.h"
 #include "players/playerlistdialog.h"
 #include "players/rosterdialog.h"

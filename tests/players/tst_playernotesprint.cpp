@@ -23,6 +23,7 @@
 #include "foundation/print/previewwindow.h"
 #include "foundation/print/printersurface.h"
 #include "foundation/print/printframe.h"
+#include "mainwindow/currentselection.h"
 #include "pdfprinting.h"
 #include "players/playernotesprint.h"
 #include "scriptedprompts.h"

@@ -15,6 +15,7 @@
 #include "foundation/database/drillbookcopy.h"
 #include "foundation/state.h"
 #include "injectfailure.h"
+#include "mainwindow/currentselection.h"
 #include "practice/drillbook.h"
 #include "practice/drilldrawing.h"
 #include "practice/drillfieldwidget.h"

@@ -18,6 +18,7 @@
 #include "foundation/print/previewwindow.h"
 #include "foundation/print/printdraw.h"
 #include "game/lineupsheet.h"
+#include "mainwindow/currentselection.h"
 #include "messages/printmessage.h"
 #include "pdfprinting.h"
 #include "players/playernotesprint.h"

@@ -9,6 +9,7 @@
 #include "foundation/print/previewwindow.h"
 #include "foundation/print/printersurface.h"
 #include "game/lineupsheet.h"
+#include "mainwindow/currentselection.h"
 #include "pdfprinting.h"
 #include "reports/statsheet.h"
 #include "samplejob.h"

@@ -25,6 +25,7 @@
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
 #include "injectfailure.h"
+#include "mainwindow/currentselection.h"
 #include "placedonscreen.h"
 #include "schedule/newdatadialog.h"
 #include "schedule/tournament/bracketcanvaswidget.h"

@@ -16,6 +16,7 @@
 #include "fixture.h"
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
+#include "mainwindow/currentselection.h"
 #include "modal.h"
 #include "quietmainview.h"
 #include "schedule/monthschedulewindow.h"

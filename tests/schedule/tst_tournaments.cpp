@@ -19,6 +19,7 @@
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "injectfailure.h"
+#include "mainwindow/currentselection.h"
 #include "modal.h"
 #include "quietmainview.h"
 #include "schedule/gamecommands.h"

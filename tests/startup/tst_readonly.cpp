@@ -34,6 +34,7 @@
 #include "foundation/startup/startup.h"
 #include "game/gamefuncs.h"
 #include "game/lineupwindow.h"
+#include "mainwindow/currentselection.h"
 #include "scriptedprompts.h"
 #include "teams/money.h"
 #include "teams/moneydialog.h"
@@ -259,7 +260,9 @@ private slots:
         MainWindow* f = test::OpenMainForm(1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        GetRecord(1, 0);
+        OpenedFor team = CurrentSelection();
+        team.TeamNo = 1;
+        GetRecord(team, 0);
         QCOMPARE(f->StatusPanelText(3), QString("Record: 1 - 1 - 0"));
         for (const QString& node : {"G1T1", "G2T1", "G3T1", "Team1", "Team2", "Team1"}) {
             QTest::mouseClick(f->TeamTree()->viewport(), Qt::LeftButton, {},

@@ -9,6 +9,7 @@
 #include "../mainwindow/mainformtest.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
+#include "mainwindow/currentselection.h"
 #include "scriptedprompts.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"

@@ -17,6 +17,7 @@
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "injectfailure.h"
+#include "mainwindow/currentselection.h"
 #include "scriptedprompts.h"
 #include "teams/fees.h"
 #include "teams/money.h"

@@ -29,6 +29,7 @@
 #include "foundation/notesfolder.h"
 #include "foundation/qtprompts.h"
 #include "injectfailure.h"
+#include "mainwindow/currentselection.h"
 #include "scriptedprompts.h"
 #include "teams/newteamwizard.h"
 #include "teams/teaminfodialog.h"

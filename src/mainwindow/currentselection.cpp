@@ -1,4 +1,4 @@
-#include "foundation/openedfor.h"
+#include "mainwindow/currentselection.h"
 
 #include "foundation/state.h"
 

@@ -32,7 +32,6 @@
 #include "game/lineupfieldwidget.h"
 #include "game/lineupsheet.h"
 #include "game/lineupwindow.h"
-#include "mainwindow/currentselection.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtstartuphost.h"
@@ -161,7 +160,7 @@ int main(int argc, char* argv[]) {
     // The line-up of a game late in the season: opening (with its save at
     // once), one drag step redrawn, and Save.
     click("G30T17");
-    const corvane::OpenedFor late = corvane::CurrentSelection();
+    const corvane::OpenedFor late = form->selection();
     const QList<double> lineupOpen = corvane::bench::Time(runs, [&](int) {
         corvane::LineupWindow* w = corvane::LineupWindow::Open(late, form);
         app.processEvents();
@@ -194,7 +193,7 @@ int main(int argc, char* argv[]) {
     // The two sheets of a game of an 18-player team, drawn on preview pages
     // and shown in the preview window.
     click("G5T17");
-    const corvane::OpenedFor sheetGame = corvane::CurrentSelection();
+    const corvane::OpenedFor sheetGame = form->selection();
     const QList<double> lineupSheet = corvane::bench::Time(runs, [&](int) {
         corvane::GamePrintSetupSub(sheetGame, true, form);
         app.processEvents();
@@ -224,7 +223,7 @@ int main(int argc, char* argv[]) {
         printer.setOutputFileName(pdf);
         return true;
     };
-    corvane::OpenedFor team17 = corvane::CurrentSelection();
+    corvane::OpenedFor team17 = form->selection();
     team17.TeamNo = 17;
     team17.GameNo = 0;
     team17.TournamentNo = 0;

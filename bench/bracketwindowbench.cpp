@@ -1,5 +1,5 @@
 #include "bracketwindowbench.h"
-#include "mainwindow/currentselection.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,7 +34,7 @@ QList<BracketWindowRow> BracketWindowBenchRows(int runs) {
                  first ? QString("Team %1").arg(s + 1) : QString(),
                  first ? QString::number(s + 1) : ""});
         }
-    OpenedFor on = CurrentSelection();
+    OpenedFor on = MainWindow::instance()->selection();
     on.TeamNo = 2;
     on.TournamentNo = 30;
     on.TournamentRounds = 4;

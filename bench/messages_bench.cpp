@@ -126,7 +126,7 @@ int main(int argc, char* argv[]) {
     for (int i = 0; i < runs + 1; ++i) {
         QElapsedTimer t;
         t.start();
-        NoteListWindow* w = NoteListWindow::showFor(team);
+        NoteListWindow* w = NoteListWindow::Open(team);
         QTest::qWaitForWindowExposed(w);
         app.processEvents();
         const double ms = t.nsecsElapsed() / 1e6;

@@ -1,5 +1,5 @@
 #include "playerbench.h"
-#include "mainwindow/currentselection.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +13,7 @@
 namespace corvane::bench {
 
 QList<PlayerTiming> PlayerTimings(int runs, qint16 teamNo) {
-    OpenedFor sel = CurrentSelection();
+    OpenedFor sel = MainWindow::instance()->selection();
     sel.TeamNo = teamNo;
     PlayerTiming opening{QStringLiteral("player editor, opening (18 players)"), {}, 30};
     PlayerTiming switching{QStringLiteral("player editor, switching player"), {}, 30};

@@ -1,5 +1,5 @@
 #include "tournamentbench.h"
-#include "mainwindow/currentselection.h"
+#include "mainwindow/mainwindow.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -44,7 +44,7 @@ QList<TournamentTiming> TournamentBenchRows(int runs) {
     QList<TournamentTiming> rows;
     const qint16 t = NextTournamentNumber(kTeam);
     AddTournamentRow(kTeam, {t, QStringLiteral("Bench Cup"), 4, QDate(2026, 7, 4)});
-    OpenedFor on = CurrentSelection();
+    OpenedFor on = MainWindow::instance()->selection();
     on.TeamNo = kTeam;
     on.TournamentNo = t;
     on.TournamentRounds = 4;

@@ -1,6 +1,6 @@
 #pragma once
-// The program-wide state: the current selection, the current team's settings,
-// the mail settings, the start-up flags and the call stack. One instance, App;
+// The program-wide state: the settings read at start-up, the mail settings,
+// the start-up flags and the call stack. One instance, App;
 // code reads it from here and tests set it here.
 #include <QDate>
 #include <QList>
@@ -37,28 +37,6 @@ struct ProgramState {
     QString MailUser;
     QString MailPassword;
     bool MailDebug = false;
-
-    // Current selection; 0 means none
-    qint16 CurrentTeamNo = 0;
-    qint16 CurrentGameNo = 0;
-    qint16 CurrentPlayerNo = 0;
-    qint16 CurrentOpponentNo = 0;
-    qint16 CurrentTournamentNo = 0;
-    qint16 CurrentTournamentRounds = 0;
-
-    // The current team's settings, loaded by LoadTeam
-    qint16 TeamNumberOfGames = 0;
-    qint16 TeamPeriods = 0;
-    qint16 TeamNumberOfPlayers = 0;
-    qint16 TeamTrackCaptain = 0;
-    bool TeamTournamentPlay = false;
-    QDate TeamStartDate;
-    QString TeamWebsite;
-    QString TeamHomePage;
-    bool TeamManageFees = false;
-    qint16 WinPoints = 0;
-    qint16 TiePoints = 0;
-    qint16 LossPoints = 0;
 };
 
 extern ProgramState App;

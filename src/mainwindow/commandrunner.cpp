@@ -1,5 +1,4 @@
 #include "mainwindow/commandrunner.h"
-#include "mainwindow/currentselection.h"
 
 #include <QUrl>
 
@@ -83,10 +82,10 @@ void RunFrom(int i, const Command& cmd, QWidget* parent, const OpenedFor& select
 
 }  // namespace
 
-void RunCommand(const Command& cmd, QWidget* parent, const HelpOpener& help,
-                const QString& params) {
+void RunCommand(const Command& cmd, QWidget* parent, const OpenedFor& selection,
+                const HelpOpener& help, const QString& params) {
     if (!CommandAvailable(cmd)) return;
-    RunFrom(0, cmd, parent, CurrentSelection(), help, params);
+    RunFrom(0, cmd, parent, selection, help, params);
 }
 
 bool CommandAvailable(const Command& cmd) {

@@ -9,17 +9,18 @@
 class QWidget;
 
 #include "commands/commandtable.h"
+#include "foundation/openedfor.h"
 
 namespace corvane {
 
 // Opens the help window on the page of HelpContents, HelpIndex or HelpSearch.
 using HelpOpener = std::function<void(Effect page)>;
 
-// Runs cmd; parent is the window its dialogs open over. params is the
-// argument text of the outermost handler (the two toolbar handlers pass
-// "Button:= " or "ButtonMenu:= " and the key).
-void RunCommand(const Command& cmd, QWidget* parent, const HelpOpener& help,
-                const QString& params = {});
+// Runs cmd on the selection as it stands now; parent is the window its
+// dialogs open over. params is the argument text of the outermost handler
+// (the two toolbar handlers pass "Button:= " or "ButtonMenu:= " and the key).
+void RunCommand(const Command& cmd, QWidget* parent, const OpenedFor& selection,
+                const HelpOpener& help, const QString& params = {});
 
 // True when an opener is registered for the command's effect. The commands
 // handled here in full (help, standings, the inert one) always are.

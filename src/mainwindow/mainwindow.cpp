@@ -1,5 +1,4 @@
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/currentselection.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,7 +69,7 @@ MainWindow::MainWindow() {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Corvane"));
     BuildControls();
-    commands_ = new CommandSet(this);
+    commands_ = new CommandSet(this, [this] { return selection(); });
     // Once the updater has started, the program ends through the close
     // routine, so every window goes as on "Exit".
     UpdateCheck::EndProgram = [] {
@@ -81,7 +80,10 @@ MainWindow::MainWindow() {
     };
     // The printer dialog opens over the main window.
     InstallQtPrintBackend().mainWindow = this;
-    TheLineupHooks().playerChosen = [](qint16 playerNo) { App.CurrentPlayerNo = playerNo; };
+    // A player chosen in the line-up window becomes the chosen player here.
+    TheLineupHooks().playerChosen = [window = QPointer<MainWindow>(this)](qint16 playerNo) {
+        if (window) window->chosen_.PlayerNo = playerNo;
+    };
     SetMainView(this);
 }
 
@@ -558,23 +560,34 @@ QString MainWindow::TeamTotal(int index) const {
 
 void MainWindow::showGame(const GameShown& shown) {
     // The commands take the game's opponent with the selection.
-    if (shown.OpponentNo) App.CurrentOpponentNo = *shown.OpponentNo;
+    if (shown.OpponentNo) chosen_.OpponentNo = *shown.OpponentNo;
     if (shown.OpponentPanel) UpdateStatusBar(1, *shown.OpponentPanel);
     if (shown.ScorePanel) UpdateStatusBar(2, *shown.ScorePanel);
     if (shown.Commands) EnableGameCommands(shown.Commands->SingleGame, shown.Commands->SendResults);
     showGameTable(shown.Table);
 }
 
+OpenedFor MainWindow::selection() const {
+    OpenedFor on = chosen_;
+    on.Team = team_;
+    on.Team.TeamNo = chosen_.TeamNo;
+    return on;
+}
+
+void MainWindow::ChooseTeam(qint16 teamNo) {
+    chosen_.TeamNo = teamNo;
+}
+
 void MainWindow::SelectGame() {
-    showGame(corvane::SelectGame(CurrentSelection(), GridPlayers()));
+    showGame(corvane::SelectGame(selection(), GridPlayers()));
 }
 
 void MainWindow::showChosenGame(const OpenedFor& changed) {
-    showGame(ReselectGame(CurrentSelection(), changed, GridPlayers()));
+    showGame(ReselectGame(selection(), changed, GridPlayers()));
 }
 
 void MainWindow::FillPlayerData() {
-    const OpenedFor on = CurrentSelection();
+    const OpenedFor on = selection();
     // The player's name as the player grid shows it.
     QString name;
     for (int row = 1; row < MainGridRows(); ++row)
@@ -595,22 +608,19 @@ int MainWindow::CurrentGridRow() const {
 void MainWindow::LoadTeam(qint16 lcTeamNo) {
     if (lcTeamNo == 0) return ShowNoTeam();
     Traced("LoadTeam", TraceParams({{"NumberOfTeam", lcTeamNo}}), [&] {
-        App.CurrentTeamNo = lcTeamNo;
-        SetRegSetting(App.SettingsKeyPath, QStringLiteral("TeamTabNo"), App.CurrentTeamNo);
+        chosen_.TeamNo = lcTeamNo;
+        SetRegSetting(App.SettingsKeyPath, QStringLiteral("TeamTabNo"), chosen_.TeamNo);
         // The team becomes current only once its settings have been read
         // whole; a bad row leaves the team loaded before in place.
         std::optional<TeamSettings> settings;
         try {
-            settings = ReadTeamSettings(App.CurrentTeamNo);
+            settings = ReadTeamSettings(chosen_.TeamNo);
         } catch (...) {
-            App.CurrentTeamNo = loadedTeamNo_;
+            chosen_.TeamNo = loadedTeamNo_;
             throw;
         }
-        if (settings) {
-            ApplyTeamSettings(*settings);
-            team_ = *settings;
-        }
-        loadedTeamNo_ = App.CurrentTeamNo;
+        if (settings) team_ = *settings;
+        loadedTeamNo_ = chosen_.TeamNo;
 
         commands_->setGroupEnabled(EnableGroup::FeesManaged, team_.ManageFees);
         commands_->setGroupEnabled(EnableGroup::TournamentPlay, team_.TournamentPlay);
@@ -623,7 +633,7 @@ void MainWindow::LoadTeam(qint16 lcTeamNo) {
         repaint();
 
         const QList<PlayerGridRow> rows =
-            ReadPlayerRows(App.CurrentTeamNo, team_.CutOff, team_.ManageFees);
+            ReadPlayerRows(chosen_.TeamNo, team_.CutOff, team_.ManageFees);
         UpdateStatusBar(5, QStringLiteral("Player Count: %1").arg(rows.size()));
         SetFormSize(rows.isEmpty() ? 11 : qint16(rows.size()));
         const QBrush face = palette().button();
@@ -654,8 +664,8 @@ void MainWindow::LoadTeam(qint16 lcTeamNo) {
         }
         MainGrid_->setCurrentCell(0, 1);
         MainGrid_->clearSelection();
-        App.CurrentGameNo = 0;
-        App.CurrentPlayerNo = 0;
+        chosen_.GameNo = 0;
+        chosen_.PlayerNo = 0;
         DisablePlayerMenus();
         SelectGame();
     });
@@ -663,9 +673,9 @@ void MainWindow::LoadTeam(qint16 lcTeamNo) {
 
 void MainWindow::ShowNoTeam() {
     Traced("ShowNoTeam", QString(), [&] {
-        App.CurrentTeamNo = 0;
-        App.CurrentGameNo = 0;
-        App.CurrentPlayerNo = 0;
+        chosen_.TeamNo = 0;
+        chosen_.GameNo = 0;
+        chosen_.PlayerNo = 0;
         loadedTeamNo_ = 0;
         TeamTree_->setCurrentItem(nullptr);
         commands_->setGroupEnabled(EnableGroup::FeesManaged, false);

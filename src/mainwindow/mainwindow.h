@@ -46,6 +46,14 @@ public:
     void AddBranch(const OpenedFor& team, qint16 goneGame = 0,
                    const QString& chosen = QString()) override;
 
+    // What the coach has chosen now (team, game, player, opponent,
+    // tournament), with the shown team's settings: what a command chosen now
+    // works on, and what it hands on as its OpenedFor.
+    OpenedFor selection() const;
+    // Makes the team the chosen one without loading it: the start-up's team
+    // used last, also when the tree no longer shows it.
+    void ChooseTeam(qint16 teamNo);
+
     // Status bar MainStatus, panels 1 to 5.
     void UpdateStatusBar(int lcPanelNo, const QString& lcPanelText);
     // The game commands (toolbar GameStats, GameLineUp, GameNotes and
@@ -185,6 +193,9 @@ private:
     QMovie* logoMovie_ = nullptr;
     QList<QLabel*> panels_;
     QString OldNodeText;
+    // The coach's choice in the tree and the player grid; 0 is none. Its
+    // team settings are team_'s.
+    OpenedFor chosen_;
     qint16 loadedTeamNo_ = 0;
     // The player grid's and the game rows' column widths in twips.
     QList<int> mainColumnTwips_;

@@ -16,7 +16,8 @@
 
 namespace corvane {
 
-CommandSet::CommandSet(QMainWindow* window) : QObject(window), window_(window) {
+CommandSet::CommandSet(QMainWindow* window, SelectionSource selection)
+    : QObject(window), window_(window), selection_(std::move(selection)) {
     setObjectName(QStringLiteral("CommandSet"));
     InitProgramResources();
     buildMenus(window);
@@ -240,7 +241,8 @@ QMenu* CommandSet::prepareTreePopup(const QString& nodeKey, const QString& paren
 void CommandSet::run(QAction* action) {
     const auto it = bound_.constFind(action);
     if (it == bound_.cend()) return;
-    RunCommand(it->command, window_, &HelpBrowser::Open, it->params);
+    RunCommand(it->command, window_, selection_ ? selection_() : OpenedFor{}, &HelpBrowser::Open,
+               it->params);
 }
 
 }  // namespace corvane

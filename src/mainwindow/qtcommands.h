@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "commands/commandtable.h"
+#include "foundation/openedfor.h"
 
 class QAction;
 class QMainWindow;
@@ -24,9 +25,12 @@ namespace corvane {
 class CommandSet : public QObject {
     Q_OBJECT
 public:
+    // What the coach has chosen when a command is chosen.
+    using SelectionSource = std::function<OpenedFor()>;
     // Builds everything on window, which owns the widgets and this object
-    // and is the parent handed to the openers of its commands.
-    explicit CommandSet(QMainWindow* window);
+    // and is the parent handed to the openers of its commands; each command
+    // runs on what selection answers when it is chosen.
+    CommandSet(QMainWindow* window, SelectionSource selection);
     ~CommandSet() override;
 
     // A menu item, submenu or top-level menu by objectName; nullptr if none.
@@ -82,6 +86,7 @@ private:
     void buildToolBar(QMainWindow* window);
 
     QMainWindow* window_;
+    SelectionSource selection_;
     int watch_ = 0;
     bool applying_ = false;
     QHash<QString, QAction*> actions_;

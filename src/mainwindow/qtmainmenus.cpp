@@ -26,7 +26,7 @@ QMenu* MainWindow::PopupMenu(const QString& name) const {
 
 void MainWindow::EnablePlayerMenus() {
     Traced("EnablePlayerMenus", QString(), [&] {
-        commands_->setGroupEnabled(EnableGroup::PlayerAndGame, App.CurrentGameNo % 100 != 0);
+        commands_->setGroupEnabled(EnableGroup::PlayerAndGame, chosen_.GameNo % 100 != 0);
         commands_->setGroupEnabled(EnableGroup::PlayerChosen, true);
     });
 }

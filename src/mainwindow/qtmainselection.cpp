@@ -15,7 +15,6 @@
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
-#include "mainwindow/currentselection.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/qtcommands.h"
@@ -56,20 +55,20 @@ void MainWindow::NodeClickAs(const QString& key) {
     // Loads the key's team when it is not the current one; false when the
     // load did not make it current (its settings could not be read).
     auto loadTeamOf = [this](qint16 teamNo) {
-        if (teamNo == App.CurrentTeamNo) return true;
-        App.CurrentTeamNo = teamNo;
+        if (teamNo == chosen_.TeamNo) return true;
+        chosen_.TeamNo = teamNo;
         LoadTeam(teamNo);
-        return App.CurrentTeamNo == teamNo;
+        return chosen_.TeamNo == teamNo;
     };
     switch (NodeKindOf(key)) {
         case NodeKind::Team: {
-            App.CurrentTournamentNo = 0;
+            chosen_.TournamentNo = 0;
             const qint16 teamNo = NullToInt(TeamTree_->Tag(key));
-            if (teamNo != App.CurrentTeamNo) {
-                App.CurrentTeamNo = teamNo;
+            if (teamNo != chosen_.TeamNo) {
+                chosen_.TeamNo = teamNo;
                 LoadTeam(teamNo);
             } else {
-                App.CurrentGameNo = 0;
+                chosen_.GameNo = 0;
                 SelectGame();
             }
             tournamentButton(false);
@@ -78,9 +77,9 @@ void MainWindow::NodeClickAs(const QString& key) {
         case NodeKind::Game: {
             if (!loadTeamOf(KeyTailNumber(key))) return;
             const qint16 gameNo = KeyLeadNumber(key);
-            if (gameNo != App.CurrentGameNo) {
-                App.CurrentTournamentNo = 0;
-                App.CurrentGameNo = gameNo;
+            if (gameNo != chosen_.GameNo) {
+                chosen_.TournamentNo = 0;
+                chosen_.GameNo = gameNo;
                 SelectGame();
             }
             tournamentButton(false);
@@ -88,10 +87,10 @@ void MainWindow::NodeClickAs(const QString& key) {
         }
         case NodeKind::Tournament: {
             if (!loadTeamOf(KeyLeadNumber(key))) return;
-            App.CurrentTournamentNo = KeyTailNumber(key);
-            App.CurrentTournamentRounds =
-                TournamentRounds(App.CurrentTeamNo, App.CurrentTournamentNo);
-            App.CurrentGameNo = TournamentGameNo(App.CurrentTournamentNo);
+            chosen_.TournamentNo = KeyTailNumber(key);
+            chosen_.TournamentRounds =
+                TournamentRounds(chosen_.TeamNo, chosen_.TournamentNo);
+            chosen_.GameNo = TournamentGameNo(chosen_.TournamentNo);
             SelectGame();
             tournamentButton(true);
             break;
@@ -99,11 +98,11 @@ void MainWindow::NodeClickAs(const QString& key) {
         case NodeKind::Round: {
             if (!loadTeamOf(KeyTailNumber(key))) return;
             const qint16 gameNo = KeyLeadNumber(key);
-            if (gameNo != App.CurrentGameNo) {
-                App.CurrentTournamentNo = KeyTailNumber(TeamTree_->ParentKey(key));
-                App.CurrentTournamentRounds =
-                    TournamentRounds(App.CurrentTeamNo, App.CurrentTournamentNo);
-                App.CurrentGameNo = gameNo;
+            if (gameNo != chosen_.GameNo) {
+                chosen_.TournamentNo = KeyTailNumber(TeamTree_->ParentKey(key));
+                chosen_.TournamentRounds =
+                    TournamentRounds(chosen_.TeamNo, chosen_.TournamentNo);
+                chosen_.GameNo = gameNo;
                 SelectGame();
             }
             tournamentButton(true);
@@ -134,8 +133,8 @@ void MainWindow::TeamTree_MouseDown(int button, int shift, int x, int y) {
                if (!TeamTree_->itemAt(QPoint(x, y))) return;
                const QString key = TeamTree_->SelectedKey();
                if (key.isEmpty()) return;
-               QMenu* menu = commands_->prepareTreePopup(key, TeamTree_->ParentKey(key), [] {
-                   return CheckGameStatus(App.CurrentTeamNo, App.CurrentGameNo);
+               QMenu* menu = commands_->prepareTreePopup(key, TeamTree_->ParentKey(key), [this] {
+                   return CheckGameStatus(chosen_.TeamNo, chosen_.GameNo);
                });
                if (menu) ShowPopup(menu);  // none for a detail node
            });
@@ -161,7 +160,7 @@ void MainWindow::TeamTree_AfterLabelEdit(const QString& key, const QString& newT
 
 void MainWindow::MainGrid_Click() {
     Traced("MainGrid_Click", QString(), [&] {
-        App.CurrentPlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
+        chosen_.PlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
         EnablePlayerMenus();
         FillPlayerData();
     });
@@ -169,14 +168,14 @@ void MainWindow::MainGrid_Click() {
 
 void MainWindow::MainGrid_DblClick() {
     Traced("MainGrid_DblClick", QString(), [&] {
-        App.CurrentPlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
-        if (App.CurrentGameNo % 100 != 0) {
+        chosen_.PlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
+        if (chosen_.GameNo % 100 != 0) {
             // The statistics dialog, once its subsystem has registered it,
             // starts on the player double-clicked.
             if (const Opener* found = FindOpener(Effect::GameStatistics)) {
                 const Opener open = *found;
                 const Command statistics{Effect::GameStatistics};
-                const OpenedFor on = CurrentSelection();
+                const OpenedFor on = selection();
                 open(CommandCall{statistics, this, on, on.PlayerNo});
             }
         } else {
@@ -193,7 +192,7 @@ void MainWindow::MainGrid_MouseDown(int button, int shift, int x, int y) {
                if (CurrentGridRow() > 0 && button == 2)
                    ShowPopup(PopupMenu(QStringLiteral("GridMnu")));
                else
-                   App.CurrentPlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
+                   chosen_.PlayerNo = ToInt16(MainGridRowData(CurrentGridRow()));
            });
 }
 

@@ -40,8 +40,8 @@ std::optional<TreeNode> MainWindow::Node(const QString& key) const {
 bool MainWindow::SetTeamTabs(const QString& selectKey) {
     // The tree no longer shows a tournament as current.
     if (corvane::SetTeamTabs(*TeamTree_)) {
-        App.CurrentTournamentNo = 0;
-        App.CurrentTournamentRounds = 0;
+        chosen_.TournamentNo = 0;
+        chosen_.TournamentRounds = 0;
     }
     // A new caption wider than the tree widens it, as at the opening.
     if (WidenTreeToCaptions()) SizeForRows(rowsLaidOut_);
@@ -56,7 +56,7 @@ void MainWindow::ShowRecord(const BlockRecord& record) {
     if (!TeamTree_->Deferred(TeamNodeKey(record.TeamNo))) PaintRecord(*TeamTree_, record);
     // The status bar shows the record of the block the window shows; a window
     // working on another one (a bracket, a game chosen before) leaves it.
-    if (record.TeamNo != App.CurrentTeamNo || record.TournamentNo != App.CurrentTournamentNo)
+    if (record.TeamNo != chosen_.TeamNo || record.TournamentNo != chosen_.TournamentNo)
         return;
     UpdateStatusBar(3, record.RecordText());
     UpdateStatusBar(4, record.PointsText());
@@ -74,25 +74,24 @@ void MainWindow::AddBranch(const OpenedFor& team, qint16 goneGame, const QString
             RestoreTeamNodes();
         }
         // The rebuilt tree shows no tournament as current.
-        App.CurrentTournamentNo = 0;
-        App.CurrentTournamentRounds = 0;
+        chosen_.TournamentNo = 0;
+        chosen_.TournamentRounds = 0;
     }
-    if (team.TeamNo == App.CurrentTeamNo) {
+    if (team.TeamNo == chosen_.TeamNo) {
         team_.NumberOfGames = team.Team.NumberOfGames;
-        App.TeamNumberOfGames = team_.NumberOfGames;
         // The status bar shows the season of the team shown.
         if (season) {
             UpdateStatusBar(3, season->RecordText());
             UpdateStatusBar(4, season->PointsText());
         }
-        if (goneGame > 0 && goneGame < 1000 && App.CurrentGameNo == goneGame) {
+        if (goneGame > 0 && goneGame < 1000 && chosen_.GameNo == goneGame) {
             // A deleted game stays no one's current game: nothing more may be
             // written to it (a later game may take its number).
-            App.CurrentGameNo = 0;
+            chosen_.GameNo = 0;
             LoadTeam(team.TeamNo);
-        } else if (goneGame >= 1000 && App.CurrentGameNo / 1000 == goneGame / 1000) {
+        } else if (goneGame >= 1000 && chosen_.GameNo / 1000 == goneGame / 1000) {
             // A deleted tournament is no one's current one: the team is shown again.
-            App.CurrentGameNo = 0;
+            chosen_.GameNo = 0;
             Choose(TeamNodeKey(team.TeamNo));
         }
     }

@@ -1,5 +1,4 @@
 #include "mainwindow/qtstartuphost.h"
-#include "mainwindow/currentselection.h"
 
 #include "game/gamefuncs.h"
 #include "mainwindow/keyedtreewidget.h"
@@ -32,12 +31,16 @@ void MainStartupHost::SelectNode(const QString& key) {
     MainWindow::instance()->SelectNode(key);
 }
 
+void MainStartupHost::ChooseTeam(qint16 teamNo) {
+    MainWindow::instance()->ChooseTeam(teamNo);
+}
+
 void MainStartupHost::LoadTeam(qint16 lcTeamNo) {
     MainWindow::instance()->LoadTeam(lcTeamNo);
 }
 
 void MainStartupHost::GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
-    OpenedFor on = CurrentSelection();
+    OpenedFor on = MainWindow::instance()->selection();
     on.TeamNo = lcTeamNo;
     corvane::GetRecord(on, lcGameNo);
 }

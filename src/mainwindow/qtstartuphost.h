@@ -15,6 +15,7 @@ public:
     void SetTeamTabs() override;
     bool TreeHasNode(const QString& key) const override;
     void SelectNode(const QString& key) override;
+    void ChooseTeam(qint16 teamNo) override;
     void LoadTeam(qint16 lcTeamNo) override;
     void GetRecord(qint16 lcTeamNo, qint16 lcGameNo) override;
     void ShowMainForm() override;

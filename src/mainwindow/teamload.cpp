@@ -191,21 +191,6 @@ std::optional<TeamSettings> ReadTeamSettings(qint16 teamNo) {
     return s;
 }
 
-void ApplyTeamSettings(const TeamSettings& s) {
-    App.TeamNumberOfGames = s.NumberOfGames;
-    App.TeamStartDate = s.StartDate;
-    App.TeamTrackCaptain = s.TrackCaptain;
-    App.TeamPeriods = s.Periods;
-    App.TeamTournamentPlay = s.TournamentPlay;
-    App.TeamNumberOfPlayers = s.NumberOfPlayers;
-    App.TeamWebsite = s.Website;
-    App.TeamHomePage = s.HomePage;
-    App.TeamManageFees = s.ManageFees;
-    App.WinPoints = s.WinPoints;
-    App.TiePoints = s.TiePoints;
-    App.LossPoints = s.LossPoints;
-}
-
 QList<PlayerGridRow> ReadPlayerRows(qint16 teamNo, const QDate& cutOff, bool manageFees) {
     QSqlQuery q =
         Exec(QStringLiteral("SELECT * FROM Player WHERE TeamNo = ? ORDER BY %1 ASC, %2 ASC")

@@ -21,8 +21,6 @@ std::array<qint16, 3> PointValueParts(const QString& pointValue);
 // or flag field without a value, or a bad PointValue, raises an error; an
 // empty text field reads as empty text.
 std::optional<TeamSettings> ReadTeamSettings(qint16 teamNo);
-// Makes them the current team's settings.
-void ApplyTeamSettings(const TeamSettings& s);
 
 enum class NameCellColour { ButtonFace, Red, Green };
 

@@ -11,6 +11,7 @@ namespace corvane::test {
 struct FakeHost : StartupHost {
     QStringList calls;
     QStringList nodeKeys;  // the tree after SetTeamTabs
+    qint16 chosenTeam = 0;  // the team the main window was told is chosen
     bool wizardCancels = false;
     // Runs while the wizard is "open" (for example to add the team it saves).
     std::function<void()> onWizard;
@@ -31,6 +32,7 @@ struct FakeHost : StartupHost {
     }
     bool TreeHasNode(const QString& key) const override { return nodeKeys.contains(key); }
     void SelectNode(const QString& key) override { calls << "SelectNode " + key; }
+    void ChooseTeam(qint16 teamNo) override { chosenTeam = teamNo; }
     void LoadTeam(qint16 teamNo) override { calls << QString("LoadTeam %1").arg(teamNo); }
     void GetRecord(qint16 teamNo, qint16 gameNo) override {
         calls << QString("GetRecord %1 %2").arg(teamNo).arg(gameNo);

@@ -242,15 +242,16 @@ void StartupSequence::showMainForm(const QString& newDbPath, StartupOutcome& out
         statusBuilt_ = true;
     }
     host_.SetTeamTabs();
-    App.CurrentTeamNo =
+    const qint16 teamNo =
         settingNumber(QStringLiteral("TeamTabNo"),
                       GetRegSetting(key, QStringLiteral("TeamTabNo"), QStringLiteral("1")), 1);
+    host_.ChooseTeam(teamNo);
 
-    const QString teamKey = TeamNodeKey(App.CurrentTeamNo);
+    const QString teamKey = TeamNodeKey(teamNo);
     if (host_.TreeHasNode(teamKey)) {
         host_.SelectNode(teamKey);
-        host_.LoadTeam(App.CurrentTeamNo);
-        host_.GetRecord(App.CurrentTeamNo, 0);
+        host_.LoadTeam(teamNo);
+        host_.GetRecord(teamNo, 0);
     }
 
     host_.ShowMainForm();

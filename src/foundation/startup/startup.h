@@ -26,6 +26,9 @@ public:
     virtual bool TreeHasNode(const QString& key) const = 0;
     // Makes the node the selected one without raising a click.
     virtual void SelectNode(const QString& key) = 0;
+    // Makes the team the main window's chosen one without loading it: the
+    // team used last, also when the tree no longer shows it.
+    virtual void ChooseTeam(qint16 teamNo) = 0;
     virtual void LoadTeam(qint16 lcTeamNo) = 0;
     virtual void GetRecord(qint16 lcTeamNo, qint16 lcGameNo) = 0;
     // Shows the main window modeless.

@@ -3,7 +3,7 @@
 // hands it to every model function it calls (play time, record, saves), so
 // it keeps working on its own team, game, tournament or practice after the
 // coach clicks elsewhere in the tree. Only the main window knows what is
-// chosen now (mainwindow/currentselection.h).
+// chosen now (MainWindow::selection).
 #include <QDate>
 #include <QString>
 

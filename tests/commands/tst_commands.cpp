@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 
+#include "chosen.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/treekeys.h"
@@ -56,11 +57,16 @@ class TstCommands : public QObject {
     test::RecordingOpeners openers_;
     CommandSet* commands_ = nullptr;
     UrlCatcher urls_;
+    // What the coach has chosen: the commands run on it.
+    OpenedFor chosen_;
 
+    CommandSet* commandsOn(QMainWindow* window) {
+        return new CommandSet(window, [this] { return chosen_; });
+    }
     void build(const QSet<Effect>& missing = {}) {
         openers_.install(missing);
         window_ = std::make_unique<QMainWindow>();
-        commands_ = new CommandSet(window_.get());
+        commands_ = commandsOn(window_.get());
     }
     QAction* find(const QString& name) { return window_->findChild<QAction*>(name); }
     // The items of a menu as "Name,Name,Sub[Name,Name]".
@@ -87,6 +93,7 @@ private slots:
     }
     void init() {
         test::ResetState();
+        chosen_ = OpenedFor{};
         db_ = std::make_unique<test::TestDatabase>();
         test::Fixture::standard();
         Exec("UPDATE Teams SET WebSite = ? WHERE TeamNo = 1", {"https://league.example.org/u10"});
@@ -372,9 +379,8 @@ private slots:
 
         // Run it with a team, one of its games and its players chosen.
         a->setEnabled(true);
-        App.CurrentTeamNo = 1;
-        App.CurrentGameNo = 2;
-        App.CurrentTournamentRounds = 2;
+        chosen_ = test::Chosen(1, 2);
+        chosen_.TournamentRounds = 2;
         ScopedScriptedPrompts prompts;
         a->trigger();
         QCOMPARE(prompts.asked.size(), 0);
@@ -482,8 +488,7 @@ private slots:
         QFETCH(QString, runs);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        App.CurrentTeamNo = teamNo;
-        App.CurrentGameNo = gameNo;
+        chosen_ = test::Chosen(qint16(teamNo), qint16(gameNo));
         if (players == 0) Exec("DELETE FROM Player WHERE TeamNo = ?", {teamNo});
         QAction* a = find(name);
         QVERIFY(a);
@@ -530,8 +535,7 @@ private slots:
         QVERIFY(!a->isEnabled());
         a->setEnabled(true);
         QVERIFY(!a->isEnabled());
-        App.CurrentTeamNo = 1;
-        App.CurrentGameNo = 2;
+        chosen_ = test::Chosen(1, 2);
         commands_->run(a);  // even when reached another way
         a->trigger();
         QVERIFY(openers_.calls.isEmpty());
@@ -549,13 +553,14 @@ private slots:
         const auto opener = [&](const CommandCall& c) {
             calls << Call{c.command.effect, c.parent, c.selection};
             // The coach clicks elsewhere while the window is open.
-            App.CurrentTeamNo = 3;
+            chosen_.TeamNo = 3;
+            chosen_.Team.TeamNo = 3;
         };
         RegisterOpener(effect, opener);
         QCOMPARE(a->isEnabled(), group == G::Always);
         if (group != G::Always) commands_->setGroupEnabled(group, true);
         QVERIFY(a->isEnabled());
-        App.CurrentPlayerNo = 4;
+        chosen_.PlayerNo = 4;
         a->trigger();
         QCOMPARE(calls.size(), 1);
         QCOMPARE(calls[0].effect, effect);
@@ -568,7 +573,8 @@ private slots:
         // Unregistered again: greyed out and inert.
         UnregisterOpener(effect);
         QVERIFY(!a->isEnabled());
-        App.CurrentTeamNo = 1;
+        chosen_.TeamNo = 1;
+        chosen_.Team.TeamNo = 1;
         commands_->run(a);
         QCOMPARE(calls.size(), 1);
         RegisterOpener(effect, opener);
@@ -668,7 +674,7 @@ private slots:
         window_.reset();
         ClearOpeners();
         window_ = std::make_unique<QMainWindow>();
-        commands_ = new CommandSet(window_.get());
+        commands_ = commandsOn(window_.get());
         for (const char* name : {"HelpMain", "HelpIndex", "HelpSearch", "mDataStandings", "GameNYP",
                                  "MainTB_TeamStandings"})
             QVERIFY2(find(name)->isEnabled(), name);
@@ -821,8 +827,7 @@ private slots:
         tree->setCurrentItem(game);
         window_->setCentralWidget(tree);
         window_->statusBar()->showMessage("Opponent: Rovers    Score: 3-1    Record: 1 - 1 - 0");
-        App.CurrentTeamNo = 1;
-        App.CurrentGameNo = 2;
+        chosen_ = test::Chosen(1, 2);
         commands_->setGroupEnabled(G::SingleGame, true);
         commands_->setGroupEnabled(G::PlayerChosen, false);
         commands_->setGroupEnabled(G::TournamentNode, false);

@@ -54,7 +54,7 @@ private slots:
     void init() {
         window_ = std::make_unique<QMainWindow>();
         openers_.install();
-        new CommandSet(window_.get());
+        new CommandSet(window_.get(), [] { return OpenedFor{}; });
     }
     void cleanup() {
         delete HelpBrowser::existing();

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "chosen.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "mainwindow/commandrunner.h"
@@ -33,6 +34,8 @@ class TstStandings : public QObject {
     std::unique_ptr<QMainWindow> window_;
     test::RecordingOpeners openers_;
     UrlCatcher urls_;
+    // What the coach has chosen: the commands run on it.
+    OpenedFor chosen_;
 
     void setSite(const QVariant& site) {
         Exec("UPDATE Teams SET WebSite = ? WHERE TeamNo = 1", {site});
@@ -44,10 +47,10 @@ private slots:
         test::ResetState();
         db_ = std::make_unique<test::TestDatabase>();
         test::Fixture::standard();
-        App.CurrentTeamNo = 1;
+        chosen_ = test::Chosen(1);
         window_ = std::make_unique<QMainWindow>();
         openers_.install();
-        new CommandSet(window_.get());
+        new CommandSet(window_.get(), [this] { return chosen_; });
         urls_.opened.clear();
         QDesktopServices::setUrlHandler("http", &urls_, "open");
         QDesktopServices::setUrlHandler("https", &urls_, "open");
@@ -129,7 +132,7 @@ private slots:
         QDesktopServices::unsetUrlHandler("https");
         ScopedScriptedPrompts prompts;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("openUrl"));
-        OpenStandingsPage(App.CurrentTeamNo);
+        OpenStandingsPage(chosen_.TeamNo);
         // A valid address is not called invalid: the coach learns that no
         // browser could be started, and for which address.
         QCOMPARE(prompts.asked.size(), 1);

@@ -21,11 +21,11 @@
 
 #include "../mainwindow/mainformtest.h"
 #include "asnobody.h"
+#include "chosen.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "foundation/openedfor.h"
-#include "mainwindow/currentselection.h"
 #include "scriptedprompts.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
@@ -101,11 +101,12 @@ class TstFileGone : public QObject {
         return other;
     }
 
-    // Types a new team name into the team editor and clicks OK: the one
-    // message asked, and the editor still holds the name typed.
-    void saveInTeamEditor(ScriptedPrompts& p, const QString& title, const QString& text) {
-        App.CurrentTeamNo = 1;
-        TeamInfoDialog editor(CurrentSelection());
+    // Types a new team name into the team editor opened on `on` (team 1) and
+    // clicks OK: the one message asked, and the editor still holds the name
+    // typed.
+    void saveInTeamEditor(ScriptedPrompts& p, const OpenedFor& on, const QString& title,
+                          const QString& text) {
+        TeamInfoDialog editor(on);
         editor.pages->txtTeamName->setText("Eagles");
         QTest::mouseClick(editor.OKButton, Qt::LeftButton);
         QCOMPARE(p.asked.size(), 1);
@@ -177,7 +178,7 @@ private slots:
         QCOMPARE(p.asked[0].title + ": " + p.asked[0].text,
                  "Database Not Found: " + goneText(path));
         p.clear();
-        saveInTeamEditor(p, "Database Not Found", goneText(path));
+        saveInTeamEditor(p, f->selection(), "Database Not Found", goneText(path));
 
         if (!now.isEmpty()) QCOMPARE(contents(now), before);
         if (how == "renamed over") QCOMPARE(contents(path), otherBefore);
@@ -217,7 +218,7 @@ private slots:
         QCOMPARE(after.st_ino, before.st_ino);
 
         ScopedScriptedPrompts p;
-        saveInTeamEditor(p, "Database Replaced", replacedText(path));
+        saveInTeamEditor(p, test::Chosen(1), "Database Replaced", replacedText(path));
         try {
             Exec("UPDATE Teams SET TeamName = 'Eagles' WHERE TeamNo = 1");
             QFAIL("a change was saved into a file copied over the database");
@@ -274,7 +275,7 @@ private slots:
         const QByteArray before = contents(path);
         setMode(folder, 0555);
         ScopedScriptedPrompts p;
-        saveInTeamEditor(p, "Read-Only Database",
+        saveInTeamEditor(p, test::Chosen(1), "Read-Only Database",
                          QString("The database file \"%1\" is read-only: the file or its folder "
                                  "cannot be changed.\rThis change cannot be saved until the file "
                                  "and its folder can be written.")

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <optional>
 
+#include "chosen.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/storedrows.h"
@@ -20,7 +21,6 @@
 #include "game/captainsdialog.h"
 #include "game/lineupwindow.h"
 #include "injectfailure.h"
-#include "mainwindow/currentselection.h"
 #include "practice/plannerwindow.h"
 #include "practice/practicelink.h"
 #include "schedule/opponentdialog.h"
@@ -269,7 +269,7 @@ private slots:
         const QStringList before = tableRows(table);
         const QStringList teamsBefore = tableRows("Teams");
         ScopedScriptedPrompts prompts;
-        App.CurrentTeamNo = 1;
+        OpenedFor chosen = test::Chosen(1);
 
         if (window == "opponents") {
             OpponentDialog w(1);
@@ -278,7 +278,7 @@ private slots:
             ScheduleDialog w(1);
             QTest::mouseClick(w.OKButton, Qt::LeftButton);
         } else if (window == "fees") {
-            MoneyDialog w(CurrentSelection());
+            MoneyDialog w(chosen);
             QTest::mouseClick(w.CancelButton, Qt::LeftButton);
         } else if (window == "captains") {
             OpenedFor o;
@@ -289,12 +289,12 @@ private slots:
             CaptainsDialog w(o);
             QTest::mouseClick(w.CancelButton, Qt::LeftButton);
         } else if (window == "lineup") {
-            App.CurrentGameNo = 3;
-            App.CurrentOpponentNo = 2;
-            App.TeamPeriods = 4;
-            App.TeamNumberOfPlayers = 8;
-            App.TeamNumberOfGames = 4;
-            LineupWindow* w = LineupWindow::Open(CurrentSelection());
+            chosen.GameNo = 3;
+            chosen.OpponentNo = 2;
+            chosen.Team.Periods = 4;
+            chosen.Team.NumberOfPlayers = 8;
+            chosen.Team.NumberOfGames = 4;
+            LineupWindow* w = LineupWindow::Open(chosen);
             QVERIFY(w);
             w->GameSave_Click();
         } else if (window == "agenda") {
@@ -304,10 +304,10 @@ private slots:
             w->UpdateBtn_Click();
             delete w;
         } else if (window == "bracket") {
-            App.CurrentTournamentNo = 1;
-            App.CurrentTournamentRounds = 2;
-            App.CurrentGameNo = 1000;
-            BracketWindow* w = BracketWindow::Open(CurrentSelection());
+            chosen.TournamentNo = 1;
+            chosen.TournamentRounds = 2;
+            chosen.GameNo = 1000;
+            BracketWindow* w = BracketWindow::Open(chosen);
             QVERIFY(w);
             QVERIFY(w->SaveBtn_Click());
         }

@@ -12,7 +12,6 @@
 #include "game/gametable.h"
 #include "game/record.h"
 #include "gametables.h"
-#include "mainwindow/currentselection.h"
 
 namespace corvane::test {
 
@@ -36,6 +35,9 @@ public:
     bool singleGame = true;
     bool sendResults = true;
     int enableCalls = 0;
+    // What the coach has chosen, with the shown team's settings, as the main
+    // window's selection() answers it.
+    OpenedFor chosen;
 
     // How often each kind of write happened
     int nodeTextWrites = 0;
@@ -99,7 +101,7 @@ public:
     // Like the main window: the chosen game shown again for its players.
     void showChosenGame(const OpenedFor& changed) override {
         ++reselections;
-        paint(ReselectGame(CurrentSelection(), changed, players));
+        paint(ReselectGame(chosen, changed, players));
     }
     bool SetTeamTabs(const QString&) override { return false; }
     void LoadTeam(qint16) override {}

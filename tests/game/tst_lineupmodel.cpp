@@ -4,11 +4,11 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "chosen.h"
 #include "fakemainview.h"
 #include "game/gamefuncs.h"
 #include "game/lineupmodel.h"
 #include "gamedata.h"
-#include "mainwindow/currentselection.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 
@@ -20,13 +20,12 @@ namespace {
 
 // Team 1 of the standard fixture, game 3 (not yet played, against Lions).
 OpenedFor game3() {
-    App.CurrentTeamNo = 1;
-    App.CurrentGameNo = 3;
-    App.CurrentOpponentNo = 2;
-    App.TeamPeriods = 4;
-    App.TeamNumberOfPlayers = 8;
-    App.TeamNumberOfGames = 3;
-    return CurrentSelection();
+    OpenedFor on = test::Chosen(1, 3);
+    on.OpponentNo = 2;
+    on.Team.Periods = 4;
+    on.Team.NumberOfPlayers = 8;
+    on.Team.NumberOfGames = 3;
+    return on;
 }
 
 LineupModel loaded(const OpenedFor& g) {
@@ -150,11 +149,10 @@ private slots:
                                    {"PlaceNo", 1},
                                    {"XPos", 302},
                                    {"YPos", 145}});
-        App.CurrentTeamNo = 2;
-        App.CurrentGameNo = 1;
-        App.TeamPeriods = 2;
-        App.TeamNumberOfPlayers = 11;
-        LineupModel m = loaded(CurrentSelection());
+        OpenedFor on = test::Chosen(2, 1);
+        on.Team.Periods = 2;
+        on.Team.NumberOfPlayers = 11;
+        LineupModel m = loaded(on);
         QVERIFY(m.isPlaced(3, 1));
         QCOMPARE(m.qpText(1), QString("1"));
         QCOMPARE(m.ptText(1), QString("50%"));
@@ -373,7 +371,8 @@ private slots:
         view.addGame("G", 3, 1, "Lions");
         view.selectedKey = "G3T1";
         view.players = {2, 6};
-        LineupModel m = loaded(game3());
+        view.chosen = game3();
+        LineupModel m = loaded(view.chosen);
         m.showPeriod(1);
         m.dropFromGrid(2, 600, 600);
         m.showPeriod(4);
@@ -449,13 +448,13 @@ private slots:
     // The save still writes game 3 of team 1 only.
     void boundToItsGame() {
         Fixture::game(2, 3, 1, QDate(2026, 9, 19));
-        LineupModel m = loaded(game3());
+        OpenedFor chosen = game3();
+        LineupModel m = loaded(chosen);
         m.save();  // the opening save
-        App.CurrentTeamNo = 2;
-        App.CurrentGameNo = 3;
-        App.CurrentOpponentNo = 1;
-        App.TeamPeriods = 2;
-        App.TeamNumberOfPlayers = 11;
+        chosen = test::Chosen(2, 3);
+        chosen.OpponentNo = 1;
+        chosen.Team.Periods = 2;
+        chosen.Team.NumberOfPlayers = 11;
         m.showPeriod(1);
         m.dropFromGrid(1, 600, 600);
         m.setAvailable(2, {4}, false);
@@ -490,8 +489,9 @@ private slots:
         Exec("UPDATE Teams SET TrackCaptain = ?, SeasonCaptains = ? WHERE TeamNo = 1",
              {track, season});
         Fixture::stat(1, 3, 3, {{"Captain", true}, {"Opponent", 2}});
-        App.TeamTrackCaptain = qint16(track);
-        LineupModel m = loaded(game3());
+        OpenedFor g = game3();
+        g.Team.TrackCaptain = qint16(track);
+        LineupModel m = loaded(g);
         QStringList got;
         for (const auto& p : m.players())
             if (m.nameCell(p.PlayerNo).startsWith('*')) got << m.nameCell(p.PlayerNo);

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "chosen.h"
 #include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
@@ -12,7 +13,6 @@
 #include "game/lineupsheet.h"
 #include "game/lineupwindow.h"
 #include "game/qtstatscommands.h"
-#include "mainwindow/currentselection.h"
 #include "pdfprinting.h"
 #include "reports/qtreportcommands.h"
 #include "scriptedprompts.h"
@@ -44,12 +44,11 @@ class TstLineupSheet : public QObject {
     // and 3, Garcia in 1, O'Brien in 2; Nguyen available but never placed;
     // Okafor available in no period; Müller has no row yet (available in all).
     OpenedFor game3() {
-        App.CurrentTeamNo = 1;
-        App.CurrentGameNo = 3;
-        App.TeamPeriods = 4;
-        App.TeamNumberOfPlayers = 8;
-        App.CurrentOpponentNo = 2;
-        return CurrentSelection();
+        OpenedFor on = test::Chosen(1, 3);
+        on.Team.Periods = 4;
+        on.Team.NumberOfPlayers = 8;
+        on.OpponentNo = 2;
+        return on;
     }
 
 private slots:
@@ -100,9 +99,9 @@ private slots:
 
     // The sheet is for the game it was opened for, whatever the selection is now.
     void staysWithItsGame() {
-        const OpenedFor on = game3();
-        App.CurrentTeamNo = 2;
-        App.CurrentGameNo = 0;
+        OpenedFor chosen = game3();
+        const OpenedFor on = chosen;
+        chosen = test::Chosen(2);  // the coach has clicked elsewhere
         const LineupSheetData s = ReadLineupSheet(on);
         QCOMPARE(s.OpponentText, QString("Lions"));
         QCOMPARE(s.Grid.value(1).value(0), QString("Garcia, Ana"));
@@ -123,8 +122,9 @@ private slots:
         QFETCH(QString, lastRow);
         Exec("UPDATE GameStat SET Captain = 1 WHERE GameNo = 3 AND PlayerNo = 2");
         Exec("UPDATE Teams SET SeasonCaptains = '1;7', TrackCaptain = ? WHERE TeamNo = 1", {track});
-        App.TeamTrackCaptain = qint16(track);
-        const LineupSheetData s = ReadLineupSheet(game3());
+        OpenedFor on = game3();
+        on.Team.TrackCaptain = qint16(track);
+        const LineupSheetData s = ReadLineupSheet(on);
         QCOMPARE(s.Grid[1][0], firstRow);
         QCOMPARE(s.Grid[6][0], lastRow);
     }
@@ -226,7 +226,8 @@ private slots:
     void fromTheLineupWindow() {
         RegisterStatsCommands();
         RegisterReportCommands();
-        LineupWindow* w = LineupWindow::Open(game3());
+        OpenedFor chosen = game3();
+        LineupWindow* w = LineupWindow::Open(chosen);
         QVERIFY(w);
         QVERIFY(w->GamePrintLineup->isEnabled());
         QVERIFY(w->GamePreviewStatSheet->isEnabled());
@@ -238,9 +239,7 @@ private slots:
         w->model().removePlayer(1, 1);  // Smith off period 1, not saved
         QCOMPARE(LineupSheetFromModel(w->model()).Grid[6],
                  QStringList({"Smith, John", "", "", "X", "", "50%", "1"}));
-        App.CurrentTeamNo = 2;  // the coach has clicked elsewhere
-        App.CurrentGameNo = 0;
-        App.CurrentOpponentNo = 0;
+        chosen = test::Chosen(2);  // the coach has clicked elsewhere
 
         test::PdfPrinting printing(test::TestDir() + "/window.pdf");
         w->GamePrintLineup->trigger();

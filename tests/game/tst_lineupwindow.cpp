@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "chosen.h"
 #include "commands/commandregistry.h"
 #include "game/captainsdialog.h"
 #include "game/lineupdraw.h"
@@ -21,7 +22,6 @@
 #include "game/qtlineupcommands.h"
 #include "gamedata.h"
 #include "injectfailure.h"
-#include "mainwindow/currentselection.h"
 #include "placedonscreen.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
@@ -32,13 +32,12 @@ using test::Fixture;
 namespace {
 
 OpenedFor game3() {
-    App.CurrentTeamNo = 1;
-    App.CurrentGameNo = 3;
-    App.CurrentOpponentNo = 2;
-    App.TeamPeriods = 4;
-    App.TeamNumberOfPlayers = 8;
-    App.TeamNumberOfGames = 3;
-    return CurrentSelection();
+    OpenedFor on = test::Chosen(1, 3);
+    on.OpponentNo = 2;
+    on.Team.Periods = 4;
+    on.Team.NumberOfPlayers = 8;
+    on.Team.NumberOfGames = 3;
+    return on;
 }
 
 // A mouse event at a point given in fractions of a pixel, so that a point
@@ -157,9 +156,10 @@ private slots:
         });
         RegisterOpener(Effect::PrintStatSheet,
                        [&](const CommandCall& c) { previewed = c.command.preview; });
-        LineupWindow* w = open();
+        OpenedFor chosen = game3();
+        LineupWindow* w = open(chosen);
         QVERIFY(w->GameGameNotes->isEnabled() && w->GamePreviewStatSheet->isEnabled());
-        App.CurrentGameNo = 2;
+        chosen.GameNo = 2;  // the coach has chosen another game
         w->GameGameNotes->trigger();
         QCOMPARE(notesFor.GameNo, qint16(3));
         QCOMPARE(notesFor.TeamNo, qint16(1));
@@ -173,11 +173,10 @@ private slots:
     // A two-period team shows two thumbnails and two period columns.
     void twoPeriodTeam() {
         Fixture::game(2, 1, 1, QDate(2026, 9, 6));
-        App.CurrentTeamNo = 2;
-        App.CurrentGameNo = 1;
-        App.TeamPeriods = 2;
-        App.TeamNumberOfPlayers = 11;
-        LineupWindow* w = open(CurrentSelection());
+        OpenedFor on = test::Chosen(2, 1);
+        on.Team.Periods = 2;
+        on.Team.NumberOfPlayers = 11;
+        LineupWindow* w = open(on);
         QVERIFY(w);
         QVERIFY(!w->Qtr1Pic[3]->isVisibleTo(w) && !w->Qtr1Pic[4]->isVisibleTo(w));
         QVERIFY(w->Qtr1Pic[2]->isVisibleTo(w));
@@ -665,11 +664,11 @@ private slots:
     // saves game 3 of team 1, and nothing of team 2.
     void boundToItsGame() {
         Fixture::game(2, 3, 1, QDate(2026, 9, 20));
-        LineupWindow* w = open();
-        App.CurrentTeamNo = 2;
-        App.CurrentGameNo = 3;
-        App.CurrentOpponentNo = 1;
-        App.TeamPeriods = 2;
+        OpenedFor chosen = game3();
+        LineupWindow* w = open(chosen);
+        chosen = test::Chosen(2, 3);
+        chosen.OpponentNo = 1;
+        chosen.Team.Periods = 2;
         w->Qtr1Pic_Click(1);
         dragFromGrid(w, 1, 600, 600);
         w->SaveBtn->click();

@@ -1,8 +1,8 @@
 // Game results, season record and point total; whether a game has a result.
 #include <QTest>
 
+#include "chosen.h"
 #include "fakemainview.h"
-#include "mainwindow/currentselection.h"
 #include "foundation/clock.h"
 #include "foundation/database/treekeys.h"
 #include "game/gamefuncs.h"
@@ -19,13 +19,6 @@ using namespace corvane;
 using test::FakeMainView;
 
 namespace {
-
-// The record of a team's block in the main window's current selection.
-QString recordOf(qint16 teamNo, qint16 gameNo) {
-    OpenedFor on = CurrentSelection();
-    on.TeamNo = teamNo;
-    return GetRecord(on, gameNo);
-}
 
 // "3-1/99" is a game with 3 goals for, 1 against and stored result 99;
 // "2-2/" has an empty result, "-/1" has no statistics and result 1.
@@ -46,18 +39,26 @@ GameSpec parse(const QString& token) {
     return g;
 }
 
-void setPoints(int win, int tie, int loss) {
-    App.WinPoints = qint16(win);
-    App.TiePoints = qint16(tie);
-    App.LossPoints = qint16(loss);
-}
-
 }  // namespace
 
 class TstRecord : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> db;
     std::unique_ptr<ScopedScriptedPrompts> prompts;
+    // What the main window has chosen, with the shown team's settings.
+    OpenedFor chosen;
+
+    // The record of a team's block in the chosen selection.
+    QString recordOf(qint16 teamNo, qint16 gameNo) const {
+        OpenedFor on = chosen;
+        on.TeamNo = teamNo;
+        return GetRecord(on, gameNo);
+    }
+    void setPoints(int win, int tie, int loss) {
+        chosen.Team.WinPoints = qint16(win);
+        chosen.Team.TiePoints = qint16(tie);
+        chosen.Team.LossPoints = qint16(loss);
+    }
 
     // Team 1 with the games of `tokens` numbered 1, 2, ... and their tree nodes.
     void buildGames(FakeMainView& view, const QStringList& tokens) {
@@ -68,8 +69,9 @@ class TstRecord : public QObject {
             test::playedGame(1, i + 1, g.goalsFor, g.goalsAgainst, g.result, g.withStats);
             view.addGame("G", i + 1, 1, "Lions");
         }
-        App.CurrentTeamNo = 1;
-        App.TeamNumberOfGames = qint16(tokens.size());
+        chosen.TeamNo = 1;
+        chosen.Team.TeamNo = 1;
+        chosen.Team.NumberOfGames = qint16(tokens.size());
     }
     static QString storedResult(int game) {
         return DisplayText(test::value("Schedule", {{"TeamNo", 1}, {"GameNo", game}}, "Result"));
@@ -79,6 +81,7 @@ private slots:
     void initTestCase() { test::InitTestEnvironment(); }
     void init() {
         test::ResetState();
+        chosen = OpenedFor{};
         db = std::make_unique<test::TestDatabase>();
         prompts = std::make_unique<ScopedScriptedPrompts>();
     }
@@ -312,8 +315,8 @@ private slots:
         test::playedGame(1, 2004, 9, 0, 99);  // beyond the rounds played
         for (int g = 2001; g <= 2004; ++g) view.addGame("R", g, 1, "Lions");
         setPoints(3, 1, 0);
-        App.CurrentTournamentNo = 2;
-        App.CurrentTournamentRounds = 3;
+        chosen.TournamentNo = 2;
+        chosen.TournamentRounds = 3;
 
         QCOMPARE(recordOf(1, 2002), QString("1-3"));
         QCOMPARE(view.image("R2001T1"), QString("won"));
@@ -336,7 +339,7 @@ private slots:
         Exec("DELETE FROM GameStat WHERE GameNo = 2");
         view.nodes.remove("G2T1");
         view.nodes.remove("Score2T1");
-        App.TeamNumberOfGames = 2;
+        chosen.Team.NumberOfGames = 2;
         setPoints(3, 1, 0);
         QCOMPARE(recordOf(1, 3), QString("3-0"));
         QCOMPARE(view.image("G3T1"), QString("won"));
@@ -382,7 +385,7 @@ private slots:
     void scoresWithoutAWindow() {
         test::Fixture::team(1, "Hawks", {{"NumberOfGames", 1}});
         test::playedGame(1, 1, 2, 1, 99);
-        App.CurrentTeamNo = 1;
+        chosen = test::Chosen(1);
         QCOMPARE(recordOf(1, 1), QString("2-1"));
         QCOMPARE(storedResult(1), QString("1"));
         QCOMPARE(prompts->asked.size(), 0);
@@ -485,8 +488,8 @@ private slots:
         test::Fixture::standard();
         // stored results that the goals contradict: both are rewritten
         Exec("UPDATE Schedule SET Result = 3 WHERE TeamNo = 1 AND GameNo IN (1, 2)");
-        App.CurrentTeamNo = 1;
-        App.WinPoints = 3;
+        chosen = test::Chosen(1);
+        chosen.Team.WinPoints = 3;
         KeyedTreeWidget tree;
         tree.SetKeyOwner(OwningTeamKey);
         if (fromTree) SetTeamTabs(tree);

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QTest>
 
+#include "chosen.h"
 #include "commands/commandregistry.h"
 #include "fakemainview.h"
 #include "fixture.h"
@@ -12,7 +13,6 @@
 #include "game/qtstatscommands.h"
 #include "game/statdialog.h"
 #include "injectfailure.h"
-#include "mainwindow/currentselection.h"
 #include "reports/qtreportcommands.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
@@ -52,16 +52,16 @@ class TstStatDialog : public QObject {
     std::unique_ptr<FakeMainView> view;
 
     // Team 1 "Hawks" (4 periods), game 3 against the Lions not yet played;
-    // player 6 (Müller) is a keeper.
+    // player 6 (Müller) is a keeper. The main window has it chosen.
     OpenedFor game3() {
-        App.CurrentTeamNo = 1;
-        App.CurrentGameNo = 3;
-        App.TeamPeriods = 4;
-        App.CurrentOpponentNo = 2;
-        App.WinPoints = 3;
-        App.TiePoints = 1;
+        OpenedFor on = test::Chosen(1, 3);
+        on.Team.Periods = 4;
+        on.OpponentNo = 2;
+        on.Team.WinPoints = 3;
+        on.Team.TiePoints = 1;
+        view->chosen = on;
         view->selectedKey = "G3T1";
-        return CurrentSelection();
+        return on;
     }
 
     std::unique_ptr<StatDialog> open(qint16 preset = 0) {
@@ -127,7 +127,7 @@ private slots:
         Exec(
             "UPDATE GameStat SET Shots = 4, Blocks = 2, Assists = 1, OverShot = 7 "
             "WHERE TeamNo = 1 AND GameNo = 1 AND PlayerNo = 1");
-        OpenedFor g1 = CurrentSelection();
+        OpenedFor g1 = view->chosen;
         g1.GameNo = 1;
         StatDialog onGame1(g1, 1);
         QCOMPARE(onGame1.lblQA->text(), QString("4"));
@@ -423,8 +423,7 @@ private slots:
     // has become.
     void staysWithItsGame() {
         auto d = open(1);
-        App.CurrentTeamNo = 2;
-        App.CurrentGameNo = 0;
+        view->chosen = test::Chosen(2);  // the coach has clicked team 2
         typeInto(d->txtGoals, "1");
         d->txtAssists->setFocus();
         d->OKButton->click();

@@ -246,7 +246,7 @@ private slots:
         expected.sort();
 
         click("Team1");
-        QCOMPARE(App.CurrentTeamNo, qint16(1));
+        QCOMPARE(f->selection().TeamNo, qint16(1));
         QCOMPARE(enabledCommands(), expected);
         QCOMPARE(command("ViewFees")->isVisible(), fees);
         // Asked for with tournament play; greyed while none of its entries runs.
@@ -257,7 +257,7 @@ private slots:
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), false);
 
         click("G2T1");
-        QCOMPARE(App.CurrentGameNo, qint16(2));
+        QCOMPARE(f->selection().GameNo, qint16(2));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::SingleGame), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::TournamentNode), false);
         // Of the game's windows the line-up and the game notes are built;
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(enabledCommands(), expected);
 
         clickPlayer(1);
-        QCOMPARE(App.CurrentPlayerNo, qint16(2));  // Garcia
+        QCOMPARE(f->selection().PlayerNo, qint16(2));  // Garcia
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), true);
         // the player's notes and statistics print, his game statistics
@@ -369,8 +369,8 @@ private slots:
         QVERIFY(CallStack.isEmpty());
         QCOMPARE(p.asked.size(), 0);
         // The selection is the window's to read, not the command's to change.
-        QCOMPARE(App.CurrentTeamNo, qint16(1));
-        QCOMPARE(App.CurrentGameNo, qint16(2));
+        QCOMPARE(f->selection().TeamNo, qint16(1));
+        QCOMPARE(f->selection().GameNo, qint16(2));
         QVERIFY(MainWindow::exists());
     }
 
@@ -421,7 +421,7 @@ private slots:
         QCOMPARE(w->bracket().Rounds(), 2);
 
         click("Team1");
-        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QCOMPARE(f->selection().TournamentNo, qint16(0));
         w->TournClearBracket->trigger();
         QVERIFY(w->SaveBtn_Click());
         QSqlQuery q("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 1 AND GameNo < 1000",

@@ -17,9 +17,10 @@
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/settings.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
+#include "game/lineupwindow.h"
 #include "mainformtest.h"
-#include "mainwindow/currentselection.h"
 #include "mainwindow/qtcommands.h"
 #include "scriptedprompts.h"
 #include "teams/teaminfodialog.h"
@@ -36,6 +37,11 @@ class TstMainForm : public QObject {
     QLabel* label(const QString& name) { return f->findChild<QLabel*>(name); }
     QAction* item(const QString& name) { return f->findChild<QAction*>(name); }
     std::optional<bool> asked(EnableGroup group) { return f->Commands()->groupRequested(group); }
+    // Selects the node and runs its click, as a click on it does.
+    void chooseNode(const QString& key) {
+        f->SelectNode(key);
+        f->TeamTree_NodeClick(key);
+    }
 
 private slots:
     void initTestCase() {
@@ -169,11 +175,12 @@ private slots:
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
         QCOMPARE(GetRegSetting(DefaultSettingsKeyPath, "TeamTabNo"), QString("1"));
-        QCOMPARE(App.WinPoints, qint16(3));
-        QCOMPARE(App.TiePoints, qint16(1));
-        QCOMPARE(App.LossPoints, qint16(0));
-        QCOMPARE(App.TeamNumberOfGames, qint16(3));
-        QCOMPARE(App.TeamPeriods, qint16(4));
+        QCOMPARE(f->selection().TeamNo, qint16(1));
+        QCOMPARE(f->selection().Team.WinPoints, qint16(3));
+        QCOMPARE(f->selection().Team.TiePoints, qint16(1));
+        QCOMPARE(f->selection().Team.LossPoints, qint16(0));
+        QCOMPARE(f->selection().Team.NumberOfGames, qint16(3));
+        QCOMPARE(f->selection().Team.Periods, qint16(4));
         QCOMPARE(f->MainGridRows(), 7);
         QCOMPARE(f->MainGridText(1, 0), QString("Garcia,Ana (2)"));
         QCOMPARE(f->MainGridRowData(1), 2);
@@ -193,8 +200,8 @@ private slots:
                  item("DataSetTournament")->isEnabled() || item("DataModTournament")->isEnabled());
         QCOMPARE(asked(EnableGroup::TournamentPlay), true);
         QCOMPARE(asked(EnableGroup::TournamentNode), true);
-        QCOMPARE(App.CurrentGameNo, qint16(0));
-        QCOMPARE(App.CurrentPlayerNo, qint16(0));
+        QCOMPARE(f->selection().GameNo, qint16(0));
+        QCOMPARE(f->selection().PlayerNo, qint16(0));
         QCOMPARE(asked(EnableGroup::PlayerChosen), false);
         QCOMPARE(asked(EnableGroup::PlayerAndGame), false);
         // Sized for six players.
@@ -205,9 +212,9 @@ private slots:
         QVERIFY(f->Layout().columnWidthSum >= 8374);
 
         // Team 2: no fees, no web site, no tournaments, two players.
-        App.CurrentTeamNo = 2;
         f->LoadTeam(2);
-        QCOMPARE(App.WinPoints, qint16(2));
+        QCOMPARE(f->selection().TeamNo, qint16(2));
+        QCOMPARE(f->selection().Team.WinPoints, qint16(2));
         QVERIFY(!item("ViewFees")->isVisible());
         QVERIFY(!item("mDataStandings")->isEnabled());
         QVERIFY(!f->ToolbarButton("TeamStandings")->isEnabled());
@@ -221,10 +228,9 @@ private slots:
 
         // A team without a Teams row is no error: the settings stay, the
         // setting names it all the same.
-        App.CurrentTeamNo = 9;
         f->LoadTeam(9);
-        QCOMPARE(App.CurrentTeamNo, qint16(9));
-        QCOMPARE(App.WinPoints, qint16(2));
+        QCOMPARE(f->selection().TeamNo, qint16(9));
+        QCOMPARE(f->selection().Team.WinPoints, qint16(2));
         QCOMPARE(f->MainGridRows(), 2);
         QCOMPARE(f->StatusPanelText(5), QString("Player Count: 0"));
         QCOMPARE(GetRegSetting(DefaultSettingsKeyPath, "TeamTabNo"), QString("9"));
@@ -245,10 +251,12 @@ private slots:
         for (int c = 1; c < f->MainGrid()->columnCount(); ++c)
             QVERIFY2(f->MainGridText(1, c).isEmpty(), qPrintable(f->MainGridText(1, c)));
         // A click on the empty row still chooses "player 0" and the player items.
+        // (Player 5, chosen in the line-up window, is chosen before the click.)
+        ChooseLineupPlayer(5);
+        QCOMPARE(f->selection().PlayerNo, qint16(5));
         f->MainGrid()->setCurrentCell(0, 0);
-        App.CurrentPlayerNo = 5;
         f->MainGrid_Click();
-        QCOMPARE(App.CurrentPlayerNo, qint16(0));
+        QCOMPARE(f->selection().PlayerNo, qint16(0));
         QCOMPARE(asked(EnableGroup::PlayerChosen), true);
     }
 
@@ -269,9 +277,9 @@ private slots:
         Fixture::player(3, 1, "Zed", "Zoe");
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
-        App.CurrentGameNo = 2;
+        chooseNode(GameNodeKey(2, 1));
+        QCOMPARE(f->selection().GameNo, qint16(2));
         p.clear();
-        App.CurrentTeamNo = 3;
         f->LoadTeam(3);
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked[0].title, QString("Team Points"));
@@ -279,12 +287,13 @@ private slots:
                  "The points for a win, tie and loss stored for team 3 (\"" + pointValue +
                      "\") are not whole numbers.\rA win counts 2, a tie 1 and a loss 0 until they "
                      "are corrected in Team Information.");
-        QCOMPARE(App.CurrentTeamNo, qint16(3));
-        QCOMPARE(App.TeamNumberOfGames, qint16(9));
-        QCOMPARE(App.TeamPeriods, qint16(2));
-        QCOMPARE(App.WinPoints, qint16(2));
-        QCOMPARE(App.TiePoints, qint16(1));
-        QCOMPARE(App.LossPoints, qint16(0));
+        QCOMPARE(f->selection().TeamNo, qint16(3));
+        QCOMPARE(f->selection().GameNo, qint16(0));
+        QCOMPARE(f->selection().Team.NumberOfGames, qint16(9));
+        QCOMPARE(f->selection().Team.Periods, qint16(2));
+        QCOMPARE(f->selection().Team.WinPoints, qint16(2));
+        QCOMPARE(f->selection().Team.TiePoints, qint16(1));
+        QCOMPARE(f->selection().Team.LossPoints, qint16(0));
         QCOMPARE(f->MainGridRows(), 2);
         QCOMPARE(f->StatusPanelText(5), QString("Player Count: 1"));
         // told once, not at every load
@@ -302,17 +311,18 @@ private slots:
         Fixture::player(3, 1, "Zed", "Zoe");
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
-        App.CurrentGameNo = 2;
+        chooseNode(GameNodeKey(2, 1));
+        QCOMPARE(f->selection().GameNo, qint16(2));
         p.clear();
         Exec("ALTER TABLE Teams RENAME TO TeamsGone");
-        App.CurrentTeamNo = 3;
         f->LoadTeam(3);
         QCOMPARE(p.asked.size(), 1);
         QVERIFY(p.asked[0].text.contains("LoadTeam"));
-        QCOMPARE(App.CurrentTeamNo, qint16(1));
-        QCOMPARE(App.TeamNumberOfGames, qint16(3));  // nothing of team 3 was taken over
-        QCOMPARE(App.TeamPeriods, qint16(4));
-        QCOMPARE(App.CurrentGameNo, qint16(2));
+        QCOMPARE(f->selection().TeamNo, qint16(1));
+        // nothing of team 3 was taken over
+        QCOMPARE(f->selection().Team.NumberOfGames, qint16(3));
+        QCOMPARE(f->selection().Team.Periods, qint16(4));
+        QCOMPARE(f->selection().GameNo, qint16(2));
         QCOMPARE(f->MainGridRows(), 7);
         QCOMPARE(f->StatusPanelText(5), QString("Player Count: 6"));
     }
@@ -329,7 +339,7 @@ private slots:
         QCOMPARE(f->MainGridText(2, 0), QString("Baker,Bo (2)"));
         QCOMPARE(f->MainGridCellColor(2, 0), f->palette().button().color());
         QCOMPARE(f->MainGridCellColor(3, 0), QColor(255, 0, 0));
-        QCOMPARE(App.CurrentPlayerNo, qint16(0));
+        QCOMPARE(f->selection().PlayerNo, qint16(0));
         for (const auto& a : p.asked) QVERIFY2(!a.text.contains("LoadTeam"), qPrintable(a.text));
     }
 
@@ -346,9 +356,17 @@ private slots:
         QFETCH(bool, update);
         test::TestDatabase db;
         Fixture::standard();
+        // Team 1 plays tournament 2 (game 2000), its rounds games 2001 on.
+        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
+        Fixture::tournament(1, 2, "Fall Cup", 4, QDate(2026, 10, 3));
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
-        App.CurrentGameNo = qint16(gameNo);
+        // The team, game, tournament or round is chosen in the tree.
+        chooseNode(gameNo == 0     ? TeamNodeKey(1)
+                   : gameNo < 1000 ? GameNodeKey(gameNo, 1)
+                   : gameNo % 1000 ? RoundNodeKey(gameNo, 1)
+                                   : TournamentNodeKey(1, gameNo / 1000));
+        QCOMPARE(f->selection().GameNo, qint16(gameNo));
         // The statistics dialog follows a chosen player of a single game
         // (or tournament round); the player printouts follow the chosen player.
         const QStringList items{"DataUpdatePlayer", "GrdUpdatePlayer"};
@@ -591,7 +609,6 @@ private slots:
 
         // Another team keeps the coach's size and fills it.
         const QSize coachSize = f->size();
-        App.CurrentTeamNo = 2;
         f->LoadTeam(2);
         QCoreApplication::processEvents();
         QCOMPARE(f->size(), coachSize);
@@ -653,10 +670,11 @@ private slots:
         f = MainWindow::instance();
         f->ConfigureMainStatus();
         f->SetTeamTabs();
-        App.CurrentTeamNo = 9;  // remembered, since deleted: no node to load
+        f->ChooseTeam(9);  // remembered, since deleted: no node to load
+        QCOMPARE(f->selection().TeamNo, qint16(9));
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QCOMPARE(App.CurrentTeamNo, qint16(0));  // no team chosen
+        QCOMPARE(f->selection().TeamNo, qint16(0));  // no team chosen
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::TeamWebsite), false);
         QCOMPARE(f->RowsLaidOut(), qint16(11));
         const int row = f->MainGrid()->verticalHeader()->defaultSectionSize();
@@ -679,21 +697,21 @@ private slots:
         f = test::OpenMainForm(2);
         QCOMPARE(f->MainGridRows(), 3);
         {
-            TeamInfoDialog editor(CurrentSelection(), f);
+            TeamInfoDialog editor(f->selection(), f);
             QCOMPARE(editor.lblTeamNo->text(), QString("2"));
             editor.TeamDelete->trigger();  // Yes, the first button
         }
-        QCOMPARE(App.CurrentTeamNo, qint16(1));
+        QCOMPARE(f->selection().TeamNo, qint16(1));
         QCOMPARE(f->SelectedNodeKey(), QString("Team1"));
         QVERIFY(!f->NodeExists("Team2"));
         QCOMPARE(f->MainGridRows(), 7);  // team 1's six players
         QCOMPARE(f->MainGridText(6, 0), QString("Smith,John (1)"));
         QCOMPARE(GetRegSetting(DefaultSettingsKeyPath, "TeamTabNo"), QString("1"));
         {
-            TeamInfoDialog editor(CurrentSelection(), f);
+            TeamInfoDialog editor(f->selection(), f);
             editor.TeamDelete->trigger();
         }
-        QCOMPARE(App.CurrentTeamNo, qint16(0));
+        QCOMPARE(f->selection().TeamNo, qint16(0));
         QCOMPARE(f->SelectedNodeKey(), QString());
         QCOMPARE(f->MainGridRows(), 2);
         QCOMPARE(f->MainGridText(1, 0), QString());

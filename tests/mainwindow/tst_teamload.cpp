@@ -5,7 +5,6 @@
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
-#include "foundation/state.h"
 #include "mainwindow/teamload.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
@@ -64,20 +63,19 @@ private slots:
                        {"StartDate", QDate(2026, 9, 1)}});
         const auto s = ReadTeamSettings(5);
         QVERIFY(s);
-        ApplyTeamSettings(*s);
-        QCOMPARE(App.TeamNumberOfGames, qint16(7));
-        QCOMPARE(App.TeamPeriods, qint16(2));
-        QCOMPARE(App.TeamNumberOfPlayers, qint16(9));
-        QCOMPARE(App.TeamTrackCaptain, qint16(1));
-        QVERIFY(App.TeamTournamentPlay);
-        QCOMPARE(App.TeamWebsite, QString("http://league.example/standings"));
-        QCOMPARE(App.TeamHomePage, QString("http://hawks.example"));
-        QVERIFY(App.TeamManageFees);
-        QCOMPARE(App.TeamStartDate, QDate(2026, 9, 1));
+        QCOMPARE(s->NumberOfGames, qint16(7));
+        QCOMPARE(s->Periods, qint16(2));
+        QCOMPARE(s->NumberOfPlayers, qint16(9));
+        QCOMPARE(s->TrackCaptain, qint16(1));
+        QVERIFY(s->TournamentPlay);
+        QCOMPARE(s->Website, QString("http://league.example/standings"));
+        QCOMPARE(s->HomePage, QString("http://hawks.example"));
+        QVERIFY(s->ManageFees);
+        QCOMPARE(s->StartDate, QDate(2026, 9, 1));
         QCOMPARE(s->CutOff, QDate(2016, 8, 1));
-        QCOMPARE(App.WinPoints, qint16(3));
-        QCOMPARE(App.TiePoints, qint16(1));
-        QCOMPARE(App.LossPoints, qint16(0));
+        QCOMPARE(s->WinPoints, qint16(3));
+        QCOMPARE(s->TiePoints, qint16(1));
+        QCOMPARE(s->LossPoints, qint16(0));
         QVERIFY(!ReadTeamSettings(6));  // no row: nothing read
     }
 

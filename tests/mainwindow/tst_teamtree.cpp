@@ -127,13 +127,15 @@ private slots:
         TreeFixture();
         ScopedScriptedPrompts p;
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-        App.TeamNumberOfGames = 42;
         f = MainWindow::instance();
         f->ConfigureMainStatus();  // as the start-up does before the tree is filled
+        const OpenedFor before = f->selection();
         f->SetTeamTabs();
-        QCOMPARE(App.TeamNumberOfGames, qint16(42));
-        QCOMPARE(App.CurrentTournamentNo, qint16(0));
-        QCOMPARE(App.CurrentTournamentRounds, qint16(0));
+        // Building the tree chooses nothing and takes no team's settings.
+        QCOMPARE(f->selection().TeamNo, before.TeamNo);
+        QCOMPARE(f->selection().Team.NumberOfGames, before.Team.NumberOfGames);
+        QCOMPARE(f->selection().TournamentNo, qint16(0));
+        QCOMPARE(f->selection().TournamentRounds, qint16(0));
         QCOMPARE(f->SelectedNodeKey(), QString());
         KeyedTreeWidget* t = f->TeamTree();
         QCOMPARE(t->topLevelItemCount(), 2);  // Ghosts is not visible
@@ -231,7 +233,7 @@ private slots:
         QCOMPARE(p.asked.size(), 1);
         QVERIFY(p.asked[0].text.contains("AddTourney"));
         // The failed branch leaves the current tournament as it found it.
-        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QCOMPARE(f->selection().TournamentNo, qint16(0));
     }
 
     // A team's games are added, and scored, when the coach first opens the
@@ -240,8 +242,13 @@ private slots:
         test::TestDatabase db;
         TreeFixture();
         Exec("UPDATE Schedule SET Result = 1 WHERE TeamNo = 1 AND GameNo = 2");  // it was lost
+        // Team 2 plays a tournament of three rounds: the one chosen.
+        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 2");
+        Fixture::tournament(2, 7, "Spring Cup", 3, QDate(2026, 8, 8));
         ScopedScriptedPrompts p;
         KeyedTreeWidget* t = showTree();
+        f->SelectNode(TournamentNodeKey(2, 7));
+        f->TeamTree_NodeClick(TournamentNodeKey(2, 7));
         QTreeWidgetItem* hawks = t->Item("Team1");
         QCOMPARE(hawks->childCount(), 0);
         QCOMPARE(hawks->childIndicatorPolicy(), QTreeWidgetItem::ShowIndicator);
@@ -250,9 +257,10 @@ private slots:
 
         f->UpdateStatusBar(3, "Record: 9 - 9 - 9");
         f->UpdateStatusBar(4, "Point Total:99");
-        App.CurrentTournamentNo = 7;
-        App.CurrentTournamentRounds = 3;
-        App.TeamNumberOfGames = 42;
+        const OpenedFor chosen = f->selection();
+        QCOMPARE(chosen.TeamNo, qint16(2));
+        QCOMPARE(chosen.TournamentNo, qint16(7));
+        QCOMPARE(chosen.TournamentRounds, qint16(3));
         t->expandItem(hawks);
         QCOMPARE(hawks->childCount(), 6);
         QCOMPARE(hawks->childIndicatorPolicy(), QTreeWidgetItem::DontShowIndicatorWhenChildless);
@@ -262,9 +270,10 @@ private slots:
         QCOMPARE(GetDBData("Schedule", game2, "Result"), QString("2"));
         QCOMPARE(f->StatusPanelText(3), QString("Record: 9 - 9 - 9"));
         QCOMPARE(f->StatusPanelText(4), QString("Point Total:99"));
-        QCOMPARE(App.CurrentTournamentNo, qint16(7));
-        QCOMPARE(App.CurrentTournamentRounds, qint16(3));
-        QCOMPARE(App.TeamNumberOfGames, qint16(42));
+        QCOMPARE(f->selection().TeamNo, qint16(2));
+        QCOMPARE(f->selection().TournamentNo, qint16(7));
+        QCOMPARE(f->selection().TournamentRounds, qint16(3));
+        QCOMPARE(f->selection().Team.NumberOfGames, chosen.Team.NumberOfGames);
         QCOMPARE(p.asked.size(), 0);
     }
 
@@ -276,7 +285,7 @@ private slots:
         ScopedScriptedPrompts p;
         KeyedTreeWidget* t = showTree();
         click("Team1");
-        QCOMPARE(App.CurrentTeamNo, qint16(1));
+        QCOMPARE(f->selection().TeamNo, qint16(1));
         QCOMPARE(f->StatusPanelText(3), QString("Record: 1 - 1 - 0"));
         QVERIFY(t->Deferred("Team1"));
 
@@ -338,48 +347,48 @@ private slots:
         };
 
         click("G2T1");
-        QCOMPARE(App.CurrentTeamNo, qint16(1));
-        QCOMPARE(App.CurrentGameNo, qint16(2));
-        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QCOMPARE(f->selection().TeamNo, qint16(1));
+        QCOMPARE(f->selection().GameNo, qint16(2));
+        QCOMPARE(f->selection().TournamentNo, qint16(0));
         QVERIFY(!bracket());
 
         click("Field3T1");  // a detail chooses its game
         QCOMPARE(f->SelectedNodeKey(), QString("G3T1"));
-        QCOMPARE(App.CurrentGameNo, qint16(3));
+        QCOMPARE(f->selection().GameNo, qint16(3));
 
         click("E1T2");
-        QCOMPARE(App.CurrentTournamentNo, qint16(2));
-        QCOMPARE(App.CurrentTournamentRounds, qint16(4));
-        QCOMPARE(App.CurrentGameNo, qint16(2000));
+        QCOMPARE(f->selection().TournamentNo, qint16(2));
+        QCOMPARE(f->selection().TournamentRounds, qint16(4));
+        QCOMPARE(f->selection().GameNo, qint16(2000));
         QVERIFY(bracket());
 
         click("Time2002T1");  // a round's detail chooses the round
         QCOMPARE(f->SelectedNodeKey(), QString("R2002T1"));
-        QCOMPARE(App.CurrentGameNo, qint16(2002));
-        QCOMPARE(App.CurrentTournamentNo, qint16(2));
+        QCOMPARE(f->selection().GameNo, qint16(2002));
+        QCOMPARE(f->selection().TournamentNo, qint16(2));
 
         click("R1001T1");
-        QCOMPARE(App.CurrentGameNo, qint16(1001));
-        QCOMPARE(App.CurrentTournamentNo, qint16(1));
-        QCOMPARE(App.CurrentTournamentRounds, qint16(2));
+        QCOMPARE(f->selection().GameNo, qint16(1001));
+        QCOMPARE(f->selection().TournamentNo, qint16(1));
+        QCOMPARE(f->selection().TournamentRounds, qint16(2));
         QVERIFY(bracket());
 
         click("Team2");  // another team: loaded, no tournament
-        QCOMPARE(App.CurrentTeamNo, qint16(2));
-        QCOMPARE(App.CurrentGameNo, qint16(0));
-        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QCOMPARE(f->selection().TeamNo, qint16(2));
+        QCOMPARE(f->selection().GameNo, qint16(0));
+        QCOMPARE(f->selection().TournamentNo, qint16(0));
         QCOMPARE(f->MainGridRows(), 3);
         QCOMPARE(f->StatusPanelText(5), QString("Player Count: 2"));
         QVERIFY(!bracket());
 
         click("G1T1");  // a game of another team loads that team first
-        QCOMPARE(App.CurrentTeamNo, qint16(1));
-        QCOMPARE(App.CurrentGameNo, qint16(1));
+        QCOMPARE(f->selection().TeamNo, qint16(1));
+        QCOMPARE(f->selection().GameNo, qint16(1));
         QCOMPARE(f->MainGridRows(), 7);
-        QCOMPARE(App.WinPoints, qint16(3));
+        QCOMPARE(f->selection().Team.WinPoints, qint16(3));
 
         click("Team1");  // the current team again: the team view
-        QCOMPARE(App.CurrentGameNo, qint16(0));
+        QCOMPARE(f->selection().GameNo, qint16(0));
         QCOMPARE(p.asked.size(), 0);
     }
 
@@ -393,8 +402,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         click("G2T1");
         click("E1T1");
-        QCOMPARE(App.CurrentTournamentNo, qint16(1));
-        QCOMPARE(App.CurrentGameNo, qint16(2));
+        QCOMPARE(f->selection().TournamentNo, qint16(1));
+        QCOMPARE(f->selection().GameNo, qint16(2));
         QVERIFY(!p.asked.isEmpty());
         QVERIFY(p.asked.last().text.contains("TeamTree_NodeClick"));
     }
@@ -417,9 +426,9 @@ private slots:
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked[0].title, QString("Invalid Data"));
         QVERIFY(p.asked[0].text.contains("Periods/Game:"));
-        QCOMPARE(App.CurrentTeamNo, qint16(2));
-        QCOMPARE(App.CurrentGameNo, qint16(1));
-        QCOMPARE(App.TeamPeriods, qint16(4));
+        QCOMPARE(f->selection().TeamNo, qint16(2));
+        QCOMPARE(f->selection().GameNo, qint16(1));
+        QCOMPARE(f->selection().Team.Periods, qint16(4));
         // points that are not whole numbers do not keep the game from showing
         click("G2T1");
         Exec("UPDATE Teams SET Periods = 4, PointValue = '2;1' WHERE TeamNo = 2");
@@ -427,8 +436,8 @@ private slots:
         click("G1T2");
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked[0].title, QString("Team Points"));
-        QCOMPARE(App.CurrentTeamNo, qint16(2));
-        QCOMPARE(App.CurrentGameNo, qint16(1));
+        QCOMPARE(f->selection().TeamNo, qint16(2));
+        QCOMPARE(f->selection().GameNo, qint16(1));
     }
 
     void popups() {
@@ -448,7 +457,7 @@ private slots:
         QSignalSpy menuSendSwitched(item("mGameSendResults"), &QAction::enabledChanged);
         rightClick("G1T1");
         QCOMPARE(f->SelectedNodeKey(), QString("G1T1"));
-        QCOMPARE(App.CurrentGameNo, qint16(1));
+        QCOMPARE(f->selection().GameNo, qint16(1));
         QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
         QVERIFY(!item("TreeGameTourny")->isVisible());
         QCOMPARE(sendSwitched.size(), 0);
@@ -467,7 +476,7 @@ private slots:
         click("G1T1");
         rightClick("G3T1");  // not played yet
         QCOMPARE(f->SelectedNodeKey(), QString("G3T1"));
-        QCOMPARE(App.CurrentGameNo, qint16(3));
+        QCOMPARE(f->selection().GameNo, qint16(3));
         QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
         hidePopups();
         sendSwitched.clear();
@@ -498,7 +507,7 @@ private slots:
         click("Team1");
         rightClick("Field1T1");
         QCOMPARE(f->SelectedNodeKey(), QString("G1T1"));
-        QCOMPARE(App.CurrentGameNo, qint16(1));
+        QCOMPARE(f->selection().GameNo, qint16(1));
         QCOMPARE(visiblePopup(), QString("TreeGameMnu"));
         hidePopups();
         QCOMPARE(p.asked.size(), 0);
@@ -576,7 +585,7 @@ private slots:
         QVERIFY(tree->Item("Team1")->isExpanded());
         QVERIFY(tree->Item("G1T1")->isExpanded());
         QCOMPARE(f->SelectedNodeKey(), QString("Team1"));
-        QCOMPARE(App.CurrentGameNo, qint16(0));
+        QCOMPARE(f->selection().GameNo, qint16(0));
         f->grab().save(test::ShotsDir("mainwindow") + "tree-after-delete.png");
     }
 
@@ -682,7 +691,7 @@ private slots:
         QWidget* grid = f->MainGrid()->viewport();
 
         QTest::mouseClick(grid, Qt::LeftButton, {}, cell(3));  // Nguyen, player 4
-        QCOMPARE(App.CurrentPlayerNo, qint16(4));
+        QCOMPARE(f->selection().PlayerNo, qint16(4));
         // The player items are asked on; "Update Player Stats" not, as no
         // game is chosen.
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), true);
@@ -690,7 +699,7 @@ private slots:
         QVERIFY(item("FilePreviewPlayer")->isEnabled());
 
         QTest::mouseClick(grid, Qt::RightButton, {}, cell(5));  // the menu acts on the last click
-        QCOMPARE(App.CurrentPlayerNo, qint16(4));
+        QCOMPARE(f->selection().PlayerNo, qint16(4));
         QCOMPARE(visiblePopup(), QString("GridMnu"));
         hidePopups();
 
@@ -711,7 +720,7 @@ private slots:
         QTest::mouseDClick(grid, Qt::LeftButton, {}, cell(1));  // Garcia, player 2
         QCOMPARE(statDialogPlayer, 2);
         QCOMPARE(statDialogParent, static_cast<QWidget*>(f));
-        QCOMPARE(statDialogGame, App.CurrentGameNo);
+        QCOMPARE(statDialogGame, f->selection().GameNo);
         QCOMPARE(p.asked.size(), 0);
         // Only the double click starts the dialog on its player.
         item("DataUpdatePlayer")->trigger();
@@ -719,7 +728,7 @@ private slots:
         QCOMPARE(p.asked.size(), 0);
 
         click("Team2");  // another team: no player, no player items
-        QCOMPARE(App.CurrentPlayerNo, qint16(0));
+        QCOMPARE(f->selection().PlayerNo, qint16(0));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), false);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), false);
     }

@@ -103,9 +103,9 @@ private slots:
             QVERIFY(f->isVisible());
             QCOMPARE(f->SelectedNodeKey(), QString("Team1"));
             QCOMPARE(f->NodeText("Team1"), QString("Hawks (U10B-Fall 2026)"));
-            QCOMPARE(App.CurrentTeamNo, qint16(1));
-            QCOMPARE(App.TeamPeriods, qint16(4));
-            QCOMPARE(App.TeamNumberOfPlayers, qint16(8));
+            QCOMPARE(f->selection().TeamNo, qint16(1));
+            QCOMPARE(f->selection().Team.Periods, qint16(4));
+            QCOMPARE(f->selection().Team.NumberOfPlayers, qint16(8));
             QCOMPARE(GetRegSetting(key, "TeamTabNo"), QString("1"));
             f->close();
             QTRY_VERIFY(!MainWindow::exists());

@@ -34,7 +34,6 @@
 #include "foundation/startup/startup.h"
 #include "game/gamefuncs.h"
 #include "game/lineupwindow.h"
-#include "mainwindow/currentselection.h"
 #include "scriptedprompts.h"
 #include "teams/money.h"
 #include "teams/moneydialog.h"
@@ -260,7 +259,7 @@ private slots:
         MainWindow* f = test::OpenMainForm(1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        OpenedFor team = CurrentSelection();
+        OpenedFor team = f->selection();
         team.TeamNo = 1;
         GetRecord(team, 0);
         QCOMPARE(f->StatusPanelText(3), QString("Record: 1 - 1 - 0"));
@@ -270,15 +269,15 @@ private slots:
         }
         QTest::mouseClick(f->TeamTree()->viewport(), Qt::LeftButton, {},
                           test::NodePoint(f, "G1T1"));
-        QCOMPARE(App.CurrentGameNo, qint16(1));
-        LineupWindow* lineup = LineupWindow::Open(CurrentSelection(), f);
+        QCOMPARE(f->selection().GameNo, qint16(1));
+        LineupWindow* lineup = LineupWindow::Open(f->selection(), f);
         QVERIFY(lineup);
         QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastTitle() + ": " + p.lastText()));
         lineup->close();
         QCOMPARE(GetDBData("Schedule", {{"TeamNo", 1}, {"GameNo", 1}}, "Result"), QString("99"));
 
         // a change: one message, the window stays open with it
-        MoneyDialog fees(CurrentSelection());
+        MoneyDialog fees(f->selection());
         fees.show();
         fees.MoneyList->item(0, 1)->setText(FormatCurrency(45));
         fees.CancelButton_Click();
@@ -291,7 +290,7 @@ private slots:
         // the team editor: Save, and Delete answered Yes, each refused once;
         // the editor keeps what was typed
         p.clear();
-        TeamInfoDialog editor(CurrentSelection());
+        TeamInfoDialog editor(f->selection());
         editor.pages->txtTeamName->setText("Eagles");
         QTest::mouseClick(editor.OKButton, Qt::LeftButton);
         QCOMPARE(p.asked.size(), 1);

@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(App.MailUser, QString("0"));
         QCOMPARE(App.MailPassword, QString("0"));
         QVERIFY(App.MailDebug);
-        QCOMPARE(App.CurrentTeamNo, qint16(2));
+        QCOMPARE(host.chosenTeam, qint16(2));
         QCOMPARE(App.DataFolder, folder);
         QVERIFY(DbConnection().isOpen());
         QCOMPARE(GetDBData("Teams", {{"TeamNo", 2}}, "TeamName"), QString("Team 2"));
@@ -155,7 +155,7 @@ private slots:
             QStringList{"LoadMainForm", "ConfigureMainStatus", "SetTeamTabs"} + loaded +
             QStringList{"ShowMainForm"};
         QCOMPARE(host.calls, expected);
-        QCOMPARE(App.CurrentTeamNo, qint16(teamTabNo.isEmpty() ? 1 : teamTabNo.toInt()));
+        QCOMPARE(host.chosenTeam, qint16(teamTabNo.isEmpty() ? 1 : teamTabNo.toInt()));
     }
 
     // TEST opens the "_Test" file beside the configured one.
@@ -246,7 +246,7 @@ private slots:
         QCOMPARE(seq.Timer1_Timer(), StartupOutcome::Started);
         QCOMPARE(p.asked.size(), 0);
         QCOMPARE(App.NameDisplayOption, qint16(name == "NameOpt" ? nameOption : 1));
-        QCOMPARE(App.CurrentTeamNo, qint16(team));
+        QCOMPARE(host.chosenTeam, qint16(team));
         QVERIFY(host.calls.contains("ShowMainForm"));
         QFile log(ErrorLogFile());
         const bool bad = value != "2";

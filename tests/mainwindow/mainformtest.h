@@ -22,7 +22,7 @@ inline MainWindow* OpenMainForm(qint16 teamNo = 1) {
     MainWindow* f = MainWindow::instance();
     f->ConfigureMainStatus();
     f->SetTeamTabs();
-    App.CurrentTeamNo = teamNo;
+    f->ChooseTeam(teamNo);
     if (f->NodeExists(TeamNodeKey(teamNo))) f->SelectNode(TeamNodeKey(teamNo));
     f->LoadTeam(teamNo);
     return f;

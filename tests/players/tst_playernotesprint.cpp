@@ -16,8 +16,8 @@
 #include <cmath>
 
 #include "app/registrations.h"
-#include "commands/commandregistry.h"
 #include "chosen.h"
+#include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"

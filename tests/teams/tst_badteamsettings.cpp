@@ -136,7 +136,8 @@ private slots:
         QCOMPARE(f->selection().TeamNo, qint16(3));
         QCOMPARE(f->StatusPanelText(5), QString("Player Count: 1"));
         QCOMPARE(f->MainGridText(1, 0), QString("Zed,Zoe (1)"));
-        QCOMPARE(f->selection().Team.NumberOfGames, qint16(2));  // as stored, or the schedule's last game
+        // the game count as stored, or the schedule's last game
+        QCOMPARE(f->selection().Team.NumberOfGames, qint16(2));
         if (column != "Periods") QCOMPARE(f->selection().Team.Periods, qint16(2));
         QVERIFY(f->NodeExists("G2T3"));
 

@@ -19,7 +19,6 @@
 #include "foundation/print/printframe.h"
 #include "foundation/savefile.h"
 #include "mailtest.h"
-#include "mainwindow/currentselection.h"
 #include "mainwindow/qtcommands.h"
 #include "messages/notefiles.h"
 #include "messages/printmessage.h"
@@ -230,7 +229,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         f->SelectNode("G12T3");
         f->TeamTree_NodeClick("G12T3");
-        QCOMPARE(App.CurrentGameNo, qint16(12));
+        QCOMPARE(f->selection().GameNo, qint16(12));
         const QString path = App.DataFolder + "/GameNotes/Team3Game12.txt";
 
         // The Game menu's "Game Notes": the file is missing, the coach agrees
@@ -253,7 +252,6 @@ private slots:
 
         // The pop-up entry, the toolbar button and the line-up window's
         // command bring the same window forward.
-        App.CurrentTeamNo = 3;
         for (const QString& name : {QString("GameNotes"), ToolbarActionName("GameNotes")}) {
             QAction* a = f->Commands()->action(name);
             QVERIFY2(a->isEnabled(), qPrintable(name));
@@ -263,7 +261,7 @@ private slots:
         }
         const Opener* fromLineup = FindOpener(Effect::GameNotes);
         QVERIFY(fromLineup);
-        (*fromLineup)(CommandCall{Command{Effect::GameNotes}, nullptr, CurrentSelection()});
+        (*fromLineup)(CommandCall{Command{Effect::GameNotes}, nullptr, f->selection()});
         QCOMPARE(editors(), QList<TextEditorWindow*>{e});
         QCOMPARE(p.asked.size(), 1);
         shot(e, "text-editor");

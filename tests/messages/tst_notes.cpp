@@ -19,7 +19,6 @@
 #include "commands/commandtable.h"
 #include "injectfailure.h"
 #include "mailtest.h"
-#include "mainwindow/currentselection.h"
 #include "messages/noteeditorwindow.h"
 #include "messages/notelistwindow.h"
 #include "messages/qtmessagecommands.h"
@@ -56,14 +55,16 @@ int noteCount(int team) {
 class TstNotes : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> db;
+    // What the main window has chosen.
+    OpenedFor chosen;
 
     // Opens the list the way the "GblMessages" button does.
     NoteListWindow* openList(int team) {
-        App.CurrentTeamNo = static_cast<qint16>(team);
+        chosen = CurrentSelectionFor(team);
         const Opener* open = FindOpener(Effect::Messages);
         if (!open) return nullptr;
         const Command& cmd = ToolbarButtons()[14].command;
-        (*open)(CommandCall{cmd, nullptr, CurrentSelection()});
+        (*open)(CommandCall{cmd, nullptr, chosen});
         NoteListWindow* w = NoteListWindow::existing();
         if (w) QTest::qWaitForWindowExposed(w);
         return w;
@@ -281,7 +282,7 @@ private slots:
         ScopedScriptedPrompts p;
         const qint32 mine = test::AddNote(1, "Hawks note", "h");
         NoteListWindow* w = openList(1);
-        App.CurrentTeamNo = 2;
+        chosen = CurrentSelectionFor(2);
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
         NoteEditorWindow* e = NoteEditorWindow::existing();
         QTest::keyClicks(e->txtSubject, "Still Hawks");

@@ -22,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "chosen.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/openedfor.h"
@@ -29,7 +30,6 @@
 #include "foundation/print/printersurface.h"
 #include "foundation/qtprompts.h"
 #include "injectfailure.h"
-#include "mainwindow/currentselection.h"
 #include "players/playerinfodialog.h"
 #include "players/playerlistdialog.h"
 #include "players/rosterdialog.h"
@@ -90,10 +90,12 @@ class TstPlayerInfo : public QObject {
     std::unique_ptr<test::TestDatabase> db;
     std::unique_ptr<ScopedScriptedPrompts> asked;
     std::unique_ptr<LoadCounter> main;
+    // What the main window has chosen.
+    OpenedFor chosen;
 
     std::unique_ptr<PlayerInfoDialog> open(qint16 team = 1) {
-        App.CurrentTeamNo = team;
-        auto w = std::make_unique<PlayerInfoDialog>(CurrentSelection());
+        chosen = test::Chosen(team);
+        auto w = std::make_unique<PlayerInfoDialog>(chosen);
         w->show();
         QTest::qWaitForWindowExposed(w.get());
         return w;
@@ -600,7 +602,7 @@ private slots:
     void boundToItsTeam() {
         auto w = open(1);
         choose(w->CPlayer, "Garcia, Ana");
-        App.CurrentTeamNo = 2;
+        chosen = test::Chosen(2);
         typeInto(w->pages->txtPlayerFirstName, "Anita");
         click(w->OKButton);
         QCOMPARE(field(1, 2, "PlayerFirstName").toString(), QString("Anita"));
@@ -711,8 +713,7 @@ private slots:
                                      {"Checked", 0}});
         QtPrintBackend backend;
         SetPrintBackend(&backend);
-        App.CurrentTeamNo = 1;
-        PlayerInfoDialog w(CurrentSelection());
+        PlayerInfoDialog w(test::Chosen(1));
         QTimer::singleShot(0, &w, [&] {
             choose(w.CPlayer, "Garcia, Ana");
             click(w.OpenBtn);

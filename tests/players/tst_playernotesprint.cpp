@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "app/registrations.h"
+#include "chosen.h"
 #include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/clock.h"
@@ -23,7 +24,6 @@
 #include "foundation/print/previewwindow.h"
 #include "foundation/print/printersurface.h"
 #include "foundation/print/printframe.h"
-#include "mainwindow/currentselection.h"
 #include "pdfprinting.h"
 #include "players/playernotesprint.h"
 #include "scriptedprompts.h"
@@ -135,12 +135,12 @@ private slots:
         QVERIFY(print);
         note(2, 1, 1, "throw-ins", 0);
         note(1, 1, 1, "not this team", 0);
-        App.CurrentTeamNo = 2;
+        OpenedFor chosen = test::Chosen(2);
         Command command;
         command.effect = Effect::PrintPlayerNotes;
         command.preview = false;
-        const OpenedFor selection = CurrentSelection();
-        App.CurrentTeamNo = 1;  // the coach clicked elsewhere meanwhile
+        const OpenedFor selection = chosen;
+        chosen = test::Chosen(1);  // the coach clicked elsewhere meanwhile
         (*print)(CommandCall{command, nullptr, selection});
         QCOMPARE(dialogs, 1);
         const QString text = PdfText(pdf);

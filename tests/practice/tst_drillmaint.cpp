@@ -15,7 +15,6 @@
 #include "foundation/database/drillbookcopy.h"
 #include "foundation/state.h"
 #include "injectfailure.h"
-#include "mainwindow/currentselection.h"
 #include "practice/drillbook.h"
 #include "practice/drilldrawing.h"
 #include "practice/drillfieldwidget.h"
@@ -672,7 +671,7 @@ private slots:
             w->DrillMenuClose->trigger();
         });
         const Command command{Effect::DrillBook};
-        (*opener)(CommandCall{command, nullptr, CurrentSelection()});
+        (*opener)(CommandCall{command, nullptr, OpenedFor{}});  // the book is every team's
         QCOMPARE(title, QString("Drill Maintenance"));
         QCOMPARE(listedDrills, 1);
     }

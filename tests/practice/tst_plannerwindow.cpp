@@ -154,7 +154,6 @@ private slots:
         today = std::make_unique<ScopedToday>(QDate(2024, 3, 15));
         prompts = std::make_unique<ScopedScriptedPrompts>();
         RegisterPracticeCommands();
-        App.CurrentTeamNo = 1;
         calendar = std::make_unique<MonthScheduleWindow>(1);
         calendar->show();
     }
@@ -448,8 +447,8 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p12}), 0);
     }
 
-    // After the coach picks another team in the main window, the planner
-    // still saves its own team's session.
+    // The planner saves the session of the team it was opened for: what the
+    // coach chooses in the main window afterwards never reaches it.
     void savesToItsOwnTeamAfterATeamSwitch_data() {
         QTest::addColumn<bool>("newDay");
         QTest::newRow("stored session") << false;
@@ -460,8 +459,6 @@ private slots:
         const int team2Before = count("SELECT COUNT(*) FROM Practice WHERE TeamNo = 2");
         PlannerWindow* w = newDay ? openEmptyWednesday20() : openTuesday12();
         QVERIFY(w);
-        App.CurrentTeamNo = 2;
-        App.CurrentGameNo = 0;
         clickCell(w, 1, 1);
         pick(w->techniquesList, "Passing Square");
         QVERIFY(w->UpdateBtn->isEnabled());

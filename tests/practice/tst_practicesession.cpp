@@ -518,12 +518,10 @@ private slots:
         QCOMPARE(AgendaRowsChangedBySave(other), 0);
     }
 
-    // The session is the one the planner was opened for, whatever the main
-    // window's selection is meanwhile.
+    // The session is saved for its own team, the one the planner was opened
+    // for, and no other.
     void savesItsOwnTeam() {
-        App.CurrentTeamNo = 1;
         PracticeSession s = training();
-        App.CurrentTeamNo = 2;
         SavePracticeSession(s);
         QCOMPARE(count("SELECT count(*) FROM Practice WHERE TeamNo = 1"), 1);
         QCOMPARE(count("SELECT count(*) FROM PracticeDrill WHERE TeamNo = 2"), 0);

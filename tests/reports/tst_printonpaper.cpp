@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "chosen.h"
 #include "fixture.h"
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
@@ -18,7 +19,6 @@
 #include "foundation/print/previewwindow.h"
 #include "foundation/print/printdraw.h"
 #include "game/lineupsheet.h"
-#include "mainwindow/currentselection.h"
 #include "messages/printmessage.h"
 #include "pdfprinting.h"
 #include "players/playernotesprint.h"
@@ -131,15 +131,14 @@ class TstPrintOnPaper : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> db;
     std::unique_ptr<ScopedScriptedPrompts> asked;
+    qint16 chosenPlayer = 0;  // the player chosen in the main window; 0 is none
 
-    OpenedFor game3() {
-        App.CurrentTeamNo = 1;
-        App.CurrentGameNo = 3;
-        App.CurrentTournamentNo = 0;
-        App.TeamPeriods = 4;
-        App.TeamNumberOfPlayers = 8;
-        App.CurrentOpponentNo = 2;
-        return CurrentSelection();
+    OpenedFor game3() const {
+        OpenedFor on = test::Chosen(1, 3, chosenPlayer);
+        on.Team.Periods = 4;
+        on.Team.NumberOfPlayers = 8;
+        on.OpponentNo = 2;
+        return on;
     }
     void notes(int playerNo, int items) {
         for (int i = 1; i <= items; ++i)
@@ -167,7 +166,7 @@ class TstPrintOnPaper : public QObject {
             GamePrintSetupSub(game3(), false, nullptr);
         } else if (which == "player statistics") {
             // With a player chosen, only that one; else all of them.
-            asked->answer(App.CurrentPlayerNo > 0 ? MsgAnswer::No : MsgAnswer::Yes);
+            asked->answer(chosenPlayer > 0 ? MsgAnswer::No : MsgAnswer::Yes);
             FilePrintPlayerSub(game3(), false, nullptr, QStringLiteral("Hawks Autumnseason"),
                                nullptr);
         } else if (which == "official roster") {
@@ -196,6 +195,7 @@ private slots:
     void initTestCase() { test::InitTestEnvironment(); }
     void init() {
         test::ResetState();
+        chosenPlayer = 0;
         PrintFrame = PrintFrameState{};
         db = std::make_unique<test::TestDatabase>();
         asked = std::make_unique<ScopedScriptedPrompts>();
@@ -277,7 +277,7 @@ private slots:
         test::PdfPrinting printing(test::TestDir() + "/placed.pdf");
         printing.backend.printer().setPageLayout(
             QPageLayout(paper.size, QPageLayout::Portrait, paper.margins, QPageLayout::Point));
-        if (printout == "player statistics") App.CurrentPlayerNo = 1;  // his page alone
+        if (printout == "player statistics") chosenPlayer = 1;  // his page alone
         print(printout);
         QCOMPARE(ErrorBoxes(*asked), 0);
         const QRectF area = paper.printable();

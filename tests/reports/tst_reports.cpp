@@ -13,6 +13,7 @@
 #include <QTest>
 #include <memory>
 
+#include "chosen.h"
 #include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/clock.h"
@@ -170,9 +171,10 @@ private slots:
         ClearOpeners();
         RegisterReportCommands();
         QMainWindow window;
-        auto* commands = new CommandSet(&window);
+        OpenedFor selected;  // what the window has chosen when a command runs
+        auto* commands = new CommandSet(&window, [&selected] { return selected; });
         auto find = [&](const char* name) { return window.findChild<QAction*>(name); };
-        App.CurrentTeamNo = 1;
+        selected = test::Chosen(1);
         const QStringList always{"FilePreviewTeam",
                                  "FilePrintTeam",
                                  "filePreviewRosterOfficial",
@@ -218,7 +220,7 @@ private slots:
         // The rosters need a team; without one nothing happens.
         PreviewWindow::existing()->close();
         QApplication::processEvents();
-        App.CurrentTeamNo = 0;
+        selected = test::Chosen(0);
         find("filePreviewRosterOfficial")->trigger();
         QVERIFY(!PreviewWindow::existing());
     }

@@ -4,12 +4,12 @@
 #include <QLocale>
 #include <QTest>
 
+#include "chosen.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/print/previewwindow.h"
 #include "foundation/print/printersurface.h"
 #include "game/lineupsheet.h"
-#include "mainwindow/currentselection.h"
 #include "pdfprinting.h"
 #include "reports/statsheet.h"
 #include "samplejob.h"
@@ -25,10 +25,9 @@ class TstStatSheet : public QObject {
     std::unique_ptr<ScopedScriptedPrompts> asked;
 
     OpenedFor game(int gameNo, int tournamentNo = 0) {
-        App.CurrentTeamNo = 1;
-        App.CurrentGameNo = qint16(gameNo);
-        App.CurrentTournamentNo = qint16(tournamentNo);
-        return CurrentSelection();
+        OpenedFor on = test::Chosen(1, qint16(gameNo));
+        on.TournamentNo = qint16(tournamentNo);
+        return on;
     }
     QString print(const OpenedFor& on, const QString& name) {
         test::PdfPrinting printing(test::TestDir() + "/" + name + ".pdf");
@@ -196,9 +195,9 @@ private slots:
         QVERIFY(printtest::PdfPageText(out, 1).contains("Stats for Lions"));
         QFile::remove(out);
 
-        App.TeamPeriods = 4;
-        App.TeamNumberOfPlayers = 8;
-        const OpenedFor on = game(3);
+        OpenedFor on = game(3);
+        on.Team.Periods = 4;
+        on.Team.NumberOfPlayers = 8;
         title = "corvane-lineupsheet-" + pid;
         GamePrintSetupSub(on, false, nullptr);
         out = printtest::WaitForQueuePdf(title);

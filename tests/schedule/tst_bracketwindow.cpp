@@ -20,12 +20,12 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include "chosen.h"
 #include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
 #include "injectfailure.h"
-#include "mainwindow/currentselection.h"
 #include "placedonscreen.h"
 #include "schedule/newdatadialog.h"
 #include "schedule/tournament/bracketcanvaswidget.h"
@@ -167,12 +167,15 @@ int count(const QString& sql, const QVariantList& values = {}) {
     return row(sql, values).value(0).toInt();
 }
 
-OpenedFor tournament(int teamNo, int tournamentNo, int rounds) {
-    App.CurrentTeamNo = qint16(teamNo);
-    App.CurrentTournamentNo = qint16(tournamentNo);
-    App.CurrentTournamentRounds = qint16(rounds);
-    App.CurrentGameNo = qint16(tournamentNo * 1000);
-    return CurrentSelection();
+// What the main window has chosen; the windows are opened on it.
+OpenedFor chosen;
+
+// The tournament chosen in the main window.
+const OpenedFor& tournament(int teamNo, int tournamentNo, int rounds) {
+    chosen = test::Chosen(qint16(teamNo), qint16(tournamentNo * 1000));
+    chosen.TournamentNo = qint16(tournamentNo);
+    chosen.TournamentRounds = qint16(rounds);
+    return chosen;
 }
 
 }  // namespace
@@ -425,10 +428,7 @@ private slots:
     void savesItsOwnTournament() {
         BracketWindow* w = open();
         enterTeams(w);
-        App.CurrentTeamNo = 2;
-        App.CurrentTournamentNo = 0;
-        App.CurrentTournamentRounds = 0;
-        App.CurrentGameNo = 0;
+        chosen = test::Chosen(2);
         QVERIFY(w->SaveBtn_Click());
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 1 AND GameNo < 1000"), 3);
         QCOMPARE(count("SELECT COUNT(*) FROM Tournament WHERE TeamNo = 1 AND TournamentNo = 1"), 3);

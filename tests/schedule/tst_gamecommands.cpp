@@ -33,10 +33,12 @@ struct Rebuilt {
     bool operator==(const Rebuilt&) const = default;
 };
 
-// A main window that keeps the branches asked of it.
+// A main window that keeps the branches and the teams asked of it.
 class TreeRecorder : public test::QuietMainView {
 public:
     QList<Rebuilt> rebuilt;
+    QList<qint16> loads;  // the teams it was asked to load and show
+    void LoadTeam(qint16 teamNo) override { loads << teamNo; }
     void AddBranch(const OpenedFor& team, qint16 goneGame, const QString&) override {
         rebuilt << Rebuilt{team.TeamNo, team.Team.NumberOfGames, team.Team.TournamentPlay,
                            goneGame};
@@ -123,8 +125,6 @@ private slots:
         notes = App.DataFolder + "/GameNotes";
         QDir(notes).removeRecursively();
         QDir().mkpath(notes);
-        App.CurrentTeamNo = 1;
-        App.TeamNumberOfGames = 3;
     }
     void cleanup() { db.reset(); }
 
@@ -238,7 +238,6 @@ private slots:
         sel.TeamNo = 3;
         sel.Team.StartDate = QDate(2026, 9, 5);
         sel.Team.TournamentPlay = true;
-        App.CurrentTeamNo = 3;
         TreeRecorder tree;
         ScopedScriptedPrompts prompts;
         Asker ask;
@@ -320,23 +319,27 @@ private slots:
     void deleteAGameInTheMiddle() {
         // The count becomes the highest regular game, not one less.
         TreeRecorder tree;
-        App.CurrentGameNo = 1;
+        OpenedFor chosen = teamOne();
+        chosen.GameNo = 1;  // game 1 chosen, game 2's node deleted
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
-        DeleteSelectedGame(teamOne(), "G2T1", "Tigers");
+        DeleteSelectedGame(chosen, "G2T1", "Tigers");
         QCOMPARE(numberOfGames(1), 3);
-        QCOMPARE(App.CurrentGameNo, qint16(1));  // another game stays chosen
+        // The main window hears that game 2 went, and nothing more: the game
+        // chosen stays chosen.
         QCOMPARE(tree.rebuilt, QList<Rebuilt>({{1, 3, false, 2}}));
+        QVERIFY(tree.loads.isEmpty());
     }
 
     // The main window hears which game went (and, when it was its chosen
     // game, shows the team again).
     void theCurrentGameDeleted() {
         TreeRecorder tree;
-        App.CurrentGameNo = 2;
+        OpenedFor chosen = teamOne();
+        chosen.GameNo = 2;
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
-        DeleteSelectedGame(teamOne(), "G2T1", "Tigers");
+        DeleteSelectedGame(chosen, "G2T1", "Tigers");
         QCOMPARE(tree.rebuilt, QList<Rebuilt>({{1, 3, false, 2}}));
     }
 
@@ -402,9 +405,7 @@ private slots:
     }
 
     void commandsStayOnTheirTeam() {
-        // Chosen for team 1; the coach has since clicked team 2.
-        App.CurrentTeamNo = 2;
-        App.TeamNumberOfGames = 0;
+        // Chosen for team 1; the coach has since clicked team 2 (game count 0).
         TreeRecorder tree;
         ScopedScriptedPrompts prompts;
         Asker ask;
@@ -413,9 +414,10 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 2"), 0);
         QCOMPARE(numberOfGames(2), 0);
         QCOMPARE(numberOfGames(1), 4);
-        QCOMPARE(App.TeamNumberOfGames, qint16(0));
+        // Only team 1's branch gets the new count; the main window is asked
+        // to show no team, so team 2 stays the one shown.
         QCOMPARE(tree.rebuilt, QList<Rebuilt>({{1, 4, false, 0}}));
-        QCOMPARE(App.CurrentTeamNo, qint16(2));
+        QVERIFY(tree.loads.isEmpty());
     }
 
     void failuresLeaveTheOldRows_data() {
@@ -453,8 +455,9 @@ private slots:
         });
         QCOMPARE(snapshot(), before);
         QVERIFY(QFile::exists(GameNoteFile(1, 3)));
-        QCOMPARE(App.TeamNumberOfGames, qint16(3));
+        // The main window hears of no change: it keeps its game count.
         QVERIFY(tree.rebuilt.isEmpty());
+        QVERIFY(tree.loads.isEmpty());
         QCOMPARE(prompts.lastTitle(), QStringLiteral("Error"));
         QVERIFY2(prompts.lastText().contains("injected failure"), qPrintable(prompts.lastText()));
         QCOMPARE(CallStack.size(), 0);
@@ -496,8 +499,9 @@ private slots:
         }
         QCOMPARE(snapshot(), before);
         QVERIFY(QFile::exists(GameNoteFile(1, 3)));
-        QCOMPARE(App.TeamNumberOfGames, qint16(3));
+        // The main window hears of no change: it keeps its game count.
         QVERIFY(tree.rebuilt.isEmpty());
+        QVERIFY(tree.loads.isEmpty());
         QCOMPARE(prompts.lastTitle(), QStringLiteral("Error"));
         QCOMPARE(OpenTransactions(), 0);
     }

@@ -368,13 +368,13 @@ private slots:
         QTRY_VERIFY(MonthScheduleWindow::existing() == nullptr);
     }
 
+    // The calendar shows the team it was opened for; opened for another
+    // team, the one calendar moves to it.
     void boundToItsTeam() {
         test::Fixture::game(1, 11, 2, QDate(2024, 3, 9));
         test::Fixture::game(2, 1, 1, QDate(2024, 3, 10));
-        App.CurrentTeamNo = 1;
         MonthScheduleWindow w(1);
-        App.CurrentTeamNo = 2;  // the coach clicks another team
-        w.Redraw();
+        w.Redraw();  // drawn again: still its own team's month
         QCOMPARE(w.content().cell(2, 6).Key, QStringLiteral("T1G11"));
         QVERIFY(w.content().cell(3, 0).Key.isEmpty());
         // Opened again for team 2: the one calendar shows team 2.

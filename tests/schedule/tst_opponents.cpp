@@ -329,9 +329,9 @@ private slots:
         QCOMPARE(lines(w).size(), 4);
     }
 
+    // The list saves to the team it was opened for, and to no other.
     void boundToItsTeam() {
         OpponentDialog w(1);
-        App.CurrentTeamNo = 2;  // the coach clicked another team meanwhile
         addEntry(w, "5", "Bears", "Lou");
         w.OKButton_Click();
         QCOMPARE(storedRows(1).size(), 4);

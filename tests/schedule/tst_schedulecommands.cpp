@@ -16,7 +16,6 @@
 #include "fixture.h"
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
-#include "mainwindow/currentselection.h"
 #include "modal.h"
 #include "quietmainview.h"
 #include "schedule/monthschedulewindow.h"
@@ -93,7 +92,6 @@ private slots:
         test::Fixture::standard();
         ClearOpeners();
         RegisterAllCommands();
-        App.CurrentTeamNo = 1;
     }
     void cleanup() {
         ClearOpeners();
@@ -232,13 +230,13 @@ private slots:
         MainWindow* f = test::OpenMainForm(1);
         f->SelectNode("G2T1");
         f->TeamTree_NodeClick("G2T1");
-        QCOMPARE(App.CurrentGameNo, qint16(2));
+        QCOMPARE(f->selection().GameNo, qint16(2));
         test::WhenModal<NewDataDialog>([](NewDataDialog* d) {
             d->GameDate->setDate(QDate(2026, 9, 13));
             d->Gametime->setTime(QTime(15, 0));
             QTest::mouseClick(d->AddBtn, Qt::LeftButton);
         });
-        run("TreeReschedGame", CurrentSelection());
+        run("TreeReschedGame", f->selection());
         QVERIFY(f->NodeExists("rDate2T1"));
         QVERIFY2(f->NodeText("rDate2T1").endsWith(" at 03:00 PM"),
                  qPrintable(f->NodeText("rDate2T1")));
@@ -247,14 +245,14 @@ private slots:
         f->TeamTree_NodeClick("G2T1");
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
-        run("TreeDelGame", CurrentSelection());
+        run("TreeDelGame", f->selection());
         QCOMPARE(prompts.lastText(),
                  QStringLiteral("Are you sure you would like to delete the game with Tigers?"));
         QVERIFY(!f->NodeExists("G2T1"));
         QVERIFY(f->NodeExists("G1T1"));
         QVERIFY(f->NodeExists("G3T1"));
-        QCOMPARE(App.CurrentGameNo, qint16(0));
-        QCOMPARE(App.TeamNumberOfGames, qint16(3));
+        QCOMPARE(f->selection().GameNo, qint16(0));
+        QCOMPARE(f->selection().Team.NumberOfGames, qint16(3));
         test::CloseMainForm();
     }
 
@@ -300,11 +298,11 @@ private slots:
                 d->OpList->setCurrentIndex(1);
                 QTest::mouseClick(d->AddBtn, Qt::LeftButton);
             });
-        run(command, CurrentSelection());
+        run(command, f->selection());
         QVERIFY(f->NodeExists("E1T1"));  // the tournaments were added again
         QCOMPARE(f->StatusPanelText(3), record);
         QCOMPARE(f->StatusPanelText(4), points);
-        QCOMPARE(App.CurrentTournamentNo, qint16(0));  // the season is the block shown
+        QCOMPARE(f->selection().TournamentNo, qint16(0));  // the season is the block shown
         test::CloseMainForm();
     }
 
@@ -331,7 +329,7 @@ private slots:
         MainWindow* f = test::OpenMainForm(1);
         f->SelectNode("E1T1");
         f->TeamTree_NodeClick("E1T1");
-        const OpenedFor opened = CurrentSelection();  // as the bracket window opens
+        const OpenedFor opened = f->selection();  // as the bracket window opens
         QCOMPARE(opened.TournamentNo, qint16(1));
         f->SelectNode(chosen);
         f->TeamTree_NodeClick(chosen);

@@ -322,11 +322,11 @@ private slots:
         QVERIFY(w.isVisible());
     }
 
+    // The editor saves to the team it was opened for, and to no other.
     void boundToItsTeam() {
         test::Fixture::game(2, 1, 1, QDate(2026, 9, 5));
         const QStringList other = scheduleRows(2);
         ScheduleDialog w(1);
-        App.CurrentTeamNo = 2;
         clickRow(w, 0);
         w.txtFieldName->setText("Moved");
         QTest::mouseClick(w.AddMod, Qt::LeftButton);

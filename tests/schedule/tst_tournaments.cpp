@@ -19,7 +19,6 @@
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "injectfailure.h"
-#include "mainwindow/currentselection.h"
 #include "modal.h"
 #include "quietmainview.h"
 #include "schedule/gamecommands.h"
@@ -185,8 +184,6 @@ private slots:
         App.DataFolder = test::TestDir() + "/data";
         QDir(App.DataFolder + "/GameNotes").removeRecursively();
         QDir().mkpath(App.DataFolder + "/GameNotes");
-        App.CurrentTeamNo = 1;
-        App.TeamNumberOfGames = 3;
     }
     void cleanup() {
         test::CloseMainForm();
@@ -206,7 +203,7 @@ private slots:
             QVERIFY(m);
             const Opener* open = FindOpener(m->command.effect);
             QVERIFY(open);
-            (*open)(CommandCall{m->command, f, CurrentSelection()});
+            (*open)(CommandCall{m->command, f, f->selection()});
         };
         f->TeamTree()->Select("Team1");
         f->TeamTree_NodeClick("Team1");
@@ -234,19 +231,19 @@ private slots:
             QCOMPARE(tree->Text(QString("Score100%1T1").arg(r)), QString("Score:"));
         }
         QCOMPARE(tree->SelectedKey(), QString("E1T1"));
-        QCOMPARE(App.CurrentTournamentNo, qint16(1));
-        QCOMPARE(App.CurrentTournamentRounds, qint16(2));
-        QCOMPARE(App.CurrentGameNo, qint16(1000));
+        QCOMPARE(f->selection().TournamentNo, qint16(1));
+        QCOMPARE(f->selection().TournamentRounds, qint16(2));
+        QCOMPARE(f->selection().GameNo, qint16(1000));
 
         // The bracket window's save, after the coach has clicked the team.
-        const OpenedFor opened = CurrentSelection();
+        const OpenedFor opened = f->selection();
         Bracket b(2);
         b.SetTeam(1, "*Hawks", "1");
         b.SetTeam(2, "Rovers", "7");
         b.SetGameTag(1, "2026-07-05;02:30 PM;Field 3");
         tree->Select("Team1");
         f->TeamTree_NodeClick("Team1");
-        QCOMPARE(App.CurrentTournamentNo, qint16(0));
+        QCOMPARE(f->selection().TournamentNo, qint16(0));
         QVERIFY(SaveTourney(b, opened));
         QCOMPARE(tree->Text("R1001T1"), QString("Rovers"));
         QCOMPARE(tree->Text("R1002T1"), QString("Round2"));
@@ -262,7 +259,7 @@ private slots:
         // tournament.
         tree->Select("R1001T1");
         f->TeamTree_NodeClick("R1001T1");
-        QCOMPARE(App.CurrentGameNo, qint16(1001));
+        QCOMPARE(f->selection().GameNo, qint16(1001));
         run("DataDelTournament");
         QCOMPARE(prompts.lastTitle(), QString("No Tournament Chosen"));
         QVERIFY(tree->Exists("E1T1"));
@@ -289,8 +286,8 @@ private slots:
         QVERIFY(!tree->Exists("E1T1"));
         QVERIFY(!ReadTournament(1, 1));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 1 AND GameNo >= 1000"), 0);
-        QCOMPARE(App.CurrentTournamentNo, qint16(0));
-        QCOMPARE(App.CurrentGameNo, qint16(0));
+        QCOMPARE(f->selection().TournamentNo, qint16(0));
+        QCOMPARE(f->selection().GameNo, qint16(0));
         QCOMPARE(tree->SelectedKey(), QString("Team1"));
     }
 
@@ -584,14 +581,14 @@ private slots:
         QFile note(GameNoteFile(1, 2001));
         QVERIFY(note.open(QIODevice::WriteOnly));
         note.close();
-        App.CurrentTournamentNo = 2;
-        App.CurrentGameNo = 2002;
+        OpenedFor chosen = teamOne(2, 4);  // round 2 of tournament 2 chosen
+        chosen.GameNo = 2002;
         const QStringList before = snapshot();
 
         TreeRecorder tree;
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer(answer));
-        DeleteSelectedTournament(teamOne(), node);
+        DeleteSelectedTournament(chosen, node);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastTitle(), QString("Confirm Delete"));
         QCOMPARE(prompts.lastText(), QString("Are you sure you want to delete Spring Cup?"));
@@ -852,11 +849,6 @@ private slots:
         winter.SetGameTag(1, "2026-01-04;10:00 AM;Hall");
         QVERIFY(SaveTourney(winter, teamOne(1, 2)));
         const OpenedFor opened = teamOne(2, 4);  // captured as the window opened
-        // The coach clicks the team node, then the other team.
-        App.CurrentTournamentNo = 0;
-        App.CurrentTournamentRounds = 0;
-        App.CurrentGameNo = 0;
-        App.CurrentTeamNo = 2;
         const QStringList regular = snapshot().filter(QRegularExpression("^Schedule:1\\|[1-3]\\|"));
         QCOMPARE(regular.size(), 3);
         Bracket b = springBracket();

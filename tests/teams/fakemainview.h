@@ -17,6 +17,7 @@ public:
     QString selected;
     int rebuilds = 0;
     QList<qint16> loads;
+    qint16 chosenTeam = 0;  // the team the window shows, as LoadTeam leaves it
 
     std::optional<TreeNode> Node(const QString& key) const override {
         const QString k = key.isEmpty() ? selected : key;
@@ -42,7 +43,10 @@ public:
         selected = selectKey;
         return true;
     }
-    void LoadTeam(qint16 lcTeamNo) override { loads << lcTeamNo; }
+    void LoadTeam(qint16 lcTeamNo) override {
+        loads << lcTeamNo;
+        chosenTeam = lcTeamNo;
+    }
 };
 
 }  // namespace corvane::test

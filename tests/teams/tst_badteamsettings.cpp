@@ -9,7 +9,6 @@
 #include "../mainwindow/mainformtest.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
-#include "mainwindow/currentselection.h"
 #include "scriptedprompts.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
@@ -134,16 +133,17 @@ private slots:
             if (caption != other) QVERIFY2(!text.contains(other), qPrintable(text));
 
         // The team is loaded, its own settings read, its games in the tree.
-        QCOMPARE(App.CurrentTeamNo, qint16(3));
+        QCOMPARE(f->selection().TeamNo, qint16(3));
         QCOMPARE(f->StatusPanelText(5), QString("Player Count: 1"));
         QCOMPARE(f->MainGridText(1, 0), QString("Zed,Zoe (1)"));
-        QCOMPARE(App.TeamNumberOfGames, qint16(2));  // as stored, or the schedule's last game
-        if (column != "Periods") QCOMPARE(App.TeamPeriods, qint16(2));
+        // the game count as stored, or the schedule's last game
+        QCOMPARE(f->selection().Team.NumberOfGames, qint16(2));
+        if (column != "Periods") QCOMPARE(f->selection().Team.Periods, qint16(2));
         QVERIFY(f->NodeExists("G2T3"));
 
         // The team editor opens on the team, and saving it mends what it can show.
         p.clear();
-        TeamInfoDialog editor(CurrentSelection());
+        TeamInfoDialog editor(f->selection());
         QCOMPARE(editor.findChild<QLabel*>("lblTeamNo")->text(), QString("3"));
         QCOMPARE(editor.findChild<QLineEdit*>("txtTeamName")->text(), QString("Owls"));
         QCOMPARE(p.asked.size(), 0);
@@ -170,12 +170,12 @@ private slots:
         QCOMPARE(p.asked.size(), 1);
         p.clear();
         {
-            TeamInfoDialog editor(CurrentSelection());
+            TeamInfoDialog editor(f->selection());
             editor.findChild<QPushButton*>("OKButton")->click();
         }
         for (const auto& a : p.asked) QVERIFY2(a.title != "Invalid Data", qPrintable(a.text));
-        QCOMPARE(App.CurrentTeamNo, qint16(3));
-        QCOMPARE(App.TeamNumberOfGames, qint16(2));
+        QCOMPARE(f->selection().TeamNo, qint16(3));
+        QCOMPARE(f->selection().Team.NumberOfGames, qint16(2));
         const QVariant stored = GetDBValue("Teams", {{"TeamNo", 3}}, column);
         QVERIFY2(!stored.isNull() && stored != value, qPrintable(stored.toString()));
     }
@@ -202,7 +202,7 @@ private slots:
         const QString loadText = p.asked[0].text;
         QVERIFY2(loadText.contains(message.chopped(1) + ";"), qPrintable(loadText));
         p.clear();
-        TeamInfoDialog editor(CurrentSelection());
+        TeamInfoDialog editor(f->selection());
         editor.findChild<QPushButton*>("OKButton")->click();
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked[0].title, QString("Invalid Data"));

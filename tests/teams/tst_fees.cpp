@@ -12,12 +12,12 @@
 #include <QTimer>
 #include <functional>
 
+#include "chosen.h"
 #include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "injectfailure.h"
-#include "mainwindow/currentselection.h"
 #include "scriptedprompts.h"
 #include "teams/fees.h"
 #include "teams/money.h"
@@ -159,8 +159,8 @@ private slots:
         for (int k = 1; k <= 12; ++k)
             test::Fixture::player(1, k, QString("Player%1").arg(k, 2, 10, QChar('0')), "A",
                                   {{"AmountPaid", 20.0}});
-        App.CurrentTeamNo = 1;
-        MoneyDialog w(CurrentSelection());
+        const OpenedFor chosen = test::Chosen(1);
+        MoneyDialog w(chosen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.windowTitle(), QString("Fee Management"));
@@ -216,8 +216,8 @@ private slots:
         for (int k = 1; k <= 20; ++k)
             test::Fixture::player(1, k, QString("Player%1").arg(k, 2, 10, QChar('0')), "A",
                                   {{"AmountPaid", double(k)}});
-        App.CurrentTeamNo = 1;
-        MoneyDialog w(CurrentSelection());
+        const OpenedFor chosen = test::Chosen(1);
+        MoneyDialog w(chosen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTableWidget* grid = w.MoneyList;
@@ -270,12 +270,12 @@ private slots:
         test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}, {"ManageFees", true}});
         test::Fixture::player(1, 1, "Ames", "Al");
         test::Fixture::player(1, 2, "Bell", "Bo");
-        App.CurrentTeamNo = 1;
-        auto run = [](const std::function<void(MoneyDialog*)>& act) {
+        const OpenedFor chosen = test::Chosen(1);
+        auto run = [&chosen](const std::function<void(MoneyDialog*)>& act) {
             QTimer::singleShot(0, [act] {
                 if (auto* w = qobject_cast<MoneyDialog*>(QApplication::activeModalWidget())) act(w);
             });
-            ShowFeeManagement(CurrentSelection());
+            ShowFeeManagement(chosen);
         };
         run([](MoneyDialog* w) {
             QLineEdit* box = editCell(*w, 0);
@@ -307,8 +307,8 @@ private slots:
         test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}, {"ManageFees", true}});
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
         test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 20.0}});
-        App.CurrentTeamNo = 1;
-        MoneyDialog w(CurrentSelection());
+        const OpenedFor chosen = test::Chosen(1);
+        MoneyDialog w(chosen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         for (int row : {0, 1}) {
@@ -344,8 +344,8 @@ private slots:
         test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 25.5}});
         test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 25.5}});
-        App.CurrentTeamNo = 1;
-        MoneyDialog w(CurrentSelection());
+        const OpenedFor chosen = test::Chosen(1);
+        MoneyDialog w(chosen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.lblTotal->text(), QString("$51.00"));
@@ -386,7 +386,7 @@ private slots:
         test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
         test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 20.0}});
-        App.CurrentTeamNo = 1;
+        const OpenedFor chosen = test::Chosen(1);
         const auto close = [&](MoneyDialog& w) {
             if (escape)
                 QTest::keyClick(&w, Qt::Key_Escape);
@@ -395,14 +395,14 @@ private slots:
         };
         {
             // nothing changed: no question
-            MoneyDialog w(CurrentSelection());
+            MoneyDialog w(chosen);
             w.show();
             QVERIFY(QTest::qWaitForWindowExposed(&w));
             close(w);
             QVERIFY(!w.isVisible());
             QCOMPARE(p.asked.size(), 0);
         }
-        MoneyDialog w(CurrentSelection());
+        MoneyDialog w(chosen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QLineEdit* box = editCell(w, 0);
@@ -428,8 +428,8 @@ private slots:
         ScopedScriptedPrompts p;
         test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
-        App.CurrentTeamNo = 1;
-        MoneyDialog w(CurrentSelection());
+        const OpenedFor chosen = test::Chosen(1);
+        MoneyDialog w(chosen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QLineEdit* box = editCell(w, 0);
@@ -449,11 +449,11 @@ private slots:
         test::Fixture::team(2, "Owls", {{"TeamAmount", 60.0}});
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
         test::Fixture::player(2, 1, "Cole", "Cy", {{"AmountPaid", 10.0}});
-        App.CurrentTeamNo = 1;
-        MoneyDialog w(CurrentSelection());
+        OpenedFor chosen = test::Chosen(1);
+        MoneyDialog w(chosen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        App.CurrentTeamNo = 2;
+        chosen = test::Chosen(2);  // the coach chooses the other team
         QLineEdit* box = editCell(w, 0);
         box->selectAll();
         QTest::keyClicks(box, "40");
@@ -476,8 +476,8 @@ private slots:
         ScopedScriptedPrompts p;
         test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}});
         test::Fixture::player(1, 1, "Ames", "Al", {{"AmountPaid", 10.0}});
-        App.CurrentTeamNo = 1;
-        MoneyDialog w(CurrentSelection());
+        const OpenedFor chosen = test::Chosen(1);
+        MoneyDialog w(chosen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QLineEdit* box = editCell(w, 0);
@@ -496,7 +496,7 @@ private slots:
         QVERIFY(!w.isVisible());
         QCOMPARE(paid(1, 1), 10.0f);
         // an emptied cell is nothing paid, as it shows
-        MoneyDialog again(CurrentSelection());
+        MoneyDialog again(chosen);
         again.show();
         QVERIFY(QTest::qWaitForWindowExposed(&again));
         box = editCell(again, 0);
@@ -512,8 +512,8 @@ private slots:
         test::Fixture::team(1, "Falken", {{"TeamAmount", 100.0}});
         test::Fixture::player(1, 1, "Ames", "Al");
         test::Fixture::player(1, 2, "Berg", "Bo", {{"AmountPaid", 25.5}});
-        App.CurrentTeamNo = 1;
-        MoneyDialog w(CurrentSelection());
+        const OpenedFor chosen = test::Chosen(1);
+        MoneyDialog w(chosen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.MoneyList->item(0, 1)->text(), QString::fromUtf8("0,00\u00a0€"));
@@ -533,8 +533,8 @@ private slots:
     void teamWithoutPlayers() {
         ScopedScriptedPrompts p;
         test::Fixture::team(1, "Empty", {{"TeamAmount", 80.0}});
-        App.CurrentTeamNo = 1;
-        MoneyDialog w(CurrentSelection());
+        const OpenedFor chosen = test::Chosen(1);
+        MoneyDialog w(chosen);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QCOMPARE(w.MoneyList->rowCount(), 1);

@@ -510,7 +510,7 @@ private slots:
         test::Fixture::standard();
         main.SetTeamTabs();
         main.rebuilds = 0;
-        App.CurrentTeamNo = 2;
+        main.chosenTeam = 2;
         bool result = false;
         QString number;
         QTimer::singleShot(0, [&] {
@@ -530,7 +530,7 @@ private slots:
         QCOMPARE(field(3, "TeamName").toString(), QString("Hawks"));
         QCOMPARE(main.rebuilds, firstRun ? 0 : 1);
         QCOMPARE(main.loads, firstRun ? QList<qint16>{} : QList<qint16>{2});
-        QCOMPARE(App.CurrentTeamNo, qint16(2));
+        QCOMPARE(main.chosenTeam, qint16(2));
         QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
     }
 

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "boxonscreen.h"
+#include "chosen.h"
 #include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
@@ -29,7 +30,6 @@
 #include "foundation/notesfolder.h"
 #include "foundation/qtprompts.h"
 #include "injectfailure.h"
-#include "mainwindow/currentselection.h"
 #include "scriptedprompts.h"
 #include "teams/newteamwizard.h"
 #include "teams/teaminfodialog.h"
@@ -102,8 +102,7 @@ class TstTeamInfo : public QObject {
     std::unique_ptr<test::TestDatabase> db;
 
     static std::unique_ptr<TeamInfoDialog> open(qint16 current) {
-        App.CurrentTeamNo = current;
-        auto w = std::make_unique<TeamInfoDialog>(CurrentSelection());
+        auto w = std::make_unique<TeamInfoDialog>(test::Chosen(current));
         w->show();
         QApplication::setActiveWindow(w.get());
         if (!QTest::qWaitForWindowActive(w.get())) qWarning("editor not active");
@@ -479,7 +478,7 @@ private slots:
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
         QCOMPARE(main.tree.value("Team2"), QString("Comets United (U12G-Fall 2026)"));
         QCOMPARE(main.loads, QList<qint16>{1});  // the main window's own team
-        QCOMPARE(App.CurrentTeamNo, qint16(1));
+        QCOMPARE(main.chosenTeam, qint16(1));
         // unticking "Show Team on Main Screen" takes it out of the tree
         w->chkShowTeam->setChecked(false);
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
@@ -690,12 +689,10 @@ private slots:
     void saveAndDeleteStayOnTheTeamShown() {
         ScopedScriptedPrompts p;
         standardTeams();
-        OpenedFor opened;
-        opened.TeamNo = 2;
-        App.CurrentTeamNo = 1;
+        OpenedFor opened = test::Chosen(2);
         TeamInfoDialog w(opened);
         QCOMPARE(w.lblTeamNo->text(), QString("2"));
-        App.CurrentTeamNo = 1;
+        opened = test::Chosen(1);  // the main window chooses team 1 meanwhile
         w.pages->txtTeamName->setText("Comets United");
         w.lblTeamNo->setText("1");  // a label is never where the number is read
         QTest::mouseClick(w.OKButton, Qt::LeftButton);

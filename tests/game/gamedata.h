@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QSqlQuery>
 
+#include "chosen.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 
@@ -39,6 +40,17 @@ inline void resetUpdates() {
 
 inline QVariant value(const QString& table, const Where& where, const QString& field) {
     return GetDBValue(table, where, field);
+}
+
+// Game 3 of team 1 of the shared fixture (not yet played, against the
+// Lions) as the main window hands it on: 4 periods of 8 players, 3 games.
+inline OpenedFor Game3Chosen() {
+    OpenedFor on = Chosen(1, 3);
+    on.OpponentNo = 2;
+    on.Team.Periods = 4;
+    on.Team.NumberOfPlayers = 8;
+    on.Team.NumberOfGames = 3;
+    return on;
 }
 
 }  // namespace corvane::test

@@ -18,16 +18,6 @@ using test::Fixture;
 
 namespace {
 
-// Team 1 of the standard fixture, game 3 (not yet played, against Lions).
-OpenedFor game3() {
-    OpenedFor on = test::Chosen(1, 3);
-    on.OpponentNo = 2;
-    on.Team.Periods = 4;
-    on.Team.NumberOfPlayers = 8;
-    on.Team.NumberOfGames = 3;
-    return on;
-}
-
 LineupModel loaded(const OpenedFor& g) {
     LineupModel m;
     QString title, text;
@@ -112,7 +102,7 @@ private slots:
     // Players by last name, earlier games of the season counted, every
     // player available when he has no row yet.
     void loadReadsPlayersAndEarlierGames() {
-        LineupModel m = loaded(game3());
+        LineupModel m = loaded(test::Game3Chosen());
         QStringList names;
         for (const auto& p : m.players()) names << p.DisplayName;
         QCOMPARE(names, QStringList({"Garcia, Ana", "Müller, Jonas", "Nguyen, Minh",
@@ -131,7 +121,7 @@ private slots:
     // With the first-name display the list is ordered by first name.
     void firstNameOrder() {
         App.NameDisplayOption = 2;
-        LineupModel m = loaded(game3());
+        LineupModel m = loaded(test::Game3Chosen());
         QStringList names;
         for (const auto& p : m.players()) names << p.DisplayName;
         QCOMPARE(names,
@@ -168,7 +158,7 @@ private slots:
         Exec(
             "UPDATE GameStat SET QtrPlayed = 1, QtrAvailable = '1;1;1;1' WHERE TeamNo = 1 AND "
             "PlayerNo = 1 AND GameNo = 1");
-        LineupModel m = loaded(game3());
+        LineupModel m = loaded(test::Game3Chosen());
         m.showPeriod(1);
         for (int q = 1; q <= 4; ++q) {
             m.showPeriod(q);
@@ -207,7 +197,7 @@ private slots:
                                    {"PlaceNo", 1},
                                    {"XPos", 302},
                                    {"YPos", 145}});
-        OpenedFor g = game3();
+        OpenedFor g = test::Game3Chosen();
         g.Team.Periods = qint16(periods);
         g.Team.NumberOfPlayers = qint16(onField);
         LineupModel m;
@@ -221,7 +211,7 @@ private slots:
     }
 
     void placingAndPlaceNumbers() {
-        OpenedFor g = game3();
+        OpenedFor g = test::Game3Chosen();
         g.Team.NumberOfPlayers = 3;
         LineupModel m = loaded(g);
         QCOMPARE(m.checkPress(1), LineupModel::PressCheck::NoPeriod);
@@ -254,7 +244,7 @@ private slots:
 
     // Every lattice spot of the field survives a copy to another period.
     void copyKeepsEverySpot() {
-        LineupModel m = loaded(game3());
+        LineupModel m = loaded(test::Game3Chosen());
         for (int a = 0; a <= 6; ++a) {
             for (int b = 0; b <= 14; ++b) {
                 m.showPeriod(1);
@@ -279,7 +269,7 @@ private slots:
     // The copy empties the period shown, then places the source's players on
     // the lowest icons in the order of their source places.
     void copyRenumbersAndReplaces() {
-        LineupModel m = loaded(game3());
+        LineupModel m = loaded(test::Game3Chosen());
         m.showPeriod(1);
         m.dropFromGrid(5, 600, 600);
         m.dropFromGrid(3, 1200, 600);
@@ -302,7 +292,7 @@ private slots:
 
     // Availability is stored at once; NOT available takes him off.
     void availabilityStoredAtOnce() {
-        const OpenedFor g = game3();
+        const OpenedFor g = test::Game3Chosen();
         LineupModel m = loaded(g);
         m.save();  // the opening save: every player gets his row
         m.showPeriod(1);
@@ -346,7 +336,7 @@ private slots:
         place(5, 1, 1);
         place(99, 1, 2);  // a player deleted since
         Fixture::stat(1, 3, 99, {{"QtrPlayed", 1}});
-        LineupModel m = loaded(game3());
+        LineupModel m = loaded(test::Game3Chosen());
         QCOMPARE(m.availabilityText(1), QString("1;0;1;1"));
         QCOMPARE(m.availabilityText(2), QString("1;1;0;0"));
         QCOMPARE(m.availabilityText(3), QString("1;0;1;1"));
@@ -371,7 +361,7 @@ private slots:
         view.addGame("G", 3, 1, "Lions");
         view.selectedKey = "G3T1";
         view.players = {2, 6};
-        view.chosen = game3();
+        view.chosen = test::Game3Chosen();
         LineupModel m = loaded(view.chosen);
         m.showPeriod(1);
         m.dropFromGrid(2, 600, 600);
@@ -404,7 +394,7 @@ private slots:
     }
     // A failure anywhere in the save leaves the old line-up and statistics.
     void saveFailureKeepsOldRows() {
-        LineupModel m = loaded(game3());
+        LineupModel m = loaded(test::Game3Chosen());
         m.showPeriod(1);
         m.dropFromGrid(1, 600, 600);
         m.save();
@@ -429,7 +419,7 @@ private slots:
 
     // Delete Setup removes the game's rows and nothing else, all at once.
     void deleteSetup() {
-        LineupModel m = loaded(game3());
+        LineupModel m = loaded(test::Game3Chosen());
         m.showPeriod(1);
         m.dropFromGrid(1, 600, 600);
         m.save();
@@ -448,7 +438,7 @@ private slots:
     // The save still writes game 3 of team 1 only.
     void boundToItsGame() {
         Fixture::game(2, 3, 1, QDate(2026, 9, 19));
-        OpenedFor chosen = game3();
+        OpenedFor chosen = test::Game3Chosen();
         LineupModel m = loaded(chosen);
         m.save();  // the opening save
         chosen = test::Chosen(2, 3);
@@ -489,7 +479,7 @@ private slots:
         Exec("UPDATE Teams SET TrackCaptain = ?, SeasonCaptains = ? WHERE TeamNo = 1",
              {track, season});
         Fixture::stat(1, 3, 3, {{"Captain", true}, {"Opponent", 2}});
-        OpenedFor g = game3();
+        OpenedFor g = test::Game3Chosen();
         g.Team.TrackCaptain = qint16(track);
         LineupModel m = loaded(g);
         QStringList got;

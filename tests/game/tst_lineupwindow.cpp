@@ -31,15 +31,6 @@ using test::Fixture;
 
 namespace {
 
-OpenedFor game3() {
-    OpenedFor on = test::Chosen(1, 3);
-    on.OpponentNo = 2;
-    on.Team.Periods = 4;
-    on.Team.NumberOfPlayers = 8;
-    on.Team.NumberOfGames = 3;
-    return on;
-}
-
 // A mouse event at a point given in fractions of a pixel, so that a point
 // of the field can be hit to the twip.
 void mouse(QWidget* w, QEvent::Type type, const QPointF& local, Qt::MouseButton button,
@@ -97,7 +88,7 @@ class TstLineupWindow : public QObject {
     std::unique_ptr<test::TestDatabase> db;
     std::unique_ptr<ScopedScriptedPrompts> prompts;
 
-    LineupWindow* open(OpenedFor g = game3()) {
+    LineupWindow* open(OpenedFor g = test::Game3Chosen()) {
         LineupWindow* w = LineupWindow::Open(g);
         if (w) w->resize(w->sizeHint());
         return w;
@@ -140,7 +131,7 @@ private slots:
         QVERIFY(!w->GameGameNotes->isEnabled());
         QVERIFY(!w->GamePrintStatSheet->isEnabled());
         QVERIFY(w->GamePreviewLineup->isEnabled());
-        QCOMPARE(LineupWindow::Open(game3()), w);
+        QCOMPARE(LineupWindow::Open(test::Game3Chosen()), w);
         QVERIFY(prompts->asked.isEmpty());
     }
 
@@ -156,7 +147,7 @@ private slots:
         });
         RegisterOpener(Effect::PrintStatSheet,
                        [&](const CommandCall& c) { previewed = c.command.preview; });
-        OpenedFor chosen = game3();
+        OpenedFor chosen = test::Game3Chosen();
         LineupWindow* w = open(chosen);
         QVERIFY(w->GameGameNotes->isEnabled() && w->GamePreviewStatSheet->isEnabled());
         chosen.GameNo = 2;  // the coach has chosen another game
@@ -218,7 +209,7 @@ private slots:
 
     // Refused openings write nothing and say why.
     void refusedOpening() {
-        OpenedFor g = game3();
+        OpenedFor g = test::Game3Chosen();
         g.Team.Periods = 6;
         QVERIFY(!open(g));
         QCOMPARE(prompts->lastTitle(), QString("Game Lineup"));
@@ -263,7 +254,7 @@ private slots:
 
     // The team's limit of players on the field, and its message.
     void placementLimit() {
-        OpenedFor g = game3();
+        OpenedFor g = test::Game3Chosen();
         g.Team.NumberOfPlayers = 2;
         LineupWindow* w = open(g);
         w->Qtr1Pic_Click(2);
@@ -664,7 +655,7 @@ private slots:
     // saves game 3 of team 1, and nothing of team 2.
     void boundToItsGame() {
         Fixture::game(2, 3, 1, QDate(2026, 9, 20));
-        OpenedFor chosen = game3();
+        OpenedFor chosen = test::Game3Chosen();
         LineupWindow* w = open(chosen);
         chosen = test::Chosen(2, 3);
         chosen.OpponentNo = 1;
@@ -690,7 +681,7 @@ private slots:
         const Opener* lineUp = FindOpener(Effect::LineUp);
         QVERIFY(lineUp);
         const Command cmd{Effect::LineUp, Check::GameChosen, false, {}};
-        (*lineUp)(CommandCall{cmd, nullptr, game3()});
+        (*lineUp)(CommandCall{cmd, nullptr, test::Game3Chosen()});
         QVERIFY(LineupWindow::existing());
         QCOMPARE(LineupWindow::existing()->model().openedFor().GameNo, qint16(3));
     }
@@ -719,7 +710,7 @@ private slots:
         QFETCH(QRect, mainWindow);
         test::MainWindowAt main(mainWindow);
         QVERIFY(main.exposed());
-        LineupWindow* w = LineupWindow::Open(game3(), &main);
+        LineupWindow* w = LineupWindow::Open(test::Game3Chosen(), &main);
         QVERIFY(w);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QVERIFY2(test::PlacementFault(w, &main).isEmpty(),

@@ -23,12 +23,14 @@ enum class TeamForm { Editor, Wizard };
 
 struct CoachData {
     QString name, phone, add, zip, mobile, email;
+    bool operator==(const CoachData&) const = default;
 };
 
 struct PracticeDay {
     bool ticked = false;
     QTime start{18, 0};
     QTime end{19, 30};
+    bool operator==(const PracticeDay&) const = default;
 };
 
 inline constexpr int PracticeDays = 5;  // Monday to Friday
@@ -53,6 +55,7 @@ struct TeamRecord {
     QString emailSendTo;
     std::array<QString, 3> points{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")};
     bool visible = false;
+    bool operator==(const TeamRecord&) const = default;
 };
 
 // What an editor shows when it has been cleared: every box empty, no day

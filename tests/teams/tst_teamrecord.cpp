@@ -438,6 +438,54 @@ private slots:
         QCOMPARE(field(5, "Periods").toInt(), 2);
     }
 
+    // Each box is stored in its own column and read back into its box: the
+    // texts all differ, so two boxes that changed places would show.
+    void everyBoxInItsColumn() {
+        TeamRecord r = fullRecord(6);
+        r.webSite = "standings.example.org";
+        r.homePage = "hawks.example.org";
+        r.altColor = "White";
+        r.emailSendTo = "results@example.org";
+        r.teamAmount = "$1,250.50";
+        r.tournamentPlay = true;
+        r.trackCaptain = 1;
+        for (int k = 1; k <= 3; ++k)
+            r.coaches[k - 1] = {
+                QString("Coach %1").arg(k),    QString("555-01%1").arg(k),
+                QString("%1 Field Rd").arg(k), QString("6270%1").arg(k),
+                QString("555-02%1").arg(k),    QString("coach%1@example.org").arg(k)};
+        SaveTeamRecord(TeamForm::Editor, r);
+        const std::pair<QString, QVariant> stored[] = {{"League", r.league},
+                                                       {"TeamName", r.teamName},
+                                                       {"ClubName", r.clubName},
+                                                       {"WebSite", r.webSite},
+                                                       {"HomePage", r.homePage},
+                                                       {"Season", r.season},
+                                                       {"AgeDivision", r.ageDivision},
+                                                       {"Sex", r.sex},
+                                                       {"JerseyColor", r.jerseyColor},
+                                                       {"ShortsColor", r.shortsColor},
+                                                       {"AltColor", r.altColor},
+                                                       {"EmailSendTo", r.emailSendTo},
+                                                       {"Periods", 4},
+                                                       {"NumberOfPlayers", 11},
+                                                       {"MinQtrReq", 2},
+                                                       {"Minutes", 15},
+                                                       {"TrackCaptain", 1},
+                                                       {"TimeTrack", 0},
+                                                       {"TournamentPlay", true}};
+        for (const auto& [column, value] : stored) QCOMPARE(field(6, column), value);
+        for (int k = 1; k <= 3; ++k) {
+            const CoachData& c = r.coaches[k - 1];
+            const std::pair<QString, QString> coach[] = {{"", c.name},         {"Phone", c.phone},
+                                                         {"Add", c.add},       {"Zip", c.zip},
+                                                         {"Mobile", c.mobile}, {"Email", c.email}};
+            for (const auto& [column, text] : coach)
+                QCOMPARE(field(6, QString("TeamCoach%1%2").arg(k).arg(column)).toString(), text);
+        }
+        QVERIFY(LoadTeamRecord(6) == r);
+    }
+
     void saveRefusesBadValues_data() {
         QTest::addColumn<QString>("what");
         QTest::newRow("minutes not a number") << "minutes";

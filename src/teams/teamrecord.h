@@ -46,6 +46,8 @@ struct TeamRecord {
     QDate cutOff;
     QString ageDivision;
     QString sex;  // the sex frame's code: "B", "G", "C" or empty
+    // The game data as the boxes hold it: a box may keep what is no number
+    // until the checks or the save report it.
     QString minutes, periods, numberOfPlayers, minQtrReq;
     std::optional<int> trackCaptain;  // the captain frame's chosen option, 0 or 1; none if none
     std::optional<int> timeTrack;     // the time-tracking frame's chosen option

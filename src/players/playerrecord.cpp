@@ -5,7 +5,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariantMap>
 
 #include "foundation/clock.h"
@@ -22,6 +21,35 @@ namespace {
 
 const QString kPlayer = QStringLiteral("Player");
 const QString kNotes = QStringLiteral("PlayerNotes");
+
+const QString kMom = QStringLiteral("Mom");
+const QString kDad = QStringLiteral("Dad");
+
+// The player's own boxes that are stored as typed.
+const TextColumn<PlayerRecord> kPlayerColumns[] = {
+    {"PlayerLastName", &PlayerRecord::lastName},
+    {"PlayerFirstName", &PlayerRecord::firstName},
+    {"Nickname", &PlayerRecord::nickname},
+    {"Address", &PlayerRecord::address},
+    {"City", &PlayerRecord::city},
+    {"State", &PlayerRecord::state},
+    {"ZipCode", &PlayerRecord::zip},
+    {"PhoneNo", &PlayerRecord::phone},
+    {"AltNo", &PlayerRecord::altPhone},
+    {"Email", &PlayerRecord::email},
+};
+// A parent's boxes, after "Mom" or "Dad": those always the parent's own, and
+// the address that is the player's while "same address" is ticked.
+const TextColumn<ParentData> kParentColumns[] = {
+    {"LastName", &ParentData::lastName},
+    {"FirstName", &ParentData::firstName},
+    {"AltPhone", &ParentData::altPhone},
+    {"Email", &ParentData::email},
+};
+const TextColumn<ParentData> kParentAddressColumns[] = {
+    {"Address", &ParentData::address}, {"City", &ParentData::city},   {"State", &ParentData::state},
+    {"Zip", &ParentData::zip},         {"Phone", &ParentData::phone},
+};
 
 // The tables whose rows tie a player number to a child on a team.
 const QStringList& NumberTables() {
@@ -123,54 +151,30 @@ std::optional<QString> PlayerRecordProblem(const PlayerRecord& r, const QDate& t
 }
 
 std::optional<PlayerRecord> LoadPlayerRecord(qint16 teamNo, qint16 playerNo) {
-    QSqlQuery q = Exec(QStringLiteral("SELECT * FROM [Player] WHERE [TeamNo] = ? AND "
-                                      "[PlayerNo] = ? ORDER BY rowid LIMIT 1"),
-                       {teamNo, playerNo});
-    if (!q.next()) return std::nullopt;
-    const QSqlRecord rec = q.record();
-    auto value = [&](const QString& field) {
-        return FromDb(kPlayer, field, rec.value(rec.indexOf(CheckedColumn(kPlayer, field))));
-    };
-    auto text = [&](const QString& field) { return NullToText(value(field)); };
+    const std::optional<QVariantMap> row =
+        ReadRow(kPlayer, {{"TeamNo", teamNo}, {"PlayerNo", playerNo}});
+    if (!row) return std::nullopt;
+    auto value = [&](const QString& field) { return RowValue(kPlayer, *row, field); };
 
     PlayerRecord r = ClearedPlayerRecord();
     r.playerNo = QString::number(playerNo);
     const QVariant jersey = value("JerseyNo");
     r.jerseyNo = jersey.isNull() ? QString() : QString::number(jersey.toLongLong());
-    r.email = text("Email");
-    r.lastName = text("PlayerLastName");
-    r.firstName = text("PlayerFirstName");
-    r.nickname = text("Nickname");
-    r.address = text("Address");
-    r.city = text("City");
-    r.state = text("State");
-    r.zip = text("ZipCode");
+    ReadTextColumns(kPlayer, *row, QString(), kPlayerColumns, r);
     // Older files hold "0" for a zip code never entered.
     if (r.zip == QLatin1String("0")) r.zip.clear();
     const QDate born = value("BirthDate").toDate();
     if (born.isValid()) r.birthDate = born;
-    r.phone = text("PhoneNo");
-    r.altPhone = text("AltNo");
-    r.positions = ParsePositionList(text("Position"));
-    auto parent = [&](ParentData& p, const QString& who) {
-        p.lastName = text(who + "LastName");
-        p.firstName = text(who + "FirstName");
-        p.sameAdd = value(who + "SameAdd").toBool();
+    r.positions = ParsePositionList(NullToText(value("Position")));
+    for (auto [p, who] : {std::pair{&r.mom, kMom}, std::pair{&r.dad, kDad}}) {
+        ReadTextColumns(kPlayer, *row, who, kParentColumns, *p);
+        p->sameAdd = value(who + "SameAdd").toBool();
         // A parent at the player's address shows the player's, whatever is stored.
-        if (p.sameAdd) {
-            CopyPlayerAddress(r, p);
-        } else {
-            p.address = text(who + "Address");
-            p.city = text(who + "City");
-            p.state = text(who + "State");
-            p.zip = text(who + "Zip");
-            p.phone = text(who + "Phone");
-        }
-        p.altPhone = text(who + "AltPhone");
-        p.email = text(who + "Email");
-    };
-    parent(r.mom, QStringLiteral("Mom"));
-    parent(r.dad, QStringLiteral("Dad"));
+        if (p->sameAdd)
+            CopyPlayerAddress(r, *p);
+        else
+            ReadTextColumns(kPlayer, *row, who, kParentAddressColumns, *p);
+    }
     return r;
 }
 
@@ -192,34 +196,19 @@ qint16 SavePlayerRecord(qint16 teamNo, const PlayerRecord& r, const QList<NoteIt
     QVariantMap v;
     v["TeamNo"] = teamNo;
     v["JerseyNo"] = static_cast<int>(NullToInt(r.jerseyNo));
-    v["Email"] = r.email.trimmed();
-    v["PlayerLastName"] = r.lastName;
-    v["PlayerFirstName"] = r.firstName;
-    v["Nickname"] = r.nickname;
-    v["Address"] = r.address;
-    v["City"] = r.city;
-    v["State"] = r.state;
-    // An empty zip box stays empty: "0" would print as a zip code.
-    v["ZipCode"] = r.zip;
+    // The zip as typed: an empty box stays empty, as "0" would print as a zip code.
+    WriteTextColumns(QString(), kPlayerColumns, r, v);
     v["BirthDate"] = ToDb(r.birthDate);
-    v["PhoneNo"] = r.phone;
-    v["AltNo"] = r.altPhone;
     v["Position"] = PositionListText(r.positions);
-    auto parent = [&](const ParentData& given, const QString& who) {
-        const ParentData p = StoredParent(r, given);
-        v[who + "LastName"] = p.lastName;
-        v[who + "FirstName"] = p.firstName;
+    for (auto [given, who] : {std::pair{&r.mom, kMom}, std::pair{&r.dad, kDad}}) {
+        const ParentData p = StoredParent(r, *given);
+        WriteTextColumns(who, kParentColumns, p, v);
+        WriteTextColumns(who, kParentAddressColumns, p, v);
         v[who + "SameAdd"] = p.sameAdd ? 1 : 0;
-        v[who + "Address"] = p.address;
-        v[who + "City"] = p.city;
-        v[who + "State"] = p.state;
-        v[who + "Zip"] = p.zip;
-        v[who + "Phone"] = p.phone;
-        v[who + "AltPhone"] = p.altPhone;
-        v[who + "Email"] = p.email.trimmed();
-    };
-    parent(r.mom, QStringLiteral("Mom"));
-    parent(r.dad, QStringLiteral("Dad"));
+    }
+    // E-mail addresses are stored without the blanks around them.
+    for (const char* mail : {"Email", "MomEmail", "DadEmail"})
+        v[mail] = v[mail].toString().trimmed();
     // Every box of the player is a single line: line breaks pasted into one
     // (a name copied with its CR LF) are not stored.
     for (auto it = v.begin(); it != v.end(); ++it)

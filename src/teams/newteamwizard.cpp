@@ -16,9 +16,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "foundation/clock.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
-#include "foundation/clock.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
 #include "teams/teamrecord.h"
@@ -228,17 +228,16 @@ void NewTeamWizard::OKButton_Click() {
     Traced("OKButton_Click", QString(), [&] {
         // A failed check keeps the wizard open on its page.
         if (!CheckCritical()) return;
-        TeamRecord r = pages->record();
+        const TeamRecord r = pages->record();
         if (const auto problem = GameDataProblem(TeamForm::Wizard, r)) {
             prompts().message(QStringLiteral("Invalid Data"), *problem, MsgIcon::Critical,
                               MsgButtons::Ok, this);
             return;
         }
-        r.teamNo = QString::number(AddNewTeam(TeamForm::Wizard, r));
-        lblTeamNo->setText(r.teamNo);
+        const qint16 teamNo = AddNewTeam(TeamForm::Wizard, r);
+        lblTeamNo->setText(QString::number(teamNo));
         if (mainTeamNo_) {
-            if (TeamInfoDialog* editor = TeamInfoDialog::instance())
-                editor->GenTeamList(static_cast<qint16>(r.teamNo.trimmed().toInt()));
+            if (TeamInfoDialog* editor = TeamInfoDialog::instance()) editor->GenTeamList(teamNo);
             RefreshMainWindowTeams(*mainTeamNo_);
         }
         closing_ = true;

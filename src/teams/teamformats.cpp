@@ -4,8 +4,8 @@
 #include <QLocale>
 #include <QRegularExpression>
 
-#include "foundation/textvalues.h"
 #include "foundation/clock.h"
+#include "foundation/textvalues.h"
 #include "teams/money.h"
 #include "teams/teamrecord.h"
 
@@ -20,8 +20,8 @@ TeamRecord ClearedTeamRecord() {
 
 TeamRecord NewTeamRecord() {
     TeamRecord r = ClearedTeamRecord();
-    r.trackCaptain = QStringLiteral("0");
-    r.timeTrack = QStringLiteral("0");
+    r.trackCaptain = 0;
+    r.timeTrack = 0;
     r.startDate = Today().addDays(7);
     r.visible = true;
     return r;

@@ -195,7 +195,7 @@ void TeamInfoDialog::OKButton_Click() {
             return;
         }
         if (shownTeamNo_ <= 0) return;  // no team shown: nothing to save into
-        r.teamNo = QString::number(shownTeamNo_);
+        r.teamNo = shownTeamNo_;
         r.visible = chkShowTeam->isChecked();
         SaveTeamRecord(TeamForm::Editor, r);
         // The list shows the saved caption (a copy's new season, a new name),

@@ -243,8 +243,7 @@ void TeamPagesWidget::buildTracking() {
         CptOpt[i]->setObjectName(QStringLiteral("CptOpt%1").arg(i));
         cl->addWidget(CptOpt[i]);
         connect(CptOpt[i], &QRadioButton::clicked, this, [this, i] {
-            Traced("CptOpt_Click", TraceParams({{"Index", i}}),
-                   [&] { trackCaptain_ = QString::number(i); });
+            Traced("CptOpt_Click", TraceParams({{"Index", i}}), [&] { trackCaptain_ = i; });
         });
     }
     frmTimeTrack = new QGroupBox(QStringLiteral("Play Time Tracking"), p);
@@ -256,8 +255,7 @@ void TeamPagesWidget::buildTracking() {
         optTimeTrack[i]->setObjectName(QStringLiteral("optTimeTrack%1").arg(i));
         tl->addWidget(optTimeTrack[i]);
         connect(optTimeTrack[i], &QRadioButton::clicked, this, [this, i] {
-            Traced("optTimeTrack_Click", TraceParams({{"Index", i}}),
-                   [&] { timeTrack_ = QString::number(i); });
+            Traced("optTimeTrack_Click", TraceParams({{"Index", i}}), [&] { timeTrack_ = i; });
         });
     }
     optTimeTrack[1]->setEnabled(false);
@@ -432,10 +430,10 @@ void TeamPagesWidget::setRecord(const TeamRecord& r) {
     setComboText(txtMinQtrReq, r.minQtrReq);
     trackCaptain_ = r.trackCaptain;
     clearOptions(CptOpt);
-    if (!r.trackCaptain.isEmpty()) CptOpt[r.trackCaptain.toInt()]->setChecked(true);
+    if (r.trackCaptain) CptOpt[*r.trackCaptain]->setChecked(true);
     timeTrack_ = r.timeTrack;
     clearOptions(optTimeTrack);
-    if (!r.timeTrack.isEmpty()) optTimeTrack[r.timeTrack.toInt()]->setChecked(true);
+    if (r.timeTrack) optTimeTrack[*r.timeTrack]->setChecked(true);
     txtJerseyColor->setText(r.jerseyColor);
     txtShortsColor->setText(r.shortsColor);
     txtAlternate->setText(r.altColor);

@@ -108,9 +108,10 @@ private:
     TeamForm form_;
     bool ageTyped_ = false;
     // The frames' choices as the record keeps them: the sex code ("B", "G",
-    // "C" or empty) and the captain and time-tracking indexes ("0", "1" or
-    // empty). A code the frame cannot show is kept as it came.
-    QString sex_, trackCaptain_, timeTrack_;
+    // "C" or empty; a code the frame cannot show is kept as it came) and the
+    // captain and time-tracking options (0, 1 or none).
+    QString sex_;
+    std::optional<int> trackCaptain_, timeTrack_;
     QHash<QObject*, FieldRole> roles_;
 };
 

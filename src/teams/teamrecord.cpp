@@ -24,15 +24,23 @@ namespace {
 
 const QString kTeams = QStringLiteral("Teams");
 
-QString coachField(int k, const char* kind) {
-    return QStringLiteral("TeamCoach%1%2").arg(k).arg(QLatin1String(kind));
-}
+// The boxes stored as typed.
+const TextColumn<TeamRecord> kTeamColumns[] = {
+    {"League", &TeamRecord::league},           {"TeamName", &TeamRecord::teamName},
+    {"ClubName", &TeamRecord::clubName},       {"WebSite", &TeamRecord::webSite},
+    {"HomePage", &TeamRecord::homePage},       {"Season", &TeamRecord::season},
+    {"AgeDivision", &TeamRecord::ageDivision}, {"Sex", &TeamRecord::sex},
+    {"JerseyColor", &TeamRecord::jerseyColor}, {"ShortsColor", &TeamRecord::shortsColor},
+    {"AltColor", &TeamRecord::altColor},       {"EmailSendTo", &TeamRecord::emailSendTo},
+};
+// A coach's boxes, after "TeamCoach1" to "TeamCoach3"; the name has no more.
+const TextColumn<CoachData> kCoachColumns[] = {
+    {"", &CoachData::name},   {"Phone", &CoachData::phone},   {"Add", &CoachData::add},
+    {"Zip", &CoachData::zip}, {"Mobile", &CoachData::mobile}, {"Email", &CoachData::email},
+};
 
-qint16 teamNumber(const QString& labelText) {
-    bool ok = false;
-    const int n = labelText.trimmed().toInt(&ok);
-    if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
-    return CheckedInt16(n);
+QString coachPrefix(int k) {
+    return QStringLiteral("TeamCoach%1").arg(k);
 }
 
 // A number box's text as the database would convert it; an empty box or a
@@ -47,10 +55,12 @@ qint32 wholeNumber(const QString& text) {
     return ToInt32(v);
 }
 
-QString indexText(const QVariant& v) {
-    if (v.isNull()) return QString();
+// A frame's chosen option as stored; none for a value that names neither.
+std::optional<int> optionIndex(const QVariant& v) {
+    if (v.isNull()) return std::nullopt;
     const qint64 n = v.toLongLong();
-    return n == 0 || n == 1 ? QString::number(n) : QString();
+    if (n != 0 && n != 1) return std::nullopt;
+    return static_cast<int>(n);
 }
 
 }  // namespace
@@ -69,7 +79,7 @@ TeamRecord LoadTeamRecord(qint16 teamNo) {
         CV_RAISE(
             Err::DatabaseError,
             QStringLiteral("Either BOF or EOF is True, or the current record has been deleted."));
-    auto value = [&](const QString& field) { return row->value(CheckedColumn(kTeams, field)); };
+    auto value = [&](const QString& field) { return RowValue(kTeams, *row, field); };
     auto text = [&](const QString& field) { return NullToText(value(field)); };
     auto flag = [&](const QString& field) { return value(field).toBool(); };
     auto date = [&](const QString& field) {
@@ -78,84 +88,50 @@ TeamRecord LoadTeamRecord(qint16 teamNo) {
     };
 
     TeamRecord r = ClearedTeamRecord();
-    r.teamNo = QString::number(teamNo);
-    r.league = text("League");
-    r.teamName = text("TeamName");
-    r.clubName = text("ClubName");
-    r.webSite = text("WebSite");
-    r.homePage = text("HomePage");
+    r.teamNo = teamNo;
+    ReadTextColumns(kTeams, *row, QString(), kTeamColumns, r);
     r.manageFees = flag("ManageFees");
     const QVariant amount = value("TeamAmount");
     r.teamAmount = amount.isNull() ? QString() : FormatCurrency(amount.toDouble());
     r.tournamentPlay = flag("TournamentPlay");
-    r.season = text("Season");
     r.startDate = date("StartDate");
     r.cutOff = date("CutOff");
-    r.ageDivision = text("AgeDivision");
-    r.sex = text("Sex");
     r.minutes = value("Minutes").isNull() ? QStringLiteral("0") : text("Minutes");
     r.periods = text("Periods");
     r.numberOfPlayers = text("NumberOfPlayers");
     r.minQtrReq = text("MinQtrReq");
-    r.trackCaptain = indexText(value("TrackCaptain"));
-    r.timeTrack = indexText(value("TimeTrack"));
-    r.jerseyColor = text("JerseyColor");
-    r.shortsColor = text("ShortsColor");
-    r.altColor = text("AltColor");
-    for (int k = 1; k <= 3; ++k) {
-        CoachData& c = r.coaches[k - 1];
-        c.name = text(coachField(k, ""));
-        c.phone = text(coachField(k, "Phone"));
-        c.add = text(coachField(k, "Add"));
-        c.zip = text(coachField(k, "Zip"));
-        c.mobile = text(coachField(k, "Mobile"));
-        c.email = text(coachField(k, "Email"));
-    }
+    r.trackCaptain = optionIndex(value("TrackCaptain"));
+    r.timeTrack = optionIndex(value("TimeTrack"));
+    for (int k = 1; k <= 3; ++k)
+        ReadTextColumns(kTeams, *row, coachPrefix(k), kCoachColumns, r.coaches[k - 1]);
     r.practice = ParsePracticeSchedule(text("TeamPracticeSchedule"));
     const QString points = text("PointValue");
     if (!points.isEmpty()) {
         const QStringList parts = points.split(QLatin1Char(';'));
         for (int i = 0; i < 3 && i < parts.size(); ++i) r.points[i] = parts[i];
     }
-    r.emailSendTo = text("EmailSendTo");
     r.visible = flag("Visible");
     return r;
 }
 
 void SaveTeamRecord(TeamForm form, const TeamRecord& r) {
-    const qint16 teamNo = teamNumber(r.teamNo);
+    if (!r.teamNo) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+    const qint16 teamNo = *r.teamNo;
     QVariantMap v;
-    v["League"] = r.league;
-    v["TeamName"] = r.teamName;
-    v["ClubName"] = r.clubName;
-    v["WebSite"] = r.webSite;
-    v["HomePage"] = r.homePage;
+    WriteTextColumns(QString(), kTeamColumns, r, v);
     v["TournamentPlay"] = r.tournamentPlay;
-    v["Season"] = r.season;
     v["StartDate"] = r.startDate;
     v["CutOff"] = r.cutOff;
-    v["AgeDivision"] = r.ageDivision;
-    v["Sex"] = r.sex;
     v["Minutes"] = wholeNumber(r.minutes);
     v["NumberOfPlayers"] = wholeNumber(r.numberOfPlayers);
     v["Periods"] = wholeNumber(r.periods);
     v["MinQtrReq"] = wholeNumber(r.minQtrReq);
-    v["TrackCaptain"] = static_cast<int>(NullToInt(r.trackCaptain));
-    v["TimeTrack"] = static_cast<int>(NullToInt(r.timeTrack));
-    v["JerseyColor"] = r.jerseyColor;
-    v["ShortsColor"] = r.shortsColor;
-    v["AltColor"] = r.altColor;
-    for (int k = 1; k <= 3; ++k) {
-        const CoachData& c = r.coaches[k - 1];
-        v[coachField(k, "")] = c.name;
-        v[coachField(k, "Phone")] = c.phone;
-        v[coachField(k, "Add")] = c.add;
-        v[coachField(k, "Zip")] = c.zip;
-        v[coachField(k, "Mobile")] = c.mobile;
-        v[coachField(k, "Email")] = c.email;
-    }
+    // A frame with no option chosen is stored as the first.
+    v["TrackCaptain"] = r.trackCaptain.value_or(0);
+    v["TimeTrack"] = r.timeTrack.value_or(0);
+    for (int k = 1; k <= 3; ++k)
+        WriteTextColumns(coachPrefix(k), kCoachColumns, r.coaches[k - 1], v);
     v["TeamPracticeSchedule"] = PracticeScheduleText(r.practice);
-    v["EmailSendTo"] = r.emailSendTo;
     v["PointValue"] = PointValueText(r.points);
     if (form == TeamForm::Editor) {
         v["Visible"] = r.visible;
@@ -194,7 +170,7 @@ qint16 AddNewTeam(TeamForm form, TeamRecord r) {
     // wizard or another program, and a team is never saved over another.
     Transaction t;
     const qint16 teamNo = NextNumber(kTeams, QStringLiteral("TeamNo"), {});
-    r.teamNo = QString::number(teamNo);
+    r.teamNo = teamNo;
     SaveTeamRecord(form, r);
     t.commit();
     return teamNo;

@@ -23,18 +23,20 @@ enum class TeamForm { Editor, Wizard };
 
 struct CoachData {
     QString name, phone, add, zip, mobile, email;
+    bool operator==(const CoachData&) const = default;
 };
 
 struct PracticeDay {
     bool ticked = false;
     QTime start{18, 0};
     QTime end{19, 30};
+    bool operator==(const PracticeDay&) const = default;
 };
 
 inline constexpr int PracticeDays = 5;  // Monday to Friday
 
 struct TeamRecord {
-    QString teamNo;  // the team number label's text
+    std::optional<qint16> teamNo;  // none while the team has no number yet
     QString league, teamName, clubName, webSite, homePage;
     bool tournamentPlay = false;
     bool manageFees = false;
@@ -44,15 +46,18 @@ struct TeamRecord {
     QDate cutOff;
     QString ageDivision;
     QString sex;  // the sex frame's code: "B", "G", "C" or empty
+    // The game data as the boxes hold it: a box may keep what is no number
+    // until the checks or the save report it.
     QString minutes, periods, numberOfPlayers, minQtrReq;
-    QString trackCaptain;  // the captain frame's chosen index, "0", "1" or empty
-    QString timeTrack;     // the time-tracking frame's chosen index
+    std::optional<int> trackCaptain;  // the captain frame's chosen option, 0 or 1; none if none
+    std::optional<int> timeTrack;     // the time-tracking frame's chosen option
     QString jerseyColor, shortsColor, altColor;
     std::array<CoachData, 3> coaches;  // coach 1 (head coach) to 3
     std::array<PracticeDay, PracticeDays> practice;
     QString emailSendTo;
     std::array<QString, 3> points{QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0")};
     bool visible = false;
+    bool operator==(const TeamRecord&) const = default;
 };
 
 // What an editor shows when it has been cleared: every box empty, no day
@@ -133,7 +138,7 @@ TeamRecord LoadTeamRecord(qint16 teamNo);
 
 // Writes the record into its Teams row, adding the row when there is none.
 // Raises for a number field that is not a number, a text longer than its
-// column or a team number label without a number; nothing is written then.
+// column or a record without a team number; nothing is written then.
 void SaveTeamRecord(TeamForm form, const TeamRecord& r);
 
 // Adds the record as a new team under the next free number, taken in the

@@ -152,6 +152,35 @@ private slots:
         QCOMPARE(field(1, 7, "AmountPaid").toDouble(), 0.0);
     }
 
+    // Each box is stored in its own column: the texts all differ, so two
+    // boxes that changed places would show.
+    void everyBoxInItsColumn() {
+        PlayerRecord r = fullRecord("c");
+        r.mom.state = "IN";
+        r.dad.state = "OH";
+        SavePlayerRecord(1, r);
+        const std::pair<QString, QString> own[] = {{"PlayerLastName", r.lastName},
+                                                   {"PlayerFirstName", r.firstName},
+                                                   {"Nickname", r.nickname},
+                                                   {"Address", r.address},
+                                                   {"City", r.city},
+                                                   {"State", r.state},
+                                                   {"ZipCode", r.zip},
+                                                   {"PhoneNo", r.phone},
+                                                   {"AltNo", r.altPhone},
+                                                   {"Email", r.email}};
+        for (const auto& [column, text] : own) QCOMPARE(field(1, 7, column).toString(), text);
+        for (const auto& [who, p] : {std::pair{QString("Mom"), r.mom}, {QString("Dad"), r.dad}}) {
+            const std::pair<QString, QString> parent[] = {
+                {"LastName", p.lastName}, {"FirstName", p.firstName}, {"Address", p.address},
+                {"City", p.city},         {"State", p.state},         {"Zip", p.zip},
+                {"Phone", p.phone},       {"AltPhone", p.altPhone},   {"Email", p.email}};
+            for (const auto& [column, text] : parent)
+                QCOMPARE(field(1, 7, who + column).toString(), text);
+        }
+        QCOMPARE(*LoadPlayerRecord(1, 7), r);
+    }
+
     void saveKeepsPlayTimeAndFees() {
         Exec(
             "UPDATE Player SET PlayTime = 75, AmountPaid = 25.5 WHERE TeamNo = 1 AND PlayerNo = 2");

@@ -32,7 +32,7 @@ QVariant field(int teamNo, const QString& column) {
 }
 
 // A record that passes every check.
-TeamRecord fullRecord(const QString& teamNo) {
+TeamRecord fullRecord(qint16 teamNo) {
     TeamRecord r = NewTeamRecord();
     r.teamNo = teamNo;
     r.league = "County League";
@@ -218,7 +218,7 @@ private slots:
     void editorRequiredFields() {
         QFETCH(QString, cleared);
         QFETCH(QString, named);
-        TeamRecord r = fullRecord("1");
+        TeamRecord r = fullRecord(1);
         for (const QString& f : cleared.split(',')) {
             if (f == "teamName") r.teamName.clear();
             if (f == "season") r.season.clear();
@@ -237,7 +237,7 @@ private slots:
         QCOMPARE(missing.value_or(QString()), named);
         if (!named.isEmpty())
             QCOMPARE(EditorMissingText(*missing), "Critical data is missing for: " + named);
-        r = fullRecord("1");
+        r = fullRecord(1);
         r.teamName = " ";  // blanks are content
         QVERIFY(!EditorMissingField(r));
     }
@@ -273,7 +273,7 @@ private slots:
         QFETCH(int, page);
         QFETCH(QString, cleared);
         QFETCH(QString, message);
-        TeamRecord r = fullRecord("1");
+        TeamRecord r = fullRecord(1);
         if (cleared == "league") r.league.clear();
         if (cleared == "clubName") r.clubName.clear();
         if (cleared == "season") r.season.clear();
@@ -320,7 +320,7 @@ private slots:
         QFETCH(QString, periods);
         QFETCH(QString, players);
         QFETCH(QString, message);
-        TeamRecord r = fullRecord("1");
+        TeamRecord r = fullRecord(1);
         r.periods = periods;
         r.numberOfPlayers = players;
         QCOMPARE(GameDataProblem(TeamForm::Editor, r).value_or(QString()), message);
@@ -353,7 +353,7 @@ private slots:
         QFETCH(QString, minutes);
         QFETCH(QStringList, points);
         QFETCH(QString, message);
-        TeamRecord r = fullRecord("1");
+        TeamRecord r = fullRecord(1);
         r.minutes = minutes;
         for (int i = 0; i < 3; ++i) r.points[i] = points[i];
         QCOMPARE(GameDataProblem(TeamForm::Editor, r).value_or(QString()), message);
@@ -378,7 +378,7 @@ private slots:
     void lineBreaksRemovedBeforeSaving() {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        TeamRecord r = fullRecord("4");
+        TeamRecord r = fullRecord(4);
         r.coaches[0].email = typed;
         r.emailSendTo = typed;
         r.teamName = "Hawks\r\n";
@@ -400,7 +400,7 @@ private slots:
 
     void saveAndLoadKeepEveryCharacter() {
         const QString name = QString::fromUtf8("Zoë O'Brien-Núñez; \"Hawks\"; DROP");
-        TeamRecord r = fullRecord("5");
+        TeamRecord r = fullRecord(5);
         r.teamName = name;
         r.coaches[2].email = "coach3@example.org";
         r.practice[1] = {true, QTime(18, 0), QTime(19, 30)};
@@ -424,7 +424,7 @@ private slots:
         QCOMPARE(back.coaches[2].email, QString("coach3@example.org"));
         QVERIFY(back.practice[1].ticked && back.practice[3].ticked && !back.practice[0].ticked);
         QCOMPARE(back.practice[3].start, QTime(17, 30));
-        QCOMPARE(back.trackCaptain, QString("0"));
+        QCOMPARE(back.trackCaptain, std::optional<int>(0));
         QVERIFY(back.visible && back.manageFees);
 
         // a second save changes the same row and keeps the season captains
@@ -436,6 +436,54 @@ private slots:
         QCOMPARE(field(5, "SeasonCaptains").toString(), QString("4;11;7"));
         QCOMPARE(field(5, "TeamAmount").toDouble(), 0.0);
         QCOMPARE(field(5, "Periods").toInt(), 2);
+    }
+
+    // Each box is stored in its own column and read back into its box: the
+    // texts all differ, so two boxes that changed places would show.
+    void everyBoxInItsColumn() {
+        TeamRecord r = fullRecord(6);
+        r.webSite = "standings.example.org";
+        r.homePage = "hawks.example.org";
+        r.altColor = "White";
+        r.emailSendTo = "results@example.org";
+        r.teamAmount = "$1,250.50";
+        r.tournamentPlay = true;
+        r.trackCaptain = 1;
+        for (int k = 1; k <= 3; ++k)
+            r.coaches[k - 1] = {
+                QString("Coach %1").arg(k),    QString("555-01%1").arg(k),
+                QString("%1 Field Rd").arg(k), QString("6270%1").arg(k),
+                QString("555-02%1").arg(k),    QString("coach%1@example.org").arg(k)};
+        SaveTeamRecord(TeamForm::Editor, r);
+        const std::pair<QString, QVariant> stored[] = {{"League", r.league},
+                                                       {"TeamName", r.teamName},
+                                                       {"ClubName", r.clubName},
+                                                       {"WebSite", r.webSite},
+                                                       {"HomePage", r.homePage},
+                                                       {"Season", r.season},
+                                                       {"AgeDivision", r.ageDivision},
+                                                       {"Sex", r.sex},
+                                                       {"JerseyColor", r.jerseyColor},
+                                                       {"ShortsColor", r.shortsColor},
+                                                       {"AltColor", r.altColor},
+                                                       {"EmailSendTo", r.emailSendTo},
+                                                       {"Periods", 4},
+                                                       {"NumberOfPlayers", 11},
+                                                       {"MinQtrReq", 2},
+                                                       {"Minutes", 15},
+                                                       {"TrackCaptain", 1},
+                                                       {"TimeTrack", 0},
+                                                       {"TournamentPlay", true}};
+        for (const auto& [column, value] : stored) QCOMPARE(field(6, column), value);
+        for (int k = 1; k <= 3; ++k) {
+            const CoachData& c = r.coaches[k - 1];
+            const std::pair<QString, QString> coach[] = {{"", c.name},         {"Phone", c.phone},
+                                                         {"Add", c.add},       {"Zip", c.zip},
+                                                         {"Mobile", c.mobile}, {"Email", c.email}};
+            for (const auto& [column, text] : coach)
+                QCOMPARE(field(6, QString("TeamCoach%1%2").arg(k).arg(column)).toString(), text);
+        }
+        QVERIFY(LoadTeamRecord(6) == r);
     }
 
     void saveRefusesBadValues_data() {
@@ -450,13 +498,13 @@ private slots:
     void saveRefusesBadValues() {
         QFETCH(QString, what);
         test::Fixture::team(5, "Hawks");
-        TeamRecord r = fullRecord("5");
+        TeamRecord r = fullRecord(5);
         r.teamName = "Renamed";
         if (what == "minutes") r.minutes = "abc";
         if (what == "minQtrReq") r.minQtrReq.clear();
         if (what == "fee") r.teamAmount = "abc";
         if (what == "points") r.points = {"100", "100", "100"};
-        if (what == "teamNo") r.teamNo.clear();
+        if (what == "teamNo") r.teamNo.reset();
         if (what == "long") r.clubName = QString(256, 'x');
         QVERIFY_THROWS_EXCEPTION(CvError, SaveTeamRecord(TeamForm::Editor, r));
         QCOMPARE(field(5, "TeamName").toString(), QString("Hawks"));
@@ -472,7 +520,7 @@ private slots:
     }
     void emptyBoxesStoredEmpty() {
         QFETCH(int, form);
-        SaveTeamRecord(TeamForm(form), fullRecord("3"));
+        SaveTeamRecord(TeamForm(form), fullRecord(3));
         for (const char* column : {"SeasonCaptains", "AltColor", "EmailSendTo", "TeamCoach1Add",
                                    "TeamCoach2", "TeamCoach2Phone", "TeamCoach3Email"}) {
             QSqlQuery q =
@@ -486,7 +534,7 @@ private slots:
 
     void wizardSaveWritesNewTeamValues() {
         const ScopedToday today(QDate(2026, 3, 1));
-        TeamRecord r = fullRecord("3");
+        TeamRecord r = fullRecord(3);
         r.manageFees = true;
         r.teamAmount = "$99.00";
         SaveTeamRecord(TeamForm::Wizard, r);
@@ -515,8 +563,8 @@ private slots:
         QCOMPARE(r.minutes, QString("0"));
         QCOMPARE(r.periods, QString());
         QCOMPARE(r.sex, QString("C"));
-        QCOMPARE(r.trackCaptain, QString("1"));
-        QCOMPARE(r.timeTrack, QString());
+        QCOMPARE(r.trackCaptain, std::optional<int>(1));
+        QCOMPARE(r.timeTrack, std::optional<int>());
         QCOMPARE((QStringList{r.points[0], r.points[1], r.points[2]}),
                  (QStringList{"3", "1", "0"}));
         QCOMPARE(r.cutOff, QDate(2026, 3, 1));

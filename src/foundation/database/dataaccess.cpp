@@ -22,9 +22,9 @@
 #include <memory>
 #include <unordered_map>
 
+#include "foundation/database/schema.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
-#include "foundation/database/schema.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "version.h"
@@ -746,6 +746,10 @@ void SaveFields(const QString& tableName, const Where& key, QVariantMap fields,
     Exec(QStringLiteral("INSERT INTO [%1] (%2) VALUES (%3)")
              .arg(table, cols.join(", "), marks.join(", ")),
          binds, db);
+}
+
+QVariant RowValue(const QString& table, const QVariantMap& row, const QString& column) {
+    return row.value(CheckedColumn(table, column));
 }
 
 QString NameOrder(const QString& column) {

@@ -161,6 +161,36 @@ QString NullToText(const QVariant& v);
 qint16 NullToInt(const QVariant& v);
 qint16 BoolToCheck(bool flag);
 
+// One column of a row that ReadRow gave, its name checked against the schema
+// (CvError(Err::InvalidName) for a name outside it).
+QVariant RowValue(const QString& table, const QVariantMap& row, const QString& column);
+
+// A text member of a record's part and the column that stores it, named
+// after the prefix the part is stored under ("Mom" + "LastName",
+// "TeamCoach2" + "Phone"): one list serves both the load and the save.
+template <class Part>
+struct TextColumn {
+    const char* column;
+    QString Part::*member;
+};
+
+// Each listed member read from its column of `row`; a missing value is the
+// empty text.
+template <class Part, std::size_t N>
+void ReadTextColumns(const QString& table, const QVariantMap& row, const QString& prefix,
+                     const TextColumn<Part> (&columns)[N], Part& part) {
+    for (const TextColumn<Part>& c : columns)
+        part.*c.member = NullToText(RowValue(table, row, prefix + QLatin1String(c.column)));
+}
+
+// Each listed member put into `fields` under its column's name, as it stands.
+template <class Part, std::size_t N>
+void WriteTextColumns(const QString& prefix, const TextColumn<Part> (&columns)[N], const Part& part,
+                      QVariantMap& fields) {
+    for (const TextColumn<Part>& c : columns)
+        fields.insert(prefix + QLatin1String(c.column), part.*c.member);
+}
+
 // A whole number rounded as the older files were written: halves to even.
 qint16 ToInt16(double v);
 qint32 ToInt32(double v);

@@ -1,8 +1,12 @@
 #include "foundation/qtformwidgets.h"
 
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace corvane {
 
@@ -25,6 +29,42 @@ QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength) {
     e->setObjectName(name);
     if (maxLength > 0) e->setMaxLength(maxLength);
     return e;
+}
+
+void AddUnderCaption(QGridLayout* grid, int row, const QString& captionName, const QString& caption,
+                     QWidget* box) {
+    grid->addWidget(NamedLabel(box->parentWidget(), captionName, caption, box), row, 0, 1, 2);
+    grid->addWidget(box, row + 1, 0, 1, 2);
+}
+
+void SetTabOrder(const QList<QWidget*>& order) {
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void LayOutListEditor(QDialog* dialog, QLabel* caption, QWidget* list, QGridLayout* edit,
+                      int addGap, QPushButton* addButton, QPushButton* closeButton,
+                      QPushButton* okButton) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    const int gapRow = edit->rowCount();
+    edit->setRowMinimumHeight(gapRow, addGap);
+    edit->addWidget(addButton, gapRow + 1, 0, 1, 2, Qt::AlignCenter);
+    edit->setRowStretch(gapRow + 2, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(caption);
+    left->addWidget(list);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addSpacing(24);
+    top->addLayout(edit);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    buttons->addWidget(okButton);
+    auto* v = new QVBoxLayout(dialog);
+    v->addLayout(top);
+    v->addLayout(buttons);
+    v->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 }  // namespace corvane

@@ -25,8 +25,8 @@
 #include "foundation/mainview.h"
 #include "foundation/print/previewwindow.h"
 #include "foundation/prompts.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/qtsingleinstance.h"
-#include "foundation/database/schema.h"
 #include "foundation/textvalues.h"
 #include "foundation/trace.h"
 #include "players/namerules.h"
@@ -141,7 +141,7 @@ PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
                                 CancelButton,
                                 OKButton,
                                 pages->txtPlayerNickName};
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    SetTabOrder(order);
 
     connect(PlyrTab, &QTabBar::currentChanged, this,
             [this](int i) { Traced("PlyrTab_Click", QString(), [&] { showPage(i); }); });

@@ -1,5 +1,6 @@
 #include "foundation/qtformwidgets.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -35,6 +36,20 @@ void AddUnderCaption(QGridLayout* grid, int row, const QString& captionName, con
                      QWidget* box) {
     grid->addWidget(NamedLabel(box->parentWidget(), captionName, caption, box), row, 0, 1, 2);
     grid->addWidget(box, row + 1, 0, 1, 2);
+}
+
+bool RefillNumberedList(QComboBox* list, const QList<std::pair<QString, int>>& entries,
+                        int number) {
+    const QSignalBlocker block(list);
+    list->clear();
+    int position = 0;
+    for (const auto& [text, n] : entries) {
+        if (n == number) position = list->count();
+        list->addItem(text, n);
+    }
+    list->setCurrentIndex(-1);
+    if (number > 0 && list->count() > 0) list->setCurrentIndex(position);
+    return list->currentIndex() >= 0;
 }
 
 void SetTabOrder(const QList<QWidget*>& order) {

@@ -3,7 +3,9 @@
 // carries its form name as its objectName, which is how the tests find it.
 #include <QList>
 #include <QString>
+#include <utility>
 
+class QComboBox;
 class QDialog;
 class QGridLayout;
 class QLabel;
@@ -25,6 +27,11 @@ QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength = 0);
 // two-column grid, and the box across the row under it.
 void AddUnderCaption(QGridLayout* grid, int row, const QString& captionName, const QString& caption,
                      QWidget* box);
+
+// Refills a list of numbered entries (text, number; the number as the item's
+// data) without a signal, and makes the entry of `number` current, the first
+// when none has it; none for a number of 0 or less. True when one is current.
+bool RefillNumberedList(QComboBox* list, const QList<std::pair<QString, int>>& entries, int number);
 
 // Tab moves through the widgets in the order given.
 void SetTabOrder(const QList<QWidget*>& order);

@@ -292,18 +292,10 @@ void PlayerInfoDialog::OpenBtn_Click() {
 
 void PlayerInfoDialog::GenPlayerList(qint16 lcLoadPlyrNo) {
     Traced("GenPlayerList", TraceParams({{"lcLoadPlyrNo", lcLoadPlyrNo}}), [&] {
-        int position = 0;
-        {
-            const QSignalBlocker block(CPlayer);
-            CPlayer->clear();
-            for (const PlayerListEntry& p : PlayerListEntries(openedFor_.TeamNo)) {
-                if (p.playerNo == lcLoadPlyrNo) position = CPlayer->count();
-                CPlayer->addItem(p.text, static_cast<int>(p.playerNo));
-            }
-            CPlayer->setCurrentIndex(-1);
-            if (lcLoadPlyrNo > 0 && CPlayer->count() > 0) CPlayer->setCurrentIndex(position);
-        }
-        if (CPlayer->currentIndex() >= 0) CPlayer_Click();
+        QList<std::pair<QString, int>> entries;
+        for (const PlayerListEntry& p : PlayerListEntries(openedFor_.TeamNo))
+            entries.append({p.text, p.playerNo});
+        if (RefillNumberedList(CPlayer, entries, lcLoadPlyrNo)) CPlayer_Click();
     });
 }
 

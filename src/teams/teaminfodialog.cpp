@@ -148,19 +148,9 @@ void TeamInfoDialog::LoadTeamData(qint16 lcTeamNo) {
 
 void TeamInfoDialog::GenTeamList(qint16 lcTeamNo) {
     Traced("GenTeamList", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
-        int position = 0;
-        {
-            const QSignalBlocker block(CTeam);
-            CTeam->clear();
-            const QList<TeamListEntry> teams = TeamListEntries();
-            for (const TeamListEntry& t : teams) {
-                if (t.teamNo == lcTeamNo) position = CTeam->count();
-                CTeam->addItem(t.caption, static_cast<int>(t.teamNo));
-            }
-            CTeam->setCurrentIndex(-1);
-            if (lcTeamNo > 0 && CTeam->count() > 0) CTeam->setCurrentIndex(position);
-        }
-        if (CTeam->currentIndex() >= 0) CTeam_Click();
+        QList<std::pair<QString, int>> entries;
+        for (const TeamListEntry& t : TeamListEntries()) entries.append({t.caption, t.teamNo});
+        if (RefillNumberedList(CTeam, entries, lcTeamNo)) CTeam_Click();
     });
 }
 

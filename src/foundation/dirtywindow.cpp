@@ -1,5 +1,7 @@
 #include "foundation/dirtywindow.h"
 
+#include <QDialog>
+
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 
@@ -35,6 +37,14 @@ MsgAnswer AskToSaveChanges(QWidget* window, const QString& what) {
     title.remove(QStringLiteral(" (Dirty)"));
     return MsgBox(QStringLiteral("Do you want to save the changes to %1?").arg(what),
                   MsgIcon::Question, MsgButtons::YesNoCancel, title, window);
+}
+
+void CloseAskingToSave(QDialog* dialog, bool changed, const QString& text, const QString& title,
+                       const std::function<void()>& save) {
+    if (changed && MsgBox(text, MsgIcon::None, MsgButtons::YesNo, title) == MsgAnswer::Yes)
+        save();
+    else
+        dialog->reject();
 }
 
 }  // namespace corvane

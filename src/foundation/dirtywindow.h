@@ -1,8 +1,11 @@
 #pragma once
 #include <QAbstractButton>
 #include <QWidget>
+#include <functional>
 
 #include "foundation/prompts.h"
+
+class QDialog;
 
 namespace corvane {
 
@@ -17,5 +20,11 @@ void SetDirty(QWidget* window, bool changed, QAbstractButton* saveButton);
 // then go on), No (drop the changes and go on) and Cancel (stay as it is).
 // The title loses a " (Dirty)" marker. Not traced.
 MsgAnswer AskToSaveChanges(QWidget* window, const QString& what);
+
+// Close in a dialog that saves on OK: unchanged, the dialog closes; changed,
+// the coach is asked `text` under `title` first, and Yes runs save (the OK
+// button's work), No closes the dialog without saving. Not traced.
+void CloseAskingToSave(QDialog* dialog, bool changed, const QString& text, const QString& title,
+                       const std::function<void()>& save);
 
 }  // namespace corvane

@@ -1,8 +1,13 @@
 #include "foundation/qtformwidgets.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace corvane {
 
@@ -25,6 +30,56 @@ QLineEdit* NamedEdit(QWidget* parent, const QString& name, int maxLength) {
     e->setObjectName(name);
     if (maxLength > 0) e->setMaxLength(maxLength);
     return e;
+}
+
+void AddUnderCaption(QGridLayout* grid, int row, const QString& captionName, const QString& caption,
+                     QWidget* box) {
+    grid->addWidget(NamedLabel(box->parentWidget(), captionName, caption, box), row, 0, 1, 2);
+    grid->addWidget(box, row + 1, 0, 1, 2);
+}
+
+bool RefillNumberedList(QComboBox* list, const QList<std::pair<QString, int>>& entries,
+                        int number) {
+    const QSignalBlocker block(list);
+    list->clear();
+    int position = 0;
+    for (const auto& [text, n] : entries) {
+        if (n == number) position = list->count();
+        list->addItem(text, n);
+    }
+    list->setCurrentIndex(-1);
+    if (number > 0 && list->count() > 0) list->setCurrentIndex(position);
+    return list->currentIndex() >= 0;
+}
+
+void SetTabOrder(const QList<QWidget*>& order) {
+    for (qsizetype i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void LayOutListEditor(QDialog* dialog, QLabel* caption, QWidget* list, QGridLayout* edit,
+                      int addGap, QPushButton* addButton, QPushButton* closeButton,
+                      QPushButton* okButton) {
+    dialog->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint);
+    const int gapRow = edit->rowCount();
+    edit->setRowMinimumHeight(gapRow, addGap);
+    edit->addWidget(addButton, gapRow + 1, 0, 1, 2, Qt::AlignCenter);
+    edit->setRowStretch(gapRow + 2, 1);
+    auto* left = new QVBoxLayout;
+    left->addWidget(caption);
+    left->addWidget(list);
+    auto* top = new QHBoxLayout;
+    top->addLayout(left, 1);
+    top->addSpacing(24);
+    top->addLayout(edit);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(closeButton);
+    buttons->addWidget(okButton);
+    auto* v = new QVBoxLayout(dialog);
+    v->addLayout(top);
+    v->addLayout(buttons);
+    v->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 }  // namespace corvane

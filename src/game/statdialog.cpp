@@ -9,6 +9,7 @@
 #include "foundation/dirtywindow.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "version.h"
@@ -126,9 +127,8 @@ StatDialog::StatDialog(const OpenedFor& on, qint16 presetPlayerNo, QWidget* pare
     OKButton->installEventFilter(this);
 
     // Tab order: the list, the four field boxes, the keeper's three, Save.
-    QWidget* order[] = {CPName,      txtBlocks,       txtSOG,         txtGoals, txtAssists,
-                        txtOverShot, txtGoalsBlocked, txtGoalsScored, txtGSOG,  OKButton};
-    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    SetTabOrder({CPName, txtBlocks, txtSOG, txtGoals, txtAssists, txtOverShot, txtGoalsBlocked,
+                 txtGoalsScored, txtGSOG, OKButton});
 
     for (QLineEdit* box : {txtOverShot, txtGoalsBlocked, txtGoalsScored}) {
         connect(box, &QLineEdit::textChanged, this, [this, box] {

@@ -25,8 +25,8 @@
 #include "foundation/mainview.h"
 #include "foundation/print/previewwindow.h"
 #include "foundation/prompts.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/qtsingleinstance.h"
-#include "foundation/database/schema.h"
 #include "foundation/textvalues.h"
 #include "foundation/trace.h"
 #include "players/namerules.h"
@@ -141,7 +141,7 @@ PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
                                 CancelButton,
                                 OKButton,
                                 pages->txtPlayerNickName};
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    SetTabOrder(order);
 
     connect(PlyrTab, &QTabBar::currentChanged, this,
             [this](int i) { Traced("PlyrTab_Click", QString(), [&] { showPage(i); }); });
@@ -292,18 +292,10 @@ void PlayerInfoDialog::OpenBtn_Click() {
 
 void PlayerInfoDialog::GenPlayerList(qint16 lcLoadPlyrNo) {
     Traced("GenPlayerList", TraceParams({{"lcLoadPlyrNo", lcLoadPlyrNo}}), [&] {
-        int position = 0;
-        {
-            const QSignalBlocker block(CPlayer);
-            CPlayer->clear();
-            for (const PlayerListEntry& p : PlayerListEntries(openedFor_.TeamNo)) {
-                if (p.playerNo == lcLoadPlyrNo) position = CPlayer->count();
-                CPlayer->addItem(p.text, static_cast<int>(p.playerNo));
-            }
-            CPlayer->setCurrentIndex(-1);
-            if (lcLoadPlyrNo > 0 && CPlayer->count() > 0) CPlayer->setCurrentIndex(position);
-        }
-        if (CPlayer->currentIndex() >= 0) CPlayer_Click();
+        QList<std::pair<QString, int>> entries;
+        for (const PlayerListEntry& p : PlayerListEntries(openedFor_.TeamNo))
+            entries.append({p.text, p.playerNo});
+        if (RefillNumberedList(CPlayer, entries, lcLoadPlyrNo)) CPlayer_Click();
     });
 }
 

@@ -2,15 +2,14 @@
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "foundation/database/schema.h"
 #include "foundation/database/storedrows.h"
+#include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"
@@ -21,8 +20,6 @@ namespace corvane {
 OpponentDialog::OpponentDialog(qint16 teamNo, QWidget* parent) : QDialog(parent), teamNo_(teamNo) {
     setObjectName(QStringLiteral("frmOpponent"));
     setWindowTitle(QStringLiteral("Opponent Information"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
 
     OpponentList = new QListWidget(this);
     OpponentList->setObjectName(QStringLiteral("OpponentList"));
@@ -53,46 +50,13 @@ OpponentDialog::OpponentDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     edit->addWidget(chkUs, 0, 0, 1, 2);
     edit->addWidget(NamedLabel(this, "Label1", QStringLiteral("Team Number:"), txtOppNo), 1, 0);
     edit->addWidget(txtOppNo, 1, 1, Qt::AlignLeft);
-    edit->addWidget(NamedLabel(this, "Label5", QStringLiteral("Team Name:"), txtOppName), 2, 0, 1,
-                    2);
-    edit->addWidget(txtOppName, 3, 0, 1, 2);
-    edit->addWidget(NamedLabel(this, "Label4", QStringLiteral("Coach:"), txtOppCoach), 4, 0, 1, 2);
-    edit->addWidget(txtOppCoach, 5, 0, 1, 2);
-    edit->addWidget(NamedLabel(this, "Label3", QStringLiteral("Coach Phone No.:"), txtOppPhone), 6,
-                    0, 1, 2);
-    edit->addWidget(txtOppPhone, 7, 0, 1, 2);
-    edit->addWidget(NamedLabel(this, "Label2", QStringLiteral("Jersey Color"), txtOppColor), 8, 0,
-                    1, 2);
-    edit->addWidget(txtOppColor, 9, 0, 1, 2);
-    edit->setRowMinimumHeight(10, 12);
-    edit->addWidget(AddMod, 11, 0, 1, 2, Qt::AlignCenter);
-    edit->setRowStretch(12, 1);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(opponentsCaption);
-    left->addWidget(OpponentList);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left, 1);
-    top->addSpacing(24);
-    top->addLayout(edit);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CloseBtn);
-    buttons->addWidget(OKButton);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(top);
-    v->addLayout(buttons);
-    v->setSizeConstraint(QLayout::SetFixedSize);
-
-    setTabOrder(txtOppNo, txtOppName);
-    setTabOrder(txtOppName, txtOppCoach);
-    setTabOrder(txtOppCoach, txtOppPhone);
-    setTabOrder(txtOppPhone, txtOppColor);
-    setTabOrder(txtOppColor, AddMod);
-    setTabOrder(AddMod, OKButton);
-    setTabOrder(OKButton, CloseBtn);
-    setTabOrder(CloseBtn, OpponentList);
-    setTabOrder(OpponentList, chkUs);
+    AddUnderCaption(edit, 2, "Label5", QStringLiteral("Team Name:"), txtOppName);
+    AddUnderCaption(edit, 4, "Label4", QStringLiteral("Coach:"), txtOppCoach);
+    AddUnderCaption(edit, 6, "Label3", QStringLiteral("Coach Phone No.:"), txtOppPhone);
+    AddUnderCaption(edit, 8, "Label2", QStringLiteral("Jersey Color"), txtOppColor);
+    LayOutListEditor(this, opponentsCaption, OpponentList, edit, 12, AddMod, CloseBtn, OKButton);
+    SetTabOrder({txtOppNo, txtOppName, txtOppCoach, txtOppPhone, txtOppColor, AddMod, OKButton,
+                 CloseBtn, OpponentList, chkUs});
 
     connect(OpponentList, &QListWidget::itemClicked, this, [this] { OpponentList_Click(); });
     // Enter on a line chooses it as a click does. Nothing is chosen on
@@ -215,15 +179,9 @@ void OpponentDialog::OKButton_Click() {
 
 void OpponentDialog::CloseBtn_Click() {
     Traced(QStringLiteral("CloseBtn_Click"), QString(), [&] {
-        if (!changed_) {
-            reject();
-            return;
-        }
-        if (MsgBox(QStringLiteral("Changes have been made, Do you want to save them?"),
-                   MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Save Data")) == MsgAnswer::Yes)
-            OKButton_Click();
-        else
-            reject();
+        CloseAskingToSave(this, changed_,
+                          QStringLiteral("Changes have been made, Do you want to save them?"),
+                          QStringLiteral("Save Data"), [this] { OKButton_Click(); });
     });
 }
 

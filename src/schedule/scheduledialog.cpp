@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,12 +10,12 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimeEdit>
-#include <QVBoxLayout>
 
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/schema.h"
 #include "foundation/database/storedrows.h"
+#include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
@@ -39,8 +38,6 @@ enum Column { ColNo, ColOpponent, ColDate, ColTime };
 ScheduleDialog::ScheduleDialog(qint16 teamNo, QWidget* parent) : QDialog(parent), teamNo_(teamNo) {
     setObjectName(QStringLiteral("frmSchedule"));
     setWindowTitle(QStringLiteral("Game Schedule"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
 
     ScheduleList = new QTableWidget(0, 4, this);
     ScheduleList->setObjectName(QStringLiteral("ScheduleList"));
@@ -78,45 +75,16 @@ ScheduleDialog::ScheduleDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     auto* edit = new QGridLayout;
     edit->addWidget(NamedLabel(this, "Label1", QStringLiteral("Team Number:"), txtOppNo), 0, 0);
     edit->addWidget(txtOppNo, 0, 1, Qt::AlignLeft);
-    edit->addWidget(NamedLabel(this, "Label5", QStringLiteral("Team Name:"), txtOppName), 1, 0, 1,
-                    2);
-    edit->addWidget(txtOppName, 2, 0, 1, 2);
-    edit->addWidget(NamedLabel(this, "Label4", QStringLiteral("Coach:"), txtOppCoach), 3, 0, 1, 2);
-    edit->addWidget(txtOppCoach, 4, 0, 1, 2);
+    AddUnderCaption(edit, 1, "Label5", QStringLiteral("Team Name:"), txtOppName);
+    AddUnderCaption(edit, 3, "Label4", QStringLiteral("Coach:"), txtOppCoach);
     edit->addWidget(NamedLabel(this, "Label3", QStringLiteral("Game Date:"), ctlGameDate), 5, 0);
     edit->addWidget(ctlGameDate, 5, 1);
     edit->addWidget(NamedLabel(this, "Label2", QStringLiteral("Game Time:"), ctlGameTime), 6, 0);
     edit->addWidget(ctlGameTime, 6, 1);
-    edit->addWidget(NamedLabel(this, "Label6", QStringLiteral("Field"), txtFieldName), 7, 0, 1, 2);
-    edit->addWidget(txtFieldName, 8, 0, 1, 2);
-    edit->setRowMinimumHeight(9, 8);
-    edit->addWidget(AddMod, 10, 0, 1, 2, Qt::AlignCenter);
-    edit->setRowStretch(11, 1);
-
-    auto* left = new QVBoxLayout;
-    left->addWidget(scheduleCaption);
-    left->addWidget(ScheduleList);
-    auto* top = new QHBoxLayout;
-    top->addLayout(left);
-    top->addSpacing(24);
-    top->addLayout(edit);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CloseBtn);
-    buttons->addWidget(OKButton);
-    auto* v = new QVBoxLayout(this);
-    v->addLayout(top);
-    v->addLayout(buttons);
-    v->setSizeConstraint(QLayout::SetFixedSize);
-
-    setTabOrder(txtOppNo, txtOppName);
-    setTabOrder(txtOppName, txtOppCoach);
-    setTabOrder(txtOppCoach, ctlGameDate);
-    setTabOrder(ctlGameDate, ctlGameTime);
-    setTabOrder(ctlGameTime, txtFieldName);
-    setTabOrder(txtFieldName, AddMod);
-    setTabOrder(AddMod, OKButton);
-    setTabOrder(OKButton, CloseBtn);
+    AddUnderCaption(edit, 7, "Label6", QStringLiteral("Field"), txtFieldName);
+    LayOutListEditor(this, scheduleCaption, ScheduleList, edit, 8, AddMod, CloseBtn, OKButton);
+    SetTabOrder({txtOppNo, txtOppName, txtOppCoach, ctlGameDate, ctlGameTime, txtFieldName, AddMod,
+                 OKButton, CloseBtn});
 
     connect(ScheduleList, &QTableWidget::cellClicked, this, [this] { ScheduleList_Click(); });
     connect(txtOppNo, &QComboBox::editTextChanged, this, [this](const QString& text) {
@@ -256,16 +224,9 @@ void ScheduleDialog::OKButton_Click() {
 
 void ScheduleDialog::CloseBtn_Click() {
     Traced(QStringLiteral("CloseBtn_Click"), QString(), [&] {
-        if (!changed_) {
-            reject();
-            return;
-        }
-        if (MsgBox(QStringLiteral("Data has been changed. Do you want to Save the changes?"),
-                   MsgIcon::None, MsgButtons::YesNo,
-                   QStringLiteral("Save Data?")) == MsgAnswer::Yes)
-            OKButton_Click();
-        else
-            reject();
+        CloseAskingToSave(this, changed_,
+                          QStringLiteral("Data has been changed. Do you want to Save the changes?"),
+                          QStringLiteral("Save Data?"), [this] { OKButton_Click(); });
     });
 }
 

@@ -1,5 +1,6 @@
 #include "teams/newteamwizard.h"
 
+#include "foundation/qtformwidgets.h"
 #include "foundation/qtplacement.h"
 #include "foundation/qtresources.h"
 
@@ -139,7 +140,7 @@ NewTeamWizard::NewTeamWizard(QWidget* parent) : QDialog(parent) {
     order << OKButton << CloseBtn << pages->chkTourney << NextBtn << BackBtn << WizText
           << pages->CoachTab << pages->dpStartDate << pages->txtPts[2] << pages->txtPts[1]
           << pages->txtPts[0];
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    SetTabOrder(order);
 
     connect(NextBtn, &QPushButton::clicked, this, [this] { NextBtn_Click(); });
     connect(BackBtn, &QPushButton::clicked, this, [this] { BackBtn_Click(); });
@@ -237,7 +238,7 @@ void NewTeamWizard::OKButton_Click() {
         const qint16 teamNo = AddNewTeam(TeamForm::Wizard, r);
         lblTeamNo->setText(QString::number(teamNo));
         if (mainTeamNo_) {
-            if (TeamInfoDialog* editor = TeamInfoDialog::instance()) editor->GenTeamList(teamNo);
+            if (TeamInfoDialog* editor = TeamInfoDialog::existing()) editor->GenTeamList(teamNo);
             RefreshMainWindowTeams(*mainTeamNo_);
         }
         closing_ = true;

@@ -8,7 +8,7 @@ namespace corvane {
 
 void RegisterTeamCommands() {
     RegisterOpener(Effect::TeamEditor,
-                   [](const CommandCall& c) { ShowTeamInfo(c.selection, c.parent); });
+                   [](const CommandCall& c) { TeamInfoDialog::Open(c.selection, c.parent); });
     RegisterOpener(Effect::Fees,
                    [](const CommandCall& c) { ShowFeeManagement(c.selection, c.parent); });
 }

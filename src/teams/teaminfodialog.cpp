@@ -15,6 +15,8 @@
 #include "foundation/database/treekeys.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
+#include "foundation/qtformwidgets.h"
+#include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
 #include "teams/money.h"
 #include "teams/newteamwizard.h"
@@ -23,12 +25,8 @@
 
 namespace corvane {
 
-namespace {
-TeamInfoDialog* openEditor = nullptr;
-}
-
-TeamInfoDialog* TeamInfoDialog::instance() {
-    return openEditor;
+TeamInfoDialog* TeamInfoDialog::existing() {
+    return SingleInstance<TeamInfoDialog>::existing();
 }
 
 void RefreshMainWindowTeams(qint16 mainTeamNo) {
@@ -42,7 +40,7 @@ void RefreshMainWindowTeams(qint16 mainTeamNo) {
 
 TeamInfoDialog::TeamInfoDialog(const OpenedFor& opened, QWidget* parent)
     : QDialog(parent), mainTeamNo_(opened.TeamNo) {
-    openEditor = this;
+    SingleInstance<TeamInfoDialog>::adopt(this);
     setObjectName("TeamInfo");
     setWindowTitle(QStringLiteral("Team Information"));
 
@@ -100,7 +98,7 @@ TeamInfoDialog::TeamInfoDialog(const OpenedFor& opened, QWidget* parent)
     order << OKButton << CloseBtn << TeamConfigTab << CTeam << chkShowTeam << pages->chkMoney
           << pages->txtTeamAmount << pages->txtPts[0] << pages->txtPts[1] << pages->txtPts[2]
           << pages->dpStartDate;
-    for (int i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    SetTabOrder(order);
 
     connect(TeamConfigTab, &QTabBar::currentChanged, this, [this](int i) {
         Traced("TeamConfigTab_Click", QString(), [&] { pages->showPage(i); });
@@ -121,7 +119,7 @@ TeamInfoDialog::TeamInfoDialog(const OpenedFor& opened, QWidget* parent)
 }
 
 TeamInfoDialog::~TeamInfoDialog() {
-    if (openEditor == this) openEditor = nullptr;
+    SingleInstance<TeamInfoDialog>::release(this);
 }
 
 void TeamInfoDialog::ClearTeamData() {
@@ -150,19 +148,9 @@ void TeamInfoDialog::LoadTeamData(qint16 lcTeamNo) {
 
 void TeamInfoDialog::GenTeamList(qint16 lcTeamNo) {
     Traced("GenTeamList", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
-        int position = 0;
-        {
-            const QSignalBlocker block(CTeam);
-            CTeam->clear();
-            const QList<TeamListEntry> teams = TeamListEntries();
-            for (const TeamListEntry& t : teams) {
-                if (t.teamNo == lcTeamNo) position = CTeam->count();
-                CTeam->addItem(t.caption, static_cast<int>(t.teamNo));
-            }
-            CTeam->setCurrentIndex(-1);
-            if (lcTeamNo > 0 && CTeam->count() > 0) CTeam->setCurrentIndex(position);
-        }
-        if (CTeam->currentIndex() >= 0) CTeam_Click();
+        QList<std::pair<QString, int>> entries;
+        for (const TeamListEntry& t : TeamListEntries()) entries.append({t.caption, t.teamNo});
+        if (RefillNumberedList(CTeam, entries, lcTeamNo)) CTeam_Click();
     });
 }
 
@@ -299,7 +287,7 @@ bool TeamInfoDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-void ShowTeamInfo(const OpenedFor& opened, QWidget* parent) {
+void TeamInfoDialog::Open(const OpenedFor& opened, QWidget* parent) {
     TeamInfoDialog editor(opened, parent);
     editor.exec();
 }

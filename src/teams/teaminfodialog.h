@@ -28,8 +28,10 @@ public:
     explicit TeamInfoDialog(const OpenedFor& opened, QWidget* parent = nullptr);
     ~TeamInfoDialog() override;
 
+    // Opens the team editor modally on the team of the selection.
+    static void Open(const OpenedFor& opened, QWidget* parent = nullptr);
     // The editor while it is open, else nullptr (the wizard refreshes its list).
-    static TeamInfoDialog* instance();
+    static TeamInfoDialog* existing();
 
     // Fills every control from team lcTeamNo's row, after clearing them all.
     void LoadTeamData(qint16 lcTeamNo);
@@ -69,9 +71,6 @@ private:
     bool CheckCritical();
     void txtTeamAmount_LostFocus();
 };
-
-// Opens the team editor modally on the team of the selection.
-void ShowTeamInfo(const OpenedFor& opened, QWidget* parent = nullptr);
 
 // After a team was saved: rebuilds the main window's tree and shows team
 // mainTeamNo there again (the one it shows). Nothing when no main window

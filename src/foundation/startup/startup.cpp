@@ -8,13 +8,13 @@
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/databasefile.h"
 #include "foundation/database/databaselock.h"
-#include "foundation/errors.h"
-#include "foundation/startup/firstrun.h"
-#include "foundation/prompts.h"
 #include "foundation/database/settings.h"
+#include "foundation/database/treekeys.h"
+#include "foundation/errors.h"
+#include "foundation/prompts.h"
+#include "foundation/startup/firstrun.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
-#include "foundation/database/treekeys.h"
 #include "version.h"
 
 namespace corvane {
@@ -69,17 +69,6 @@ StartupOutcome StartupSequence::Timer1_Timer() {
     return outcome;
 }
 
-namespace {
-
-// The coach picks a database file, starting in the folder of the one that
-// could not be used; empty when he cancels.
-QString askForDatabase(const QString& dbPath) {
-    return prompts().openFile(QStringLiteral("Open Database"), QFileInfo(dbPath).absolutePath(),
-                              QStringLiteral("Databases (*.db)"));
-}
-
-}  // namespace
-
 void StartupSequence::run(StartupOutcome& outcome) {
     QString dbPath = readSettings();
     // The database this run made, and the only file a cancelled wizard removes.
@@ -117,16 +106,7 @@ bool StartupSequence::findDatabase(QString& dbPath, QString& newDbPath, StartupO
             dbPath = QStringLiteral("0");
             break;
         }
-        if (a != MsgAnswer::Yes) {
-            outcome = StartupOutcome::Ended;
-            return false;
-        }
-        const QString chosen = askForDatabase(dbPath);
-        if (chosen.isEmpty()) {
-            outcome = StartupOutcome::Ended;
-            return false;
-        }
-        dbPath = chosen;
+        if (!chooseAnotherDatabase(a, dbPath, outcome)) return false;
         SetRegSetting(key, QStringLiteral("mdbFile"), dbPath);
     }
     if (dbPath == QLatin1String("0") || !QFileInfo(dbPath).isFile()) {
@@ -147,6 +127,22 @@ bool StartupSequence::findDatabase(QString& dbPath, QString& newDbPath, StartupO
         }
         dbPath = GetRegSetting(key, QStringLiteral("mdbFile"));
     }
+    return true;
+}
+
+bool StartupSequence::chooseAnotherDatabase(MsgAnswer answer, QString& dbPath,
+                                            StartupOutcome& outcome) {
+    // The file dialog starts in the folder of the file that could not be used.
+    const QString chosen =
+        answer == MsgAnswer::Yes
+            ? prompts().openFile(QStringLiteral("Open Database"), QFileInfo(dbPath).absolutePath(),
+                                 QStringLiteral("Databases (*.db)"))
+            : QString();
+    if (chosen.isEmpty()) {
+        outcome = StartupOutcome::Ended;
+        return false;
+    }
+    dbPath = chosen;
     return true;
 }
 
@@ -178,16 +174,7 @@ bool StartupSequence::openDatabase(QString dbPath, StartupOutcome& outcome) {
                       .arg(file, title);
         const MsgAnswer a =
             MsgBox(text, MsgIcon::Critical, MsgButtons::YesNo, QStringLiteral("Database File"));
-        if (a != MsgAnswer::Yes) {
-            outcome = StartupOutcome::Ended;
-            return false;
-        }
-        const QString chosen = askForDatabase(dbPath);
-        if (chosen.isEmpty()) {
-            outcome = StartupOutcome::Ended;
-            return false;
-        }
-        dbPath = chosen;
+        if (!chooseAnotherDatabase(a, dbPath, outcome)) return false;
         if (IsProgramDatabase(dbPath) && !CommandLineHas(QStringLiteral("TEST")))
             SetRegSetting(key, QStringLiteral("mdbFile"), dbPath);
     }

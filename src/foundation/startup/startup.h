@@ -6,6 +6,8 @@
 // and new-team wizard, and tests with a fake.
 #include <QString>
 
+#include "foundation/prompts.h"
+
 namespace corvane {
 
 // What the sequence needs of the windows.
@@ -74,6 +76,11 @@ private:
     // Loads the main window, runs the first run's wizard and shows the
     // remembered team.
     void showMainForm(const QString& newDbPath, StartupOutcome& outcome);
+    // Where findDatabase and openDatabase asked about a database file that
+    // cannot be used: with Yes, the coach picks another file, which dbPath
+    // names from then on. Any other answer, or the file dialog cancelled,
+    // ends the run.
+    bool chooseAnotherDatabase(MsgAnswer answer, QString& dbPath, StartupOutcome& outcome);
 
     StartupHost& host_;
     bool running_ = false;

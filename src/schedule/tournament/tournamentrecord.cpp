@@ -7,15 +7,15 @@
 #include <QSqlQuery>
 
 #include "foundation/database/dataaccess.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/state.h"
 #include "foundation/timeofday.h"
-#include "foundation/database/treekeys.h"
+#include "schedule/gamecommands.h"
 #include "schedule/tournament/bracket.h"
 #include "schedule/tournament/bracketstore.h"
-#include "schedule/gamecommands.h"
 #include "schedule/tournament/tournamentgames.h"
 
 namespace corvane {
@@ -32,6 +32,11 @@ void checkRow(const TournamentInfoRow& row) {
                                            .arg(MaxBracketRounds)
                                            .arg(row.Rounds));
 }
+
+// The columns rowFrom reads, in its order.
+const QString kColumns = QStringLiteral(
+    "SELECT TournamentNo, TournamentName, TournamentTeams, TournamentStartDate FROM "
+    "TournamentInfo ");
 
 TournamentInfoRow rowFrom(const QSqlQuery& q) {
     TournamentInfoRow r;
@@ -66,20 +71,17 @@ void noTournamentChosen(const QString& what) {
 }  // namespace
 
 std::optional<TournamentInfoRow> ReadTournament(qint16 teamNo, qint16 tournamentNo) {
-    QSqlQuery q = Exec(QStringLiteral("SELECT TournamentNo, TournamentName, TournamentTeams, "
-                                      "TournamentStartDate FROM TournamentInfo WHERE TeamNo = ? "
-                                      "AND TournamentNo = ? ORDER BY rowid LIMIT 1"),
-                       {teamNo, tournamentNo});
+    QSqlQuery q = Exec(
+        kColumns + QStringLiteral("WHERE TeamNo = ? AND TournamentNo = ? ORDER BY rowid LIMIT 1"),
+        {teamNo, tournamentNo});
     if (!q.next()) return std::nullopt;
     return rowFrom(q);
 }
 
 QList<TournamentInfoRow> TeamTournaments(qint16 teamNo) {
     QList<TournamentInfoRow> rows;
-    QSqlQuery q = Exec(QStringLiteral("SELECT TournamentNo, TournamentName, TournamentTeams, "
-                                      "TournamentStartDate FROM TournamentInfo WHERE TeamNo = ? "
-                                      "ORDER BY TournamentNo, rowid"),
-                       {teamNo});
+    QSqlQuery q =
+        Exec(kColumns + QStringLiteral("WHERE TeamNo = ? ORDER BY TournamentNo, rowid"), {teamNo});
     while (q.next()) rows << rowFrom(q);
     return rows;
 }

@@ -15,7 +15,7 @@
 #include "mainformtest.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/qtcommands.h"
-#include "mainwindow/treebuild.h"
+#include "mainwindow/qttreepaint.h"
 #include "schedule/gametag.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
@@ -204,13 +204,14 @@ private slots:
         OpenedFor team;
         team.TeamNo = 1;
         team.Team.TournamentPlay = true;
-        AddSchedule(tree, team);
-        AddTourney(tree, team);
+        const TeamBranch branch = ReadTeamBranch(team);
+        AddSchedule(tree, team, branch.Schedule);
+        AddTourney(tree, team, branch.Tournaments);
         QCOMPARE(tree.Keys(), before);
         QCOMPARE(p.asked.size(), 0);
         // Adding the same games again meets their keys: the error is
         // reported and the tree keeps what it had.
-        AddSchedule(tree, team);
+        AddSchedule(tree, team, branch.Schedule);
         QCOMPARE(p.asked.size(), 1);
         QVERIFY(p.asked[0].text.contains("AddSchedule"));
         QCOMPARE(f->TeamTree()->Keys(), before);

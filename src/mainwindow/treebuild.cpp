@@ -55,8 +55,7 @@ public:
     PartNodes(TreePart& part, QSet<QString>& keys) : part_(part), keys_(keys) {}
     void add(const QString& parentKey, const QString& key, const QString& text, const char* image,
              const char* selectedImage = nullptr, const QVariant& tag = QVariant()) {
-        if (keys_.contains(key))
-            CV_RAISE(Err::KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+        if (keys_.contains(key)) RaiseKeyNotUnique();
         keys_.insert(key);
         part_.Nodes << BranchNode{parentKey,
                                   key,

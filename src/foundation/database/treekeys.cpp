@@ -48,6 +48,10 @@ QString RoundTimeKey(int roundGameNo, int teamNo) {
     return DetailNodeKey(QStringLiteral("Time"), roundGameNo, teamNo);
 }
 
+void RaiseKeyNotUnique() {
+    CV_RAISE(Err::KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+}
+
 NodeKind NodeKindOf(const QString& key) {
     if (key.startsWith(QLatin1String("Team"))) return NodeKind::Team;
     if (key.startsWith(QLatin1Char('G'))) return NodeKind::Game;

@@ -14,7 +14,6 @@
 #include "mainwindow/treenodes.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gametag.h"
-#include "teams/teamrecord.h"
 
 namespace corvane {
 

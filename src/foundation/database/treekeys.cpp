@@ -1,8 +1,8 @@
 #include "foundation/database/treekeys.h"
 
 #include "foundation/database/dataaccess.h"
-#include "foundation/errors.h"
 #include "foundation/database/schema.h"
+#include "foundation/errors.h"
 
 namespace corvane {
 

@@ -24,6 +24,22 @@ bool ScoreOnTree(TreeNodes& tree, const OpenedFor& block, BlockRecord& record) {
     return ScoreBlock(block, record, [&](const BlockRecord& r) { PaintRecord(tree, r); });
 }
 
+// The time node of every round of one tournament. Not traced.
+void AddTourneyGames(TreeNodes& tree, qint16 lcTeamNo, qint16 lcTournamentNo) {
+    AddNodes(tree, ReadTourneyGames(lcTeamNo, lcTournamentNo));
+}
+
+// One team's games and tournaments under its node, the team's results
+// written in one commit.
+void AddTeamBranch(TreeNodes& tree, const OpenedFor& team) {
+    WriteBatch batch;
+    const TeamBranch branch = ReadTeamBranch(team);
+    AddSchedule(tree, team, branch.Schedule);
+    if (team.Team.TournamentPlay) AddTourney(tree, team, branch.Tournaments);
+    // A commit that fails undoes the results written: said, not passed over.
+    Traced("AddTeamBranch", TraceParams({{"lcTeamNo", team.TeamNo}}), [&] { batch.commit(); });
+}
+
 }  // namespace
 
 void PaintRecord(TreeNodes& tree, const BlockRecord& record) {
@@ -57,17 +73,6 @@ bool SetTeamTabs(TreeNodes& tree) {
     return built;
 }
 
-// One team's games and tournaments under its node, the team's results
-// written in one commit.
-void AddTeamBranch(TreeNodes& tree, const OpenedFor& team) {
-    WriteBatch batch;
-    const TeamBranch branch = ReadTeamBranch(team);
-    AddSchedule(tree, team, branch.Schedule);
-    if (team.Team.TournamentPlay) AddTourney(tree, team, branch.Tournaments);
-    // A commit that fails undoes the results written: said, not passed over.
-    Traced("AddTeamBranch", TraceParams({{"lcTeamNo", team.TeamNo}}), [&] { batch.commit(); });
-}
-
 std::optional<BlockRecord> AddSchedule(TreeNodes& tree, const OpenedFor& team,
                                        const BlockPart& schedule) {
     std::optional<BlockRecord> season;
@@ -85,7 +90,7 @@ void AddTourney(TreeNodes& tree, const OpenedFor& team, const QList<BlockPart>& 
             AddNodes(tree, tournament);
             BlockRecord record;
             ScoreOnTree(tree, tournament.Block, record);
-            AddNodes(tree, ReadTourneyGames(team.TeamNo, tournament.Block.TournamentNo));
+            AddTourneyGames(tree, team.TeamNo, tournament.Block.TournamentNo);
         }
     });
 }

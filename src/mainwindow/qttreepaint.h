@@ -19,9 +19,6 @@ class TreeNodes;
 // added, and scored, when its node is first expanded or a key under it is
 // asked for. True when the tree holds a team.
 bool SetTeamTabs(TreeNodes& tree);
-// Adds the branch read for the team under its node, its results written in
-// one commit.
-void AddTeamBranch(TreeNodes& tree, const OpenedFor& team);
 // Adds the team's regular games (the branch's Schedule) under its node, then
 // scores them; their record, or nothing when it could not be scored.
 std::optional<BlockRecord> AddSchedule(TreeNodes& tree, const OpenedFor& team,

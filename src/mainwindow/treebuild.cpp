@@ -26,9 +26,11 @@ QString LongDate(const QVariant& stored, const char* column) {
     return d.isValid() ? QLocale().toString(d, QLocale::LongFormat) : v.toString();
 }
 
-// A team's opponents by number, read once for the whole team: the first row
-// of a number stands for it, and a number is taken as the schedule names it
-// (whole or not, in 16 bits or not).
+// A team's opponents by number, read once for the whole team: the first
+// stored row of a number stands for it. Numbers are matched as whole numbers
+// of any size, as the schedule's are. (The opponent list's reader orders
+// equal numbers by name and leaves out numbers that are no 16-bit whole
+// number: the tree would show other names and fewer games.)
 struct OpponentInfo {
     QString name, coach, phone, color;
 };

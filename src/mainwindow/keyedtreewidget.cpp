@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 
+#include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
 #include "mainwindow/qticons.h"
 
@@ -209,14 +210,12 @@ void KeyedTreeWidget::Clear() {
 
 void KeyedTreeWidget::AddNode(const QString& parentKey, const QString& key, const QString& text,
                               const QString& image, const QString& selectedImage) {
-    if (nodes_.contains(key))
-        CV_RAISE(Err::KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+    if (nodes_.contains(key)) RaiseKeyNotUnique();
     QTreeWidgetItem* parent = parentKey.isEmpty() ? nullptr : Need(parentKey);
     // A child joins after the children that were still due, as it would
     // have had they been built at once.
     if (parent) BuildDeferred(parentKey);
-    if (nodes_.contains(key))
-        CV_RAISE(Err::KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+    if (nodes_.contains(key)) RaiseKeyNotUnique();
     // Filled in before it joins the tree, so that the view hears of it once.
     auto* item = new KeyedItem(key, text, image, selectedImage);
     if (parent)

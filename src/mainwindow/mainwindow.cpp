@@ -27,7 +27,6 @@
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/qtcommands.h"
 #include "mainwindow/teamload.h"
-#include "mainwindow/treebuild.h"
 
 namespace corvane {
 

@@ -8,7 +8,7 @@
 #include "game/record.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/treebuild.h"
+#include "mainwindow/qttreepaint.h"
 
 namespace corvane {
 
@@ -67,10 +67,11 @@ void MainWindow::AddBranch(const OpenedFor& team, qint16 goneGame, const QString
     if (TeamTree_->Exists(TeamNodeKey(team.TeamNo))) {
         NoteTeamNodes(team.TeamNo);
         corvane::ClearTeamNodes(*TeamTree_, team.TeamNo);
-        season = corvane::AddSchedule(*TeamTree_, team);
+        const TeamBranch branch = ReadTeamBranch(team);
+        season = corvane::AddSchedule(*TeamTree_, team, branch.Schedule);
         RestoreTeamNodes();
         if (team.Team.TournamentPlay) {
-            corvane::AddTourney(*TeamTree_, team);
+            corvane::AddTourney(*TeamTree_, team, branch.Tournaments);
             RestoreTeamNodes();
         }
         // The rebuilt tree shows no tournament as current.

@@ -2,25 +2,22 @@
 
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 
 #include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/database/treekeys.h"
+#include "foundation/errors.h"
 #include "foundation/timeofday.h"
-#include "foundation/trace.h"
 #include "game/gameday.h"
-#include "game/record.h"
+#include "game/gamenumbers.h"
 #include "mainwindow/treenodes.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gametag.h"
-#include "teams/teamrecord.h"
 
 namespace corvane {
 
 namespace {
-
-QString Text(const QSqlQuery& q, const char* column) {
-    return NullToText(q.value(QLatin1String(column)));
-}
 
 QString LongDate(const QVariant& stored, const char* column) {
     const QVariant v = FromDb(QStringLiteral("Schedule"), QLatin1String(column), stored);
@@ -29,8 +26,11 @@ QString LongDate(const QVariant& stored, const char* column) {
     return d.isValid() ? QLocale().toString(d, QLocale::LongFormat) : v.toString();
 }
 
-// A team's opponents by number, read once for the whole team: the first row
-// of a number stands for it.
+// A team's opponents by number, read once for the whole team: the first
+// stored row of a number stands for it. Numbers are matched as whole numbers
+// of any size, as the schedule's are. (The opponent list's reader orders
+// equal numbers by name and leaves out numbers that are no 16-bit whole
+// number: the tree would show other names and fewer games.)
 struct OpponentInfo {
     QString name, coach, phone, color;
 };
@@ -49,78 +49,46 @@ QHash<int, OpponentInfo> TeamOpponents(qint16 teamNo) {
     return out;
 }
 
-qint16 GameNumber(int n) {
-    return CheckedInt16(n);
-}
+// Collects a part's nodes. A key the branch already holds raises the tree's
+// own error, so that the reading ends on the node the tree would refuse.
+class PartNodes {
+public:
+    PartNodes(TreePart& part, QSet<QString>& keys) : part_(part), keys_(keys) {}
+    void add(const QString& parentKey, const QString& key, const QString& text, const char* image,
+             const char* selectedImage = nullptr, const QVariant& tag = QVariant()) {
+        if (keys_.contains(key)) RaiseKeyNotUnique();
+        keys_.insert(key);
+        part_.Nodes << BranchNode{parentKey,
+                                  key,
+                                  text,
+                                  QLatin1String(image),
+                                  selectedImage ? QString(QLatin1String(selectedImage)) : QString(),
+                                  tag};
+    }
 
-}  // namespace
+private:
+    TreePart& part_;
+    QSet<QString>& keys_;
+};
 
-void PaintRecord(TreeNodes& tree, const BlockRecord& record) {
-    for (const GameScore& g : record.Scored) {
-        // The picture follows from the score, and only scoring writes the
-        // score node: when it already shows this score (and the tree was not
-        // rebuilt since), the node needs nothing.
-        const QString scoreKey = record.ScoreKey(g);
-        const QString score = g.ScoreText();
-        if (tree.Text(scoreKey) == score) continue;
-        tree.SetImage(record.NodeKey(g), g.Picture);
-        tree.SetText(scoreKey, score);
+// Runs read; its first error is kept in `stopped` (see TreePart).
+template <class F>
+void ReadUntilError(std::exception_ptr& stopped, F&& read) {
+    try {
+        read();
+    } catch (...) {
+        stopped = std::current_exception();
     }
 }
 
-// One team's games and tournaments under its node, the team's results
-// written in one commit. Building it changes no selection and no status bar.
-void AddTeamBranch(TreeNodes& tree, const OpenedFor& team) {
-    WriteBatch batch;
-    AddSchedule(tree, team);
-    if (team.Team.TournamentPlay) AddTourney(tree, team);
-    // A commit that fails undoes the results written: said, not passed over.
-    Traced("AddTeamBranch", TraceParams({{"lcTeamNo", team.TeamNo}}), [&] { batch.commit(); });
-}
-
-bool SetTeamTabs(TreeNodes& tree) {
-    bool built = false;
-    Traced("SetTeamTabs", QString(), [&] {
-        tree.Clear();
-        QSqlQuery q = Exec(QStringLiteral(
-            "SELECT TeamNo, TeamName, AgeDivision, Sex, Season, NumberOfGames, TournamentPlay "
-            "FROM Teams WHERE Visible = 1 ORDER BY StartDate ASC"));
-        enum { TeamNo, TeamName, AgeDivision, Sex, Season, NumberOfGames, TournamentPlay };
-        bool any = false;
-        while (q.next()) {
-            any = true;
-            const qint16 teamNo = NullToInt(q.value(TeamNo));
-            const QString key = TeamNodeKey(teamNo);
-            tree.AddNode(
-                QString(), key,
-                TeamCaption(NullToText(q.value(TeamName)), NullToText(q.value(AgeDivision)),
-                            NullToText(q.value(Sex)), NullToText(q.value(Season))),
-                TreeImage::Folder, TreeImage::OpenFolder);
-            tree.SetTag(key, teamNo);
-            // A club keeps many teams: each team's games are added, and its
-            // results checked, when the coach first opens or asks for it.
-            // A game count that cannot be used is taken from the schedule,
-            // as the team's load does (which tells the coach).
-            const std::optional<qint16> games =
-                StoredWholeNumber(q.value(NumberOfGames), 0, MaxNumberOfGames);
-            OpenedFor team;
-            team.TeamNo = teamNo;
-            team.Team.TeamNo = teamNo;
-            team.Team.TournamentPlay = q.value(TournamentPlay).toLongLong() != 0;
-            tree.DeferChildren(key, [&tree, team, games]() mutable {
-                team.Team.NumberOfGames = games ? *games : HighestRegularGame(team.TeamNo);
-                AddTeamBranch(tree, team);
-            });
-        }
-        built = any;
-    });
-    return built;
-}
-
-std::optional<BlockRecord> AddSchedule(TreeNodes& tree, const OpenedFor& team) {
+void ReadSchedule(const OpenedFor& team, BlockPart& part, QSet<QString>& keys) {
     const qint16 lcTeamNo = team.TeamNo;
-    std::optional<BlockRecord> season;
-    Traced("AddSchedule", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
+    part.Block = team;
+    part.Block.GameNo = 0;
+    part.Block.TournamentNo = 0;
+    part.Block.TournamentRounds = 0;
+    PartNodes nodes(part, keys);
+    ReadUntilError(part.Stopped, [&] {
         QSqlQuery& games = ExecCached(
             // In the order the games are played: a rescheduled game on its new day.
             QStringLiteral("SELECT GameNo, OpponentNo, GameDate, GameTime, RescheduleDate, "
@@ -138,11 +106,10 @@ std::optional<BlockRecord> AddSchedule(TreeNodes& tree, const OpenedFor& team) {
             if (found == opponents.end() || gameNo >= 1000) continue;
             const OpponentInfo& opp = *found;
             const QString key = GameNodeKey(gameNo, lcTeamNo);
-            tree.AddNode(teamKey, key, opp.name, TreeImage::NotYetPlayed);
-            tree.SetTag(key, gameNo);
+            nodes.add(teamKey, key, opp.name, TreeImage::NotYetPlayed, nullptr, gameNo);
             auto detail = [&](const char* prefix, const QString& text) {
-                tree.AddNode(key, DetailNodeKey(QLatin1String(prefix), gameNo, lcTeamNo), text,
-                             TreeImage::Info, TreeImage::Info);
+                nodes.add(key, DetailNodeKey(QLatin1String(prefix), gameNo, lcTeamNo), text,
+                          TreeImage::Info, TreeImage::Info);
             };
             detail("Date", QStringLiteral("Date:") + LongDate(games.value(GameDate), "GameDate") +
                                QStringLiteral(" at ") +
@@ -158,110 +125,158 @@ std::optional<BlockRecord> AddSchedule(TreeNodes& tree, const OpenedFor& team) {
             detail("OppColor", QStringLiteral("Color: ") + opp.color);
             detail("Score", QStringLiteral("Score: "));
         }
-        OpenedFor regular = team;
-        regular.GameNo = 0;
-        regular.TournamentNo = 0;
-        regular.TournamentRounds = 0;
-        BlockRecord record;
-        if (ScoreBlock(regular, record, [&](const BlockRecord& r) { PaintRecord(tree, r); }))
-            season = record;
     });
-    return season;
 }
 
-void ClearTeamNodes(TreeNodes& tree, qint16 lcTeamNo) {
-    tree.RemoveChildren(TeamNodeKey(lcTeamNo));
-}
-
-void AddTourney(TreeNodes& tree, const OpenedFor& team) {
+// The nodes of one tournament: its node, then each round with its score node.
+void ReadTourney(const OpenedFor& team, const QSqlQuery& q,
+                 const QHash<int, OpponentInfo>& opponents, BlockPart& part, QSet<QString>& keys) {
     const qint16 lcTeamNo = team.TeamNo;
-    Traced("AddTourney", TraceParams({{"lcTeamNo", lcTeamNo}}), [&] {
-        const QHash<int, OpponentInfo> opponents = TeamOpponents(lcTeamNo);
+    PartNodes nodes(part, keys);
+    const qint16 t = NullToInt(q.value(QStringLiteral("TournamentNo")));
+    const qint16 rounds = NullToInt(q.value(QStringLiteral("TournamentTeams")));
+    const QString tKey = TournamentNodeKey(lcTeamNo, t);
+    nodes.add(TeamNodeKey(lcTeamNo), tKey, NullToText(q.value(QStringLiteral("TournamentName"))),
+              TreeImage::Folder, TreeImage::OpenFolder, lcTeamNo);
+    // The opponent of each of the tournament's games, its first row.
+    QHash<int, QString> gameOpponents;
+    QSqlQuery& games =
+        ExecCached(QStringLiteral("SELECT GameNo, OpponentNo FROM Schedule WHERE TeamNo = ? AND "
+                                  "GameNo BETWEEN ? AND ? ORDER BY rowid"),
+                   {lcTeamNo, t * 1000 + 1, t * 1000 + rounds});
+    while (games.next()) {
+        const int g = games.value(0).toInt();
+        if (!gameOpponents.contains(g)) gameOpponents.insert(g, NullToText(games.value(1)));
+    }
+    for (int r = 1; r <= rounds; ++r) {
+        const int g = t * 1000 + r;
+        const QString rKey = RoundNodeKey(g, lcTeamNo);
+        const QString oppNo = gameOpponents.value(g);
+        if (!oppNo.isEmpty())
+            nodes.add(tKey, rKey, opponents.value(oppNo.toInt()).name, TreeImage::NotYetPlayed,
+                      nullptr, oppNo);
+        else
+            nodes.add(tKey, rKey, QStringLiteral("Round%1").arg(r), TreeImage::NotYetPlayed,
+                      nullptr, -1);
+        nodes.add(rKey, RoundScoreKey(g, lcTeamNo), QStringLiteral("Score:"),
+                  TreeImage::Scoreboard);
+    }
+    part.Block = team;
+    part.Block.TournamentNo = t;
+    part.Block.TournamentRounds = rounds;
+    // Tournaments past 32 have no game numbers: the reading ends here.
+    part.Block.GameNo = CheckedInt16(t * 1000);
+}
+
+void ReadTourneys(const OpenedFor& team, QList<BlockPart>& out, QSet<QString>& keys) {
+    std::exception_ptr stopped;
+    ReadUntilError(stopped, [&] {
+        const QHash<int, OpponentInfo> opponents = TeamOpponents(team.TeamNo);
         QSqlQuery q = Exec(QStringLiteral("SELECT * FROM TournamentInfo WHERE TeamNo = ? "
                                           "ORDER BY TournamentNo ASC"),
-                           {lcTeamNo});
+                           {team.TeamNo});
         while (q.next()) {
-            const qint16 t = NullToInt(q.value(QStringLiteral("TournamentNo")));
-            const qint16 rounds = NullToInt(q.value(QStringLiteral("TournamentTeams")));
-            const QString tKey = TournamentNodeKey(lcTeamNo, t);
-            tree.AddNode(TeamNodeKey(lcTeamNo), tKey, Text(q, "TournamentName"), TreeImage::Folder,
-                         TreeImage::OpenFolder);
-            tree.SetTag(tKey, lcTeamNo);
-            // The opponent of each of the tournament's games, its first row.
-            QHash<int, QString> gameOpponents;
-            QSqlQuery& games = ExecCached(
-                QStringLiteral("SELECT GameNo, OpponentNo FROM Schedule WHERE TeamNo = ? AND "
-                               "GameNo BETWEEN ? AND ? ORDER BY rowid"),
-                {lcTeamNo, t * 1000 + 1, t * 1000 + rounds});
-            while (games.next()) {
-                const int g = games.value(0).toInt();
-                if (!gameOpponents.contains(g)) gameOpponents.insert(g, NullToText(games.value(1)));
-            }
-            for (int r = 1; r <= rounds; ++r) {
-                const int g = t * 1000 + r;
-                const QString rKey = RoundNodeKey(g, lcTeamNo);
-                const QString oppNo = gameOpponents.value(g);
-                if (!oppNo.isEmpty()) {
-                    tree.AddNode(tKey, rKey, opponents.value(oppNo.toInt()).name,
-                                 TreeImage::NotYetPlayed);
-                    tree.SetTag(rKey, oppNo);
-                } else {
-                    tree.AddNode(tKey, rKey, QStringLiteral("Round%1").arg(r),
-                                 TreeImage::NotYetPlayed);
-                    tree.SetTag(rKey, -1);
-                }
-                tree.SetImage(rKey, TreeImage::NotYetPlayed);
-                tree.AddNode(rKey, RoundScoreKey(g, lcTeamNo), QStringLiteral("Score:"),
-                             TreeImage::Scoreboard);
-            }
-            OpenedFor block = team;
-            block.TournamentNo = t;
-            block.TournamentRounds = rounds;
-            block.GameNo = GameNumber(t * 1000);
-            BlockRecord record;
-            ScoreBlock(block, record, [&](const BlockRecord& r) { PaintRecord(tree, r); });
-            AddTourneyGames(tree, lcTeamNo, t);
+            // The part is in the list before it is read: an error keeps its
+            // nodes so far.
+            out.append(BlockPart{});
+            ReadTourney(team, q, opponents, out.last(), keys);
         }
     });
+    if (!stopped) return;
+    if (out.isEmpty()) out.append(BlockPart{});
+    out.last().Stopped = stopped;
 }
 
-void AddTourneyGames(TreeNodes& tree, qint16 lcTeamNo, qint16 lcTournamentNo) {
-    const qint16 us =
-        NullToInt(GetDBData(QStringLiteral("Opponent"), {{"TeamNo", lcTeamNo}, {"IsUs", true}},
-                            QStringLiteral("OpponentNo")));
-    const QString usText = QString::number(us);
-    // The bracket's rows, read once: the time of each game, and the own
-    // team's first game (the first row, in stored order, that names it).
-    QHash<int, QString> times;
-    int firstGame = 0;
-    bool firstFound = false;
-    QSqlQuery& rows =
-        ExecCached(QStringLiteral("SELECT Round, Opp1No, Opp2No, Time FROM Tournament "
-                                  "WHERE TeamNo = ? AND TournamentNo = ? ORDER BY rowid"),
-                   {lcTeamNo, lcTournamentNo});
-    while (rows.next()) {
-        const int round = NullToInt(rows.value(0));
-        if (!times.contains(round)) times.insert(round, NullToText(rows.value(3)));
-        if (!firstFound && round < 99 &&
-            (rows.value(1).toString() == usText || rows.value(2).toString() == usText)) {
-            firstGame = round;
-            firstFound = true;
+}  // namespace
+
+TeamList ReadTeams() {
+    TeamList out;
+    ReadUntilError(out.Stopped, [&] {
+        QSqlQuery q = Exec(QStringLiteral(
+            "SELECT TeamNo, TeamName, AgeDivision, Sex, Season, NumberOfGames, TournamentPlay "
+            "FROM Teams WHERE Visible = 1 ORDER BY StartDate ASC"));
+        enum { TeamNo, TeamName, AgeDivision, Sex, Season, NumberOfGames, TournamentPlay };
+        QSet<QString> keys;
+        TreePart read;
+        PartNodes nodes(read, keys);
+        while (q.next()) {
+            const qint16 teamNo = NullToInt(q.value(TeamNo));
+            nodes.add(QString(), TeamNodeKey(teamNo),
+                      TeamCaption(NullToText(q.value(TeamName)), NullToText(q.value(AgeDivision)),
+                                  NullToText(q.value(Sex)), NullToText(q.value(Season))),
+                      TreeImage::Folder, TreeImage::OpenFolder, teamNo);
+            TeamEntry entry;
+            entry.Node = read.Nodes.last();
+            entry.Team.TeamNo = teamNo;
+            entry.Team.Team.TeamNo = teamNo;
+            entry.Team.Team.TournamentPlay = q.value(TournamentPlay).toLongLong() != 0;
+            entry.NumberOfGames = StoredWholeNumber(q.value(NumberOfGames), 0, MaxNumberOfGames);
+            out.Teams << entry;
         }
-    }
-    const QString roundsText = GetDBData(QStringLiteral("TournamentInfo"),
-                                         {{"TeamNo", lcTeamNo}, {"TournamentNo", lcTournamentNo}},
-                                         QStringLiteral("TournamentTeams"));
-    bool ok = false;
-    const int rounds = roundsText.toInt(&ok);
-    if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
-    const QList<int> path = BracketPath(firstGame, rounds);
-    for (int i = 0; i < path.size(); ++i) {
-        QString tag = times.value(path[i]);
-        if (tag.isEmpty()) tag = QStringLiteral(";;");
-        const int g = lcTournamentNo * 1000 + i + 1;
-        tree.AddNode(RoundNodeKey(g, lcTeamNo), RoundTimeKey(g, lcTeamNo), GameTagCaption(tag),
-                     TreeImage::Clock);
-    }
+    });
+    return out;
+}
+
+OpenedFor BranchTeam(const TeamEntry& entry) {
+    OpenedFor team = entry.Team;
+    team.Team.NumberOfGames =
+        entry.NumberOfGames ? *entry.NumberOfGames : HighestRegularGame(team.TeamNo);
+    return team;
+}
+
+TeamBranch ReadTeamBranch(const OpenedFor& team) {
+    TeamBranch branch;
+    // The keys of the whole branch: a tournament's rounds may meet its games'.
+    QSet<QString> keys;
+    ReadSchedule(team, branch.Schedule, keys);
+    if (team.Team.TournamentPlay) ReadTourneys(team, branch.Tournaments, keys);
+    return branch;
+}
+
+TreePart ReadTourneyGames(qint16 lcTeamNo, qint16 lcTournamentNo) {
+    TreePart part;
+    QSet<QString> keys;
+    PartNodes nodes(part, keys);
+    ReadUntilError(part.Stopped, [&] {
+        const qint16 us =
+            NullToInt(GetDBData(QStringLiteral("Opponent"), {{"TeamNo", lcTeamNo}, {"IsUs", true}},
+                                QStringLiteral("OpponentNo")));
+        const QString usText = QString::number(us);
+        // The bracket's rows, read once: the time of each game, and the own
+        // team's first game (the first row, in stored order, that names it).
+        QHash<int, QString> times;
+        int firstGame = 0;
+        bool firstFound = false;
+        QSqlQuery& rows =
+            ExecCached(QStringLiteral("SELECT Round, Opp1No, Opp2No, Time FROM Tournament "
+                                      "WHERE TeamNo = ? AND TournamentNo = ? ORDER BY rowid"),
+                       {lcTeamNo, lcTournamentNo});
+        while (rows.next()) {
+            const int round = NullToInt(rows.value(0));
+            if (!times.contains(round)) times.insert(round, NullToText(rows.value(3)));
+            if (!firstFound && round < 99 &&
+                (rows.value(1).toString() == usText || rows.value(2).toString() == usText)) {
+                firstGame = round;
+                firstFound = true;
+            }
+        }
+        const QString roundsText =
+            GetDBData(QStringLiteral("TournamentInfo"),
+                      {{"TeamNo", lcTeamNo}, {"TournamentNo", lcTournamentNo}},
+                      QStringLiteral("TournamentTeams"));
+        bool ok = false;
+        const int rounds = roundsText.toInt(&ok);
+        if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
+        const QList<int> path = BracketPath(firstGame, rounds);
+        for (int i = 0; i < path.size(); ++i) {
+            QString tag = times.value(path[i]);
+            if (tag.isEmpty()) tag = QStringLiteral(";;");
+            const int g = lcTournamentNo * 1000 + i + 1;
+            nodes.add(RoundNodeKey(g, lcTeamNo), RoundTimeKey(g, lcTeamNo), GameTagCaption(tag),
+                      TreeImage::Clock);
+        }
+    });
+    return part;
 }
 
 }  // namespace corvane

@@ -11,7 +11,7 @@
 #include "gamedata.h"
 #include "injectfailure.h"
 #include "mainwindow/keyedtreewidget.h"
-#include "mainwindow/treebuild.h"
+#include "mainwindow/qttreepaint.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 

@@ -1,8 +1,8 @@
 #include "foundation/database/treekeys.h"
 
 #include "foundation/database/dataaccess.h"
-#include "foundation/errors.h"
 #include "foundation/database/schema.h"
+#include "foundation/errors.h"
 
 namespace corvane {
 
@@ -46,6 +46,10 @@ QString RoundScoreKey(int roundGameNo, int teamNo) {
 }
 QString RoundTimeKey(int roundGameNo, int teamNo) {
     return DetailNodeKey(QStringLiteral("Time"), roundGameNo, teamNo);
+}
+
+void RaiseKeyNotUnique() {
+    CV_RAISE(Err::KeyNotUnique, QStringLiteral("Key is not unique in collection"));
 }
 
 NodeKind NodeKindOf(const QString& key) {

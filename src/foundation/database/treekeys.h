@@ -23,6 +23,10 @@ QString RoundNodeKey(int roundGameNo, int teamNo);
 QString RoundScoreKey(int roundGameNo, int teamNo);
 QString RoundTimeKey(int roundGameNo, int teamNo);
 
+// Raises the tree's error for a key given twice (Err::KeyNotUnique): the
+// tree's own, and that of a branch read with a key it already holds.
+[[noreturn]] void RaiseKeyNotUnique();
+
 // The kind by the key's leading letters, compared with case: "Team", "G",
 // "E", "R"; anything else is a detail.
 NodeKind NodeKindOf(const QString& key);

@@ -317,18 +317,22 @@ private slots:
     }
 
     // An empty file, another program's SQLite file or plain text is refused
-    // at start, named, and left unchanged; Yes lets the coach choose another.
+    // at start, named, and left unchanged; Yes lets the coach choose another,
+    // and a file dialog closed without a file ends the run as No does.
     void foreignFileRefused_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("chooseAnother");
-        QTest::newRow("empty, No") << "empty" << false;
-        QTest::newRow("other program, No") << "sqlite" << false;
-        QTest::newRow("text, No") << "text" << false;
-        QTest::newRow("other program, another chosen") << "sqlite" << true;
+        QTest::addColumn<bool>("picks");
+        QTest::newRow("empty, No") << "empty" << false << false;
+        QTest::newRow("other program, No") << "sqlite" << false << false;
+        QTest::newRow("text, No") << "text" << false << false;
+        QTest::newRow("other program, another chosen") << "sqlite" << true << true;
+        QTest::newRow("other program, Yes, file dialog cancelled") << "sqlite" << true << false;
     }
     void foreignFileRefused() {
         QFETCH(QString, kind);
         QFETCH(bool, chooseAnother);
+        QFETCH(bool, picks);
         const QString path = folder + "/Corvane.db";
         if (kind == "sqlite") {
             QSqlDatabase other = QSqlDatabase::addDatabase("QSQLITE", "foreign");
@@ -354,12 +358,11 @@ private slots:
         SetRegSetting(key, "mdbFile", path);
         ScopedScriptedPrompts p;
         p.answer(chooseAnother ? MsgAnswer::Yes : MsgAnswer::No);
-        if (chooseAnother) p.answerText(good);
+        if (picks) p.answerText(good);
         test::FakeHost host;
         host.nodeKeys = {"Team1", "Team2"};
         StartupSequence seq(host);
-        QCOMPARE(seq.Timer1_Timer(),
-                 chooseAnother ? StartupOutcome::Started : StartupOutcome::Ended);
+        QCOMPARE(seq.Timer1_Timer(), picks ? StartupOutcome::Started : StartupOutcome::Ended);
         QCOMPARE(p.asked[0].title, QString("Database File"));
         QCOMPARE(p.asked[0].text, "The file \"" + path +
                                       "\" is not a Corvane database: it is empty, damaged or "
@@ -367,8 +370,10 @@ private slots:
                                       "want to choose another database file?");
         QCOMPARE(p.asked[0].buttons, MsgButtons::YesNo);
         QCOMPARE(p.asked.size(), chooseAnother ? 2 : 1);
-        QCOMPARE(host.calls.contains("ShowMainForm"), chooseAnother);
-        QCOMPARE(GetRegSetting(key, "mdbFile"), chooseAnother ? good : path);
+        if (chooseAnother) QCOMPARE(p.asked[1].kind, ScriptedPrompts::Kind::OpenFile);
+        QCOMPARE(host.calls.contains("ShowMainForm"), picks);
+        QCOMPARE(host.calls.contains("LoadMainForm"), picks);
+        QCOMPARE(GetRegSetting(key, "mdbFile"), picks ? good : path);
         QFile after(path);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), bytes);
@@ -412,22 +417,26 @@ private slots:
     }
 
     // A remembered database that is gone is named, not taken for a first
-    // run: Yes finds it (or another), No starts a new one, Cancel ends.
+    // run: Yes finds it (or another), No starts a new one, Cancel ends; Yes
+    // with the file dialog closed without a file ends too.
     void missingDatabaseIsNamed_data() {
         QTest::addColumn<int>("answer");
-        QTest::newRow("Cancel ends") << int(MsgAnswer::Cancel);
-        QTest::newRow("No starts a new database") << int(MsgAnswer::No);
-        QTest::newRow("Yes finds it") << int(MsgAnswer::Yes);
+        QTest::addColumn<bool>("picks");
+        QTest::newRow("Cancel ends") << int(MsgAnswer::Cancel) << false;
+        QTest::newRow("No starts a new database") << int(MsgAnswer::No) << false;
+        QTest::newRow("Yes finds it") << int(MsgAnswer::Yes) << true;
+        QTest::newRow("Yes, file dialog cancelled") << int(MsgAnswer::Yes) << false;
     }
     void missingDatabaseIsNamed() {
         QFETCH(int, answer);
+        QFETCH(bool, picks);
         const QString gone = folder + "/stick/Corvane.db";
         const QString found = folder + "/Found.db";
         makeDatabase(found);
         SetRegSetting(key, "mdbFile", gone);
         ScopedScriptedPrompts p;
         p.answer(MsgAnswer(answer));
-        if (answer == int(MsgAnswer::Yes)) p.answerText(found);
+        if (picks) p.answerText(found);
         if (answer == int(MsgAnswer::No)) p.answer(MsgAnswer::No);  // "New Install": No
         test::FakeHost host;
         host.nodeKeys = {"Team1", "Team2"};
@@ -440,11 +449,12 @@ private slots:
                      "to find it or open another database, No to start a new database, or "
                      "Cancel to end Corvane.");
         QCOMPARE(p.asked[0].buttons, MsgButtons::YesNoCancel);
-        if (answer == int(MsgAnswer::Cancel)) {
+        if (answer == int(MsgAnswer::Cancel) || (answer == int(MsgAnswer::Yes) && !picks)) {
             QCOMPARE(outcome, StartupOutcome::Ended);
-            QCOMPARE(p.asked.size(), 1);
+            QCOMPARE(p.asked.size(), answer == int(MsgAnswer::Cancel) ? 1 : 2);
             QVERIFY(!App.FirstRunFlag);
             QCOMPARE(GetRegSetting(key, "mdbFile"), gone);
+            QVERIFY(!host.calls.contains("LoadMainForm"));
         } else if (answer == int(MsgAnswer::No)) {
             QCOMPARE(outcome, StartupOutcome::Ended);
             QVERIFY(App.FirstRunFlag);

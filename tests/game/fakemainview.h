@@ -110,7 +110,7 @@ public:
 private:
     Entry& node(const QString& key) const {
         auto it = nodes.find(key);
-        if (it == nodes.end()) CV_RAISE(35601, "Element not found: " + key);
+        if (it == nodes.end()) CV_RAISE(Err::ElementNotFound, "Element not found: " + key);
         return *it;
     }
 };

@@ -102,10 +102,11 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         f = MainWindow::instance();
         f->ConfigureMainStatus();  // as the start-up does before the tree is filled
+        f->ChooseTeam(2);          // the team used last, not loaded yet
         const OpenedFor before = f->selection();
         f->SetTeamTabs();
         // Building the tree chooses nothing and takes no team's settings.
-        QCOMPARE(f->selection().TeamNo, before.TeamNo);
+        QCOMPARE(f->selection().TeamNo, qint16(2));
         QCOMPARE(f->selection().Team.NumberOfGames, before.Team.NumberOfGames);
         QCOMPARE(f->selection().TournamentNo, qint16(0));
         QCOMPARE(f->selection().TournamentRounds, qint16(0));

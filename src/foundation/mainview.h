@@ -24,9 +24,9 @@ public:
     virtual ~MainView() = default;
 
     // A block's record: the pictures and score nodes of its games (once the
-    // tree holds its team's games) and, for the block the window shows, the
-    // record and point total in panels 3 and 4. A node the tree lacks raises
-    // CvError.
+    // tree holds its team's games) and, when it is Complete and of the block
+    // the window shows, the record and point total in panels 3 and 4. A node
+    // the tree lacks raises CvError.
     virtual void ShowRecord(const BlockRecord& record) = 0;
 
     // Tree of teams TeamTree. The node of the key, or with an empty key the

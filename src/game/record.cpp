@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QList>
 #include <cmath>
+#include <exception>
 
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
@@ -184,6 +185,28 @@ void StoreRecordResults(const BlockRecord& record) {
                   QStringLiteral("Result"), result);
 }
 
+namespace {
+
+// Paints the scored games one at a time, in game order. A game that cannot be
+// painted stops the scoring there: it and the games after it keep no score.
+void paintEachGame(BlockRecord& out, const std::function<void(const BlockRecord&)>& paint) {
+    BlockRecord one = out;
+    one.Complete = false;
+    for (const GameScore& game : std::as_const(out.Scored)) {
+        one.Scored = {game};
+        try {
+            paint(one);
+        } catch (...) {
+            out.Complete = false;
+            for (auto it = out.Scores.begin(); it != out.Scores.end();)
+                it = it.key() >= game.GameNo ? out.Scores.erase(it) : std::next(it);
+            throw;
+        }
+    }
+}
+
+}  // namespace
+
 bool ScoreBlock(const OpenedFor& on, BlockRecord& out,
                 const std::function<void(const BlockRecord&)>& paint) {
     bool done = false;
@@ -192,8 +215,16 @@ bool ScoreBlock(const OpenedFor& on, BlockRecord& out,
         // The block's results are written all or nothing: a failure undoes
         // them and is reported once, here or by the save around this one.
         Transaction save;
-        ComputeRecord(on, out);
+        std::exception_ptr stopped;
+        try {
+            ComputeRecord(on, out);
+        } catch (...) {
+            stopped = std::current_exception();
+            out.Complete = false;
+        }
         StoreRecordResults(out);
+        if (paint) paintEachGame(out, paint);
+        if (stopped) std::rethrow_exception(stopped);
         if (paint) paint(out);
         save.commit();
         done = true;

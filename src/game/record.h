@@ -33,6 +33,9 @@ struct BlockRecord {
     QHash<qint16, QString> Scores;  // "3-1" for each game the block scores
     // Schedule.Result values that differ from the stored ones, in game order.
     QList<QPair<qint16, int>> Results;
+    // False when the scoring stopped on an error: Scored and Scores hold the
+    // games before it only, and the counts are no record of the block.
+    bool Complete = true;
 
     QString RecordText() const;  // "Record: 3 - 1 - 2"
     // The tree's node of a game (a round's in a tournament) and its score node.
@@ -51,7 +54,10 @@ void StoreRecordResults(const BlockRecord& record);
 
 // Works out, stores and hands to paint the block of `on`, all or nothing,
 // traced as GetRecord: an error is reported (or passed to an open save) and
-// undoes the results stored; `out` keeps what was worked out before it.
+// undoes the results stored. Each scored game is first painted on its own, in
+// game order, so that an error (a goal count without a value, a node the tree
+// lacks) leaves the games before it painted and `out` holding only their
+// scores, not Complete; the whole record is painted last.
 // True when the whole block was scored; a team number below 1 scores nothing.
 bool ScoreBlock(const OpenedFor& on, BlockRecord& out,
                 const std::function<void(const BlockRecord&)>& paint);

@@ -55,8 +55,10 @@ void MainWindow::ShowRecord(const BlockRecord& record) {
     // they are added: adding them scores them.
     if (!TeamTree_->Deferred(TeamNodeKey(record.TeamNo))) PaintRecord(*TeamTree_, record);
     // The status bar shows the record of the block the window shows; a window
-    // working on another one (a bracket, a game chosen before) leaves it.
-    if (record.TeamNo != chosen_.TeamNo || record.TournamentNo != chosen_.TournamentNo)
+    // working on another one (a bracket, a game chosen before) leaves it, and
+    // a scoring that stopped on an error leaves the record shown before.
+    if (!record.Complete || record.TeamNo != chosen_.TeamNo ||
+        record.TournamentNo != chosen_.TournamentNo)
         return;
     UpdateStatusBar(3, record.RecordText());
     UpdateStatusBar(4, record.PointsText());

@@ -91,6 +91,7 @@ public:
             node(scoreKey).text = g.ScoreText();
             ++nodeTextWrites;
         }
+        if (!record.Complete) return;
         panels[3] = record.RecordText();
         panels[4] = record.PointsText();
     }

@@ -424,6 +424,10 @@ private slots:
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(prompts->asked[0].title, QString("Error"));
         QVERIFY(prompts->asked[0].text.contains("GetRecord"));
+        // The game before the fault is painted; a game after it gives no score.
+        QCOMPARE(view.image("G1T1"), QString("won"));
+        QCOMPARE(view.text("Score1T1"), QString("Score: 3-1"));
+        QCOMPARE(recordOf(1, 3), QString());
         QCOMPARE(storedResult(1), QString("99"));
         QCOMPARE(storedResult(3), QString("99"));
         QCOMPARE(view.image("G3T1"), QString("nyp"));

@@ -1,5 +1,4 @@
 #include "bracketwindowbench.h"
-#include "mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -7,6 +6,7 @@
 
 #include "foundation/database/dataaccess.h"
 #include "foundation/openedfor.h"
+#include "mainwindow/mainwindow.h"
 #include "schedule/tournament/bracketcanvaswidget.h"
 #include "schedule/tournament/bracketwindow.h"
 #include "scriptedprompts.h"

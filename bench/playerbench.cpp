@@ -1,5 +1,4 @@
 #include "playerbench.h"
-#include "mainwindow/mainwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -7,6 +6,7 @@
 
 #include "foundation/openedfor.h"
 #include "foundation/print/previewwindow.h"
+#include "mainwindow/mainwindow.h"
 #include "players/playerinfodialog.h"
 #include "players/playernotesprint.h"
 

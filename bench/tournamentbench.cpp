@@ -1,5 +1,4 @@
 #include "tournamentbench.h"
-#include "mainwindow/mainwindow.h"
 
 #include <QElapsedTimer>
 #include <QSqlQuery>
@@ -7,6 +6,7 @@
 
 #include "foundation/database/dataaccess.h"
 #include "foundation/openedfor.h"
+#include "mainwindow/mainwindow.h"
 #include "schedule/tournament/bracketstore.h"
 #include "schedule/tournament/tournamentrecord.h"
 #include "scriptedprompts.h"

@@ -52,11 +52,11 @@ enum class Effect {
 // The test a command makes before its effect.
 enum class Check {
     None,
-    GameChosen,            // "No Game Chosen" unless CurrentGameNo > 0
+    GameChosen,            // "No Game Chosen" unless the selection's GameNo > 0
     GameChosenAndPlayers,  // GameChosen, then "No Players" unless the team has players
     StatsGameChosen,       // "No Game Selected" unless a single game is chosen
-    TeamChosenQuietly,     // nothing happens unless CurrentTeamNo > 0
-    GameChosenQuietly,     // nothing happens unless CurrentGameNo > 0
+    TeamChosenQuietly,     // nothing happens unless the selection's TeamNo > 0
+    GameChosenQuietly,     // nothing happens unless the selection's GameNo > 0
 };
 
 // Which selection switches an item on. Items of the same group are switched

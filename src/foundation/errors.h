@@ -25,7 +25,6 @@ inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int PathFileAccessError = 75;  // a file that could not be written
 inline constexpr int NoObject = 91;             // "Object variable not set"
 inline constexpr int InvalidUseOfNull = 94;     // a value that was never given
-inline constexpr int NoSuchControl = 340;       // "Control array element does not exist"
 inline constexpr int InvalidRow = 30009;        // a grid row that is not there
 inline constexpr int IndexOutOfBounds = 35600;
 inline constexpr int ElementNotFound = 35601;  // a tree key that is not there

@@ -11,7 +11,6 @@
 namespace corvane {
 
 struct BlockRecord;
-struct OpenedFor;
 
 // A node of the tree of teams: its key and its text.
 struct TreeNode {

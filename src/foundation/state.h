@@ -2,7 +2,6 @@
 // The program-wide state: the settings read at start-up, the mail settings,
 // the start-up flags and the call stack. One instance, App;
 // code reads it from here and tests set it here.
-#include <QDate>
 #include <QList>
 #include <QSqlDatabase>
 #include <QString>

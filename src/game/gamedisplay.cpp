@@ -70,11 +70,11 @@ void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable&
         if (p == 0) continue;
         PlayTimeTotals totals;
         std::array<QString, 8> stats;
+        const qint16 share = CalculatePlayTime(on, p, &totals);
         if (singleGame) {
             const auto it = rows.constFind(p);
             // A player who has no row in the game shows his share up to
             // this game, like the others, and no statistics.
-            const qint16 share = CalculatePlayTime(on, p, &totals);
             if (it == rows.constEnd()) {
                 table.Rows << GameTableRow{p, rowTexts(share, stats, QString(), QString())};
                 continue;
@@ -89,7 +89,6 @@ void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable&
             table.Rows << GameTableRow{
                 p, rowTexts(share, stats, qtrs, QString::number(CountQtrs(avail)))};
         } else {
-            const qint16 share = CalculatePlayTime(on, p, &totals);
             const std::array<qint16, 8> values{
                 totals.Shots,      totals.Goals,       totals.Blocks,       totals.Assists,
                 totals.ShotOnGoal, totals.GoalsScored, totals.GoalsBlocked, totals.OverShot};

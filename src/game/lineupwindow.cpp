@@ -12,7 +12,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -21,7 +20,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "commands/commandregistry.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/mainview.h"
@@ -30,9 +28,7 @@
 #include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
 #include "game/captainsdialog.h"
-#include "game/gamefuncs.h"
 #include "game/lineupfieldwidget.h"
-#include "game/lineupsheet.h"
 #include "version.h"
 
 namespace corvane {

@@ -2,7 +2,7 @@
 
 namespace corvane {
 
-// Registers the opener of the line-up window.
+// Registers the openers of the line-up window and the captains window.
 void RegisterLineupCommands();
 
 }  // namespace corvane

@@ -2,7 +2,7 @@
 
 namespace corvane {
 
-// Registers the opener of the game statistics dialog and the line-up window's line-up sheet.
+// Registers the opener of the game statistics dialog.
 void RegisterStatsCommands();
 
 }  // namespace corvane

@@ -15,12 +15,12 @@
 
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/databasefile.h"
+#include "foundation/database/settings.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
-#include "foundation/database/settings.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
-#include "foundation/database/treekeys.h"
+#include "teams/teaminfodialog.h"
 
 namespace corvane {
 
@@ -256,13 +256,10 @@ bool OptionsDialog::OKButton_Click() {
             static_cast<qint16>(GetRegSetting(key, QStringLiteral("NameOpt")).toInt());
         LoadMailSettings(key);
 
+        // The rebuild leaves nothing selected; show the current team again
+        // so its commands keep working.
+        RefreshMainWindowTeams(mainTeamNo_);
         MainView* main = TheMainView();
-        if (main) {
-            // The rebuild leaves nothing selected; show the current team again
-            // so its commands keep working.
-            if (main->SetTeamTabs(mainTeamNo_ != 0 ? TeamNodeKey(mainTeamNo_) : QString()))
-                main->LoadTeam(mainTeamNo_);
-        }
         SetRegSetting(key, QStringLiteral("TeamLogo"), logoPath_);
         if (main) main->ShowTeamLogo(movie_ ? movie_->fileName() : logoPath_);
         // The open database stays open until the program ends.

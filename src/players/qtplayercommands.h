@@ -2,7 +2,7 @@
 
 namespace corvane {
 
-// Registers the openers of the player editor, the roster and the captains.
+// Registers the openers of the player editor, the roster and the players' notes printout.
 void RegisterPlayerCommands();
 
 }  // namespace corvane

@@ -1,7 +1,7 @@
 #pragma once
 // The one drawing of a drill diagram, used by the drill field of the drill
 // book window, the preview and the printer, so that the three agree. It draws
-// on a page in twips (foundation/printpage.h); the field draws through a
+// on a page in twips (foundation/print/printpage.h); the field draws through a
 // PainterPage over its own painter.
 #include <QImage>
 #include <QPainter>

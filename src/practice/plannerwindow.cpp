@@ -486,7 +486,7 @@ PracticeSession PlannerWindow::headerFromBoxes() const {
     if (!end.isValid())
         throw CvError(Err::TypeMismatch, QStringLiteral("The end time \"%1\" is not a time of day.")
                                              .arg(EndTime->currentText()));
-    const std::optional<qint16> segment = ParseTimeSegment(TimeSegment->currentText().trimmed());
+    const std::optional<qint16> segment = ParseTimeSegment(TimeSegment->currentText());
     if (!segment)
         throw CvError(Err::TypeMismatch,
                       QStringLiteral("The time segment \"%1\" is not a number of minutes.")

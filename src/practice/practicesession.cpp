@@ -11,6 +11,7 @@
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/storedrows.h"
 #include "foundation/errors.h"
+#include "foundation/textvalues.h"
 #include "foundation/timeofday.h"
 
 namespace corvane {
@@ -79,10 +80,7 @@ QString AgendaTimeText(const QTime& t) {
 }
 
 std::optional<qint16> ParseTimeSegment(const QString& text) {
-    bool ok = false;
-    const int n = text.trimmed().toInt(&ok);
-    if (!ok || n < 1 || n > 32767) return std::nullopt;
-    return static_cast<qint16>(n);
+    return TextToInt16(text, 1);
 }
 
 PracticeSession NewPracticeSession(qint16 teamNo, const QDate& day, QSqlDatabase db) {

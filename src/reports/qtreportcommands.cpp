@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "commands/commandregistry.h"
+#include "foundation/mainview.h"
 #include "reports/qtreportcommands.h"
 #include "reports/reports.h"
 #include "reports/statsheet.h"
@@ -22,11 +23,11 @@ QWidget* Owner(const CommandCall& c) {
 
 void RegisterReportCommands() {
     RegisterOpener(Effect::PrintTeamStats, [](const CommandCall& c) {
-        FilePrintTeamSub(c.selection, c.command.preview, Owner(c), SelectedNodeTextForReports());
+        FilePrintTeamSub(c.selection, c.command.preview, Owner(c), SelectedNodeText(TheMainView()));
     });
     RegisterOpener(Effect::PrintPlayerStats, [](const CommandCall& c) {
-        FilePrintPlayerSub(c.selection, c.command.preview, Owner(c), SelectedNodeTextForReports(),
-                           c.parent);
+        FilePrintPlayerSub(c.selection, c.command.preview, Owner(c),
+                           SelectedNodeText(TheMainView()), c.parent);
     });
     RegisterOpener(Effect::PrintSchedule, [](const CommandCall& c) {
         PrintSchedule(c.selection, c.command.preview, Owner(c));

@@ -11,10 +11,6 @@
 
 namespace corvane {
 
-QString SelectedNodeTextForReports() {
-    return SelectedNodeText(TheMainView());
-}
-
 namespace reportdetail {
 
 QString Text(const QSqlQuery& q, const char* field) {

@@ -14,10 +14,6 @@ class QWidget;
 
 namespace corvane {
 
-// What a report prints of the main window's tree: the text of its selected
-// node (a game node's opponent, a team node's caption).
-QString SelectedNodeTextForReports();
-
 // The team's statistics page for the team, game or tournament `on` was
 // opened for; stores each listed player's play-time share as PlayTime.
 void FilePrintTeamSub(const OpenedFor& on, bool lcIsPreview, QObject* owner,

@@ -12,7 +12,6 @@
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"
-#include "foundation/database/storedrows.h"
 #include "foundation/trace.h"
 #include "teams/fees.h"
 #include "teams/money.h"

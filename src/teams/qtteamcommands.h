@@ -2,7 +2,7 @@
 
 namespace corvane {
 
-// Registers the openers of the team editor, the fees and the team's web page.
+// Registers the openers of the team editor and the fees.
 void RegisterTeamCommands();
 
 }  // namespace corvane

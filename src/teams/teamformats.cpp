@@ -218,9 +218,7 @@ std::optional<QString> GameDataProblem(TeamForm form, const TeamRecord& r) {
         {"txtPts2", &r.points[2], 0, MaxPointValue},
     };
     for (const auto& [control, text, least, most] : bounded) {
-        bool ok = false;
-        const int n = text->trimmed().toInt(&ok);
-        if (!ok || n < least || n > most) {
+        if (!TextToInt16(*text, qint16(least), qint16(most))) {
             QString caption = FieldCaption(form, QLatin1String(control));
             if (caption.endsWith(QLatin1Char('=')))  // the points' "Win =": "Win points"
                 caption = caption.chopped(1).trimmed() + QStringLiteral(" points:");

@@ -29,13 +29,12 @@ TeamInfoDialog* TeamInfoDialog::existing() {
     return SingleInstance<TeamInfoDialog>::existing();
 }
 
-void RefreshMainWindowTeams(qint16 mainTeamNo) {
+bool RefreshMainWindowTeams(qint16 mainTeamNo) {
     MainView* main = TheMainView();
-    if (!main) return;
-    if (main->SetTeamTabs(TeamNodeKey(mainTeamNo))) {
-        // LoadTeam ends in SelectGame, which scores the team's games again.
-        main->LoadTeam(mainTeamNo);
-    }
+    if (!main || !main->SetTeamTabs(TeamNodeKey(mainTeamNo))) return false;
+    // LoadTeam ends in SelectGame, which scores the team's games again.
+    main->LoadTeam(mainTeamNo);
+    return true;
 }
 
 TeamInfoDialog::TeamInfoDialog(const OpenedFor& opened, QWidget* parent)
@@ -249,9 +248,8 @@ void TeamInfoDialog::TeamDelete_Click() {
             // The main window showed the team: it moves on with the editor
             // to the team shown next, or shows no team when none is left.
             mainTeamNo_ = showNext;
-            RefreshMainWindowTeams(showNext);
             MainView* main = TheMainView();
-            if (main && !main->Node(TeamNodeKey(showNext))) {
+            if (!RefreshMainWindowTeams(showNext) && main) {
                 main->LoadTeam(0);
                 mainTeamNo_ = 0;
             }

@@ -72,9 +72,9 @@ private:
     void txtTeamAmount_LostFocus();
 };
 
-// After a team was saved: rebuilds the main window's tree and shows team
-// mainTeamNo there again (the one it shows). Nothing when no main window
-// is loaded.
-void RefreshMainWindowTeams(qint16 mainTeamNo);
+// After teams changed: rebuilds the main window's tree and shows team
+// mainTeamNo there again (the one it shows). True when the tree holds that
+// team; false, and nothing done, when no main window is loaded.
+bool RefreshMainWindowTeams(qint16 mainTeamNo);
 
 }  // namespace corvane

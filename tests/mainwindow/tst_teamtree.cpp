@@ -108,6 +108,8 @@ private slots:
         // Building the tree chooses nothing and takes no team's settings.
         QCOMPARE(f->selection().TeamNo, qint16(2));
         QCOMPARE(f->selection().Team.NumberOfGames, before.Team.NumberOfGames);
+        QCOMPARE(f->selection().Team.Periods, before.Team.Periods);
+        QCOMPARE(f->selection().Team.NumberOfPlayers, before.Team.NumberOfPlayers);
         QCOMPARE(f->selection().TournamentNo, qint16(0));
         QCOMPARE(f->selection().TournamentRounds, qint16(0));
         QCOMPARE(f->SelectedNodeKey(), QString());

@@ -25,7 +25,6 @@
 #include "foundation/database/schema.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
-#include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "version.h"
 

@@ -8,12 +8,12 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "foundation/clock.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
 #include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
 #include "practice/practicelink.h"
-#include "foundation/clock.h"
 #include "schedule/gamecommands.h"
 #include "schedule/scheduledialog.h"
 

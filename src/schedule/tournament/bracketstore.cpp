@@ -4,12 +4,12 @@
 #include <QSqlQuery>
 
 #include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
-#include "foundation/database/storedrows.h"
 #include "foundation/trace.h"
-#include "foundation/database/treekeys.h"
 #include "game/gamefuncs.h"
 #include "schedule/gametag.h"
 #include "schedule/tournament/tournamentgames.h"

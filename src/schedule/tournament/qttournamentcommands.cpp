@@ -5,10 +5,10 @@
 #include <QLineEdit>
 
 #include "commands/commandregistry.h"
-#include "foundation/mainview.h"
 #include "foundation/database/treekeys.h"
-#include "schedule/tournament/bracketwindow.h"
+#include "foundation/mainview.h"
 #include "schedule/newdatadialog.h"
+#include "schedule/tournament/bracketwindow.h"
 
 namespace corvane {
 

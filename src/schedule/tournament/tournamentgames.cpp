@@ -6,15 +6,15 @@
 #include <algorithm>
 
 #include "foundation/database/dataaccess.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
 #include "foundation/state.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
-#include "foundation/database/treekeys.h"
-#include "schedule/tournament/bracket.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gametag.h"
+#include "schedule/tournament/bracket.h"
 
 namespace corvane {
 

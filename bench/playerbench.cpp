@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 
+#include "foundation/database/dataaccess.h"
 #include "foundation/openedfor.h"
 #include "foundation/print/previewwindow.h"
 #include "mainwindow/mainwindow.h"
@@ -40,7 +41,26 @@ QList<PlayerTiming> PlayerTimings(int runs, qint16 teamNo) {
             QApplication::processEvents();
         });
     if (PreviewWindow* preview = PreviewWindow::existing()) preview->close();
-    return {opening, switching, notes};
+    // The same team with one more player whose last name runs to 100,000
+    // characters, as an older or imported file may hold; gone again after.
+    PlayerTiming longName{
+        QStringLiteral("player editor with a 100,000-character name"), {}, opening.target};
+    const qint16 longNo = 32000;
+    Exec(QStringLiteral("INSERT INTO [Player] ([TeamNo], [PlayerNo], [PlayerLastName], "
+                        "[PlayerFirstName]) VALUES (?, ?, ?, ?)"),
+         {teamNo, longNo, QString(100000, QLatin1Char('L')), QStringLiteral("Long")});
+    for (int i = 0; i < runs; ++i) {
+        std::unique_ptr<PlayerInfoDialog> editor;
+        longName.samples << timed([&] {
+            editor = std::make_unique<PlayerInfoDialog>(sel);
+            editor->show();
+            QApplication::processEvents();
+        });
+        editor->close();
+    }
+    Exec(QStringLiteral("DELETE FROM [Player] WHERE [TeamNo] = ? AND [PlayerNo] = ?"),
+         {teamNo, longNo});
+    return {opening, switching, notes, longName};
 }
 
 }  // namespace corvane::bench

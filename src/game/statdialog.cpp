@@ -12,6 +12,7 @@
 #include "foundation/qtformwidgets.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
+#include "players/namerules.h"
 #include "version.h"
 
 namespace corvane {
@@ -155,7 +156,7 @@ void StatDialog::Form_Load(qint16 presetPlayerNo) {
     Traced(QStringLiteral("Form_Load"), QString(), [&] {
         int remembered = -1;
         for (const StatPlayer& p : StatDialogPlayers(on_)) {
-            CPName->addItem(p.Name, p.PlayerNo);
+            CPName->addItem(ListName(p.Name), p.PlayerNo);
             if (p.PlayerNo == presetPlayerNo && remembered < 0) remembered = CPName->count() - 1;
         }
         CPName->setCurrentIndex(-1);

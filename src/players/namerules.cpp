@@ -78,4 +78,12 @@ bool CheckAge(const QDate& lcBDate, const QDate& lcSeason) {
     return CheckAge(QDateTime(lcBDate, QTime(0, 0)), QDateTime(lcSeason, QTime(0, 0)));
 }
 
+QString ListName(const QString& name) {
+    if (name.size() <= ListNameLength) return name;
+    qsizetype keep = ListNameLength - 1;
+    // Never half of a character made of two code units.
+    if (name.at(keep - 1).isHighSurrogate()) --keep;
+    return name.left(keep) + QChar(0x2026);
+}
+
 }  // namespace corvane

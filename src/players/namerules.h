@@ -16,6 +16,12 @@ namespace corvane {
 QString Makename(const QVariant& lcNickname, const QString& lcLastName, const QString& lcFirstName,
                  const std::optional<QVariant>& format = std::nullopt);
 
+// A name as a list entry shows it: up to ListNameLength characters, a longer
+// one cut there and ended with "…". Takes time in step with the kept part
+// only, however long the name.
+inline constexpr int ListNameLength = 80;
+QString ListName(const QString& name);
+
 // Age in completed years on `today` (0 for a null birth date). A birthday of
 // 29 February counts from 1 March in a year that is not a leap year.
 qint16 CalculateAge(const QVariant& varBirthDate, const QDate& today = Today());

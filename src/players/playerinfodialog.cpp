@@ -118,34 +118,37 @@ PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
     v->addLayout(h);
     v->setSizeConstraint(QLayout::SetFixedSize);  // a fixed dialog: no resizing
 
-    // Keyboard order of the player page; the nickname comes last.
-    const QList<QWidget*> order{CPlayer,
-                                OpenBtn,
-                                PlyrTab,
-                                pages->txtJerseyNo,
-                                pages->txtPlayerLastName,
-                                pages->txtPlayerFirstName,
-                                pages->txtAddress,
-                                pages->txtCity,
-                                pages->txtState,
-                                pages->txtZip,
-                                pages->ctlBirthDate,
-                                pages->txtPhone,
-                                pages->txtAltPhone,
-                                pages->txtEmail,
-                                pages->ChkPos[0],
-                                pages->ChkPos[1],
-                                pages->ChkPos[2],
-                                pages->ChkPos[3],
-                                pages->ChkPos[4],
-                                CancelButton,
-                                OKButton,
-                                pages->txtPlayerNickName};
+    // Keyboard order: the boxes as they stand, left to right and top to
+    // bottom, on each page; then Close and Save; then the items.
+    QList<QWidget*> order{CPlayer,
+                          OpenBtn,
+                          PlyrTab,
+                          pages->txtJerseyNo,
+                          pages->txtPlayerNickName,
+                          pages->txtPlayerLastName,
+                          pages->txtPlayerFirstName,
+                          pages->txtAddress,
+                          pages->txtCity,
+                          pages->txtState,
+                          pages->txtZip,
+                          pages->ctlBirthDate,
+                          pages->txtPhone,
+                          pages->txtAltPhone,
+                          pages->txtEmail};
+    // The position boxes stand in two rows: front line, full back, goalie;
+    // half back, sweeper.
+    for (int i : {FrontLine, FullBack, Goalie, HalfBack, Sweeper}) order << pages->ChkPos[i];
+    for (const ParentControls* c : {&pages->mom, &pages->dad})
+        order << QList<QWidget*>{c->LastName, c->FirstName, c->SameAdd, c->Address,  c->City,
+                                 c->State,    c->Zip,       c->Phone,   c->AltPhone, c->Email};
+    order << QList<QWidget*>{CancelButton, OKButton,  AddBtn,        RemoveBtn,  NoteList, UpBtn,
+                             DownBtn,      UpdateBtn, PrintNotesBtn, PreviewBtn, TeamList, CopyBtn};
     SetTabOrder(order);
 
     connect(PlyrTab, &QTabBar::currentChanged, this,
             [this](int i) { Traced("PlyrTab_Click", QString(), [&] { showPage(i); }); });
-    connect(CPlayer, &QComboBox::currentIndexChanged, this, [this] { CPlayer_Click(); });
+    connect(CPlayer, &QComboBox::currentIndexChanged, this,
+            [this](int index) { CPlayer_Change(index); });
     connect(OpenBtn, &QPushButton::clicked, this, [this] { OpenBtn_Click(); });
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });
@@ -294,9 +297,32 @@ void PlayerInfoDialog::GenPlayerList(qint16 lcLoadPlyrNo) {
     Traced("GenPlayerList", TraceParams({{"lcLoadPlyrNo", lcLoadPlyrNo}}), [&] {
         QList<std::pair<QString, int>> entries;
         for (const PlayerListEntry& p : PlayerListEntries(openedFor_.TeamNo))
-            entries.append({p.text, p.playerNo});
-        if (RefillNumberedList(CPlayer, entries, lcLoadPlyrNo)) CPlayer_Click();
+            entries.append({ListName(p.text), p.playerNo});
+        const bool chosen = RefillNumberedList(CPlayer, entries, lcLoadPlyrNo);
+        listIndex_ = CPlayer->currentIndex();
+        if (chosen) CPlayer_Click();
+        setCommands();
     });
+}
+
+void PlayerInfoDialog::CPlayer_Change(int index) {
+    if (index >= 0 && index != listIndex_ && isChanged()) {
+        // The list shows the player whose changes are asked about, and is
+        // saved with, until the coach has answered.
+        const QVariant wanted = CPlayer->itemData(index);
+        {
+            const QSignalBlocker block(CPlayer);
+            CPlayer->setCurrentIndex(listIndex_);
+        }
+        bool go = false;
+        Traced("CPlayer_Click", QString(), [&] { go = leaveShownPlayer(); });
+        if (!go) return;
+        // A save of a new player has filled the list anew.
+        const QSignalBlocker block(CPlayer);
+        CPlayer->setCurrentIndex(CPlayer->findData(wanted));
+    }
+    listIndex_ = CPlayer->currentIndex();
+    CPlayer_Click();
 }
 
 void PlayerInfoDialog::CPlayer_Click() {
@@ -304,6 +330,7 @@ void PlayerInfoDialog::CPlayer_Click() {
         if (CPlayer->currentIndex() < 0) return;
         ClearPlayerInfo();
         FillPlayerInfo();
+        setCommands();
     });
 }
 
@@ -347,6 +374,16 @@ void PlayerInfoDialog::markShown() {
     shown_ = record();
 }
 
+void PlayerInfoDialog::setCommands() {
+    const bool shown = playerNo_.has_value();
+    const bool stored = CPlayer->currentIndex() >= 0;
+    pages->setEnabled(shown);
+    OKButton->setEnabled(shown);
+    for (QWidget* w : std::initializer_list<QWidget*>{AddBtn, RemoveBtn, NoteList, PrintNotesBtn,
+                                                      PreviewBtn, TeamList, CopyBtn})
+        w->setEnabled(stored);
+}
+
 bool PlayerInfoDialog::isChanged() const {
     if (windowTitle().contains(QStringLiteral("(Dirty)"))) return true;
     // The hidden number is set by the program, not typed.
@@ -355,33 +392,39 @@ bool PlayerInfoDialog::isChanged() const {
     return now != shown_;
 }
 
+bool PlayerInfoDialog::leaveShownPlayer() {
+    if (!isChanged()) return true;
+    const QString last = pages->txtPlayerLastName->text().trimmed();
+    const QString first = pages->txtPlayerFirstName->text().trimmed();
+    const QString who = last.isEmpty() && first.isEmpty() ? QStringLiteral("this player")
+                        : first.isEmpty()                 ? ListName(last)
+                        : last.isEmpty()                  ? ListName(first)
+                                         : ListName(last + QStringLiteral(", ") + first);
+    const MsgAnswer a = AskToSaveChanges(this, who);
+    if (a == MsgAnswer::Cancel) return false;
+    const bool itemsWaiting = windowTitle().contains(QStringLiteral("(Dirty)"));
+    if (a == MsgAnswer::No) {
+        // The items' new order and ticks are dropped with the rest.
+        if (itemsWaiting) SetDirty(this, false, UpdateBtn);
+        return true;
+    }
+    if (itemsWaiting) {
+        UpdateBtn_Click();
+        if (windowTitle().contains(QStringLiteral("(Dirty)"))) return false;  // reported
+    }
+    if (pages->txtPlayerLastName->text().isEmpty()) {
+        prompts().message(QLatin1String(InvalidDataTitle),
+                          QStringLiteral("The player has no last name. Enter it and save "
+                                         "again, or close without saving."),
+                          MsgIcon::Critical, MsgButtons::Ok, this);
+        return false;
+    }
+    return storePlayer();
+}
+
 void PlayerInfoDialog::reject() {
-    bool leave = true;
-    Traced("Form_QueryUnload", QString(), [&] {
-        if (!isChanged()) return;
-        const QString last = pages->txtPlayerLastName->text().trimmed();
-        const QString first = pages->txtPlayerFirstName->text().trimmed();
-        const QString who = last.isEmpty() && first.isEmpty() ? QStringLiteral("this player")
-                            : first.isEmpty()                 ? last
-                            : last.isEmpty()                  ? first
-                                                              : last + QStringLiteral(", ") + first;
-        const MsgAnswer a = AskToSaveChanges(this, who);
-        if (a == MsgAnswer::No) return;
-        leave = false;
-        if (a == MsgAnswer::Cancel) return;
-        if (windowTitle().contains(QStringLiteral("(Dirty)"))) {
-            UpdateBtn_Click();
-            if (windowTitle().contains(QStringLiteral("(Dirty)"))) return;  // reported
-        }
-        if (pages->txtPlayerLastName->text().isEmpty()) {
-            prompts().message(QLatin1String(InvalidDataTitle),
-                              QStringLiteral("The player has no last name. Enter it and save "
-                                             "again, or close without saving."),
-                              MsgIcon::Critical, MsgButtons::Ok, this);
-            return;
-        }
-        leave = storePlayer();
-    });
+    bool leave = false;
+    Traced("Form_QueryUnload", QString(), [&] { leave = leaveShownPlayer(); });
     if (leave) QDialog::reject();
 }
 
@@ -480,6 +523,9 @@ void PlayerInfoDialog::CancelButton_Click() {
 
 void PlayerInfoDialog::PlayerAdd_Click() {
     Traced("PlayerAdd_Click", QString(), [&] {
+        // The new player empties the boxes: what was typed is saved first,
+        // or dropped, as the coach answers.
+        if (!leaveShownPlayer()) return;
         PlayerAdded = true;
         // Without a team the new player would belong to none and never show.
         if (openedFor_.TeamNo <= 0) {
@@ -502,7 +548,9 @@ void PlayerInfoDialog::PlayerAdd_Click() {
             const QSignalBlocker block(CPlayer);
             CPlayer->setCurrentIndex(-1);
         }
+        listIndex_ = -1;
         playerNo_ = *number;
+        setCommands();
         PlyrTab->setCurrentIndex(0);
         const QString title = QStringLiteral("Player Name");
         const QString last =
@@ -541,7 +589,10 @@ void PlayerInfoDialog::PlayerDelete_Click() {
         GenPlayerList(showNext);
         // With no player left the editor is emptied, so a later Save cannot
         // bring the deleted one back.
-        if (CPlayer->currentIndex() < 0) ClearPlayerInfo();
+        if (CPlayer->currentIndex() < 0) {
+            ClearPlayerInfo();
+            setCommands();
+        }
         if (MainView* main = TheMainView()) main->LoadTeam(openedFor_.TeamNo);
     });
 }
@@ -577,7 +628,9 @@ void PlayerInfoDialog::AddBtn_Click() {
                 .value_or(QString());
         if (answer.isEmpty()) return;
         const qint16 playerNo = selectedPlayerNo();
-        const qint32 id = AddNoteItem(openedFor_.TeamNo, playerNo, answer, NoteList->count());
+        // Stored at once, after the items there are; nothing waits for Update.
+        const qint32 id = AddNoteItem(openedFor_.TeamNo, playerNo, answer,
+                                      NextNotePriority(openedFor_.TeamNo, playerNo));
         auto* item = new QListWidgetItem(SingleLine(answer));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setData(Qt::UserRole, id);
@@ -585,7 +638,6 @@ void PlayerInfoDialog::AddBtn_Click() {
         item->setCheckState(Qt::Unchecked);
         NoteList->addItem(item);
         movingNotes_ = false;
-        SetDirty(this, true, UpdateBtn);
     });
 }
 
@@ -601,7 +653,6 @@ void PlayerInfoDialog::RemoveBtn_Click() {
             delete NoteList->takeItem(NoteList->row(item));
             NoteList->setCurrentRow(-1);
         }
-        SetDirty(this, true, UpdateBtn);
     });
 }
 
@@ -662,6 +713,8 @@ void PlayerInfoDialog::UpdateBtn_Click() {
 }
 
 void PlayerInfoDialog::printNotes(bool preview) {
+    // Greyed while no stored player is chosen: there is nothing to print.
+    if (CPlayer->currentIndex() < 0) return;
     const NotesJob job{openedFor_.TeamNo, SelectedNodeText(TheMainView()), this};
     PrintPlayerNotes(job, selectedPlayerNo(), preview);
 }

@@ -101,6 +101,15 @@ private:
     QWidget* buildRightPart();
     void showPage(int page);
     void CPlayer_Click();
+    // The coach chose entry `index` of the player list.
+    void CPlayer_Change(int index);
+    // Before what the coach changed would be dropped: asks whether to save
+    // it. True when the editor may move on (nothing changed, saved, or
+    // dropped); false when it stays (Cancel, or a save that was refused).
+    bool leaveShownPlayer();
+    // Boxes and Save only while a player is shown; the item, print and copy
+    // commands only while he is a stored player chosen in the list.
+    void setCommands();
     void sameAdd_Click(ParentControls& c, const QString& name);
     void NoteList_Click();
     void swapNotes(int a, int b);
@@ -113,6 +122,7 @@ private:
     bool storePlayer();
     PlayerRecord shown_;
     std::optional<qint16> playerNo_;
+    int listIndex_ = -1;  // the list entry of the player shown
 
     OpenedFor openedFor_;
     bool movingNotes_ = false;

@@ -8,6 +8,7 @@
 #include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
+#include "players/namerules.h"
 #include "players/playerinfodialog.h"
 #include "players/playerrecord.h"
 #include "version.h"
@@ -19,6 +20,7 @@ namespace {
 // stay themselves.
 constexpr int TeamRole = Qt::UserRole;
 constexpr int PlayerRole = Qt::UserRole + 1;
+constexpr int NameRole = Qt::UserRole + 2;
 }  // namespace
 
 PlayerListDialog::PlayerListDialog(qint16 teamNo, QWidget* parent)
@@ -48,8 +50,9 @@ PlayerListDialog::PlayerListDialog(qint16 teamNo, QWidget* parent)
     v->addSpacing(20);
     v->addLayout(buttons);
     v->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(OKButton, CancelButton);
-    setTabOrder(CancelButton, PlayerList);
+    // The list, then the buttons from left to right.
+    setTabOrder(PlayerList, CancelButton);
+    setTabOrder(CancelButton, OKButton);
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this,
@@ -63,7 +66,14 @@ PlayerListDialog::PlayerListDialog(qint16 teamNo, QWidget* parent)
 void PlayerListDialog::MakeList() {
     Traced("MakeList", QString(), [&] {
         for (const ImportCandidate& c : ImportCandidates(teamNo_)) {
-            auto* item = new QListWidgetItem(c.text, PlayerList);
+            // Players of teams with the same name are told apart by team
+            // and season.
+            const QString name = ListName(c.text);
+            auto* item = new QListWidgetItem(
+                c.team.isEmpty() ? name
+                                 : name + QStringLiteral(" (") + c.team + QStringLiteral(")"),
+                PlayerList);
+            item->setData(NameRole, name);
             item->setData(TeamRole, static_cast<int>(c.teamNo));
             item->setData(PlayerRole, static_cast<int>(c.playerNo));
         }
@@ -81,7 +91,7 @@ void PlayerListDialog::OKButton_Click() {
         CopyPlayer(playerNo, source, teamNo_);
         if (PlayerInfoDialog* editor = PlayerInfoDialog::existing()) editor->GenPlayerList(0);
         if (MainView* main = TheMainView()) main->LoadTeam(teamNo_);
-        const QString text = item->text();
+        const QString text = item->data(NameRole).toString();
         PlayerList->clear();
         MakeList();
         prompts().message(QLatin1String(version::Title), text + QStringLiteral(" has been added."),

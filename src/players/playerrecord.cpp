@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QVariantMap>
+#include <algorithm>
 
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
@@ -299,8 +300,11 @@ QList<ImportCandidate> ImportCandidates(qint16 teamNo) {
     const QSet<QString> here = NamesOnTeam(teamNo);
     QList<ImportCandidate> out;
     QSqlQuery q =
-        Exec(QStringLiteral("SELECT [TeamNo], [PlayerNo], [PlayerLastName], "
-                            "[PlayerFirstName] FROM [Player] WHERE [TeamNo] <> ? ORDER BY ") +
+        Exec(QStringLiteral("SELECT [TeamNo], [PlayerNo], [PlayerLastName], [PlayerFirstName], "
+                            "(SELECT [TeamName] FROM [Teams] WHERE [Teams].[TeamNo] = "
+                            "[Player].[TeamNo] LIMIT 1), (SELECT [Season] FROM [Teams] WHERE "
+                            "[Teams].[TeamNo] = [Player].[TeamNo] LIMIT 1) "
+                            "FROM [Player] WHERE [TeamNo] <> ? ORDER BY ") +
                  NameOrder(QStringLiteral("[PlayerLastName]")) + QStringLiteral(", ") +
                  NameOrder(QStringLiteral("[PlayerFirstName]")) + QStringLiteral(", [TeamNo] DESC"),
              {teamNo});
@@ -308,7 +312,11 @@ QList<ImportCandidate> ImportCandidates(qint16 teamNo) {
     while (q.next()) {
         const QString name = ListText(q.value(2), q.value(3));
         if (name == lastName || here.contains(name)) continue;
-        out.append({name, NumberFromRow(q.value(0)), NumberFromRow(q.value(1))});
+        QStringList team;
+        for (int i : {4, 5})
+            if (const QString t = NullToText(q.value(i)).trimmed(); !t.isEmpty()) team << t;
+        out.append({name, team.join(QStringLiteral(", ")), NumberFromRow(q.value(0)),
+                    NumberFromRow(q.value(1))});
         lastName = name;
     }
     return out;
@@ -380,6 +388,14 @@ qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& text, qint32 p
                         "[NoteID], [Checked]) VALUES (?, ?, ?, ?, ?, 0)"),
          {note, teamNo, playerNo, priority, id});
     return id;
+}
+
+qint32 NextNotePriority(qint16 teamNo, qint16 playerNo) {
+    QSqlQuery q = Exec(QStringLiteral("SELECT MAX([Priority]) FROM [PlayerNotes] WHERE "
+                                      "[TeamNo] = ? AND [PlayerNo] = ?"),
+                       {teamNo, playerNo});
+    if (!q.next() || q.value(0).isNull()) return 0;
+    return static_cast<qint32>(std::max<qint64>(q.value(0).toLongLong() + 1, 0));
 }
 
 void RemoveNoteItem(qint16 teamNo, qint16 playerNo, qint32 noteId) {

@@ -127,10 +127,12 @@ struct CopyTarget {
 // has no player of his name ("Last, First", exactly). Empty when he has no row.
 QList<CopyTarget> CopyTargets(qint16 sourceTeam, qint16 playerNo);
 
-// A player of another team that can be taken over: "Last, First", and his
-// team and number kept apart (numbers of 100 and above are themselves).
+// A player of another team that can be taken over: "Last, First", his
+// team's name and season ("Hawks, Fall 2026"), and his team and number kept
+// apart (numbers of 100 and above are themselves).
 struct ImportCandidate {
     QString text;
+    QString team;
     qint16 teamNo = 0;
     qint16 playerNo = 0;
 };
@@ -154,6 +156,9 @@ QList<NoteItem> LoadNoteItems(qint16 teamNo, qint16 playerNo);
 // priority, its text on one line (SingleLine); answers its number. Raises for
 // an over-long text.
 qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& note, qint32 priority);
+// The priority a new item of the player takes: one above the highest stored,
+// 0 for his first.
+qint32 NextNotePriority(qint16 teamNo, qint16 playerNo);
 // Removes one item; nothing when it is not there.
 void RemoveNoteItem(qint16 teamNo, qint16 playerNo, qint32 noteId);
 // Rewrites the player's items from the list, numbered 0, 1, 2 in list order,

@@ -22,6 +22,8 @@ RosterDialog::RosterDialog(qint16 teamNo, QWidget* parent) : QDialog(parent) {
     RosterGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     RosterGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     RosterGrid->verticalHeader()->hide();
+    // Tab leaves the grid for Close; the arrows move within it.
+    RosterGrid->setTabKeyNavigation(false);
     RosterGrid->horizontalHeader()->setHighlightSections(false);
     RosterGrid->setMinimumSize(7350 / 15, 3375 / 15);
     // Before any player is listed the grid shows no headings, as designed.

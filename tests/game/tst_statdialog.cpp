@@ -1,6 +1,7 @@
 // The game statistics dialog: choosing a player, entering counts, the
 // keeper's shots on goal, the keyboard, checking and saving.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QTest>
 
@@ -112,6 +113,22 @@ private slots:
         QCOMPARE(preset->lblQP->text(), QString());  // no row in game 3
         auto stranger = open(42);                    // not on the team: the first entry
         QCOMPARE(stranger->CPName->currentIndex(), 0);
+    }
+
+    // A name of 100,000 characters: the dialog opens at once and lists the
+    // name shortened.
+    void longNameOpensQuickly() {
+        Exec("UPDATE Player SET PlayerLastName = ? WHERE TeamNo = 1 AND PlayerNo = 3",
+             {QString("Long").repeated(25000)});
+        QElapsedTimer t;
+        t.start();
+        auto d = open(3);
+        QApplication::processEvents();
+        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        const QString entry = d->CPName->currentText();
+        QVERIFY2(entry.size() <= 100, qPrintable(QString::number(entry.size())));
+        QVERIFY(entry.startsWith("LongLong"));
+        QCOMPARE(d->shownPlayer(), qint16(3));
     }
 
     void playerWithoutRow() {

@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -619,8 +620,9 @@ private slots:
         }
         QCOMPARE(asked->asked[0].title, QString("Improvement Item"));
         QCOMPARE(asked->asked[0].text, QString("Enter the item that needs improvement."));
-        QCOMPARE(w->windowTitle(), QString("Player Information (Dirty)"));
-        QVERIFY(w->UpdateBtn->isEnabled());
+        // Stored at once: nothing waits for Update.
+        QCOMPARE(w->windowTitle(), QString("Player Information"));
+        QVERIFY(!w->UpdateBtn->isEnabled());
         QCOMPARE(count("SELECT count(*) FROM PlayerNotes WHERE TeamNo = 1 AND PlayerNo = 2"), 3);
         // Cancel adds nothing.
         asked->cancelInput();
@@ -633,6 +635,7 @@ private slots:
         click(w->UpBtn);
         QCOMPARE(w->NoteList->item(0)->text(), QString("weak foot"));
         QVERIFY(!w->UpBtn->isEnabled());
+        QCOMPARE(w->windowTitle(), QString("Player Information (Dirty)"));
         w->NoteList->item(2)->setCheckState(Qt::Checked);
         shot(w.get(), "editor-items");
         // Save asks whether to update; Yes writes the order and the ticks.
@@ -761,7 +764,7 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString("Players List"));
         shot(&dialog, "players-list");
         QList<QListWidgetItem*> found =
-            dialog.PlayerList->findItems("Zimmer, Paul", Qt::MatchExactly);
+            dialog.PlayerList->findItems("Zimmer, Paul (Owls, Fall 2026)", Qt::MatchExactly);
         QCOMPARE(found.size(), 1);
         dialog.PlayerList->setCurrentItem(found[0]);
         click(dialog.OKButton);
@@ -771,13 +774,284 @@ private slots:
         QCOMPARE(field(2, 3, "PlayerLastName").toString(), QString("Zimmer"));
         QCOMPARE(main->loads, QList<qint16>{2});
         QVERIFY(w->CPlayer->findText("Zimmer, Paul") >= 0);
-        QVERIFY(dialog.PlayerList->findItems("Zimmer, Paul", Qt::MatchExactly).isEmpty());
+        QVERIFY(dialog.PlayerList->findItems("Zimmer", Qt::MatchStartsWith).isEmpty());
         // "Add" with nothing chosen copies nothing and says what went wrong.
         const int before = count("SELECT count(*) FROM Player");
         dialog.PlayerList->setCurrentRow(-1);
         click(dialog.OKButton);
         QCOMPARE(count("SELECT count(*) FROM Player"), before);
         QCOMPARE(asked->lastTitle(), QString("Error"));
+    }
+
+    // Choosing another player with typed changes asks the one question:
+    // Yes saves and moves on, No drops them and moves on, Cancel stays.
+    void switchingWithChangesAsks_data() {
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::newRow("yes") << MsgAnswer::Yes;
+        QTest::newRow("no") << MsgAnswer::No;
+        QTest::newRow("cancel") << MsgAnswer::Cancel;
+    }
+    void switchingWithChangesAsks() {
+        QFETCH(MsgAnswer, answer);
+        auto w = open();
+        choose(w->CPlayer, "Nguyen, Minh");
+        const QString before = field(1, 4, "DadFirstName").toString();
+        w->PlyrTab->setCurrentIndex(2);
+        typeInto(w->pages->dad.FirstName, "Tuan");
+        asked->answer(answer);
+        choose(w->CPlayer, "Garcia, Ana");
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->asked[0].title, QString("Player Information"));
+        QCOMPARE(asked->asked[0].text, QString("Do you want to save the changes to Nguyen, Minh?"));
+        QCOMPARE(asked->asked[0].buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(field(1, 4, "DadFirstName").toString(),
+                 answer == MsgAnswer::Yes ? QString("Tuan") : before);
+        if (answer == MsgAnswer::Cancel) {
+            QCOMPARE(w->CPlayer->currentText(), QString("Nguyen, Minh"));
+            QCOMPARE(w->playerNo(), std::optional<qint16>(4));
+            QCOMPARE(w->pages->dad.FirstName->text(), QString("Tuan"));
+            QVERIFY(w->isChanged());
+        } else {
+            QCOMPARE(w->CPlayer->currentText(), QString("Garcia, Ana"));
+            QCOMPARE(w->playerNo(), std::optional<qint16>(2));
+            QCOMPARE(w->pages->txtPlayerLastName->text(), QString("Garcia"));
+            QVERIFY(!w->isChanged());
+            // Without changes the next choice asks nothing.
+            asked->clear();
+            choose(w->CPlayer, "Smith, John");
+            QCOMPARE(w->playerNo(), std::optional<qint16>(1));
+            QVERIFY(asked->asked.isEmpty());
+        }
+    }
+
+    // Add Player does not empty typed boxes without the question either.
+    void addPlayerWithChangesAsks() {
+        auto w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        typeInto(w->pages->txtPhone, "555-2020");
+        asked->answer(MsgAnswer::Cancel);
+        w->PlayerAdd->trigger();
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->asked[0].text, QString("Do you want to save the changes to Garcia, Ana?"));
+        QCOMPARE(w->pages->txtPhone->text(), QString("555-2020"));
+        QCOMPARE(w->CPlayer->currentText(), QString("Garcia, Ana"));
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 1"), 6);
+
+        asked->clear();
+        asked->answer(MsgAnswer::Yes).answerText("Lovelace").answerText("Ada");
+        w->PlayerAdd->trigger();
+        QCOMPARE(asked->asked.size(), 3);
+        QCOMPARE(field(1, 2, "PhoneNo").toString(), QString("555-2020"));
+        QCOMPARE(w->CPlayer->currentText(), QString("Lovelace, Ada"));
+    }
+
+    // A team without players: nothing can be typed or printed until a
+    // player is added; the player added with his names cancelled takes
+    // typing, and Save adds him.
+    void teamWithoutPlayers() {
+        Fixture::team(3, "Owls");
+        auto w = open(3);
+        click(w->OpenBtn);
+        QCOMPARE(w->CPlayer->count(), 0);
+        for (QWidget* box : std::initializer_list<QWidget*>{
+                 w->pages->txtJerseyNo, w->pages->txtPlayerLastName, w->pages->ctlBirthDate,
+                 w->pages->ChkPos[0], w->pages->mom.LastName, w->pages->dad.SameAdd,
+                 w->pages->dad.Email, w->OKButton, w->AddBtn, w->PrintNotesBtn, w->PreviewBtn,
+                 w->CopyBtn})
+            QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
+        shot(w.get(), "editor-no-players");
+        w->PreviewBtn_Click();
+        w->PrintNotesBtn_Click();
+        QVERIFY2(asked->asked.isEmpty(), qPrintable(asked->lastText()));
+
+        asked->cancelInput().cancelInput();
+        w->PlayerAdd->trigger();
+        QVERIFY(w->pages->txtPlayerLastName->isEnabled());
+        QVERIFY(w->OKButton->isEnabled());
+        QVERIFY(!w->PreviewBtn->isEnabled());  // nothing stored to print yet
+        typeInto(w->pages->txtPlayerLastName, "Lovelace");
+        w->PlyrTab->setCurrentIndex(1);
+        typeInto(w->pages->mom.FirstName, "Ann");
+        click(w->OKButton);
+        QVERIFY2(asked->asked.size() == 2, qPrintable(asked->lastText()));
+        QCOMPARE(field(3, 1, "MomFirstName").toString(), QString("Ann"));
+        QCOMPARE(w->CPlayer->currentText(), QString("Lovelace, "));
+        QVERIFY(w->PreviewBtn->isEnabled());
+        shot(w.get(), "editor-first-player");
+
+        // A team with players: the boxes wait for a choice.
+        w.reset();
+        auto other = open(1);
+        QVERIFY(!other->pages->txtPlayerLastName->isEnabled());
+        choose(other->CPlayer, "Garcia, Ana");
+        QVERIFY(other->pages->txtPlayerLastName->isEnabled());
+    }
+
+    // Add and Remove store at once: closing asks nothing after them. A new
+    // item takes the next free priority, also after a removal.
+    void addedItemsAreStored() {
+        for (int i = 0; i < 4; ++i)
+            Fixture::row("PlayerNotes", {{"TeamNo", 1},
+                                         {"PlayerNo", 2},
+                                         {"NoteID", i + 1},
+                                         {"Note", QString("item %1").arg(i)},
+                                         {"Priority", i},
+                                         {"Checked", 0}});
+        auto w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        click(w->OpenBtn);
+        w->NoteList->setCurrentRow(1);
+        click(w->RemoveBtn);
+        asked->answerText("weak foot");
+        click(w->AddBtn);
+        QCOMPARE(w->windowTitle(), QString("Player Information"));
+        QVERIFY(!w->isChanged());
+        QSqlQuery q = Exec(
+            "SELECT Note, Priority FROM PlayerNotes WHERE TeamNo = 1 AND PlayerNo = 2 "
+            "ORDER BY Priority");
+        QStringList rows;
+        while (q.next())
+            rows << QString("%1 %2").arg(q.value(0).toString()).arg(q.value(1).toInt());
+        QCOMPARE(rows, QStringList({"item 0 0", "item 2 2", "item 3 3", "weak foot 4"}));
+        asked->clear();
+        click(w->CancelButton);
+        QVERIFY(asked->asked.isEmpty());
+        QVERIFY(!w->isVisible());
+
+        // A player's first item takes priority 0.
+        w = open();
+        choose(w->CPlayer, "Smith, John");
+        click(w->OpenBtn);
+        asked->answerText("first touch");
+        click(w->AddBtn);
+        QCOMPARE(LoadNoteItems(1, 1).size(), 1);
+        QCOMPARE(count("SELECT Priority FROM PlayerNotes WHERE TeamNo = 1 AND PlayerNo = 1"), 0);
+    }
+
+    // Tab runs through the boxes as they stand, left to right and top to
+    // bottom, on every page, then through the items when they are open.
+    void tabOrder_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList head{"CPlayer", "OpenBtn", "PlyrTab"};
+        const QStringList tail{"CancelButton", "OKButton"};
+        const QStringList items{"AddBtn",     "RemoveBtn", "NoteList", "PrintNotesBtn",
+                                "PreviewBtn", "TeamList",  "CopyBtn"};
+        const QStringList player{
+            "txtJerseyNo",  "txtPlayerNickName", "txtPlayerLastName", "txtPlayerFirstName",
+            "txtAddress",   "txtCity",           "txtState",          "txtZip",
+            "ctlBirthDate", "txtPhone",          "txtAltPhone",       "txtEmail",
+            "ChkPos0",      "ChkPos2",           "ChkPos4",           "ChkPos1",
+            "ChkPos3"};
+        auto parent = [](const QString& p) {
+            QStringList out;
+            for (const char* f : {"LastName", "FirstName", "", "Address", "City", "State", "Zip",
+                                  "Phone", "AltPhone", "Email"})
+                out << (*f ? p + f : "chk" + p + "SameAdd");
+            return out;
+        };
+        QTest::newRow("player") << 0 << false << head + player + tail;
+        QTest::newRow("mother") << 1 << false << head + parent("Mom") + tail;
+        QTest::newRow("father") << 2 << false << head + parent("Dad") + tail;
+        QTest::newRow("player, items open") << 0 << true << head + player + tail + items;
+    }
+    void tabOrder() {
+        QFETCH(int, page);
+        QFETCH(bool, wide);
+        QFETCH(QStringList, expected);
+        Fixture::team(3, "Owls");
+        auto w = open();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        choose(w->CPlayer, "Garcia, Ana");
+        if (wide) click(w->OpenBtn);
+        w->PlyrTab->setCurrentIndex(page);
+        w->CPlayer->setFocus(Qt::TabFocusReason);
+        QStringList walked;
+        for (int i = 0; i < 60; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            QVERIFY(f);
+            if (i > 0 && f == w->CPlayer) break;
+            // The date box takes Tab from day to month to year first.
+            if (walked.isEmpty() || walked.last() != f->objectName()) walked << f->objectName();
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        QCOMPARE(walked, expected);
+    }
+
+    // The import list and the roster: the list first, then the buttons
+    // from left to right.
+    void tabOrderOfTheLists() {
+        Fixture::team(3, "Owls");
+        Fixture::player(3, 1, "Zimmer", "Paul");
+        PlayerListDialog list(1);
+        RosterDialog roster(1);
+        const std::pair<QDialog*, QStringList> windows[] = {
+            {&list, {"PlayerList", "CancelButton", "OKButton"}},
+            {&roster, {"RosterGrid", "CancelButton"}}};
+        for (const auto& [d, expected] : windows) {
+            d->show();
+            d->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(d));
+            QWidget* first = d->findChild<QWidget*>(expected[0]);
+            first->setFocus(Qt::TabFocusReason);
+            QStringList walked;
+            for (int i = 0; i < 10; ++i) {
+                QWidget* f = QApplication::focusWidget();
+                if (i > 0 && f == first) break;
+                if (walked.isEmpty() || walked.last() != f->objectName()) walked << f->objectName();
+                QTest::keyClick(f, Qt::Key_Tab);
+            }
+            QCOMPARE(walked, expected);
+            d->close();
+        }
+    }
+
+    // Players of teams sharing a name are told apart by team and season.
+    void importListNamesTheTeam() {
+        Fixture::team(3, "Hawks", {{"Season", "Spring 2027"}});
+        Fixture::player(3, 1, "Zimmer", "Paul");
+        Fixture::team(4, "Hawks", {{"Season", "Fall 2027"}});
+        Fixture::player(4, 1, "Adler", "Max");
+        PlayerListDialog dialog(2);
+        QStringList texts;
+        for (int i = 0; i < dialog.PlayerList->count(); ++i)
+            texts << dialog.PlayerList->item(i)->text();
+        QVERIFY2(texts.contains("Zimmer, Paul (Hawks, Spring 2027)"), qPrintable(texts.join('|')));
+        QVERIFY(texts.contains("Adler, Max (Hawks, Fall 2027)"));
+        QVERIFY(texts.contains("Garcia, Ana (Hawks, Fall 2026)"));
+        QCOMPARE(texts.size(), 8);
+        dialog.PlayerList->setCurrentRow(texts.indexOf("Zimmer, Paul (Hawks, Spring 2027)"));
+        dialog.OKButton_Click();
+        QCOMPARE(asked->lastText(), QString("Zimmer, Paul has been added."));
+        QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 2 AND PlayerLastName = "
+                       "'Zimmer'"),
+                 1);
+    }
+
+    // A name of 100,000 characters: the editor opens at once and lists the
+    // name shortened; the box shows what the column holds.
+    void longNameOpensQuickly() {
+        const QString longName = QString("Long").repeated(25000);
+        Fixture::player(1, 7, longName, "Paul");
+        QElapsedTimer t;
+        t.start();
+        auto w = open();
+        QApplication::processEvents();
+        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        const int i = w->CPlayer->findData(7);
+        QVERIFY(i >= 0);
+        const QString entry = w->CPlayer->itemText(i);
+        QVERIFY2(entry.size() <= 100, qPrintable(QString::number(entry.size())));
+        QVERIFY(entry.startsWith("LongLong"));
+        QVERIFY(entry.endsWith(QChar(0x2026)));
+        t.restart();
+        w->CPlayer->setCurrentIndex(i);
+        QApplication::processEvents();
+        QVERIFY2(t.elapsed() < 3000, qPrintable(QString::number(t.elapsed())));
+        QCOMPARE(w->pages->txtPlayerLastName->text(), longName.left(255));
+        shot(w.get(), "editor-long-name");
     }
 
     void roster() {

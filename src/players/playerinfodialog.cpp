@@ -73,6 +73,8 @@ PlayerInfoDialog::PlayerInfoDialog(const OpenedFor& openedFor, QWidget* parent)
     CPlayer = new QComboBox(left);
     CPlayer->setObjectName("CPlayer");
     CPlayer->setMinimumWidth(px(3015));
+    // A long name does not widen the window; the list opens as wide as it needs.
+    CPlayer->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     CPlayer->setMaxVisibleItems(20);
     OpenBtn = new QPushButton(QStringLiteral("More >"), left);
     OpenBtn->setObjectName("OpenBtn");

@@ -214,6 +214,8 @@ void PlayerPagesWidget::setRecord(const PlayerRecord& r) {
     for (int i = 0; i < PositionCount; ++i) ChkPos[i]->setChecked(r.positions[i]);
     setParentData(mom, r.mom);
     setParentData(dad, r.dad);
+    // A text longer than its box shows from its start.
+    for (QLineEdit* e : findChildren<QLineEdit*>()) e->setCursorPosition(0);
 }
 
 PlayerRecord PlayerPagesWidget::record() const {

@@ -121,6 +121,27 @@ private slots:
         QCOMPARE(CheckAge(born, cutOff), ok);
         QCOMPARE(CheckAge(born.date(), cutOff.date()), born.date() >= cutOff.date());
     }
+
+    // A list entry keeps a name up to 80 characters and cuts a longer one
+    // with an ellipsis, never inside a character of two code units.
+    void listName_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        const QString e(QChar(0x2026));
+        QTest::newRow("short") << "Smith, John"
+                               << "Smith, John";
+        QTest::newRow("80") << QString(80, 'a') << QString(80, 'a');
+        QTest::newRow("81") << QString(81, 'a') << QString(79, 'a') + e;
+        QTest::newRow("100,000") << QString(100000, 'b') << QString(79, 'b') + e;
+        const QString clef = QString::fromUcs4(U"\U0001D11E");
+        QTest::newRow("pair at the cut")
+            << QString(78, 'c') + clef + QString(10, 'c') << QString(78, 'c') + e;
+    }
+    void listName() {
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        QCOMPARE(ListName(name), shown);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstNameRules)

@@ -132,17 +132,23 @@ bool NoteEditorWindow::isChanged() const {
     return fields() != shown_;
 }
 
+bool NoteEditorWindow::mayDropChanges() {
+    if (!isChanged()) return true;
+    const QString subject = txtSubject->text().trimmed();
+    const MsgAnswer a =
+        AskToSaveChanges(this, subject.isEmpty() ? QStringLiteral("this note")
+                                                 : QStringLiteral("the note \"%1\"").arg(subject));
+    if (a == MsgAnswer::Cancel) return false;
+    // A save that failed has been reported; the window keeps what was typed.
+    return a != MsgAnswer::Yes || save();
+}
+
+bool NoteEditorWindow::holds(qint16 teamNo, qint32 noteId) const {
+    return opened_.TeamNo == teamNo && noteId > 0 && lblNoteNo->text() == QString::number(noteId);
+}
+
 void NoteEditorWindow::reject() {
-    if (isChanged()) {
-        const QString subject = txtSubject->text().trimmed();
-        const MsgAnswer a = AskToSaveChanges(
-            this, subject.isEmpty() ? QStringLiteral("this note")
-                                    : QStringLiteral("the note \"%1\"").arg(subject));
-        if (a == MsgAnswer::Cancel) return;
-        // A save that failed has been reported; the window keeps what was typed.
-        if (a == MsgAnswer::Yes && !save()) return;
-    }
-    QDialog::reject();
+    if (mayDropChanges()) QDialog::reject();
 }
 
 void NoteEditorWindow::showNote(const OpenedFor& openedFor, const TeamNote& note) {

@@ -49,6 +49,13 @@ public:
     // The subject, the text or the e-mail mark differ from the note as it
     // was shown (or last saved); a new note starts empty.
     bool isChanged() const;
+    // Before the changes would be dropped (Cancel, Escape, the close box,
+    // another note opened into the editor): unchanged, true at once; changed,
+    // the coach is asked, and Yes saves. False when the editor is to keep
+    // what was typed (Cancel, or a save that failed).
+    bool mayDropChanges();
+    // Whether the editor holds that stored note of that team.
+    bool holds(qint16 teamNo, qint32 noteId) const;
     // Cancel, Escape and the close box: asks first when the note has changes.
     void reject() override;
 

@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -32,6 +33,25 @@ int px(int twips) {
 }
 const QStringList kHeaders{QStringLiteral("Date"), QStringLiteral("Subject"),
                            QStringLiteral("Date Sent"), QStringLiteral("Email")};
+
+// The width of the widest date and time the list can show in the user's
+// format: every month, a morning and an evening hour, two-digit days and
+// times, each digit at the width of the widest one.
+int widestDateText(const QFontMetrics& fm) {
+    QChar wideDigit = QLatin1Char('0');
+    for (char c = '0'; c <= '9'; ++c)
+        if (fm.horizontalAdvance(QLatin1Char(c)) > fm.horizontalAdvance(wideDigit))
+            wideDigit = QLatin1Char(c);
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        for (const QTime t : {QTime(10, 58, 58), QTime(22, 58, 58)}) {
+            QString text = DisplayText(QDateTime(QDate(2000, month, 28), t));
+            for (QChar& c : text)
+                if (c.isDigit()) c = wideDigit;
+            widest = std::max(widest, fm.horizontalAdvance(text));
+        }
+    return widest;
+}
 }  // namespace
 
 NoteListWindow::NoteListWindow(const OpenedFor& openedFor, QWidget* parent)
@@ -70,6 +90,13 @@ NoteListWindow::NoteListWindow(const OpenedFor& openedFor, QWidget* parent)
     StopSendBtn->setObjectName("StopSendBtn");
     StopSendBtn->setAutoDefault(false);
     StopSendBtn->setVisible(false);
+    // The bar's row keeps its room while the bar is hidden, so that the list
+    // and the buttons stay where they are when a send starts and ends.
+    for (QWidget* w : {static_cast<QWidget*>(MsgProgBar), static_cast<QWidget*>(StopSendBtn)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+    }
 
     auto* top = new QHBoxLayout;
     top->addStretch();
@@ -135,8 +162,22 @@ void NoteListWindow::Form_Load() {
     Traced("Form_Load", QString(), [&] {
         const int widths[4] = {1440, 2880, 1440, 720};
         for (int c = 0; c < 4; ++c) NoteGrid->setColumnWidth(c, px(widths[c]));
+        // The date columns hold any date and time of the user's format whole
+        // from the start, so that no refresh has to widen them (and with them
+        // the window).
+        const int margin =
+            2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, NoteGrid) + 1) + 4;
+        const int dateWidth = std::max(px(1440), widestDateText(NoteGrid->fontMetrics()) + margin);
+        for (const int c : {0, 2}) NoteGrid->setColumnWidth(c, dateWidth);
         NoteGrid->horizontalHeader()->setStretchLastSection(true);
         NoteGrid->setMinimumHeight(px(2895));
+        // The grid is as wide as its columns plus a scroll bar; the window
+        // follows. The last column stretches over the room left.
+        int total = 0;
+        for (int c = 0; c < 3; ++c) total += NoteGrid->columnWidth(c);
+        total += std::max(px(720), NoteGrid->horizontalHeader()->sectionSizeHint(3));
+        NoteGrid->setMinimumWidth(total + 2 * NoteGrid->frameWidth() +
+                                  NoteGrid->verticalScrollBar()->sizeHint().width() + 2);
         FillNoteList();
         NoteGrid->setCurrentCell(-1, -1);
         SendBtn->setEnabled(false);
@@ -162,21 +203,7 @@ void NoteListWindow::FillNoteList() {
             }
             NoteGrid->item(r, 0)->setData(Qt::UserRole, n.NoteID);
         }
-        // The dates keep their whole text in any regional format.
-        for (const int c : {0, 2}) {
-            const int designed = px(1440);
-            NoteGrid->resizeColumnToContents(c);
-            if (NoteGrid->columnWidth(c) < designed) NoteGrid->setColumnWidth(c, designed);
-        }
-        // The grid is as wide as its columns plus a scroll bar; the window
-        // follows. The last column stretches over the room left, so it counts
-        // at the width it asks for, not at the width it was stretched to (or
-        // every refresh would widen the window by the stretch).
-        int total = 0;
-        for (int c = 0; c < 3; ++c) total += NoteGrid->columnWidth(c);
-        total += std::max(px(720), NoteGrid->horizontalHeader()->sectionSizeHint(3));
-        NoteGrid->setMinimumWidth(total + 2 * NoteGrid->frameWidth() +
-                                  NoteGrid->verticalScrollBar()->sizeHint().width() + 2);
+        // The columns and the window keep their widths (set at load).
         if (keepRow >= 0 && keepRow < NoteGrid->rowCount()) NoteGrid->setCurrentCell(keepRow, 0);
     });
 }
@@ -206,9 +233,19 @@ void NoteListWindow::NoteGrid_Click() {
 
 void NoteListWindow::NoteGrid_DblClick() {
     Traced("NoteGrid_DblClick", QString(), [&] {
+        const qint32 noteId = currentNoteId();
         NoteEditorWindow* editor = NoteEditorWindow::load(opened_, parentWidget());
-        if (const std::optional<TeamNote> note = LoadTeamNote(opened_.TeamNo, currentNoteId()))
-            editor->showNote(opened_, *note);
+        // The note open already is only brought forward, with what was typed
+        // in it; another one takes the editor's place once its changes are
+        // saved or let go.
+        if (!editor->holds(opened_.TeamNo, noteId) || !editor->isChanged()) {
+            const std::optional<TeamNote> note = LoadTeamNote(opened_.TeamNo, noteId);
+            if (note && editor->mayDropChanges()) {
+                // A save refills this list: the note is read again.
+                if (const std::optional<TeamNote> now = LoadTeamNote(opened_.TeamNo, noteId))
+                    editor->showNote(opened_, *now);
+            }
+        }
         editor->show();
         editor->raise();
         editor->activateWindow();

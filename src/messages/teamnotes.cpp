@@ -46,6 +46,14 @@ qint32 SaveTeamNote(qint16 teamNo, qint32 replacedNoteId, const QString& subject
     // The subject is one line: a pasted line break is not stored.
     const QString subject = SingleLine(subjectText);
     CheckFits("TeamNotes", "Subject", subject);
+    // Saved as it is stored, a note is not edited: it keeps its number, its
+    // dates and its place, and a send that stopped part way goes on to the
+    // others only.
+    if (replacedNoteId > 0)
+        if (const std::optional<TeamNote> stored = LoadTeamNote(teamNo, replacedNoteId);
+            stored && stored->Subject == subject && stored->Note == note &&
+            stored->IsEmail == isEmail)
+            return replacedNoteId;
     Transaction save;
     if (replacedNoteId > 0)
         Exec(QStringLiteral("DELETE FROM TeamNotes WHERE TeamNo = ? AND NoteID = ?"),

@@ -28,8 +28,10 @@ std::optional<TeamNote> LoadTeamNote(qint16 teamNo, qint32 noteId);
 // number. replacedNoteId > 0 names the note being edited: its row is removed
 // in the same transaction, so a failure keeps the old note as it was (number
 // and sent date included). A replaced note that no longer exists is simply
-// not found; the edit is stored as a new note. The subject is stored on one
-// line (SingleLine).
+// not found; the edit is stored as a new note. A replaced note whose subject,
+// text and e-mail mark are those given is not an edit: it is kept as it is
+// stored and its number answered. The subject is stored on one line
+// (SingleLine).
 qint32 SaveTeamNote(qint16 teamNo, qint32 replacedNoteId, const QString& subject,
                     const QString& note, bool isEmail);
 // Removes a note; a number below 1 or a note not found touches nothing.

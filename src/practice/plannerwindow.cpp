@@ -33,7 +33,6 @@
 #include "practice/drillmaintdialog.h"
 #include "practice/practicerecurrence.h"
 #include "practice/recurrencedialog.h"
-#include "version.h"
 
 namespace corvane {
 
@@ -92,10 +91,10 @@ void PlannerWindow::reopen(const PracticeRequest& request) {
     }
     // Another session or day: what the coach changed in the shown one is
     // saved to that one, or dropped, before the other is loaded.
+    // Cancel keeps the shown one, with its changes.
     if (dirty_) {
-        const MsgAnswer a =
-            MsgBox(QStringLiteral("Data has been change, do you want to save it?"),
-                   MsgIcon::Question, MsgButtons::YesNo, QLatin1String(version::Title), this);
+        const MsgAnswer a = AskToSaveChanges(this, sessionName());
+        if (a == MsgAnswer::Cancel) return;
         if (a == MsgAnswer::Yes) {
             UpdateBtn_Click();
             // A save that failed keeps the shown session and its edits.
@@ -117,6 +116,10 @@ PlannerWindow::PlannerWindow(QWidget* parent) : QMainWindow(parent) {
 
 PlannerWindow::~PlannerWindow() {
     SingleInstance<PlannerWindow>::release(this);
+}
+
+QString PlannerWindow::sessionName() const {
+    return QStringLiteral("the training session of %1").arg(lblPracticeDate->text());
 }
 
 bool PlannerWindow::shows(const PracticeRequest& request) const {
@@ -680,8 +683,7 @@ void PlannerWindow::closeEvent(QCloseEvent* e) {
     bool leave = true;
     Traced(QStringLiteral("Form_QueryUnload"), QString(), [&] {
         if (!dirty_) return;
-        const MsgAnswer a = AskToSaveChanges(
-            this, QStringLiteral("the training session of %1").arg(lblPracticeDate->text()));
+        const MsgAnswer a = AskToSaveChanges(this, sessionName());
         if (a == MsgAnswer::Cancel) {
             leave = false;
         } else if (a == MsgAnswer::Yes) {

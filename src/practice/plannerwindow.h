@@ -107,6 +107,8 @@ private:
     // false when the session is not there (the coach has been told).
     bool loadRequest(const PracticeRequest& request);
     bool shows(const PracticeRequest& request) const;
+    // "the training session of" and the shown date, for the save question.
+    QString sessionName() const;
     // The open planner asked for a request again.
     void reopen(const PracticeRequest& request);
     void showHeader();

@@ -148,9 +148,16 @@ NewTeamWizard::NewTeamWizard(QWidget* parent) : QDialog(parent) {
     connect(CloseBtn, &QPushButton::clicked, this, [this] { CloseBtn_Click(); });
     connect(pages, &TeamPagesWidget::ageChosen, this, &NewTeamWizard::txtAge_Click);
     // Enter or Tab at the end of a page goes on as "Next >" does, check
-    // included, and then to the first field of the new page.
+    // included, and then to the first field of the new page. A required box
+    // left empty is told once, and the focus goes into it, so that what the
+    // coach types next fills it rather than the box the key was pressed in.
     pages->crossPage = [this](int page, QWidget* field) {
         if (WizPage != page - 1) return;
+        if (const auto missing = WizardPageMissingControl(WizPage, pages->record())) {
+            CheckCritical();
+            focusField(*missing);
+            return;
+        }
         NextBtn_Click();
         if (WizPage == page) field->setFocus(Qt::TabFocusReason);
     };
@@ -182,6 +189,13 @@ bool NewTeamWizard::CheckCritical() {
         }
         return true;
     });
+}
+
+void NewTeamWizard::focusField(const QString& control) {
+    QWidget* box = pages->field(control);
+    if (!box) return;
+    if (control.startsWith(QLatin1String("txtCoach"))) pages->showCoach(1);
+    box->setFocus(Qt::OtherFocusReason);
 }
 
 void NewTeamWizard::NextBtn_Click() {
@@ -248,6 +262,15 @@ void NewTeamWizard::OKButton_Click() {
 
 void NewTeamWizard::CloseBtn_Click() {
     Traced("CloseBtn_Click", QString(), [&] {
+        // Inside the running program nothing hangs on the wizard: Cancel
+        // closes it and adds no team. On a first run the program cannot go
+        // on without a team, which the question says.
+        if (mainTeamNo_) {
+            closing_ = true;
+            done(QDialog::Rejected);
+            cancelled_ = true;
+            return;
+        }
         const MsgAnswer a = prompts().message(
             QStringLiteral("Confirm Cancel"),
             QStringLiteral("If you cancel now, Corvane will not start and at the next startup, "

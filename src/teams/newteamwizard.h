@@ -39,12 +39,14 @@ public:
     void reject() override;
 
 protected:
-    // The close box counts as "Cancel": it asks, and closes only on Yes.
+    // The close box counts as "Cancel".
     void closeEvent(QCloseEvent* event) override;
 
 private:
     bool CheckCritical();
     void showWizPage();
+    // Puts the focus into the box a check names (its coach panel shown).
+    void focusField(const QString& control);
     void txtAge_Click(const QString& ageDivision);
     bool closing_ = false;
     bool cancelled_ = false;
@@ -54,8 +56,9 @@ public:
     // Whether the coach cancelled the wizard.
     bool cancelled() const { return cancelled_; }
     // Once the program runs: a saved team refills the team editor's list and
-    // the main window, which shows team mainTeamNo, is refreshed. Without
-    // (a first run) the wizard leaves them alone.
+    // the main window, which shows team mainTeamNo, is refreshed, and Cancel
+    // closes without a question. Without (a first run) the wizard leaves them
+    // alone, and Cancel asks first, since the program then ends.
     void setMainTeam(std::optional<qint16> mainTeamNo) { mainTeamNo_ = mainTeamNo; }
 };
 

@@ -157,47 +157,47 @@ QString EditorMissingText(const QString& caption) {
     return QStringLiteral("Critical data is missing for: ") + caption;
 }
 
-std::optional<QString> WizardPageProblem(int page, const TeamRecord& r) {
-    auto box = [](const char* control) {  // a single box: rule 1
-        return QStringLiteral("Critical data for ") +
-               FieldCaption(TeamForm::Wizard, QLatin1String(control)) +
-               QStringLiteral(" is missing.");
-    };
-    auto element = [](const char* control) {  // an element of an array: rule 3
-        return QStringLiteral("Critical data is missing for: ") +
-               FieldCaption(TeamForm::Wizard, QLatin1String(control));
+std::optional<QString> WizardPageMissingControl(int page, const TeamRecord& r) {
+    const std::pair<const char*, const QString*> required0[] = {
+        {"TxtLeague", &r.league}, {"txtTeamName", &r.teamName}, {"txtClubName", &r.clubName}};
+    const std::pair<const char*, const QString*> required1[] = {
+        {"txtSeason", &r.season},   {"txtAge", &r.ageDivision},
+        {"frmSex", &r.sex},         {"txtNoPlayers", &r.numberOfPlayers},
+        {"txtPeriods", &r.periods}, {"txtMinQtrReq", &r.minQtrReq},
+        {"txtMinutes", &r.minutes}};
+    const std::pair<const char*, const QString*> required3[] = {
+        {"txtCoach1", &r.coaches[0].name}, {"txtCoachPhone1", &r.coaches[0].phone}};
+    const std::pair<const char*, const QString*> required5[] = {
+        {"txtPts0", &r.points[0]}, {"txtPts1", &r.points[1]}, {"txtPts2", &r.points[2]}};
+    auto first = [](const auto& required) -> std::optional<QString> {
+        for (const auto& [control, text] : required)
+            if (text->isEmpty()) return QLatin1String(control);
+        return std::nullopt;
     };
     switch (page) {
         case 0:
-            if (r.league.isEmpty()) return box("TxtLeague");
-            if (r.teamName.isEmpty()) return box("txtTeamName");
-            if (r.clubName.isEmpty()) return box("txtClubName");
-            break;
+            return first(required0);
         case 1:
-            if (r.season.isEmpty()) return box("txtSeason");
-            if (r.ageDivision.isEmpty()) return box("txtAge");
-            if (r.sex.isEmpty())  // a frame: rule 2
-                return QStringLiteral("Critical Data for ") +
-                       FieldCaption(TeamForm::Wizard, QStringLiteral("frmSex")) +
-                       QStringLiteral(" is missing.");
-            if (r.numberOfPlayers.isEmpty()) return box("txtNoPlayers");
-            if (r.periods.isEmpty()) return box("txtPeriods");
-            if (r.minQtrReq.isEmpty()) return box("txtMinQtrReq");
-            if (r.minutes.isEmpty()) return box("txtMinutes");
-            break;
+            return first(required1);
         case 3:
-            if (r.coaches[0].name.isEmpty()) return element("txtCoach1");
-            if (r.coaches[0].phone.isEmpty()) return element("txtCoachPhone1");
-            break;
+            return first(required3);
         case 5:
-            for (int i = 0; i < 3; ++i)
-                if (r.points[i].isEmpty())
-                    return element(i == 0 ? "txtPts0" : i == 1 ? "txtPts1" : "txtPts2");
-            break;
+            return first(required5);
         default:
-            break;
+            return std::nullopt;
     }
-    return std::nullopt;
+}
+
+std::optional<QString> WizardPageProblem(int page, const TeamRecord& r) {
+    const std::optional<QString> control = WizardPageMissingControl(page, r);
+    if (!control) return std::nullopt;
+    const QString caption = FieldCaption(TeamForm::Wizard, *control);
+    if (control->startsWith(QLatin1String("frm")))  // a frame: rule 2
+        return QStringLiteral("Critical Data for ") + caption + QStringLiteral(" is missing.");
+    if (control->back().isDigit())  // an element of an array: rule 3
+        return QStringLiteral("Critical data is missing for: ") + caption;
+    return QStringLiteral("Critical data for ") + caption +
+           QStringLiteral(" is missing.");  // a single box: rule 1
 }
 
 QString WizardPageIncompleteText(const QString& pageTitle) {

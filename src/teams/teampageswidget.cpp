@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTimeEdit>
 #include <QTimer>
@@ -183,8 +184,7 @@ void TeamPagesWidget::buildSeason() {
     frmSex->setObjectName("frmSex");
     if (form_ == TeamForm::Editor) frmSex->setFlat(true);
     auto* sg = new QHBoxLayout(frmSex);
-    const QStringList sexes = form_ == TeamForm::Wizard ? QStringList{"Boys", "Girls", "Co-Ed"}
-                                                        : QStringList{"Boys", "Girls"};
+    const QStringList sexes{"Boys", "Girls", "Co-Ed"};
     for (int i = 0; i < sexes.size(); ++i) {
         optSex[i] = new QRadioButton(sexes[i], frmSex);
         optSex[i]->setObjectName(QStringLiteral("optSex%1").arg(i));
@@ -420,7 +420,7 @@ void TeamPagesWidget::setRecord(const TeamRecord& r) {
     clearOptions(optSex);
     if (r.sex == QLatin1String("B"))
         optSex[0]->setChecked(true);
-    else if (r.sex == QLatin1String("C") && optSex[2])
+    else if (r.sex == QLatin1String("C"))
         optSex[2]->setChecked(true);
     else if (!r.sex.isEmpty())
         optSex[1]->setChecked(true);  // any other code shows as Girls and is kept
@@ -513,6 +513,27 @@ QList<QWidget*> TeamPagesWidget::focusOrder() const {
     for (int d = 0; d < PracticeDays; ++d) out << chk[d] << txtPracS[d] << txtPracE[d];
     out << txtReportEmail;
     return out;
+}
+
+QWidget* TeamPagesWidget::field(const QString& control) const {
+    if (control == QLatin1String("frmSex")) return optSex[0];
+    static const QRegularExpression element(QStringLiteral("^(\\w+?)(\\d)$"));
+    if (const auto m = element.match(control); m.hasMatch()) {
+        const QString name = m.captured(1);
+        const int i = m.captured(2).toInt();
+        const QHash<QString, const std::array<QLineEdit*, 4>*> coachBoxes{
+            {"txtCoach", &txtCoach},
+            {"txtCoachPhone", &txtCoachPhone},
+            {"txtCoachAdd", &txtCoachAdd},
+            {"txtCoachZip", &txtCoachZip},
+            {"txtCoachMobile", &txtCoachMobile},
+            {"txtEmail", &txtEmail}};
+        if (const auto* boxes = coachBoxes.value(name); boxes && i >= 1 && i <= 3)
+            return (*boxes)[i];
+        if (name == QLatin1String("txtPts") && i < 3) return txtPts[i];
+        return nullptr;
+    }
+    return findChild<QWidget*>(control);
 }
 
 void TeamPagesWidget::watch(QWidget* field, const QString& name, int index, bool selectAll,

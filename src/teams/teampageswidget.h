@@ -45,7 +45,7 @@ public:
     QDateEdit* dpStartDate;
     QComboBox* txtAge;
     QGroupBox* frmSex;
-    std::array<QRadioButton*, 3> optSex{};  // Co-Ed (2) in the wizard only
+    std::array<QRadioButton*, 3> optSex{};  // Boys, Girls, Co-Ed
     QDateEdit* txtCutOff;
     QComboBox *txtPeriods, *txtMinutes, *txtNoPlayers, *txtMinQtrReq;
     QGroupBox* cptTrack;
@@ -70,6 +70,9 @@ public:
 
     // The fields in their focus order, page by page.
     QList<QWidget*> focusOrder() const;
+    // The field a check names ("txtSeason", "txtCoachPhone1", "txtPts0";
+    // "frmSex" gives its first option), or nullptr.
+    QWidget* field(const QString& control) const;
 
     void showPage(int page);
     void showCoach(int coach);

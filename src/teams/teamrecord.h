@@ -106,8 +106,10 @@ std::optional<QString> EditorMissingField(const TeamRecord& r);
 // The full "Missing Data" text of the editor's check.
 QString EditorMissingText(const QString& caption);
 
-// The wizard's required fields of one page (0 to 5): the message for the
-// first empty one.
+// The wizard's required fields of one page (0 to 5): the control of the
+// first empty one ("TxtLeague", "frmSex", "txtCoachPhone1", "txtPts0"), and
+// the message for it.
+std::optional<QString> WizardPageMissingControl(int page, const TeamRecord& r);
 std::optional<QString> WizardPageProblem(int page, const TeamRecord& r);
 // Its second message when "Next >" is refused.
 QString WizardPageIncompleteText(const QString& pageTitle);

@@ -17,11 +17,13 @@
 
 #include "mailtest.h"
 #include "messages/mailmessage.h"
+#include "messages/noteeditorwindow.h"
 #include "messages/notefiles.h"
 #include "messages/notelistwindow.h"
 #include "messages/recipients.h"
 #include "messages/sendnote.h"
 #include "messages/sendprogresswindow.h"
+#include "messages/teamnotes.h"
 #include "scriptedprompts.h"
 
 using namespace corvane;
@@ -49,12 +51,12 @@ void shot(QWidget* w, const QString& name) {
 // Twenty players with an address each and one coach: three batches, the
 // second holding player 12, whose address makes the server drop the
 // connection the first time it sees it.
-void twentyPlayersOneDropping() {
+// The server drops an address only once in a run: each test names its own.
+void twentyPlayersOneDropping(const QString& dropping = QStringLiteral("drop12@home.org")) {
     Fixture::team(1, "Hawks", {{"TeamCoach1Email", "c1@club.org"}});
     for (int p = 1; p <= 20; ++p)
-        Fixture::player(
-            1, p, QString("Last%1").arg(p), QString("First%1").arg(p),
-            {{"Email", p == 12 ? QString("drop12@home.org") : QString("p%1@home.org").arg(p)}});
+        Fixture::player(1, p, QString("Last%1").arg(p), QString("First%1").arg(p),
+                        {{"Email", p == 12 ? dropping : QString("p%1@home.org").arg(p)}});
 }
 
 // The open windows of a kind.
@@ -199,6 +201,35 @@ private slots:
         // A third send is a new send to everyone: the note was sent whole.
         QVERIFY(SendMessage(CurrentSelectionFor(1), qint16(id)));
         QCOMPARE(server.messages().size(), 6);
+    }
+
+    // A note sent part way, opened in the editor and saved without a change
+    // in between, is the same note: the send again goes to the others only.
+    void anUnchangedSaveBetweenSends() {
+        ScopedScriptedPrompts p;
+        p.answer(MsgAnswer::No);
+        twentyPlayersOneDropping("drop12again@home.org");
+        const qint32 id = test::AddNote(1, "Practice moved", "Field 3.\r\nBring water.");
+        QVERIFY(!SendMessage(CurrentSelectionFor(1), qint16(id)));
+        QCOMPARE(server.messages().size(), 1);
+
+        NoteEditorWindow* e = NoteEditorWindow::load(CurrentSelectionFor(1));
+        e->showNote(CurrentSelectionFor(1), *LoadTeamNote(1, id));
+        e->show();
+        QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        QTRY_VERIFY(!NoteEditorWindow::existing());
+        QVERIFY(LoadTeamNote(1, id));
+
+        p.clear();
+        QVERIFY(SendMessage(CurrentSelectionFor(1), qint16(id)));
+        QCOMPARE(p.asked.size(), 0);
+        const QList<test::StoredMail> mail = server.messages();
+        QCOMPARE(mail.size(), 3);
+        QStringList second = players(10, 18);
+        second[2] = "drop12again@home.org";
+        QCOMPARE(mail[1].rcptTos, second);
+        QCOMPARE(mail[2].rcptTos, players(19, 20) + QStringList{"c1@club.org"});
+        QVERIFY(!test::DateSent(id).isEmpty());
     }
 
     // "Debug Email": each batch's exchange with the server is shown after
@@ -663,23 +694,43 @@ private slots:
         const QRect r = w->NoteGrid->visualRect(w->NoteGrid->model()->index(0, 1));
         QTest::mouseClick(w->NoteGrid->viewport(), Qt::LeftButton, {}, r.center());
         QCOMPARE(w->SendBtn->text(), QString("Send Selected"));
+        // The window's size and the buttons' places stay through the send, the
+        // bar shown, the list refilled with the sent date and the bar gone: a
+        // second click lands on the same button.
+        const QSize size = w->size();
+        const QRect send = w->SendBtn->geometry();
+        const QRect others[] = {w->OKButton->geometry(), w->CancelButton->geometry(),
+                                w->NoteGrid->geometry()};
+        auto samePlaces = [&] {
+            return w->size() == size && w->SendBtn->geometry() == send &&
+                   w->OKButton->geometry() == others[0] &&
+                   w->CancelButton->geometry() == others[1] && w->NoteGrid->geometry() == others[2];
+        };
         QList<int> values;
         bool busyWhileSending = false;
+        bool placesWhileSending = false;
         connect(w->MsgProgBar, &QProgressBar::valueChanged, this, [&](int v) {
             values << v;
             if (v == 50) {
                 busyWhileSending = !w->SendBtn->isEnabled() && !w->OKButton->isEnabled() &&
                                    w->MsgProgBar->isVisible() && w->sending();
+                QApplication::processEvents();
+                placesWhileSending = samePlaces();
                 shot(w, "send-progress");
             }
         });
         QTest::mouseClick(w->SendBtn, Qt::LeftButton);
         QCOMPARE(values, (QList<int>{0, 50, 100}));
         QVERIFY(busyWhileSending);
+        QVERIFY(placesWhileSending);
         QCOMPARE(server.messages().size(), 2);
         QVERIFY(!w->NoteGrid->item(0, 2)->text().isEmpty());  // refilled: sent
         QVERIFY(w->MsgProgBar->isVisible());
+        QApplication::processEvents();
+        QVERIFY(samePlaces());
         QTRY_VERIFY_WITH_TIMEOUT(!w->MsgProgBar->isVisible(), 4000);
+        QApplication::processEvents();
+        QVERIFY(samePlaces());
         QVERIFY(w->SendBtn->isEnabled());
         QCOMPARE(p.asked.size(), 0);
         w->close();

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextCursor>
 
 #include "commands/commandregistry.h"
 #include "commands/commandtable.h"
@@ -186,6 +187,42 @@ private slots:
         shot(w, "message-list-refreshed");
     }
 
+    // The date columns are wide enough for any date and time from the start:
+    // a refresh that brings a longer date (a note written or sent later in
+    // the year, in the afternoon) keeps the window's size and every button
+    // where it was.
+    void refreshWithLongerDatesKeepsTheSize() {
+        ScopedScriptedPrompts p;
+        test::AddNote(1, "Short date", "x", true, QDateTime(QDate(2026, 1, 1), QTime(1, 0)));
+        NoteListWindow* w = openList(1);
+        QVERIFY(w);
+        QApplication::processEvents();
+        const QSize size = w->size();
+        const QRect send = w->SendBtn->geometry();
+        const QRect close = w->CancelButton->geometry();
+        for (int i = 0; i < 3; ++i) {
+            const QDateTime late(QDate(2026, 12, 28 - i), QTime(22, 58, 58));
+            test::AddNote(1, QString("Note %1").arg(i), "x", true, late, late);
+            w->FillNoteList();
+            QApplication::processEvents();
+            QCOMPARE(w->size(), size);
+            QCOMPARE(w->SendBtn->geometry(), send);
+            QCOMPARE(w->CancelButton->geometry(), close);
+            // The longer dates show whole.
+            for (const int c : {0, 2})
+                for (int r = 0; r < w->NoteGrid->rowCount(); ++r) {
+                    const QString text = cell(w->NoteGrid, r, c);
+                    const int needed = w->NoteGrid->fontMetrics().horizontalAdvance(text) + 6;
+                    QVERIFY2(needed <= w->NoteGrid->columnWidth(c),
+                             qPrintable(QString("%1: %2 > %3")
+                                            .arg(text)
+                                            .arg(needed)
+                                            .arg(w->NoteGrid->columnWidth(c))));
+                }
+        }
+        shot(w, "message-list-long-dates");
+    }
+
     void emptyListAndDeletes() {
         ScopedScriptedPrompts p;
         NoteListWindow* w = openList(1);
@@ -251,8 +288,8 @@ private slots:
         QVERIFY(added.DateSent.isNull());
         QCOMPARE(cell(w->NoteGrid, 0, 1), QString("Practice moved"));  // refilled at once
 
-        // The sent print note, opened and saved unchanged: new number, now,
-        // not sent, still a print note, on top.
+        // The sent print note, opened and saved unchanged: not an edit. It
+        // keeps its number, its dates and its place.
         QCOMPARE(cell(w->NoteGrid, 1, 1), QString("Sent once"));
         clickRow(w->NoteGrid, 1, true);
         e = NoteEditorWindow::existing();
@@ -260,6 +297,23 @@ private slots:
         QCOMPARE(e->lblNoteNo->text(), QString::number(sent));
         QCOMPARE(e->txtNote->toPlainText(), QString("Old text"));
         QVERIFY(!e->chkEmail->isChecked());
+        QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        QVERIFY(!NoteEditorWindow::existing() || !NoteEditorWindow::existing()->isVisible());
+        const std::optional<TeamNote> kept = LoadTeamNote(1, sent);
+        QVERIFY(kept);
+        QCOMPARE(kept->DateWritten, QDateTime(QDate(2026, 9, 1), QTime(18, 0)));
+        QCOMPARE(kept->DateSent, QDateTime(QDate(2026, 9, 2), QTime(9, 0)));
+        QCOMPARE(cell(w->NoteGrid, 1, 1), QString("Sent once"));
+        QCOMPARE(noteCount(1), 2);
+
+        // Changed, it is a new note: new number, now, not sent, still a
+        // print note, on top.
+        clickRow(w->NoteGrid, 1, true);
+        e = NoteEditorWindow::existing();
+        QVERIFY(e && e->isVisible());
+        e->txtNote->setFocus();
+        e->txtNote->moveCursor(QTextCursor::End);
+        QTest::keyClicks(e->txtNote, ", again");
         // "New Message" brings the opened note forward; saving replaces it.
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
         QCOMPARE(NoteEditorWindow::existing(), e);
@@ -268,6 +322,7 @@ private slots:
         QVERIFY(!LoadTeamNote(1, sent));
         const TeamNote edited = LoadTeamNotes(1).first();
         QCOMPARE(edited.Subject, QString("Sent once"));
+        QCOMPARE(edited.Note, QString("Old text, again"));
         QVERIFY(!edited.IsEmail);
         QVERIFY(edited.DateSent.isNull());
         QVERIFY(edited.NoteID > sent);
@@ -275,6 +330,42 @@ private slots:
         QCOMPARE(cell(w->NoteGrid, 0, 2), QString());
         QCOMPARE(noteCount(1), 2);
         QCOMPARE(p.asked.size(), 0);
+    }
+
+    // Saving a note as it is stored changes nothing: an e-mail mark, a
+    // subject or a text that differs makes it an edit.
+    void anUnchangedSaveKeepsTheNote_data() {
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("email");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("unchanged") << "Old"
+                                   << "Line 1\r\nLine 2" << true << true;
+        QTest::newRow("subject") << "Old!"
+                                 << "Line 1\r\nLine 2" << true << false;
+        QTest::newRow("text") << "Old"
+                              << "Line 1\r\nLine 3" << true << false;
+        QTest::newRow("e-mail mark") << "Old"
+                                     << "Line 1\r\nLine 2" << false << false;
+    }
+    void anUnchangedSaveKeepsTheNote() {
+        QFETCH(QString, subject);
+        QFETCH(QString, text);
+        QFETCH(bool, email);
+        QFETCH(bool, kept);
+        const QDateTime written(QDate(2026, 9, 1), QTime(18, 0));
+        const QDateTime sent(QDate(2026, 9, 2), QTime(9, 0));
+        const qint32 old = test::AddNote(1, "Old", "Line 1\r\nLine 2", true, written, sent);
+        const qint32 id = SaveTeamNote(1, old, subject, text, email);
+        QCOMPARE(id == old, kept);
+        QCOMPARE(noteCount(1), 1);
+        const TeamNote n = LoadTeamNotes(1).first();
+        QCOMPARE(n.NoteID, id);
+        QCOMPARE(n.Subject, subject);
+        QCOMPARE(n.Note, text);
+        QCOMPARE(n.IsEmail, email);
+        QCOMPARE(n.DateWritten == written, kept);
+        QCOMPARE(n.DateSent == sent, kept);
     }
 
     // Open on team 1, the coach clicks team 2, the note still goes to team 1.
@@ -399,6 +490,71 @@ private slots:
         } else {
             QCOMPARE(stored.NoteID, old);
             QCOMPARE(stored.Subject, QString("Picture day"));
+        }
+    }
+
+    // A double-click on another note while the editor holds changes asks
+    // first: Yes saves them and opens the other note, No drops them and
+    // opens it, Cancel keeps the editor as it is.
+    void openingAnotherNoteAsks_data() {
+        QTest::addColumn<MsgAnswer>("answer");
+        QTest::newRow("yes") << MsgAnswer::Yes;
+        QTest::newRow("no") << MsgAnswer::No;
+        QTest::newRow("cancel") << MsgAnswer::Cancel;
+    }
+    void openingAnotherNoteAsks() {
+        QFETCH(MsgAnswer, answer);
+        ScopedScriptedPrompts p;
+        const qint32 first = test::AddNote(1, "Picture day", "Bring the jersey", true,
+                                           QDateTime(QDate(2026, 9, 2), QTime(18, 0)));
+        const qint32 second = test::AddNote(1, "Snacks", "Oranges", false,
+                                            QDateTime(QDate(2026, 9, 1), QTime(18, 0)));
+        NoteListWindow* w = openList(1);
+        QCOMPARE(cell(w->NoteGrid, 0, 1), QString("Picture day"));
+        clickRow(w->NoteGrid, 0, true);
+        QPointer<NoteEditorWindow> e = NoteEditorWindow::existing();
+        QVERIFY(e && e->isVisible());
+        // Unchanged, the other note opens without a question.
+        clickRow(w->NoteGrid, 1, true);
+        QVERIFY(p.asked.isEmpty());
+        QCOMPARE(e->lblNoteNo->text(), QString::number(second));
+        clickRow(w->NoteGrid, 0, true);
+        QCOMPARE(e->lblNoteNo->text(), QString::number(first));
+        e->txtNote->setFocus();
+        e->txtNote->moveCursor(QTextCursor::End);
+        QTest::keyClicks(e->txtNote, " and socks");
+        QVERIFY(e->isChanged());
+        // The same note again: brought forward with what was typed.
+        clickRow(w->NoteGrid, 0, true);
+        QVERIFY(p.asked.isEmpty());
+        QCOMPARE(e->txtNote->toPlainText(), QString("Bring the jersey and socks"));
+
+        p.answer(answer);
+        clickRow(w->NoteGrid, 1, true);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Notes to Players"));
+        QCOMPARE(p.asked[0].text,
+                 QString("Do you want to save the changes to the note \"Picture day\"?"));
+        QCOMPARE(p.asked[0].buttons, MsgButtons::YesNoCancel);
+        QVERIFY(e && e->isVisible());
+        if (answer == MsgAnswer::Cancel) {
+            QCOMPARE(e->lblNoteNo->text(), QString::number(first));
+            QCOMPARE(e->txtNote->toPlainText(), QString("Bring the jersey and socks"));
+            QVERIFY(e->isChanged());
+            QCOMPARE(LoadTeamNote(1, first)->Note, QString("Bring the jersey"));
+            return;
+        }
+        QCOMPARE(e->lblNoteNo->text(), QString::number(second));
+        QCOMPARE(e->txtSubject->text(), QString("Snacks"));
+        QCOMPARE(e->txtNote->toPlainText(), QString("Oranges"));
+        QVERIFY(!e->chkEmail->isChecked());
+        QVERIFY(!e->isChanged());
+        QCOMPARE(noteCount(1), 2);
+        if (answer == MsgAnswer::Yes) {
+            QVERIFY(!LoadTeamNote(1, first));
+            QCOMPARE(LoadTeamNotes(1).first().Note, QString("Bring the jersey and socks"));
+        } else {
+            QCOMPARE(LoadTeamNote(1, first)->Note, QString("Bring the jersey"));
         }
     }
 

@@ -55,8 +55,6 @@ QString shownDate(const QDate& d) {
            QString(" %1, %2").arg(d.day(), 2, 10, QChar('0')).arg(d.year());
 }
 
-const QString kSaveQuestion = QStringLiteral("Data has been change, do you want to save it?");
-
 int count(const QString& sql, const QVariantList& values = {}) {
     QSqlQuery q(DbConnection());
     q.prepare(sql);
@@ -503,6 +501,7 @@ private slots:
         QTest::addColumn<bool>("failing");
         QTest::newRow("yes") << MsgAnswer::Yes << false;
         QTest::newRow("no") << MsgAnswer::No << false;
+        QTest::newRow("cancel") << MsgAnswer::Cancel << false;
         QTest::newRow("yes, the save fails") << MsgAnswer::Yes << true;
     }
     void secondDoubleClickAsksThenLoads() {
@@ -520,15 +519,20 @@ private slots:
         prompts->answer(answer);
         doubleClick(3, 4);  // the meeting on Thursday 14 March
         QVERIFY(!prompts->asked.isEmpty());
-        QCOMPARE(prompts->asked[0].title, QLatin1String(version::Title));
-        QCOMPARE(prompts->asked[0].text, kSaveQuestion);
+        // The one question of every window that would drop changes.
+        QCOMPARE(prompts->asked[0].title, QStringLiteral("Training Session Planning"));
+        QCOMPARE(prompts->asked[0].text,
+                 QStringLiteral("Do you want to save the changes to the training session of ") +
+                     shownDate(QDate(2024, 3, 12)) + "?");
+        QCOMPARE(prompts->asked[0].buttons, MsgButtons::YesNoCancel);
         QCOMPARE(PlannerWindow::existing(), w);
         // The meeting never gets the training's rows.
         QCOMPARE(count("SELECT COUNT(*) FROM PracticeDrill WHERE PracticeID = ?", {p14}), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM Practice"), 2);
-        if (failing) {
-            // Reported once; the window keeps the training and its change.
-            QCOMPARE(prompts->asked.size(), 2);
+        if (failing || answer == MsgAnswer::Cancel) {
+            // Cancel, or a save that failed (reported once): the window keeps
+            // the training and its change.
+            QCOMPARE(prompts->asked.size(), failing ? 2 : 1);
             QCOMPARE(w->session().PracticeID, p12);
             QCOMPARE(cell(w, 2, 1), QStringLiteral("Dribble Gates"));
             QVERIFY(w->isDirty());

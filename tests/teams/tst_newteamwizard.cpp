@@ -23,8 +23,8 @@
 
 #include "fakemainview.h"
 #include "fixture.h"
-#include "foundation/database/dataaccess.h"
 #include "foundation/clock.h"
+#include "foundation/database/dataaccess.h"
 #include "scriptedprompts.h"
 #include "teams/newteamwizard.h"
 #include "teams/teampageswidget.h"
@@ -432,6 +432,59 @@ private slots:
                  QString("0,0;1,6:00:00 PM-7:30:00 PM;0,0;1,5:00:00 PM-7:30:00 PM;0,0"));
         QCOMPARE(field(saved, "EmailSendTo").toString(), QString("results@example.org"));
         QCOMPARE(TeamListEntries().first().caption, name + " (U10G-Fall 2026)");
+    }
+
+    // Enter or Tab at the end of a page with a required box empty: one
+    // message, and the focus in the first empty box, so that what the coach
+    // types next goes there (and not into the box just left).
+    void crossingWithAnEmptyBox_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<Qt::Key>("pressed");
+        QTest::addColumn<QString>("empty");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Home Page, Enter") << 0 << Qt::Key_Return << "txtTeamName"
+                                          << "Critical data for Team Name: is missing.";
+        QTest::newRow("Home Page, Tab") << 0 << Qt::Key_Tab << "TxtLeague"
+                                        << "Critical data for League: is missing.";
+        QTest::newRow("coach 3's e-mail, Enter") << 3 << Qt::Key_Return << "txtCoachPhone1"
+                                                 << "Critical data is missing for: Phone:";
+    }
+    void crossingWithAnEmptyBox() {
+        QFETCH(int, page);
+        QFETCH(Qt::Key, pressed);
+        QFETCH(QString, empty);
+        QFETCH(QString, message);
+        ScopedScriptedPrompts p;
+        auto w = open();
+        TeamPagesWidget* pg = w->pages;
+        while (w->WizPage < page) {
+            fillPage(*w);
+            QTest::mouseClick(w->NextBtn, Qt::LeftButton);
+        }
+        fillPage(*w);
+        QLineEdit* box =
+            empty == "txtCoachPhone1" ? pg->txtCoachPhone[1] : w->findChild<QLineEdit*>(empty);
+        QVERIFY(box);
+        box->clear();
+        QLineEdit* last = page == 0 ? pg->txtHomePage : pg->txtEmail[3];
+        if (page == 3) pg->showCoach(3);
+        last->setFocus();
+        QVERIFY(focused(last));
+        key(pressed);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.lastTitle(), QString("Missing Data"));
+        QCOMPARE(p.lastText(), message);
+        QCOMPARE(w->WizPage, qint16(page));
+        QVERIFY(focused(box));
+        QVERIFY(box->isVisible());
+        type("Typed");
+        QCOMPARE(box->text(), QString("Typed"));
+        QCOMPARE(last->text(), QString());
+        // Filled, the same key goes on to the next page.
+        last->setFocus();
+        key(pressed);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(w->WizPage, qint16(page + 1));
     }
 
     void finishAfterAFailedCheckStaysOpen() {

@@ -329,8 +329,8 @@ private slots:
         QCOMPARE(w->pages->txtPts[2]->text(), QString("0"));
         QVERIFY(!w->pages->chkMoney->isChecked());
         QCOMPARE(w->pages->txtTeamAmount->text(), QString());
-        QVERIFY(w->pages->optSex[1]->isChecked());       // co-ed shows as Girls
-        QCOMPARE(w->pages->record().sex, QString("C"));  // and is kept
+        QVERIFY(w->pages->optSex[2]->isChecked());  // co-ed shows as Co-Ed
+        QCOMPARE(w->pages->record().sex, QString("C"));
         QCOMPARE(w->pages->txtMinutes->currentText(), QString("0"));
         w->pages->txtMinutes->setEditText("20");  // 0 minutes is refused at Save
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
@@ -346,6 +346,51 @@ private slots:
         tick(w->pages->optSex[1]);
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
         QCOMPARE(field(2, "Sex").toString(), QString("G"));
+    }
+
+    // The Season page offers the wizard's three choices and shows the one
+    // stored; going through the page by keyboard and saving keeps it, and a
+    // choice replaces it. A code the page cannot show is kept too.
+    void sexChoicesAsTheWizard_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("shown");  // -1: none
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("co-ed kept") << "C" << 2 << -1 << "C";
+        QTest::newRow("boys kept") << "B" << 0 << -1 << "B";
+        QTest::newRow("girls kept") << "G" << 1 << -1 << "G";
+        QTest::newRow("co-ed made boys") << "C" << 2 << 0 << "B";
+        QTest::newRow("girls made co-ed") << "G" << 1 << 2 << "C";
+        QTest::newRow("unknown code kept") << "X" << 1 << -1 << "X";
+    }
+    void sexChoicesAsTheWizard() {
+        QFETCH(QString, stored);
+        QFETCH(int, shown);
+        QFETCH(int, chosen);
+        QFETCH(QString, saved);
+        ScopedScriptedPrompts p;
+        standardTeams();
+        Exec("UPDATE Teams SET Sex = ? WHERE TeamNo = 1", {stored});
+        auto w = open(1);
+        clickTab(w->TeamConfigTab, 1);
+        QVERIFY(w->pages->TeamConfigView[TeamPagesWidget::Season]->isVisible());
+        QStringList captions;
+        for (QRadioButton* b : w->pages->optSex) {
+            QVERIFY(b);
+            QVERIFY(b->isVisible());
+            captions << b->text();
+        }
+        QCOMPARE(captions, (QStringList{"Boys", "Girls", "Co-Ed"}));
+        for (int i = 0; i < 3; ++i) QCOMPARE(w->pages->optSex[i]->isChecked(), i == shown);
+        if (stored == "C" && chosen < 0) shot(w.get(), "team-editor-season-coed");
+        // Through the page by keyboard, the options included.
+        w->pages->txtSeason->setFocus();
+        QVERIFY(focused(w->pages->txtSeason));
+        for (int i = 0; i < 6; ++i) enter();
+        if (chosen >= 0) tick(w->pages->optSex[chosen]);
+        QTest::mouseClick(w->OKButton, Qt::LeftButton);
+        QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
+        QCOMPARE(field(1, "Sex").toString(), saved);
     }
 
     void keyboardOnlyThroughEveryPage() {
@@ -739,21 +784,33 @@ private slots:
         standardTeams();
         auto w = open(1);
         w->pages->txtTeamName->setText("Unsaved");
-        p.answer(MsgAnswer::Yes);  // "Confirm Cancel"
-        bool cancelled = false;
-        QTimer::singleShot(0, [&] {
-            auto* wiz = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
-            QVERIFY(wiz);
-            QTest::mouseClick(wiz->CloseBtn, Qt::LeftButton);
-            cancelled = wiz->cancelled();
-        });
-        w->TeamAdd->trigger();
-        QVERIFY(cancelled);
+        // Inside the running program Cancel (the button, the close box or
+        // Escape) closes the wizard at once: the first run's warning that
+        // the program will not start does not belong here.
+        for (const QString how : {"button", "close box", "Escape"}) {
+            bool cancelled = false;
+            bool closed = false;
+            QTimer::singleShot(0, [&] {
+                auto* wiz = qobject_cast<NewTeamWizard*>(QApplication::activeModalWidget());
+                QVERIFY(wiz);
+                wiz->pages->txtTeamName->setText("Not added");
+                if (how == "button") QTest::mouseClick(wiz->CloseBtn, Qt::LeftButton);
+                if (how == "close box") wiz->close();
+                if (how == "Escape") QTest::keyClick(wiz, Qt::Key_Escape);
+                cancelled = wiz->cancelled();
+                closed = !wiz->isVisible();
+                if (!closed) wiz->hide();  // ends the wizard's loop all the same
+            });
+            w->TeamAdd->trigger();
+            QVERIFY2(closed, qPrintable(how));
+            QVERIFY(cancelled);
+            QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
+        }
         QCOMPARE(w->pages->txtTeamName->text(), QString("Unsaved"));
         QCOMPARE(w->CTeam->count(), 2);
         QTest::mouseClick(w->CloseBtn, Qt::LeftButton);
         QVERIFY(!w->isVisible());
-        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked.size(), 0);
         QCOMPARE(field(1, "TeamName").toString(), QString("Hawks"));
         QSqlQuery q = Exec("SELECT count(*) FROM Teams");
         q.next();

@@ -68,10 +68,10 @@ QString Fitted(PrintPage& page, const QString& text, double width) {
     page.FontItalic = false;
     page.FontUnderline = false;
     if (page.TextWidth(text) <= width) return text;
+    // The dots keep their room; the text before them is cut as every
+    // printout cuts a text to its cell, in time that grows with its length.
     const QString dots = QStringLiteral("...");
-    int n = text.size();
-    while (n > 0 && page.TextWidth(text.left(n) + dots) > width) --n;
-    return text.left(n) + dots;
+    return ClipText(text, width - page.TextWidth(dots)) + dots;
 }
 
 void DrawPageOne(const LineupSheetData& s) {

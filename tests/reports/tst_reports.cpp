@@ -819,6 +819,59 @@ private slots:
 
     // ---- the real queue ----------------------------------------------------
 
+    // The schedule on the A4 queue's paper shows the heavy rule under the
+    // heading row as the preview does.
+    void scheduleOnPaperAsInPreview() {
+        if (printtest::PrintQueueDir().isEmpty())
+            QSKIP("no CUPS queue in this run (printqueue.sh needs root and cups-pdf)");
+        QtPrintBackend real;
+        SetPrintBackend(&real);
+        const QString title =
+            QString("corvane-schedule-paper-%1").arg(QCoreApplication::applicationPid());
+        real.printerDialog = [&](QPrinter& printer, QWidget*) {
+            printer.setDocName(title);
+            return printer.outputFormat() == QPrinter::NativeFormat;
+        };
+        PrintSchedule(On(1), false, nullptr);
+        SetPrintBackend(backend.get());
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        const QString out = printtest::WaitForQueuePdf(title);
+        QVERIFY2(!out.isEmpty(), "cups-pdf wrote no file");
+        QFile::copy(out, test::ShotsDir("reports") + title + ".pdf");
+        QVERIFY(AllPages(out).contains("Opponent Name"));
+        {
+            PrintSchedule(On(1), true, nullptr);
+            const auto* preview = dynamic_cast<PreviewPage*>(PrintFrame.PrintPages.value(1).get());
+            QVERIFY(preview);
+            Render(*preview).save(test::ShotsDir("reports") + title + "-preview.png");
+        }
+
+        // The rule: rows of pixels dark across the "Opponent Name" column
+        // between the headings and the first game, as thick as the preview
+        // shows it (10 screen pixels, 7.5 points; 2 pixels a point here).
+        const QList<test::WordBox> words = test::WordBoxes(out);
+        QRectF heading, first;
+        for (const test::WordBox& w : words) {
+            if (w.word == "Opponent" && heading.isNull()) heading = w.box;
+            if (w.word == "Lions" && first.isNull()) first = w.box;
+        }
+        QVERIFY(!heading.isNull() && !first.isNull());
+        const QImage page = test::PdfPageImage(out, 1, test::ShotsDir("reports") + title);
+        QVERIFY(!page.isNull());
+        const double px = 2;  // pixels a point at 144 dots per inch
+        const int x0 = int(heading.left() * px), x1 = int(heading.right() * px);
+        int ruled = 0;
+        for (int y = int(heading.bottom() * px) + 1; y < int(first.top() * px); ++y) {
+            int dark = 0;
+            for (int x = x0; x < x1; ++x) dark += qGray(page.pixel(x, y)) < 128;
+            if (dark > (x1 - x0) * 9 / 10) ++ruled;
+        }
+        QVERIFY2(ruled >= 12, qPrintable(QString("the rule under the heading row is %1 pixels "
+                                                 "thick on paper")
+                                             .arg(ruled)));
+        QFile::remove(out);
+    }
+
     void eachReportThroughTheQueue() {
         if (printtest::PrintQueueDir().isEmpty())
             QSKIP("no CUPS queue in this run (printqueue.sh needs root and cups-pdf)");

@@ -198,6 +198,17 @@ int main(int argc, char* argv[]) {
         corvane::GamePrintSetupSub(sheetGame, true, form);
         app.processEvents();
     });
+    // The same sheet with one player's name 100,000 characters long.
+    const QVariant keptName =
+        corvane::GetDBValue("Player", {{"TeamNo", 17}, {"PlayerNo", 3}}, "PlayerLastName");
+    corvane::Exec("UPDATE Player SET PlayerLastName = ? WHERE TeamNo = 17 AND PlayerNo = 3",
+                  {QString(100000, QLatin1Char('w'))});
+    const QList<double> hugeNameSheet = corvane::bench::Time(runs, [&](int) {
+        corvane::GamePrintSetupSub(sheetGame, true, form);
+        app.processEvents();
+    });
+    corvane::Exec("UPDATE Player SET PlayerLastName = ? WHERE TeamNo = 17 AND PlayerNo = 3",
+                  {keptName});
     const QList<double> statSheet = corvane::bench::Time(runs, [&](int) {
         corvane::PrintStatSheet(sheetGame, true, form);
         app.processEvents();
@@ -274,6 +285,7 @@ int main(int argc, char* argv[]) {
         {"line-up: one drag step redrawn", dragStep, 8},
         {"line-up: Save", lineupSave, 30},
         {"line-up sheet (2 pages) to preview", lineupSheet, 150},
+        {"line-up sheet with a 100,000-character name", hugeNameSheet, 150},
         {"statistics sheet (18 players) to preview", statSheet, 150},
         {"peak resident memory", {peakMb}, 150, "MB"},
     };

@@ -7,6 +7,7 @@
 #include <random>
 
 #include "foundation/database/dataaccess.h"
+#include "foundation/database/drillbookcopy.h"
 #include "foundation/database/schema.h"
 #include "foundation/errors.h"
 #include "schedule/gametag.h"
@@ -60,6 +61,17 @@ void WriteClubDatabase(const QString& path, unsigned seed) {
     const QString conn = QStringLiteral("clubdatabase");
     {
         QSqlDatabase db = CreateDatabase(path, conn);
+        // The shipped drill book, as a first run copies it; the agendas are
+        // made of its drills.
+        CopyDrillBook(QStringLiteral(CORVANE_BASEDB_FILE), db, DrillCopy::Everything);
+        QList<int> drills;
+        {
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT DrillID FROM DrillBook ORDER BY DrillID")))
+                CV_RAISE(Err::DatabaseError, q.lastQuery());
+            while (q.next()) drills << q.value(0).toInt();
+        }
+        if (drills.isEmpty()) CV_RAISE(Err::OperationFailed, QStringLiteral("No base drills"));
         std::mt19937 rng(seed);
         auto roll = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
         {
@@ -166,9 +178,11 @@ void WriteClubDatabase(const QString& path, unsigned seed) {
                             QDate(season - age, 8, 1).addDays(1 + p * 19), 0, double(roll(0, 150)),
                             QString::fromUtf8(kLast[(p + tn) % kPlayers]), "Pat", "555-0199",
                             QStringLiteral("family%1.%2@example.org").arg(tn).arg(p)});
+                    // Priorities from 0 in the list's order, as the player
+                    // editor saves them.
                     for (int n = 1; n <= 3; ++n)
                         pnote({n, QStringLiteral("Work on first touch, item %1").arg(n), n == 1, tn,
-                               p, n});
+                               p, n - 1});
                 }
                 opponent(
                     {tn, 1, QString::fromUtf8(kClubs[tn % 8]), QString(), QString(), "Red", true});
@@ -228,7 +242,8 @@ void WriteClubDatabase(const QString& path, unsigned seed) {
                     practice({tn, start.addDays(pr * 3), QTime(18, 0), QTime(19, 30), 15, false});
                     ++practiceId;
                     for (int row = 1; row <= 6; ++row)
-                        agenda({row, tn, practiceId, 1 + (row + pr) % 20, "Coach", row == 4});
+                        agenda({row, tn, practiceId, drills[(row + pr) % drills.size()], "Coach",
+                                row == 4});
                 }
                 for (int n = 1; n <= 10; ++n)
                     tnote({tn, QStringLiteral("Reminder %1: bring water and shin guards.").arg(n),

@@ -9,6 +9,7 @@
 #include "foundation/errors.h"
 #include "foundation/print/printdraw.h"
 #include "foundation/print/printframe.h"
+#include "foundation/textvalues.h"
 #include "foundation/trace.h"
 #include "game/gameday.h"
 #include "game/lineupdraw.h"
@@ -61,17 +62,23 @@ void Footer(const LineupSheetData& s) {
     PrintAt(s.OpponentText, 8, f.PageRight, y, 2);
 }
 
-// A text in 8-point plain type cut at its end, with "...", to fit width.
+// A text in 8-point plain type on one line, cut at its end, with "...", to
+// fit width. Only as much of it is measured as the width holds, as every
+// printout cuts a text to its cell: a long name costs what the cut does.
 QString Fitted(PrintPage& page, const QString& text, double width) {
     page.FontSize = 8;
     page.FontBold = false;
     page.FontItalic = false;
     page.FontUnderline = false;
-    if (page.TextWidth(text) <= width) return text;
+    QString line = text;
+    while (!line.isEmpty() && (line.front() == QChar('\r') || line.front() == QChar('\n')))
+        line.remove(0, 1);
+    while (!line.isEmpty() && (line.back() == QChar('\r') || line.back() == QChar('\n')))
+        line.chop(1);
+    line = BreaksAsSpaces(line);
+    if (ClipText(line, width).size() == line.size()) return line;
     const QString dots = QStringLiteral("...");
-    int n = text.size();
-    while (n > 0 && page.TextWidth(text.left(n) + dots) > width) --n;
-    return text.left(n) + dots;
+    return ClipText(line, width - page.TextWidth(dots)) + dots;
 }
 
 void DrawPageOne(const LineupSheetData& s) {
@@ -91,13 +98,16 @@ void DrawPageOne(const LineupSheetData& s) {
         for (int j = 1; j < placed.size(); ++j) {
             const SheetPlacement& r = placed[j];
             if (r.PlaceNo > 0) {
-                PrintAt(r.PlayerName, 8, b.x0 + r.XPos + 270, b.y0 + r.YPos + 180, 1, 0);
+                // A name never runs wider than the field drawing.
+                PrintAt(Fitted(page, r.PlayerName, kFieldWidth), 8, b.x0 + r.XPos + 270,
+                        b.y0 + r.YPos + 180, 1, 0);
             } else if (!r.PlayerName.isEmpty() && s.available(q, j)) {
                 // The bench list keeps between its field and the paper's edge.
                 const PrintFrameState& f = PrintFrame;
                 const double room = b.align == 2 ? b.benchX - f.PageLeft : f.PageRight - b.benchX;
-                PrintAt(Fitted(page, r.PlayerName, room), 8, b.benchX, benchY, b.align, 0);
-                benchY += page.TextHeight(r.PlayerName);
+                const QString name = Fitted(page, r.PlayerName, room);
+                PrintAt(name, 8, b.benchX, benchY, b.align, 0);
+                benchY += page.TextHeight(name);
             }
         }
     }
@@ -108,10 +118,10 @@ void DrawPageOne(const LineupSheetData& s) {
 // names, up to what leaves the other columns on the page.
 double NameColumnWidth(PrintPage& page, const LineupSheetData& s) {
     const PrintFrameState& f = PrintFrame;
+    const double most = std::max(1000.0, f.PageRight - 1440 - 6 * 400);
     double widest = 0;
     for (int r = 1; r < s.Grid.size(); ++r)
-        widest = std::max(widest, page.TextWidth(s.Grid[r].value(0)));
-    const double most = std::max(1000.0, f.PageRight - 1440 - 6 * 400);
+        widest = std::max(widest, page.TextWidth(ClipText(s.Grid[r].value(0), most)));
     return std::clamp(widest + 40, 1000.0, most);
 }
 

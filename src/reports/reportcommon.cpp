@@ -1,6 +1,7 @@
 #include "reports/reportcommon.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QLocale>
 
@@ -44,9 +45,12 @@ void TextAt(PrintPage& page, const QString& text, double x, double y) {
 }
 
 void HeavyRuleBelow(PrintPage& page, double x1, double x2, double y, int width) {
+    // As thick on paper as in the preview: pixels of the screen (15 twips
+    // each), not of the printer, whose pixels are a tenth of that size.
+    const double thick = std::max(1, width) * 15.0;
     const int before = page.DrawWidth;
-    page.DrawWidth = width;
-    const double half = std::max(1, width) * page.twipsPerPixel() / 2;
+    page.DrawWidth = std::max(1, static_cast<int>(std::lround(thick / page.twipsPerPixel())));
+    const double half = page.DrawWidth * page.twipsPerPixel() / 2;
     page.Line(x1, y + half, x2, y + half);
     page.DrawWidth = before;
 }

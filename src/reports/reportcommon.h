@@ -21,9 +21,10 @@ QString ShortDateText(const QDate& d);
 QString HandoutTime(const QString& stored);
 // Prints text on the page with its top left corner at (x, y).
 void TextAt(PrintPage& page, const QString& text, double x, double y);
-// The heavy rule under a table's heading row, from x1 to x2, in width device
-// pixels: it lies wholly below the row line y, so it never cuts through the
-// headings standing on that line. The page's line width is left as it was.
+// The heavy rule under a table's heading row, from x1 to x2, width pixels of
+// the screen thick (the same on paper as in the preview): it lies wholly
+// below the row line y, so it never cuts through the headings standing on
+// that line. The page's line width is left as it was.
 void HeavyRuleBelow(PrintPage& page, double x1, double x2, double y, int width = 10);
 
 }  // namespace corvane::reportdetail

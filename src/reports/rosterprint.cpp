@@ -262,19 +262,23 @@ void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
         y += 350;
         page.FontSize = 10;
 
-        // The heading line.
-        DrawTableLines(true, 0, y, 5, 350);
-        PrintInColumn(QStringLiteral("No."), 0, 1, y + h);
-        PrintInColumn(QStringLiteral("Player Name"), 1, 0, y + h);
-        PrintInColumn(QStringLiteral("Phone"), 2, 1, y + h);
-        PrintInColumn(QStringLiteral("Parents"), 3, 0, y + h);
-        PrintInColumn(QStringLiteral("E-mail"), 4, 1, y + h);
-        page.DrawWidth = 3;
-        HeavyRuleBelow(page, f.ColPos[0], f.ColPos[5], y + h);
+        // The heading line, with its top at top, on the current page.
+        auto headingRow = [&](double top) {
+            PrintPage& pg = CurrentPrintPage();
+            pg.FontSize = 10;
+            DrawTableLines(true, 0, top, 5, 350);
+            PrintInColumn(QStringLiteral("No."), 0, 1, top + h);
+            PrintInColumn(QStringLiteral("Player Name"), 1, 0, top + h);
+            PrintInColumn(QStringLiteral("Phone"), 2, 1, top + h);
+            PrintInColumn(QStringLiteral("Parents"), 3, 0, top + h);
+            PrintInColumn(QStringLiteral("E-mail"), 4, 1, top + h);
+            pg.DrawWidth = 3;
+            HeavyRuleBelow(pg, f.ColPos[0], f.ColPos[5], top + h);
+        };
+        headingRow(y);
 
-        int k = 0;
+        int k = 0;  // the lines of the table on this page, below its heading
         do {
-            ++k;
             const QString last = Text(players, "PlayerLastName");
             auto other = [&](const char* field) {
                 const QString v = Text(players, field);
@@ -294,13 +298,23 @@ void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
             const double inner = f.ColPos[4] - f.ColPos[3] - 70;
             const int slash = p.indexOf(QLatin1Char('/'));
             QStringList parents;
-            if (page.TextWidth(p) <= inner)
+            if (CurrentPrintPage().TextWidth(p) <= inner)
                 parents << p;
             else if (slash >= 0)
                 parents << WrapText(p.left(slash + 1), inner) << WrapText(p.mid(slash + 1), inner);
             else
                 parents << WrapText(p, inner);
 
+            // A player whose lines would run past the bottom of the printable
+            // box goes on at the top of a new page, under the heading again.
+            if (k > 0 && y + (k + 1 + parents.size()) * h > f.PageBottom) {
+                DrawTableLines(true, 0, y + (k + 1) * h, 5, 0);
+                NextPage();
+                y = f.PageTop;
+                k = 0;
+                headingRow(y);
+            }
+            ++k;
             const double top = y + k * h;
             const double rowPos = top + h;
             for (int i = 0; i < parents.size(); ++i)
@@ -319,16 +333,23 @@ void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
         } while (players.next());
 
         DrawTableLines(true, 0, y + (k + 1) * h, 5, 0);
-        double top = y + (k + 4) * h;
-        DrawTableLines(true, 1, top, 5, 350);
-        PrintInColumn(QStringLiteral("Coaches"), 1, 0, top + h);
-        PrintInColumn(QStringLiteral("Phone"), 2, 1, top + h);
-        PrintInColumn(QStringLiteral("Alt Phone"), 3, 1, top + h);
-        PrintInColumn(QStringLiteral("E-Mail"), 4, 1, top + h);
-        page.DrawWidth = 3;
-        HeavyRuleBelow(page, f.ColPos[1], f.ColPos[5], top + h);
+        // The coaches two empty lines below, or at the top of a page of
+        // their own when they do not fit there.
+        double coaches = y + (k + 4) * h;
+        if (coaches + 4 * h > f.PageBottom) {
+            NextPage();
+            coaches = f.PageTop;
+            CurrentPrintPage().FontSize = 10;
+        }
+        DrawTableLines(true, 1, coaches, 5, 350);
+        PrintInColumn(QStringLiteral("Coaches"), 1, 0, coaches + h);
+        PrintInColumn(QStringLiteral("Phone"), 2, 1, coaches + h);
+        PrintInColumn(QStringLiteral("Alt Phone"), 3, 1, coaches + h);
+        PrintInColumn(QStringLiteral("E-Mail"), 4, 1, coaches + h);
+        CurrentPrintPage().DrawWidth = 3;
+        HeavyRuleBelow(CurrentPrintPage(), f.ColPos[1], f.ColPos[5], coaches + h);
         for (int c = 1; c <= 3; ++c) {
-            top = y + (k + 4 + c) * h;
+            const double top = coaches + c * h;
             const QString n = QStringLiteral("TeamCoach%1").arg(c);
             DrawTableLines(c > 1, 1, top, 5, 350);
             PrintInCell(team ? NullToText(team->value(n)) : QString(), 1, 0, top + h);
@@ -336,7 +357,7 @@ void PrintHandoutRoster(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
             PrintInCell(team ? NullToText(team->value(n + "Mobile")) : QString(), 3, 1, top + h);
             PrintInCell(team ? NullToText(team->value(n + "Email")) : QString(), 4, 0, top + h);
         }
-        DrawTableLines(true, 1, y + (k + 8) * h, 5, 0);
+        DrawTableLines(true, 1, coaches + 4 * h, 5, 0);
         job.end();
     });
 }

@@ -63,21 +63,39 @@ void PrintSchedule(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
         PrintAt(name, 16, f.PageLeft + f.PageMidX, f.PageTop, 1, 0);
         const double y1 = f.PageTop + page.TextHeight(name) + 30;
         PrintAt(season, 14, f.PageLeft + f.PageMidX, y1, 1, 0);
-        const double t = y1 + page.TextHeight(season) + 300;
+        double t = y1 + page.TextHeight(season) + 300;
 
-        page.FontSize = 10;
-        DrawTableLines(true, 0, t, 6, 350);
         const QStringList headings{"Game", "Opponent Name", "Date", "Time", "Field", "Score"};
-        for (int i = 0; i < headings.size(); ++i) PrintInColumn(headings[i], i, 1, t + 350);
-        page.DrawWidth = 3;
-        HeavyRuleBelow(page, f.ColPos[0], f.ColPos[6], t + 350);
+        constexpr double h = 350;
+        // The heading row with its top at top, on the current page.
+        auto headingRow = [&](double top) {
+            PrintPage& pg = CurrentPrintPage();
+            pg.FontSize = 10;
+            DrawTableLines(true, 0, top, 6, 350);
+            for (int i = 0; i < headings.size(); ++i) PrintInColumn(headings[i], i, 1, top + h);
+            pg.DrawWidth = 3;
+            HeavyRuleBelow(pg, f.ColPos[0], f.ColPos[6], top + h);
+        };
+        headingRow(t);
 
+        // A game that would run past the bottom of the printable box goes on
+        // at the top of a new page, under the heading row again.
+        int onPage = 0;  // rows on this page so far
         for (int k = 1; k <= games.size(); ++k) {
+            if (onPage > 0 && t + h * (onPage + 2) > f.PageBottom) {
+                CurrentPrintPage().Line(f.ColPos[0], t + h * (onPage + 1), f.ColPos[6],
+                                        t + h * (onPage + 1));
+                NextPage();
+                t = f.PageTop;
+                onPage = 0;
+                headingRow(t);
+            }
+            ++onPage;
             const ScheduledGame& g = games[k - 1];
-            const double top = t + 350.0 * k;
+            const double top = t + h * onPage;
             // The first row's top is the heavy rule below the headings.
-            DrawTableLines(k > 1, 0, top, 6, 350);
-            const double rowPos = top + 350;
+            DrawTableLines(onPage > 1, 0, top, 6, 350);
+            const double rowPos = top + h;
             PrintInColumn(k, 0, 1, rowPos);
             // Each text is kept inside its cell, on one line.
             PrintInCell(GetDBData(QStringLiteral("Opponent"),
@@ -88,10 +106,18 @@ void PrintSchedule(const OpenedFor& on, bool lcIsPreview, QObject* owner) {
             PrintInCell(HandoutTime(g.time), 3, 2, rowPos);
             PrintInCell(g.field, 4, 0, rowPos);
         }
-        const double closing = t + 350.0 * (games.size() + 1);
-        page.Line(f.ColPos[0], closing, f.ColPos[6], closing);
+        const double closing = t + h * (onPage + 1);
+        CurrentPrintPage().Line(f.ColPos[0], closing, f.ColPos[6], closing);
 
-        double y = t + 350.0 * (games.size() + 4);
+        // The web sites, two empty rows below the table, or at the top of a
+        // page of their own when they do not fit under it.
+        const int lines =
+            (on.Team.Website.isEmpty() ? 0 : 2) + (on.Team.HomePage.isEmpty() ? 0 : 1);
+        double y = closing + 3 * h;
+        if (lines > 0 && y + lines * h > f.PageBottom) {
+            NextPage();
+            y = f.PageTop;
+        }
         if (!on.Team.Website.isEmpty()) {
             PrintAt(
                 QStringLiteral("For information about standings and directions to soccer fields,"),

@@ -174,7 +174,8 @@ void PrintIndividualStats(const OpenedFor& on, qint16 lcPlyerNo, const QString& 
                    QList<qint32> values{NullToInt(rows.value(2)),
                                         CountQtrs(NullToText(rows.value(3)))};
                    for (int i = 4; i < 12; ++i) values.append(NullToInt(rows.value(i)));
-                   PrintInColumn(opponent, 0, 0, RowTop(row + 1));
+                   // A long name is cut at its column, never run over the figures.
+                   PrintInCell(opponent, 0, 0, RowTop(row + 1));
                    for (int i = 0; i < 10; ++i) {
                        PrintInColumn(values[i], i + 1, 1, RowTop(row + 1));
                        totals[i] += values[i];

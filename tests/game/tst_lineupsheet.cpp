@@ -1,6 +1,7 @@
 // The line-up sheet: read from the database for the game it is printed
 // for, drawn on two pages, printed to PDF and previewed.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
@@ -176,6 +177,28 @@ private slots:
         QVERIFY(!banded(6));
         QCOMPARE(at(2440 - 60, 2120 + 250 * 2 + 40), QColor(Qt::white));  // the name stays white
         test::PdfPageImage(printing.pdf, 1, test::ShotsDir("stats") + "lineup-page1");
+    }
+
+    // A name of 100,000 characters on the bench of every period and in the
+    // table: the sheet comes out at once, the name cut with "..." where it
+    // stands, on both pages.
+    void hugeNamePrintsAtOnce() {
+        const QString huge = "Nguyen" + QString(100000 - 6, 'w');
+        Exec("UPDATE Player SET PlayerLastName = ? WHERE TeamNo = 1 AND PlayerLastName = 'Nguyen'",
+             {huge});
+        test::PdfPrinting printing(test::TestDir() + "/huge.pdf");
+        QElapsedTimer clock;
+        clock.start();
+        GamePrintSetupSub(game3(), false, nullptr);
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(asked->asked.size(), 0);
+        QVERIFY2(ms < 5000, qPrintable(QString("the sheet took %1 ms").arg(ms)));
+        QCOMPARE(test::PdfPages(printing.pdf), 2);
+        const QString one = test::PdfText(printing.pdf, 1);
+        QCOMPARE(one.count(QRegularExpression("Nguyenw+\\.\\.\\.")), 4);
+        const QString two = test::PdfText(printing.pdf, 2);
+        QVERIFY2(two.contains(QRegularExpression("Nguyenw+\\.\\.\\.")), qPrintable(two));
+        QVERIFY(two.contains("Totals"));
     }
 
     void twoPeriodTeam() {

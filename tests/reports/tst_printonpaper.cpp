@@ -413,6 +413,144 @@ private slots:
         QFile::remove(out);
     }
 
+    // A queue on A4 whose printable area is uneven (left 14, top 12, right
+    // 22, bottom 54 points of the portrait sheet): every printout, portrait
+    // or landscape, stays inside that area of the sheet that comes out,
+    // however the queue turns a landscape page onto it.
+    void unevenQueueMargins_data() {
+        QTest::addColumn<QString>("printout");
+        QTest::newRow("official roster, landscape") << "official roster";
+        QTest::newRow("statistics sheet, portrait") << "statistics sheet";
+        QTest::newRow("line-up sheet, portrait") << "line-up sheet";
+    }
+    void unevenQueueMargins() {
+        QFETCH(QString, printout);
+        if (printtest::PrintQueueDir().isEmpty())
+            QSKIP("no CUPS queue in this run (printqueue.sh needs root and cups-pdf)");
+        const QRectF area(QPointF(14, 12), QPointF(595 - 22, 842 - 54));
+        QFile source("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QString ppd = QString::fromLatin1(source.readAll());
+        const QString full = "*ImageableArea A4/A4: \"0 0 595 842\"";
+        QVERIFY(ppd.contains(full));
+        ppd.replace(full, "*ImageableArea A4/A4: \"14 54 573 830\"");
+        const QString ppdPath = test::TestDir() + "/uneven.ppd";
+        QFile out(ppdPath);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(ppd.toLatin1());
+        out.close();
+        const QString queue = QString("Uneven%1").arg(QCoreApplication::applicationPid());
+        const QString added = RunCups(
+            "lpadmin", {"-p", queue, "-v", "cups-pdf:/", "-E", "-P", ppdPath, "-o", "PageSize=A4",
+                        "-o", "media=A4", "-o", "pdftops-renderer-default=pdftocairo"});
+        struct Remove {
+            QString queue;
+            ~Remove() { RunCups("lpadmin", {"-x", queue}); }
+        } remove{queue};
+        QVERIFY2(RunCups("lpstat", {"-a", queue}).contains("accepting"), qPrintable(added));
+
+        manyPlayers(8);
+        Exec(
+            "UPDATE Player SET PlayerLastName = 'Haddad-Montgomery', PlayerFirstName = "
+            "'Yasmir', Address = '1200 Riverside Avenue North' WHERE TeamNo = 1 AND PlayerNo = 2");
+        QtPrintBackend real;
+        SetPrintBackend(&real);
+        const QString title = QString("corvane-uneven-%1-%2")
+                                  .arg(QCoreApplication::applicationPid())
+                                  .arg(QString(printout).replace(' ', '-'));
+        real.printerDialog = [&](QPrinter& printer, QWidget*) {
+            printer.setPrinterName(queue);
+            printer.setDocName(title);
+            return printer.outputFormat() == QPrinter::NativeFormat;
+        };
+        print(printout);
+        SetPrintBackend(nullptr);
+        QCOMPARE(ErrorBoxes(*asked), 0);
+        const QString pdf = printtest::WaitForQueuePdf(title);
+        QVERIFY2(!pdf.isEmpty(), "cups-pdf wrote no file");
+        QFile::copy(pdf, test::ShotsDir("paper") + title + ".pdf");
+        const QString size = printtest::PdfInfo(pdf, "Page size");
+        QVERIFY2(size.startsWith("595"), qPrintable(size));  // the portrait sheet
+        const int pages = printtest::PdfInfo(pdf, "Pages").toInt();
+        QVERIFY(pages >= 1);
+        for (int page = 1; page <= pages; ++page) {
+            test::PdfPageImage(pdf, page,
+                               test::ShotsDir("paper") + title + "-" + QString::number(page));
+            const QList<Word> words = PdfWords(pdf, page);
+            QVERIFY2(!words.isEmpty(), "no text on the page");
+            QRectF ink;
+            for (const Word& w : words) {
+                ink |= w.box;
+                QVERIFY2(w.box.left() >= area.left() - 1 && w.box.right() <= area.right() + 1 &&
+                             w.box.top() >= area.top() - 1 && w.box.bottom() <= area.bottom() + 1,
+                         qPrintable(QString("page %1: \"%2\" at %3, printable %4")
+                                        .arg(page)
+                                        .arg(w.text, Describe(w.box), Describe(area))));
+            }
+            // The roster's line numbers stand on the left edge of its
+            // printable area: the sheet's lower edge of it, not a band below.
+            if (printout == "official roster")
+                QVERIFY2(qAbs(ink.bottom() - area.bottom()) < 3,
+                         qPrintable("text " + Describe(ink) + ", printable " + Describe(area)));
+        }
+        QFile::remove(pdf);
+    }
+
+    // A stopped queue (cupsdisable) takes the job and keeps it: the coach is
+    // told that the printer is stopped and the job waits; started again, the
+    // queue prints it.
+    void stoppedQueueIsReported() {
+        if (printtest::PrintQueueDir().isEmpty())
+            QSKIP("no CUPS queue in this run (printqueue.sh needs root and cups-pdf)");
+        const QString queue = QString("Stopped%1").arg(QCoreApplication::applicationPid());
+        QString out =
+            RunCups("lpadmin", {"-p", queue, "-v", "cups-pdf:/", "-E", "-P",
+                                "/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd", "-o", "PageSize=A4",
+                                "-o", "pdftops-renderer-default=pdftocairo"});
+        struct Remove {
+            QString queue;
+            ~Remove() {
+                RunCups("cancel", {"-a", queue});
+                RunCups("lpadmin", {"-x", queue});
+            }
+        } remove{queue};
+        out += RunCups("cupsdisable", {"-r", "Toner being replaced", queue});
+        QVERIFY2(RunCups("lpstat", {"-p", queue}).contains("disabled"), qPrintable(out));
+
+        QtPrintBackend real;
+        SetPrintBackend(&real);
+        const QString title = QString("corvane-stopped-%1").arg(QCoreApplication::applicationPid());
+        real.printerDialog = [&](QPrinter& printer, QWidget*) {
+            printer.setPrinterName(queue);
+            printer.setDocName(title);
+            return printer.outputFormat() == QPrinter::NativeFormat;
+        };
+        PrintStatSheet(game3(), false, nullptr);
+        QCOMPARE(ErrorBoxes(*asked), 0);
+        QCOMPARE(asked->asked.size(), 1);
+        const QString said = asked->lastText();
+        QCOMPARE(asked->lastTitle(), QString("Printer Stopped"));
+        QVERIFY2(said.contains(queue) && said.contains("is stopped") && said.contains("waiting"),
+                 qPrintable(said));
+        QVERIFY2(said.contains("Toner being replaced"), qPrintable(said));
+        QVERIFY2(RunCups("lpstat", {"-o", queue}).contains(queue), "the job is not in the queue");
+
+        // Started again: the waiting job prints.
+        RunCups("cupsenable", {queue});
+        const QString pdf = printtest::WaitForQueuePdf(title);
+        QVERIFY2(!pdf.isEmpty(), "the job did not print when the queue was started");
+        QFile::remove(pdf);
+
+        // A running queue says nothing.
+        asked->clear();
+        PrintStatSheet(game3(), false, nullptr);
+        QVERIFY2(asked->asked.isEmpty(), qPrintable(asked->lastText()));
+        const QString again = printtest::WaitForQueuePdf(title);
+        QVERIFY(!again.isEmpty());
+        QFile::remove(again);
+        SetPrintBackend(nullptr);
+    }
+
     // A queue that rejects jobs (cupsreject): the coach is told, once, that
     // nothing was printed; the same queue accepting again prints.
     void rejectingQueueIsReported() {

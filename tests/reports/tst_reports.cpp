@@ -578,12 +578,16 @@ private slots:
         QTest::newRow("schedule") << "schedule";
         QTest::newRow("handout roster") << "handout";
         QTest::newRow("official roster") << "official";
+        QTest::newRow("player statistics") << "playerstats";
     }
     void longTextsStayInTheirCells() {
         QFETCH(QString, report);
-        const QString longName = QString("Wanderers ").repeated(25) + "Athletic";  // 258
+        // The player statistics get a name of 100,000 characters.
+        const QString longName = report == "playerstats"
+                                     ? QString("Wanderers ").repeated(10000)
+                                     : (QString("Wanderers ").repeated(25) + "Athletic").left(255);
         Exec("UPDATE Opponent SET OpponentName = ? WHERE TeamNo = 1 AND OpponentNo = 2",
-             {longName.left(255)});
+             {longName});
         Exec(
             "UPDATE Player SET MomFirstName = 'Mary\r\nAnn', MomLastName = 'Smith', "
             "DadFirstName = 'Joe', DadLastName = 'Brown\r\n', Email = ? "
@@ -600,7 +604,12 @@ private slots:
             PrintSchedule(On(1), false, nullptr);
         else if (report == "handout")
             PrintHandoutRoster(On(1), false, nullptr);
-        else
+        else if (report == "playerstats") {
+            prompts->answer(MsgAnswer::No);  // Smith's page alone
+            FilePrintPlayerSub(On(1, 0, 0, 1), false, nullptr, "Hawks");
+            QCOMPARE(prompts->asked.size(), 1);
+            prompts->clear();
+        } else
             PrintOfficialRoster(On(1), false, nullptr);
         QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
         double height = 0;
@@ -622,6 +631,11 @@ private slots:
                      qPrintable(t));
         } else if (report == "handout") {
             QVERIFY2(t.contains("Mary Ann/Joe Brown"), qPrintable(t));
+        } else if (report == "playerstats") {
+            // The row of game 1 (against the long name) keeps its figures.
+            const QStringList row = WordsOfLine(t, "Wanderers");
+            QVERIFY2(row.size() > 10 && row.first() == "Wanderers", qPrintable(t));
+            QCOMPARE(row.sliced(row.size() - 10).join(' '), QString("3 4 0 2 0 0 0 0 0 0"));
         } else {
             // Each colour after its label, on the blank.
             // The rightmost word on the colours' line (the one "SHORTS" is on).
@@ -698,6 +712,75 @@ private slots:
         QCOMPARE(inkIn(best - 1), 0);
     }
 
+    // More rows than a page holds: the table goes on at the top of the next
+    // page under its heading row again; nothing stands below the printable
+    // area, every row is printed once, and what follows the table comes after
+    // its last row.
+    void longTablesGoOnToANewPage_data() {
+        QTest::addColumn<QString>("report");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("schedule, 60 games") << "schedule" << 60 << 2;
+        QTest::newRow("schedule, 100 games") << "schedule" << 100 << 3;
+        QTest::newRow("handout roster, 60 players") << "handout" << 60 << 2;
+    }
+    void longTablesGoOnToANewPage() {
+        QFETCH(QString, report);
+        QFETCH(int, rows);
+        QFETCH(int, pages);
+        QString heading;
+        QStringList keys;  // one word for each row, in order
+        OpenedFor on = On(1);
+        if (report == "schedule") {
+            for (int g = 4; g <= rows; ++g)
+                Fixture::game(1, g, 2 + g % 2, QDate(2026, 9, 20).addDays(g));
+            on.Team.Website = "https://league.example.org";
+            on.Team.HomePage = "https://hawks.example.org";
+            heading = "Opponent Name";
+        } else {
+            for (int p = 7; p <= rows; ++p)
+                Fixture::player(1, p, QString("Zed%1").arg(p, 3, 10, QChar('0')), "Kid");
+            heading = "Player Name";
+        }
+        if (report == "schedule")
+            PrintSchedule(on, false, nullptr);
+        else
+            PrintHandoutRoster(on, false, nullptr);
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QVERIFY2(printed(pages), qPrintable(printtest::PdfInfo(pdf, "Pages")));
+        double height = 0;
+        const QList<test::WordBox> words = test::WordBoxes(pdf, &height);
+        for (const test::WordBox& w : words)
+            QVERIFY2(w.box.bottom() <= height - 18 + 0.5,
+                     qPrintable(
+                         QString("page %1: %2 at %3").arg(w.page).arg(w.word).arg(w.box.bottom())));
+        for (int n = 1; n <= pages; ++n) {
+            const QString t = printtest::PdfPageText(pdf, n);
+            QVERIFY2(t.contains(heading), qPrintable(QString("page %1: no heading row").arg(n)));
+        }
+        const QString all = AllPages(pdf);
+        if (report == "schedule") {
+            // Game numbers 1 to rows, each once, in order.
+            QList<int> numbers;
+            for (const QString& line : Lines(all)) {
+                const auto m = QRegularExpression(R"(^\s*(\d+)\s+(Lions|Tigers)\b)").match(line);
+                if (m.hasMatch()) numbers << m.captured(1).toInt();
+            }
+            QCOMPARE(numbers.size(), rows);
+            for (int i = 0; i < rows; ++i) QCOMPARE(numbers[i], i + 1);
+            const QString last = printtest::PdfPageText(pdf, pages);
+            QVERIFY(last.contains("go to the web-site: https://league.example.org"));
+            QVERIFY(last.contains("https://hawks.example.org"));
+        } else {
+            for (int p = 7; p <= rows; ++p)
+                QCOMPARE(all.count(QString("Zed%1, Kid").arg(p, 3, 10, QChar('0'))), 1);
+            QCOMPARE(all.count("Pat Coach"), 1);
+            QVERIFY(printtest::PdfPageText(pdf, pages).contains("Alt Phone"));
+        }
+        QProcess::execute("pdftoppm", {"-png", "-r", "60", "-f", "2", "-l", "2", pdf,
+                                       test::ShotsDir("reports") + "long-" + report});
+    }
+
     void handoutRosterWithoutPractices() {
         Exec("UPDATE Teams SET TeamPracticeSchedule = '0,0;0,0;0,0;0,0;0,0' WHERE TeamNo = 2");
         PrintHandoutRoster(On(2), false, nullptr);
@@ -735,6 +818,59 @@ private slots:
     }
 
     // ---- the real queue ----------------------------------------------------
+
+    // The schedule on the A4 queue's paper shows the heavy rule under the
+    // heading row as the preview does.
+    void scheduleOnPaperAsInPreview() {
+        if (printtest::PrintQueueDir().isEmpty())
+            QSKIP("no CUPS queue in this run (printqueue.sh needs root and cups-pdf)");
+        QtPrintBackend real;
+        SetPrintBackend(&real);
+        const QString title =
+            QString("corvane-schedule-paper-%1").arg(QCoreApplication::applicationPid());
+        real.printerDialog = [&](QPrinter& printer, QWidget*) {
+            printer.setDocName(title);
+            return printer.outputFormat() == QPrinter::NativeFormat;
+        };
+        PrintSchedule(On(1), false, nullptr);
+        SetPrintBackend(backend.get());
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        const QString out = printtest::WaitForQueuePdf(title);
+        QVERIFY2(!out.isEmpty(), "cups-pdf wrote no file");
+        QFile::copy(out, test::ShotsDir("reports") + title + ".pdf");
+        QVERIFY(AllPages(out).contains("Opponent Name"));
+        {
+            PrintSchedule(On(1), true, nullptr);
+            const auto* preview = dynamic_cast<PreviewPage*>(PrintFrame.PrintPages.value(1).get());
+            QVERIFY(preview);
+            Render(*preview).save(test::ShotsDir("reports") + title + "-preview.png");
+        }
+
+        // The rule: rows of pixels dark across the "Opponent Name" column
+        // between the headings and the first game, as thick as the preview
+        // shows it (10 screen pixels, 7.5 points; 2 pixels a point here).
+        const QList<test::WordBox> words = test::WordBoxes(out);
+        QRectF heading, first;
+        for (const test::WordBox& w : words) {
+            if (w.word == "Opponent" && heading.isNull()) heading = w.box;
+            if (w.word == "Lions" && first.isNull()) first = w.box;
+        }
+        QVERIFY(!heading.isNull() && !first.isNull());
+        const QImage page = test::PdfPageImage(out, 1, test::ShotsDir("reports") + title);
+        QVERIFY(!page.isNull());
+        const double px = 2;  // pixels a point at 144 dots per inch
+        const int x0 = int(heading.left() * px), x1 = int(heading.right() * px);
+        int ruled = 0;
+        for (int y = int(heading.bottom() * px) + 1; y < int(first.top() * px); ++y) {
+            int dark = 0;
+            for (int x = x0; x < x1; ++x) dark += qGray(page.pixel(x, y)) < 128;
+            if (dark > (x1 - x0) * 9 / 10) ++ruled;
+        }
+        QVERIFY2(ruled >= 12, qPrintable(QString("the rule under the heading row is %1 pixels "
+                                                 "thick on paper")
+                                             .arg(ruled)));
+        QFile::remove(out);
+    }
 
     void eachReportThroughTheQueue() {
         if (printtest::PrintQueueDir().isEmpty())

@@ -10,6 +10,7 @@
 
 #include "foundation/errors.h"
 #include "foundation/print/previewwindow.h"
+#include "foundation/prompts.h"
 
 namespace corvane {
 
@@ -20,26 +21,49 @@ qint32 Twips(double points) {
     return static_cast<qint32>(std::lround(points * 20));
 }
 
+// The printable area of the printer's page, in points from the corner of the
+// page as the printout draws it. A printer queue prints a landscape page
+// turned a quarter counterclockwise onto its portrait sheet: the page's left
+// edge lies on the sheet's bottom, its top on the sheet's left. Qt gives a
+// queue's landscape page the sheet's portrait margins as they stand, so they
+// are turned with the page here; the printable area of a landscape page is
+// then the sheet's printable area turned, and no text stands in a band the
+// printer cannot reach. A PDF file has no sheet to turn onto: its margins are
+// those of the page as drawn.
+QRectF PrintableRect(const QPrinter& printer) {
+    const QPageLayout layout = printer.pageLayout();
+    if (printer.outputFormat() != QPrinter::NativeFormat ||
+        layout.orientation() != QPageLayout::Landscape)
+        return layout.paintRect(QPageLayout::Point);
+    const QMarginsF sheet = layout.margins(QPageLayout::Point);  // left, top, right, bottom
+    const QMarginsF turned(sheet.bottom(), sheet.left(), sheet.top(), sheet.right());
+    return layout.fullRect(QPageLayout::Point).marginsRemoved(turned);
+}
+
 // The paper and printable sizes of the printer's page, in twips, as the
 // frame takes them (PaperSizes).
 PaperSizes SizesOf(const QPrinter& printer) {
-    const QPageLayout layout = printer.pageLayout();
-    const QRectF full = layout.fullRectPoints();
-    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    const QRectF full = printer.pageLayout().fullRectPoints();
+    const QRectF paint = PrintableRect(printer);
     return {Twips(full.width()), Twips(full.height()), Twips(paint.width()) * 1.0,
             Twips(paint.height()) * 1.0};
 }
 
 // Where the frame puts the corner of its printable box on a sheet of this
-// printer: half the difference of the paper and its printable area
-// (PageLeft and PageTop of a printer job).
+// printer, from the point where the printer's painter starts: half the
+// difference of the paper and its printable area (PageLeft and PageTop of a
+// printer job), less the printable area's corner (where the printable area
+// is not the one the painter starts at, it is moved there).
 struct BoxOffset {
     double left = 0;
     double top = 0;
 };
 BoxOffset BoxOffsetOf(const QPrinter& printer) {
     const PaperSizes s = SizesOf(printer);
-    return {s.Width / 2.0 - s.ScaleWidth / 2, s.Height / 2.0 - s.ScaleHeight / 2};
+    const QRectF painterArea = printer.pageLayout().paintRect(QPageLayout::Point);
+    const QRectF printable = PrintableRect(printer);
+    return {s.Width / 2.0 - s.ScaleWidth / 2 - (printable.left() - painterArea.left()) * 20,
+            s.Height / 2.0 - s.ScaleHeight / 2 - (printable.top() - painterArea.top()) * 20};
 }
 
 // What a CUPS queue does with a job sent to it. Qt hands the document to
@@ -76,6 +100,39 @@ public:
         }
         cupsFreeDests(1, dest);
         return reason;
+    }
+
+    // After the job was sent: a stopped queue (cupsdisable) keeps the job
+    // and prints it only when it is started again; the coach is told so.
+    // Empty when the queue is not stopped.
+    QString waiting() const {
+        if (name_.isEmpty()) return {};
+        char uri[HTTP_MAX_URI];
+        httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0,
+                         "/printers/%s", name_.constData());
+        ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+        ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+        static const char* const wanted[] = {"printer-state", "printer-state-message"};
+        ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2,
+                      nullptr, wanted);
+        ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+        if (!response) return {};  // no answer: nothing is said
+        QString notice;
+        ipp_attribute_t* state = ippFindAttribute(response, "printer-state", IPP_TAG_ENUM);
+        if (state && ippGetInteger(state, 0) == IPP_PSTATE_STOPPED) {
+            ipp_attribute_t* message =
+                ippFindAttribute(response, "printer-state-message", IPP_TAG_TEXT);
+            const char* why = message ? ippGetString(message, 0, nullptr) : nullptr;
+            notice =
+                QStringLiteral("The printer \"%1\" is stopped").arg(QString::fromLocal8Bit(name_));
+            if (why && *why)
+                notice += QStringLiteral(" (") + QString::fromUtf8(why) + QStringLiteral(")");
+            notice += QStringLiteral(
+                ". The print job is waiting in its queue and prints when the printer is started "
+                "again.");
+        }
+        ippDelete(response);
+        return notice;
     }
 
     // After the job was sent: the queue holds it, and the server has not
@@ -226,6 +283,8 @@ public:
             CV_RAISE(Err::OperationFailed, QStringLiteral("The document could not be printed"));
         if (const QString outcome = queue.outcome(); !outcome.isEmpty())
             CV_RAISE(Err::OperationFailed, outcome);
+        if (const QString notice = queue.waiting(); !notice.isEmpty())
+            MsgBox(notice, MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Printer Stopped"));
     }
 
 protected:

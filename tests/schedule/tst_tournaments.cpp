@@ -689,6 +689,39 @@ private slots:
         QCOMPARE(TournamentOfNode("E1T2", 1), qint16(2));
     }
 
+    // The name box holds what the column stores: typing stops there. A name
+    // stored longer by older files is shown whole and never cut without a
+    // word: OK asks for a shorter one.
+    void longNameIsNeverCut() {
+        const QString stored = QString("Long Cup ").repeated(33).left(300);
+        TournamentEntryRequest req{1, "Modify Tournament Information", stored, 2,
+                                   QDate(2026, 7, 4)};
+        ScopedScriptedPrompts prompts;
+        QString seen, typed;
+        bool open = false;
+        test::WhenModal<NewDataDialog>([&](NewDataDialog* d) {
+            seen = d->TournyName->text();
+            d->AddBtn->click();  // refused: too long
+            open = d->isVisible();
+            d->TournyName->clear();
+            d->TournyName->setMaxLength(50);
+            QTest::keyClicks(d->TournyName, QString(300, 'x'));
+            typed = d->TournyName->text();
+            d->AddBtn->click();
+        });
+        const std::optional<TournamentEntry> e = AskTournamentEntry(req, nullptr);
+        QCOMPARE(seen, stored);
+        QVERIFY(open);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.lastTitle(), QString("Tournament Name Too Long"));
+        QCOMPARE(typed, QString(50, 'x'));
+        QVERIFY(e);
+        QCOMPARE(e->Name, QString(50, 'x'));
+        // A new tournament's box: 50 characters.
+        NewDataDialog fresh(1);
+        QCOMPARE(fresh.TournyName->maxLength(), 50);
+    }
+
     // ---- Saving the bracket --------------------------------------------------
 
     void saveWritesEveryGameInOrder() {

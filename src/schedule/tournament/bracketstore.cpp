@@ -69,11 +69,12 @@ QSet<int> OpponentNumbers(qint16 teamNo) {
     return out;
 }
 
-// Reads one slot of a stored row: its opponent number as the slot's tag
-// ("" for none). Empty when the slot can be read, else what is wrong.
+// Reads one slot of a stored row: its opponent number as stored becomes the
+// slot's tag ("" for none). Empty when the slot can be read, else what is
+// wrong.
 QString ReadSlot(const QVariant& caption, const QVariant& number, const QSet<int>& opponents,
                  QString& tag) {
-    tag.clear();
+    tag = NullToText(number);  // as stored
     const QString name = NullToText(caption);
     const QString text = NullToText(number).trimmed();
     // An empty slot, or a typed name: no number.
@@ -88,7 +89,6 @@ QString ReadSlot(const QVariant& caption, const QVariant& number, const QSet<int
     if (!opponents.contains(*no))
         return QStringLiteral("the opponent number of %1, %2, is not in the team's opponent list")
             .arg(name, StoredValueText(number));
-    tag = QString::number(*no);
     return QString();
 }
 

@@ -14,6 +14,7 @@
 #include "mainwindow/treenodes.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gametag.h"
+#include "schedule/tournament/tournamentgames.h"
 
 namespace corvane {
 
@@ -269,9 +270,12 @@ TreePart ReadTourneyGames(qint16 lcTeamNo, qint16 lcTournamentNo) {
         if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
         const QList<int> path = BracketPath(firstGame, rounds);
         for (int i = 0; i < path.size(); ++i) {
-            QString tag = times.value(path[i]);
-            if (tag.isEmpty()) tag = QStringLiteral(";;");
             const int g = lcTournamentNo * 1000 + i + 1;
+            // The day the game is played, as the schedule has it; the
+            // bracket's time for a game not in the schedule.
+            QString tag = PlayedGameTag(lcTeamNo, g);
+            if (tag.isEmpty()) tag = times.value(path[i]);
+            if (tag.isEmpty()) tag = QStringLiteral(";;");
             nodes.add(RoundNodeKey(g, lcTeamNo), RoundTimeKey(g, lcTeamNo), GameTagCaption(tag),
                       TreeImage::Clock);
         }

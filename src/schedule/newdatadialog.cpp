@@ -128,6 +128,7 @@ void NewDataDialog::chooseOpponent(qint16 opponentNo) {
 
 void NewDataDialog::AddBtn_Click() {
     bool failed = true;
+    bool stay = false;
     Traced(QStringLiteral("AddBtn_Click"), QString(), [&] {
         NewDataValues& out = answer_;
         switch (mode_) {
@@ -135,6 +136,17 @@ void NewDataDialog::AddBtn_Click() {
                 if (TournyName->text().isEmpty()) {
                     MsgBox(QStringLiteral("You must supply a tournament name."), MsgIcon::Critical,
                            MsgButtons::Ok, QStringLiteral("Missing Tournament Name"));
+                    break;
+                }
+                const int width =
+                    TextWidth(QStringLiteral("TournamentInfo"), QStringLiteral("TournamentName"));
+                if (TournyName->text().size() > width) {
+                    MsgBox(QStringLiteral("A tournament name can have at most %1 characters. "
+                                          "Please shorten it.")
+                               .arg(width),
+                           MsgIcon::Critical, MsgButtons::Ok,
+                           QStringLiteral("Tournament Name Too Long"));
+                    stay = true;  // the coach shortens it here
                     break;
                 }
                 const int i = TournyTeams->currentIndex();
@@ -174,8 +186,9 @@ void NewDataDialog::AddBtn_Click() {
         }
         failed = false;
     });
-    // An error keeps the dialog open; a refused entry closes it unaccepted.
-    if (failed) return;
+    // An error, or a name to shorten, keeps the dialog open; a refused entry
+    // closes it unaccepted.
+    if (failed || stay) return;
     if (accepted_)
         accept();
     else

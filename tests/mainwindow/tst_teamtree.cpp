@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(t->Image("Score2001T1"), QString("Scoreboard"));
         QCOMPARE(t->Image("Time2001T1"), QString("Clock"));
         // The own team's path through the bracket: games 7, 103, 201, 301.
-        QCOMPARE(f->NodeText("Time2001T1"), GameTagCaption("2026-10-03;09:00;Park 1"));
+        QCOMPARE(f->NodeText("Time2001T1"), GameTagCaption("2026-10-03;10:00 AM;Field 1"));
         QCOMPARE(f->NodeText("Time2002T1"), GameTagCaption("2026-10-03;13:30;Park 2"));
         QCOMPARE(f->NodeText("Time2003T1"), QString("Game Time"));
         QCOMPARE(f->NodeText("Time2004T1"), GameTagCaption("2026-10-04;10:00;Main"));

@@ -133,8 +133,12 @@ private slots:
         QVERIFY(!times.Stopped);
         QCOMPARE(Keys(times),
                  (QStringList{"Time2001T1", "Time2002T1", "Time2003T1", "Time2004T1"}));
-        QCOMPARE(times.Nodes[0], Node("R2001T1", "Time2001T1",
-                                      GameTagCaption("2026-10-03;09:00;Park 1"), TreeImage::Clock));
+        // The day the schedule plays the game on, not the bracket's own time.
+        QCOMPARE(times.Nodes[0],
+                 Node("R2001T1", "Time2001T1", GameTagCaption("2026-10-03;10:00 AM;Field 1"),
+                      TreeImage::Clock));
+        // A round the schedule has no game of shows the bracket's time.
+        QCOMPARE(times.Nodes[1].Text, GameTagCaption("2026-10-03;13:30;Park 2"));
     }
 
     // The tree shows an opponent's first stored row, and a game whose

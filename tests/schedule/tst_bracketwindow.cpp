@@ -27,6 +27,7 @@
 #include "foundation/database/dataaccess.h"
 #include "injectfailure.h"
 #include "placedonscreen.h"
+#include "schedule/gamecommands.h"
 #include "schedule/newdatadialog.h"
 #include "schedule/tournament/bracketcanvaswidget.h"
 #include "schedule/tournament/bracketpickerdialog.h"
@@ -598,6 +599,46 @@ private slots:
         choose(w, w->popClear);
         QCOMPARE(caption(w, 1), QString());
         QCOMPARE(caption(w, 101), QString("Eagles"));
+    }
+
+    // The own team's game rescheduled in the tree: the window shows its new
+    // day, the date dialog starts from it and moves it, and the next save
+    // keeps it.
+    void rescheduledGameOnItsDay() {
+        BracketWindow* w = open();
+        enterTeams(w);
+        QVERIFY(w->SaveBtn_Click());
+        delete w;
+        QVERIFY(RescheduleGameRow(1, 1001, QDate(2026, 7, 12), "03:00 PM"));
+        w = open();
+        QCOMPARE(w->bracket().Game(1).Caption, QString("Jul 12 - 03:00PM Field 3"));
+        QVERIFY(!w->isEdited());
+        w->grab().save(test::ShotsDir("schedule") + "bracket_rescheduled.png");
+
+        ModalScript script;
+        script.add(isGameDialog, [](QWidget* d) {
+            auto* dlg = static_cast<NewDataDialog*>(d);
+            QCOMPARE(dlg->TGameDate->date(), QDate(2026, 7, 12));
+            QCOMPARE(dlg->TGameTime->time(), QTime(15, 0));
+            setGame(QDate(2026, 7, 19), QTime(16, 0), "Field 3")(d);
+        });
+        script.start();
+        doubleClick(w, middle(w->bracketLayout().Games[1]));
+        QCOMPARE(script.remaining(), 0);
+        QCOMPARE(w->bracket().Game(1).Caption, QString("Jul 19 - 04:00PM Field 3"));
+        QCOMPARE(row("SELECT GameDate, RescheduleDate, RescheduleTime FROM Schedule "
+                     "WHERE TeamNo = 1 AND GameNo = 1001"),
+                 QVariantList({"2026-07-05", "2026-07-19", "04:00 PM"}));
+        QVERIFY(!w->isEdited());  // the schedule has it already
+
+        // Another change saved: the game stays on its new day.
+        rightPress(w, middle(w->bracketLayout().Slots[1]));
+        choose(w, w->PopWinner);
+        QVERIFY(w->SaveBtn_Click());
+        QCOMPARE(row("SELECT GameDate, GameTime, RescheduleDate, RescheduleTime, FieldName "
+                     "FROM Schedule WHERE TeamNo = 1 AND GameNo = 1001"),
+                 QVariantList({"2026-07-05", "02:30 PM", "2026-07-19", "04:00 PM", "Field 3"}));
+        QCOMPARE(w->bracket().Game(1).Caption, QString("Jul 19 - 04:00PM Field 3"));
     }
 
     // A field name holding ";" is refused and asked again.

@@ -17,8 +17,11 @@
 #include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
 #include "injectfailure.h"
+#include "mainwindow/treebuild.h"
 #include "modal.h"
 #include "quietmainview.h"
 #include "schedule/gamecommands.h"
@@ -686,6 +689,39 @@ private slots:
         QCOMPARE(TournamentOfNode("E1T2", 1), qint16(2));
     }
 
+    // The name box holds what the column stores: typing stops there. A name
+    // stored longer by older files is shown whole and never cut without a
+    // word: OK asks for a shorter one.
+    void longNameIsNeverCut() {
+        const QString stored = QString("Long Cup ").repeated(33).left(300);
+        TournamentEntryRequest req{1, "Modify Tournament Information", stored, 2,
+                                   QDate(2026, 7, 4)};
+        ScopedScriptedPrompts prompts;
+        QString seen, typed;
+        bool open = false;
+        test::WhenModal<NewDataDialog>([&](NewDataDialog* d) {
+            seen = d->TournyName->text();
+            d->AddBtn->click();  // refused: too long
+            open = d->isVisible();
+            d->TournyName->clear();
+            d->TournyName->setMaxLength(50);
+            QTest::keyClicks(d->TournyName, QString(300, 'x'));
+            typed = d->TournyName->text();
+            d->AddBtn->click();
+        });
+        const std::optional<TournamentEntry> e = AskTournamentEntry(req, nullptr);
+        QCOMPARE(seen, stored);
+        QVERIFY(open);
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.lastTitle(), QString("Tournament Name Too Long"));
+        QCOMPARE(typed, QString(50, 'x'));
+        QVERIFY(e);
+        QCOMPARE(e->Name, QString(50, 'x'));
+        // A new tournament's box: 50 characters.
+        NewDataDialog fresh(1);
+        QCOMPARE(fresh.TournyName->maxLength(), 50);
+    }
+
     // ---- Saving the bracket --------------------------------------------------
 
     void saveWritesEveryGameInOrder() {
@@ -924,7 +960,12 @@ private slots:
         old.SetTeam(1, "*Hawks", "1");
         old.SetTeam(2, "Lions", "2");
         old.SetGameTag(1, "2026-07-04;09:00 AM;Field 9");
+        // A game the new bracket takes out of the schedule.
+        old.SetTeam(201, "*Hawks", "1");
+        old.SetTeam(202, "Bears", "4");
+        old.SetGameTag(201, "2026-07-06;10:00 AM;Field 9");
         QVERIFY(SaveTourney(old, teamOne(2, 4)));
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 2003"), 1);
         const QStringList before = snapshot();
         ScopedScriptedPrompts prompts;
         Bracket b = springBracket();
@@ -984,6 +1025,143 @@ private slots:
         QCOMPARE(rows[1], (TournamentRow{201, ";;", "Later", "4", "Rovers", "7"}));
         QCOMPARE(rows[2].Opp1, QString("*Hawks"));
         QCOMPARE(rows[3], (TournamentRow{3, "Saturday", "Bears", "4", "Rovers", "7"}));
+    }
+
+    // A stored row that cannot be read is left out and named once; saving
+    // the bracket unchanged keeps the own team's games it came from, with
+    // their statistics and line-ups, and asks nothing. An empty or missing
+    // time loads as "no time" and the game shows the day the schedule has.
+    void unreadableRowKeepsItsGames_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("leftOut");  // the row is left out
+        QTest::addColumn<bool>("told");
+        QTest::newRow("time missing") << "Time" << QVariant() << false << false;
+        QTest::newRow("time empty") << "Time" << QVariant("") << false << false;
+        QTest::newRow("time unreadable") << "Time" << QVariant("1;;x;") << false << true;
+        QTest::newRow("own-team name missing") << "Opp1" << QVariant() << true << true;
+        QTest::newRow("opponent number a word") << "Opp2No" << QVariant("x") << true << true;
+        // A missing number is a typed name's: the game is no schedule game,
+        // and the one the schedule has stays while its round is not changed.
+        QTest::newRow("opponent number missing") << "Opp2No" << QVariant() << false << false;
+        QTest::newRow("opponent number a fraction") << "Opp2No" << QVariant("2.5") << true << true;
+        QTest::newRow("no opponent of the team") << "Opp2No" << QVariant("12345") << true << true;
+        QTest::newRow("round a fraction") << "Round" << QVariant(1.5) << true << true;
+        QTest::newRow("round a word") << "Round" << QVariant("one") << true << true;
+    }
+    void unreadableRowKeepsItsGames() {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(bool, leftOut);
+        QFETCH(bool, told);
+        springCup();
+        TreeRecorder tree;
+        const OpenedFor cup = teamOne(2, 4);
+        Bracket b = longRunBracket();
+        QVERIFY(SaveTourney(b, cup));
+        for (const int g : {2001, 2002})
+            for (int p = 1; p <= 6; ++p) {
+                test::Fixture::stat(1, g, p, {{"Goals", p % 2}});
+                test::Fixture::row("GameSetup",
+                                   {{"TeamNo", 1}, {"GameNo", g}, {"PlayerNo", p}, {"QtrNo", 1}});
+            }
+        QVERIFY(SaveTourney(b, cup));  // the games with statistics are scored
+        Exec(QStringLiteral("UPDATE Tournament SET [%1] = ? WHERE TeamNo = 1 AND TournamentNo = 2 "
+                            "AND Round = 1")
+                 .arg(column),
+             {value});
+        auto games = [] {
+            return snapshot().filter(QRegularExpression("^(Schedule|GameStat|GameSetup):"));
+        };
+        const QStringList gamesBefore = games();
+
+        ScopedScriptedPrompts prompts;
+        Bracket again(4);
+        FillTourney(again, cup);
+        QCOMPARE(prompts.asked.size(), told ? 1 : 0);
+        if (told) {
+            QCOMPARE(prompts.lastTitle(), QString("Bracket Not Fully Loaded"));
+            const QString bad = column == "Round"  ? StoredValueText(value)
+                                : column == "Time" ? value.toString()
+                                                   : QString("Round 1,");
+            QCOMPARE(prompts.lastText().count(bad), 1);
+        }
+        if (leftOut) {
+            QCOMPARE(again.Slot(1), BracketSlot{});
+        } else {
+            QCOMPARE(again.Slot(1).Caption, QString("*Hawks"));
+            // The own team's game shows the day it is played.
+            QCOMPARE(again.Game(1).Caption, QString("Jul 4 - 09:00AM Field 1"));
+            QVERIFY(column != "Time" || !again.Game(1).Played.isEmpty());
+        }
+        QCOMPARE(again.Slot(101).Caption, QString("*Hawks"));
+
+        prompts.clear();
+        QVERIFY(SaveTourney(again, cup));
+        QCOMPARE(prompts.asked.size(), 0);  // no "Save Bracket", nothing unscheduled
+        QCOMPARE(games(), gamesBefore);
+        QCOMPARE(count("SELECT COUNT(*) FROM GameStat WHERE GameNo BETWEEN 2001 AND 2002"), 12);
+        QCOMPARE(count("SELECT COUNT(*) FROM GameSetup WHERE GameNo BETWEEN 2001 AND 2002"), 12);
+        // A row left out stays stored as it is, and nothing is written beside it.
+        if (leftOut) {
+            const QString where = column == "Round" ? QString() : QString("Round = 1 AND ");
+            QCOMPARE(count(QStringLiteral("SELECT COUNT(*) FROM Tournament WHERE TournamentNo = 2 "
+                                          "AND %1[%2] IS ?")
+                               .arg(where, column),
+                           {value}),
+                     1);
+            QCOMPARE(count("SELECT COUNT(*) FROM Tournament WHERE TournamentNo = 2 AND Round = 1"),
+                     column == "Round" ? 0 : 1);
+        }
+        QCOMPARE(count("SELECT COUNT(*) FROM Tournament WHERE TournamentNo = 2"), 15);
+        QCOMPARE(orphanedStatistics(), 0);
+    }
+
+    // A tournament game rescheduled in the tree is played on its new day:
+    // the bracket's label and the tree's time node show it, the date dialog
+    // moves it, and a bracket save keeps every schedule value it did not
+    // change.
+    void rescheduledGameKeepsItsDay() {
+        springCup();
+        TreeRecorder tree;
+        const OpenedFor cup = teamOne(2, 4);
+        Bracket b = longRunBracket();
+        QVERIFY(SaveTourney(b, cup));
+        QVERIFY(RescheduleGameRow(1, 2001, QDate(2026, 7, 11), "10:30 AM"));
+        auto row2001 = [] {
+            return snapshot().filter(QRegularExpression("^Schedule:1\\|2001\\|"));
+        };
+        const QStringList rescheduled = row2001();
+        QCOMPARE(rescheduled.size(), 1);
+
+        Bracket again(4);
+        QVERIFY(LoadBracket(again, cup).isEmpty());
+        QCOMPARE(again.Game(1).Caption, QString("Jul 11 - 10:30AM Field 1"));
+        QCOMPARE(again.Game(101).Caption, QString("Jul 4 - 02:00PM Field 1"));
+        QCOMPARE(again.Game(1).Tag, QString("2026-07-04;09:00 AM;Field 1"));  // as stored
+        QString timeNode;
+        for (const BranchNode& n : ReadTourneyGames(1, 2).Nodes)
+            if (n.Key == RoundTimeKey(2001, 1)) timeNode = n.Text;
+        QCOMPARE(timeNode, QString("Jul 11 - 10:30AM Field 1"));
+
+        // Another slot changed and saved: the game keeps its new day.
+        QVERIFY(again.TypeName(9, "Eagles"));
+        QVERIFY(SaveTourney(again, cup));
+        QCOMPARE(row2001(), rescheduled);
+        QCOMPARE(schedule("RescheduleDate", 1, 2001).toString(), QString("2026-07-11"));
+
+        // The date dialog moves the day it is played; the day it was entered
+        // with stays.
+        QVERIFY(UpdateOwnGameTime(cup, 1, QDate(2026, 7, 18), "11:00 AM", "Field 2"));
+        QCOMPARE(schedule("RescheduleDate", 1, 2001).toString(), QString("2026-07-18"));
+        QCOMPARE(schedule("RescheduleTime", 1, 2001).toString(), QString("11:00 AM"));
+        QCOMPARE(schedule("GameDate", 1, 2001).toString(), QString("2026-07-04"));
+        QCOMPARE(schedule("GameTime", 1, 2001).toString(), QString("09:00 AM"));
+        QCOMPARE(schedule("FieldName", 1, 2001).toString(), QString("Field 2"));
+        // A game not rescheduled moves its own day.
+        QVERIFY(UpdateOwnGameTime(cup, 101, QDate(2026, 7, 19), "01:00 PM", "Field 1"));
+        QCOMPARE(schedule("GameDate", 1, 2002).toString(), QString("2026-07-19"));
+        QVERIFY(schedule("RescheduleDate", 1, 2002).toString().isEmpty());
     }
 
     // A bracket of one round says so in the singular.

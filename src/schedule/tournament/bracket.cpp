@@ -118,7 +118,19 @@ bool Bracket::HoldsData() const {
 void Bracket::SetGameTag(int index, const QString& tag) {
     BracketGame& g = game(index);
     g.Tag = tag;
+    g.Played.clear();
     g.Caption = captionOf(tag);
+}
+
+void Bracket::SetPlayedTag(int index, const QString& tag) {
+    BracketGame& g = game(index);
+    g.Played = tag;
+    g.Caption = captionOf(ShownTag(index));
+}
+
+QString Bracket::ShownTag(int index) const {
+    const BracketGame& g = Game(index);
+    return g.Played.isEmpty() ? g.Tag : g.Played;
 }
 
 void Bracket::TouchGameTag(int index) {

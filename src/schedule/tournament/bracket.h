@@ -53,11 +53,16 @@ struct BracketSlot {
 };
 
 // One game label (a Glbl label): its GameTimeTag ("date;time;field", empty
-// when never set), its caption and whether it is shown.
+// when never set), its caption and whether it is shown. Played is the day
+// the schedule plays the own team's game on, as a tag (empty when the
+// schedule has no day for it): the label shows that day, the day the
+// calendar, the tree and the printouts show, while Tag keeps what the
+// bracket stores.
 struct BracketGame {
     QString Tag;
     QString Caption = QStringLiteral("Game Time");
     bool Visible = true;
+    QString Played;
     bool operator==(const BracketGame&) const = default;
 };
 
@@ -131,8 +136,14 @@ public:
     // True when any slot, the winner's included, shows a caption.
     bool HoldsData() const;
     // Sets a game's tag; its caption becomes GameTagCaption of it (a tag
-    // GameTagCaption cannot read is shown as it stands).
+    // GameTagCaption cannot read is shown as it stands). The game's played
+    // day is set aside: the coach gave it this time.
     void SetGameTag(int game, const QString& tag);
+    // The day the schedule plays the game on, as a tag; the caption shows
+    // it. An empty tag shows the game's own tag again.
+    void SetPlayedTag(int game, const QString& tag);
+    // The tag the game is shown by: its played day, else its own tag.
+    QString ShownTag(int game) const;
     // The hover box's first step: an empty tag becomes ";;".
     void TouchGameTag(int game);
     // The opponent picker's "OK" for a first-round slot: the slot gets the

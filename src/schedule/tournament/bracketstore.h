@@ -19,11 +19,19 @@ QList<TournamentRow> ReadTournamentRows(qint16 teamNo, qint16 tournamentNo,
                                         QList<qint64>* rowids = nullptr);
 
 // Puts the stored rows of on's tournament into b, a bracket of
-// on.TournamentRounds rounds. A row that cannot be placed (its Round names
-// no game of the bracket) or whose tag cannot be read is listed, one line
-// each, and the other rows load all the same. Raises CvError only when the
-// rows cannot be read at all.
+// on.TournamentRounds rounds. A row that cannot be read (its Round is no
+// whole number or names no game of the bracket, a slot's name or opponent
+// number cannot be read, or the number is no opponent of the team) is left
+// out and listed, one line each; a row whose tag cannot be read is placed
+// with its tag as it stands and listed. The other rows load all the same.
+// Raises CvError only when the rows cannot be read at all.
+// The own team's games are shown on the day the schedule plays them
+// (ShowPlayedDays).
 QStringList LoadBracket(Bracket& b, const OpenedFor& on);
+// Shows each own-team game of b on the day its Schedule row plays it (a
+// rescheduled game on its new day); a game the schedule has no day for, or
+// that is no longer the own team's, shows its own tag.
+void ShowPlayedDays(Bracket& b, const OpenedFor& on);
 // FillTourney: LoadBracket, traced, with the listed rows told to the coach
 // in one message titled "Bracket Not Fully Loaded".
 void FillTourney(Bracket& b, const OpenedFor& on);
@@ -38,17 +46,20 @@ struct BracketSaveResult {
 };
 
 // Writes b as on's tournament, all or nothing in one transaction: the
-// Tournament rows that LoadBracket places deleted (a row it cannot place
-// stays stored) and one written per game (save order), the tournament's
-// block of Schedule rows cleared and the own team's games added
-// (ClearSchedule, AddToSchedule). Then, once committed, the slots of every
-// bye hidden and the round nodes named (CheckTourney). Refuses (CvError,
-// nothing written) a tournament number below 1 or above 32, a bracket of no
-// rounds (or more than 4), and a text longer than its column. A game of the
-// schedule's block that the bracket no longer puts there and that has
-// statistics, a line-up or notes is named in a question
-// ("Save Bracket"): Yes removes it with all it holds in the same
-// transaction; No writes nothing (Cancelled).
+// Tournament rows that LoadBracket places deleted (a row it leaves out stays
+// stored, and no row is written over it while its game is as the layout
+// left it) and one written per game (save order); the own team's games put
+// into the schedule's block keeping every value the bracket did not change
+// (a new game by AddToSchedule, a stored one by WriteOwnGame), a game
+// without a date staying as the schedule has it. Then, once committed, the
+// slots of every bye hidden and the round nodes named (CheckTourney).
+// Refuses (CvError, nothing written) a tournament number below 1 or above
+// 32, a bracket of no rounds (or more than 4), and a text longer than its
+// column. A game of the schedule's block that the bracket no longer puts
+// there goes, except one of a round whose stored row was left out; one that
+// has statistics, a line-up or notes is named in a question ("Save
+// Bracket"): Yes removes it with all it holds in the same transaction; No
+// writes nothing (Cancelled).
 BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on);
 // SaveBtn_Click: SaveBracket, traced; the own team's games without a date
 // told in one message titled "Failed Update". True when saved (the window

@@ -22,10 +22,12 @@
 #include "foundation/clock.h"
 #include "foundation/database/schema.h"
 #include "foundation/dirtywindow.h"
+#include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
 #include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
+#include "game/gameday.h"
 #include "schedule/gametag.h"
 #include "schedule/newdata.h"
 #include "schedule/newdatadialog.h"
@@ -231,6 +233,19 @@ void BracketWindow::updateSizeLimits() {
 void BracketWindow::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     updateSizeLimits();
+}
+
+void BracketWindow::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    // A game rescheduled in the main window meanwhile shows its new day.
+    if (e->type() != QEvent::ActivationChange || !isActiveWindow()) return;
+    // Only what is shown changes: a failure leaves the days as they were
+    // (the loading reported what it could not read).
+    try {
+        ShowPlayedDays(bracket_, on_);
+    } catch (const CvError&) {
+    }
+    redraw();
 }
 
 void BracketWindow::resizeEvent(QResizeEvent* e) {
@@ -444,26 +459,41 @@ std::optional<BracketWindow::GameTime> BracketWindow::askGameTime(const QDate& d
 void BracketWindow::Glbl_DblClick(int index) {
     TournyScreen->hideHoverBox();
     const QString before = bracket_.Game(index).Tag;
-    const GameTagParts parts = SplitGameTag(before);
+    // The own team's game is shown, and moved, on the day it is played.
+    const bool own = bracket_.IsOwnGame(index);
+    GameDay played;
+    if (own)
+        Traced(QStringLiteral("Glbl_DblClick"), TraceParams({{"Index", index}}),
+               [&] { played = ReadGameDay(on_.TeamNo, OwnGameNumber(on_.TournamentNo, index)); });
+    const GameTagParts parts = SplitGameTag(bracket_.ShownTag(index));
     const QDate date = GameTagDate(parts.Date);
     const QTime time = GameTagTime(parts.Time);
     const std::optional<GameTime> t = askGameTime(
         date.isValid() ? date : Today(), time.isValid() ? time : QTime(12, 0), parts.Field);
     if (!t) return;
-    const QString tag = GameTagText(t->Date, t->Time, t->Field);
-    bracket_.SetGameTag(index, tag);
-    if (tag != before) markEdited();
+    const QString shown = GameTagText(t->Date, t->Time, t->Field);
+    if (played.Rescheduled) {
+        // A rescheduled game keeps the day it was entered with; its new day
+        // moves and the field is the game's.
+        const GameTagParts was = SplitGameTag(before);
+        bracket_.SetGameTag(index,
+                            was.Date + QLatin1Char(';') + was.Time + QLatin1Char(';') + t->Field);
+        bracket_.SetPlayedTag(index, shown);
+    } else {
+        bracket_.SetGameTag(index, shown);
+    }
+    if (bracket_.Game(index).Tag != before) markEdited();
     redraw();
     // The own team's game already in the schedule takes the new time at once
     // (one not yet there gets it with the next save).
-    if (bracket_.IsOwnGame(index))
+    if (own)
         Traced(QStringLiteral("Glbl_DblClick"), TraceParams({{"Index", index}}),
                [&] { UpdateOwnGameTime(on_, index, t->Date, t->TimeText, t->Field); });
 }
 
 void BracketWindow::Glbl_MouseMove(int index, const QPoint& pointer) {
     bracket_.TouchGameTag(index);
-    const QString text = GameTagHoverText(bracket_.Game(index).Tag);
+    const QString text = GameTagHoverText(bracket_.ShownTag(index));
     const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QSize box = TournyScreen->hoverBoxSize(shown);
     const QPoint scroll(qRound(HScroll1->value() * Tpp), qRound(VScroll1->value() * Tpp));

@@ -17,6 +17,10 @@ std::optional<TournamentEntry> AskTournamentEntry(const TournamentEntryRequest& 
     NewDataDialog dlg(request.TeamNo, parent);
     dlg.setMode(NewDataMode::Tournament);
     dlg.setWindowTitle(request.Caption);
+    // A name stored longer than the column (by older files) is shown whole,
+    // never cut without a word: OK asks for a shorter one.
+    if (request.Name.size() > dlg.TournyName->maxLength())
+        dlg.TournyName->setMaxLength(int(request.Name.size()));
     dlg.TournyName->setText(request.Name);
     const int size = dlg.TournyTeams->findData(int(request.Rounds));
     if (size >= 0) dlg.TournyTeams->setCurrentIndex(size);

@@ -12,6 +12,7 @@
 #include "foundation/state.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
+#include "game/gameday.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gametag.h"
 #include "schedule/tournament/bracket.h"
@@ -125,22 +126,90 @@ void CheckTourney(const OpenedFor& on) {
            });
 }
 
+QString PlayedGameTag(qint16 teamNo, int gameNo) {
+    QSqlQuery& q = ExecCached(QStringLiteral("SELECT GameDate, GameTime, RescheduleDate, "
+                                             "RescheduleTime, FieldName FROM Schedule WHERE "
+                                             "TeamNo = ? AND GameNo = ? ORDER BY rowid LIMIT 1"),
+                              {teamNo, gameNo});
+    if (!q.next()) {
+        q.finish();
+        return QString();
+    }
+    const GameDay day = PlayedOn(q.value(0), q.value(1), q.value(2), q.value(3));
+    const QString field = NullToText(q.value(4));
+    q.finish();
+    if (!day.Date.isValid()) return QString();
+    return GameTagText(day.Date, ParseTimeOfDay(day.Time), field);
+}
+
 bool UpdateOwnGameTime(const OpenedFor& on, int gameIndex, const QDate& date, const QString& time,
                        const QString& field) {
     CheckTournamentNumber(on.TournamentNo);
     const QString problem = GameFieldProblem(field);
     if (!problem.isEmpty()) CV_RAISE(Err::OperationFailed, problem);
     CheckFits(QStringLiteral("Schedule"), QStringLiteral("GameTime"), time);
+    CheckFits(QStringLiteral("Schedule"), QStringLiteral("RescheduleTime"), time);
     CheckFits(QStringLiteral("Schedule"), QStringLiteral("FieldName"), field);
     const int g = OwnGameNumber(on.TournamentNo, gameIndex);
     WriteBatch batch;
-    QSqlQuery q = Exec(QStringLiteral("UPDATE Schedule SET GameDate = ?, GameTime = ?, "
-                                      "FieldName = ? WHERE rowid = (SELECT rowid FROM Schedule "
-                                      "WHERE TeamNo = ? AND GameNo = ? ORDER BY rowid LIMIT 1)"),
+    // The day the game is played moves: a rescheduled game's new day.
+    const bool rescheduled = ReadGameDay(on.TeamNo, g).Rescheduled;
+    const QString columns = rescheduled ? QStringLiteral("RescheduleDate = ?, RescheduleTime = ?")
+                                        : QStringLiteral("GameDate = ?, GameTime = ?");
+    QSqlQuery q = Exec(QStringLiteral("UPDATE Schedule SET %1, FieldName = ? WHERE rowid = "
+                                      "(SELECT rowid FROM Schedule WHERE TeamNo = ? AND "
+                                      "GameNo = ? ORDER BY rowid LIMIT 1)")
+                           .arg(columns),
                        {date, time, field, on.TeamNo, g});
     const bool found = q.numRowsAffected() > 0;
     batch.commit();
     return found;
+}
+
+void WriteOwnGame(const OpenedFor& on, qint16 opponentNo, qint16 gameNo, const QString& tag,
+                  const std::optional<OwnGameWas>& was) {
+    QSqlQuery& q = ExecCached(QStringLiteral("SELECT rowid FROM Schedule WHERE TeamNo = ? AND "
+                                             "GameNo = ? ORDER BY rowid LIMIT 1"),
+                              {on.TeamNo, gameNo});
+    const bool stored = q.next();
+    const qint64 rowid = stored ? q.value(0).toLongLong() : 0;
+    q.finish();
+    if (!stored || !was) {
+        AddToSchedule(on, opponentNo, gameNo, tag);
+        return;
+    }
+    Traced(QStringLiteral("AddToSchedule"), gameParams(opponentNo, gameNo), [&] {
+        CheckTournamentNumber(on.TournamentNo);
+        checkOwnGame(on, gameNo);
+        const GameTagParts now = SplitGameTag(tag);
+        const GameTagParts then = SplitGameTag(was->Tag);
+        QStringList sets;
+        QVariantList values;
+        if (opponentNo != was->OpponentNo) {
+            sets << QStringLiteral("OpponentNo = ?");
+            values << opponentNo;
+        }
+        const QDate date = GameTagDate(now.Date);
+        if (date.isValid() && date != GameTagDate(then.Date)) {
+            sets << QStringLiteral("GameDate = ?");
+            values << date;
+        }
+        const QTime time = GameTagTime(now.Time);
+        if (time != GameTagTime(then.Time)) {
+            const QString timeText = time.isValid() ? TimeOfDayText(time) : QString();
+            CheckFits(QStringLiteral("Schedule"), QStringLiteral("GameTime"), timeText);
+            sets << QStringLiteral("GameTime = ?");
+            values << timeText;
+        }
+        if (now.Field != then.Field) {
+            CheckFits(QStringLiteral("Schedule"), QStringLiteral("FieldName"), now.Field);
+            sets << QStringLiteral("FieldName = ?");
+            values << now.Field;
+        }
+        if (sets.isEmpty()) return;
+        values << rowid;
+        Exec(QStringLiteral("UPDATE Schedule SET %1 WHERE rowid = ?").arg(sets.join(", ")), values);
+    });
 }
 
 QList<int> ScheduledTournamentGames(qint16 teamNo, qint16 tournamentNo) {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 #include "foundation/openedfor.h"
 
@@ -76,10 +77,30 @@ private:
     bool done_ = false;
 };
 
-// A game label's date dialog on an own-team game: writes the new date, time
-// ("02:05 PM") and field into that game's Schedule row at once. False, with
-// nothing written, when the game has no row yet (it gets one at the save).
+// The day, time and field the schedule plays game gameNo on (a rescheduled
+// game on its new day), as a game tag; empty when the game has no Schedule
+// row or no day.
+QString PlayedGameTag(qint16 teamNo, int gameNo);
+
+// A game label's date dialog on an own-team game: moves the day the game is
+// played to the new date and time ("02:05 PM") and sets its field, in that
+// game's Schedule row at once: a rescheduled game's RescheduleDate and
+// RescheduleTime (the day it was entered with stays), any other game's
+// GameDate and GameTime. False, with nothing written, when the game has no
+// row yet (it gets one at the save).
 bool UpdateOwnGameTime(const OpenedFor& on, int gameIndex, const QDate& date, const QString& time,
                        const QString& field);
+// Writes the own team's game of round `gameNo` for the bracket save without
+// touching what the save did not change: a game that has no Schedule row
+// gets one (AddToSchedule); an existing row gets only the opponent, date,
+// time and field that differ from what the stored bracket gave it (`was`,
+// the tag and opponent the bracket was loaded with; without it every one is
+// written). Its RescheduleDate, RescheduleTime and Result stay.
+struct OwnGameWas {
+    qint16 OpponentNo = 0;
+    QString Tag;
+};
+void WriteOwnGame(const OpenedFor& on, qint16 opponentNo, qint16 gameNo, const QString& tag,
+                  const std::optional<OwnGameWas>& was);
 
 }  // namespace corvane

@@ -698,24 +698,42 @@ void MainWindow::ShowNoTeam() {
 // ---- closing
 
 void MainWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
-    Traced("Form_QueryUnload", TraceParams({{"Cancel", Cancel}, {"UnloadMode", UnloadMode}}), [&] {
-        closing_ = true;
-        // Every other window goes first, each through its own close handling;
-        // one that stays is hidden, so none is left open over a program that
-        // is ending (and over a database that is closed after the last window).
-        const QList<QWidget*> windows = QApplication::topLevelWidgets();
-        for (QWidget* w : windows) {
-            if (w == this || !w->isWindow() || w->inherits("QMenu")) continue;
-            QPointer<QWidget> guard(w);
-            if (!w->close() && guard) w->hide();
-        }
-    });
+    // Asked again while a window's question is still open: this close waits.
+    if (closing_) {
+        Cancel = 1;
+        return;
+    }
+    closing_ = true;
+    const bool done = Traced("Form_QueryUnload",
+                             TraceParams({{"Cancel", Cancel}, {"UnloadMode", UnloadMode}}), [&] {
+                                 // Every other window goes first, each through its own close
+                                 // handling. One that stays on the screen keeps its work (the
+                                 // coach answered Cancel, or its save failed) and stops the
+                                 // exit: it and every window not yet closed stay open, this
+                                 // one too. A hidden window holds nothing the coach can see.
+                                 const QList<QWidget*> windows = QApplication::topLevelWidgets();
+                                 for (QWidget* w : windows) {
+                                     if (w == this || !w->isWindow() || w->inherits("QMenu"))
+                                         continue;
+                                     QPointer<QWidget> guard(w);
+                                     if (!w->close() && guard && w->isVisible()) {
+                                         Cancel = 1;
+                                         return false;
+                                     }
+                                 }
+                                 return true;
+                             });
+    // An error on the way out leaves the windows not yet closed open.
+    if (!done) Cancel = 1;
+    closing_ = false;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_) {
-        int cancel = 0;
-        Form_QueryUnload(cancel, 0);
+    int cancel = 0;
+    Form_QueryUnload(cancel, 0);
+    if (cancel) {
+        event->ignore();
+        return;
     }
     SetMainView(nullptr);
     event->accept();

@@ -511,12 +511,13 @@ private slots:
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
         f->show();
-        // A window that refuses to close, and one that goes when asked.
+        // A window that keeps its work, and one that goes when asked.
         struct Stubborn : QWidget {
             int asked = 0;
+            bool keep = true;
             void closeEvent(QCloseEvent* e) override {
                 ++asked;
-                e->ignore();
+                if (keep) e->ignore();
             }
         };
         auto* stubborn = new Stubborn;
@@ -526,12 +527,27 @@ private slots:
         other->show();
         QAction* exit = item("FileExit");
         QVERIFY(exit->isEnabled());
+        // It stops the exit: the main window and the stubborn one stay open.
+        exit->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(MainWindow::exists());
+        QVERIFY(f->isVisible());
+        QCOMPARE(TheMainView(), static_cast<MainView*>(f));
+        QCOMPARE(stubborn->asked, 1);
+        QVERIFY(stubborn->isVisible());
+        // The close box stops the same way.
+        QVERIFY(!f->close());
+        QCOMPARE(stubborn->asked, 2);
+        QVERIFY(MainWindow::exists());
+        QVERIFY(stubborn->isVisible());
+        // Once it lets go, everything goes.
+        stubborn->keep = false;
         exit->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!MainWindow::exists());
         QCOMPARE(TheMainView(), nullptr);
         QVERIFY(other.isNull());
-        QCOMPARE(stubborn->asked, 1);
+        QCOMPARE(stubborn->asked, 3);
         QVERIFY(!stubborn->isVisible());
         delete stubborn;
         bool traced = false;

@@ -120,6 +120,7 @@ void MainWindow::BuildControls() {
     TeamTree_->SetKeyOwner(OwningTeamKey);
     TeamTree_->SetLabelWidth(TreeLabelWidth);
     connect(TeamTree_, &KeyedTreeWidget::nodeClicked, this, &MainWindow::TeamTree_NodeClick);
+    connect(TeamTree_, &KeyedTreeWidget::nodeReached, this, &MainWindow::TeamTree_NodeReached);
     connect(TeamTree_, &KeyedTreeWidget::mouseDown, this, &MainWindow::TeamTree_MouseDown);
     connect(TeamTree_, &KeyedTreeWidget::beforeLabelEdit, this,
             &MainWindow::TeamTree_BeforeLabelEdit);

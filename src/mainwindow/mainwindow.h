@@ -118,6 +118,10 @@ public:
 
     // Event handlers, public so that tests can drive them with arguments.
     void TeamTree_NodeClick(const QString& key);
+    // A node reached with the keyboard is chosen as a click chooses it; a
+    // detail chooses its game or round and keeps the highlight, so that the
+    // arrows move on past it.
+    void TeamTree_NodeReached(const QString& key);
     void TeamTree_MouseDown(int button, int shift, int x, int y);
     void TeamTree_BeforeLabelEdit(const QString& key);
     void TeamTree_AfterLabelEdit(const QString& key, const QString& newText);
@@ -126,7 +130,9 @@ public:
     void MainGrid_MouseDown(int button, int shift, int x, int y);
     void HorizontalSep_MouseMove(int button, int shift, int x, int y);
     void VerticalSep_MouseMove(int button, int shift, int x, int y);
-    // The close routine: every other window goes first, then this one.
+    // The close routine: every other window goes first, then this one. A
+    // window that stays open (it keeps the coach's work) sets Cancel and
+    // stops it there.
     void Form_QueryUnload(int& Cancel, int UnloadMode);
 
 protected:

@@ -47,6 +47,13 @@ void MainWindow::TeamTree_NodeClick(const QString& key) {
     Traced("TeamTree_NodeClick", TraceParams({{"Node", text}}), [&] { NodeClickAs(key); });
 }
 
+void MainWindow::TeamTree_NodeReached(const QString& key) {
+    const QString chosen = NodeKindOf(key) == NodeKind::Detail ? TeamTree_->ParentKey(key) : key;
+    if (chosen.isEmpty()) return;
+    Traced("TeamTree_NodeClick", TraceParams({{"Node", TeamTree_->Text(chosen)}}),
+           [&] { NodeClickAs(chosen); });
+}
+
 void MainWindow::NodeClickAs(const QString& key) {
     // The toolbar's "Tournament Bracket" applies to tournaments and rounds only.
     auto tournamentButton = [this](bool on) {
@@ -88,8 +95,7 @@ void MainWindow::NodeClickAs(const QString& key) {
         case NodeKind::Tournament: {
             if (!loadTeamOf(KeyLeadNumber(key))) return;
             chosen_.TournamentNo = KeyTailNumber(key);
-            chosen_.TournamentRounds =
-                TournamentRounds(chosen_.TeamNo, chosen_.TournamentNo);
+            chosen_.TournamentRounds = TournamentRounds(chosen_.TeamNo, chosen_.TournamentNo);
             chosen_.GameNo = TournamentGameNo(chosen_.TournamentNo);
             SelectGame();
             tournamentButton(true);
@@ -100,8 +106,7 @@ void MainWindow::NodeClickAs(const QString& key) {
             const qint16 gameNo = KeyLeadNumber(key);
             if (gameNo != chosen_.GameNo) {
                 chosen_.TournamentNo = KeyTailNumber(TeamTree_->ParentKey(key));
-                chosen_.TournamentRounds =
-                    TournamentRounds(chosen_.TeamNo, chosen_.TournamentNo);
+                chosen_.TournamentRounds = TournamentRounds(chosen_.TeamNo, chosen_.TournamentNo);
                 chosen_.GameNo = gameNo;
                 SelectGame();
             }

@@ -3,8 +3,8 @@
 // painted on its nodes and in the status bar.
 #include <QTreeWidgetItem>
 
-#include "foundation/state.h"
 #include "foundation/database/treekeys.h"
+#include "foundation/state.h"
 #include "game/record.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
@@ -32,8 +32,13 @@ void MainWindow::SelectNode(const QString& key) {
     TeamTree_->Select(key);
 }
 std::optional<TreeNode> MainWindow::Node(const QString& key) const {
-    const QString found = key.isEmpty() ? TeamTree_->SelectedKey() : key;
+    QString found = key.isEmpty() ? TeamTree_->SelectedKey() : key;
     if (found.isEmpty() || !TeamTree_->Exists(found)) return std::nullopt;
+    // A highlighted detail (reached with the keyboard) stands for its game
+    // or round, the node chosen.
+    if (key.isEmpty() && NodeKindOf(found) == NodeKind::Detail &&
+        !TeamTree_->ParentKey(found).isEmpty())
+        found = TeamTree_->ParentKey(found);
     return TreeNode{found, TeamTree_->Text(found)};
 }
 

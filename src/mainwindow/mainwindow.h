@@ -45,6 +45,7 @@ public:
     void ShowTeamLogo(const QString& path) override;
     void AddBranch(const OpenedFor& team, qint16 goneGame = 0,
                    const QString& chosen = QString()) override;
+    void ChooseSelectedNode() override;
 
     // What the coach has chosen now (team, game, player, opponent,
     // tournament), with the shown team's settings: what a command chosen now

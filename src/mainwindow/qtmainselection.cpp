@@ -104,8 +104,11 @@ void MainWindow::NodeClickAs(const QString& key) {
         case NodeKind::Round: {
             if (!loadTeamOf(KeyTailNumber(key))) return;
             const qint16 gameNo = KeyLeadNumber(key);
-            if (gameNo != chosen_.GameNo) {
-                chosen_.TournamentNo = KeyTailNumber(TeamTree_->ParentKey(key));
+            // A rebuild of the tree leaves the round's game chosen without its
+            // tournament: the round is chosen again then.
+            const qint16 tournamentNo = KeyTailNumber(TeamTree_->ParentKey(key));
+            if (gameNo != chosen_.GameNo || tournamentNo != chosen_.TournamentNo) {
+                chosen_.TournamentNo = tournamentNo;
                 chosen_.TournamentRounds = TournamentRounds(chosen_.TeamNo, chosen_.TournamentNo);
                 chosen_.GameNo = gameNo;
                 SelectGame();

@@ -26,6 +26,7 @@
 #include "game/record.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/qtcommands.h"
+#include "mainwindow/qtstatuspanel.h"
 #include "mainwindow/teamload.h"
 
 namespace corvane {
@@ -193,7 +194,7 @@ void MainWindow::BuildControls() {
     statusBar()->setObjectName(QStringLiteral("MainStatus"));
     statusBar()->setSizeGripEnabled(false);
     // Designed with one panel; ConfigureMainStatus sets it up and adds the rest.
-    auto* first = new QLabel(statusBar());
+    auto* first = new StatusPanel(statusBar());
     first->setObjectName(QStringLiteral("MainStatusPanel1"));
     statusBar()->addWidget(first);
     panels_ << first;
@@ -325,7 +326,9 @@ void MainWindow::SizeForRows(qint16 numOfRows) {
     setMinimumSize(Px(qMax(layout_.MinimumWindowWidth(), layout_.Totlbl[7].right() + 120)),
                    Px(layout_.MinimumWindowHeight(r * 4 + 100)));
     const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (!maximised && !coachSized_) {
+    // Once shown, the window keeps its size: another team's players fill
+    // the grids it has, and its edges never jump as a team loads.
+    if (!maximised && !coachSized_ && !shownOnce_) {
         QSize want(Px(layout_.windowWidth), Px(layout_.windowHeight));
         // Never larger than the screen the window is on.
         if (QScreen* s = screen()) {
@@ -398,7 +401,7 @@ void MainWindow::ConfigureMainStatus() {
                                {"Point Total for Standings", "Point Total: 0", 0},
                                {"Player Count", "Players: ", 0}};
         for (const Panel& p : added) {
-            auto* label = new QLabel(QLatin1String(p.text), statusBar());
+            auto* label = new StatusPanel(QLatin1String(p.text), statusBar());
             label->setObjectName(QStringLiteral("MainStatusPanel%1").arg(panels_.size() + 1));
             label->setToolTip(QLatin1String(p.tip));
             if (p.width)

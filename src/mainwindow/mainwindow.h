@@ -147,9 +147,8 @@ private:
     void Form_Load();
     void BuildControls();
     void ApplyLayout();
-    // Lays the window out for numOfRows players: at that size while the
-    // coach has not resized or maximised it, else stretched to the size he
-    // gave it.
+    // Lays the window out for numOfRows players: at that size until it is
+    // first shown, then stretched to the size it has.
     void SizeForRows(qint16 numOfRows);
     // Stretches the layout to the window's present size.
     void FitToWindow();

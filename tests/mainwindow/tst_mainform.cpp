@@ -737,6 +737,78 @@ private slots:
         QCOMPARE(p.asked.size(), 2);  // the two questions, nothing else
     }
 
+    // Once shown, the window keeps its size whatever team is loaded: the
+    // grids take the room the window has; no resize on the way either.
+    void keepsItsSizeWhileLoading() {
+        test::TestDatabase db;
+        Fixture::standard();
+        for (int i = 7; i <= 16; ++i)
+            Fixture::player(1, i, QString("Extra%1").arg(i), "Kid");  // 16 players
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCoreApplication::processEvents();
+        const QSize opened = f->size();
+        struct Sizes : QObject {
+            QList<QSize> seen;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Resize) seen << static_cast<QResizeEvent*>(e)->size();
+                return false;
+            }
+        } sizes;
+        f->installEventFilter(&sizes);
+        for (qint16 team : {qint16(2), qint16(1), qint16(2), qint16(1)}) {
+            f->SelectNode(TeamNodeKey(team));
+            f->TeamTree_NodeClick(TeamNodeKey(team));
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            QCOMPARE(f->selection().TeamNo, team);
+            QCOMPARE(f->size(), opened);
+            // The grids fill the window: the totals under the game rows, and
+            // nothing past the status bar.
+            QVERIFY(label("Totlbl0")->y() > f->PlayerDataGrid()->geometry().bottom());
+            QVERIFY(label("totlablevalue0")->geometry().bottom() < f->centralWidget()->height());
+            QVERIFY(f->PlayerDataGrid()->height() > 0 && f->MainGrid()->height() > 0);
+        }
+        f->removeEventFilter(&sizes);
+        QVERIFY2(sizes.seen.isEmpty(), qPrintable(QString("%1 resizes, first to %2x%3")
+                                                      .arg(sizes.seen.size())
+                                                      .arg(sizes.seen.value(0).width())
+                                                      .arg(sizes.seen.value(0).height())));
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    // A long opponent's name ends short of the score panel beside it.
+    void opponentPanelClipped() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QString text =
+            "Opponent: Riverside Wanderers Premier Academy Under Twelve Girls Blue";
+        f->UpdateStatusBar(1, text);
+        QCOMPARE(f->StatusPanelText(1), text);  // the whole text is kept
+        QLabel* panel = label("MainStatusPanel1");
+        QVERIFY(panel->fontMetrics().horizontalAdvance(text) > panel->width());
+        const QImage img = panel->grab().toImage();
+        // The last columns of the panel show no ink of the text.
+        const QRgb back = img.pixel(img.width() - 1, img.height() / 2);
+        const int gap = qMax(2, panel->fontMetrics().horizontalAdvance(' ') - 1);
+        for (int x = img.width() - gap; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                QVERIFY2(img.pixel(x, y) == back,
+                         qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
+        // The start of the text is shown.
+        bool ink = false;
+        for (int x = 0; x < img.width() / 4 && !ink; ++x)
+            for (int y = 0; y < img.height() && !ink; ++y) ink = img.pixel(x, y) != back;
+        QVERIFY(ink);
+        QVERIFY(f->grab().save(test::ShotsDir("mainwindow") + "mainform-long-opponent.png"));
+        QCOMPARE(p.asked.size(), 0);
+    }
+
     void screenshot() {
         test::TestDatabase db;
         Fixture::standard();

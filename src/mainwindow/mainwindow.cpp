@@ -708,28 +708,26 @@ void MainWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
         return;
     }
     closing_ = true;
-    const bool done = Traced("Form_QueryUnload",
-                             TraceParams({{"Cancel", Cancel}, {"UnloadMode", UnloadMode}}), [&] {
-                                 // Every other window goes first, each through its own close
-                                 // handling. One that stays on the screen keeps its work (the
-                                 // coach answered Cancel, or its save failed) and stops the
-                                 // exit: it and every window not yet closed stay open, this
-                                 // one too. A hidden window holds nothing the coach can see.
-                                 const QList<QWidget*> windows = QApplication::topLevelWidgets();
-                                 for (QWidget* w : windows) {
-                                     if (w == this || !w->isWindow() || w->inherits("QMenu"))
-                                         continue;
-                                     QPointer<QWidget> guard(w);
-                                     if (!w->close() && guard && w->isVisible()) {
-                                         Cancel = 1;
-                                         return false;
-                                     }
-                                 }
-                                 return true;
-                             });
-    // An error on the way out leaves the windows not yet closed open.
-    if (!done) Cancel = 1;
+    bool allClosed = false;
+    Traced("Form_QueryUnload", TraceParams({{"Cancel", Cancel}, {"UnloadMode", UnloadMode}}),
+           [&] { allClosed = CloseOtherWindows(); });
+    // A window that stayed, or an error on the way, leaves the windows not
+    // yet closed open, this one too.
+    if (!allClosed) Cancel = 1;
     closing_ = false;
+}
+
+bool MainWindow::CloseOtherWindows() {
+    // Each window goes through its own close handling. One that stays on the
+    // screen keeps the coach's work (he answered Cancel, or its save failed)
+    // and stops the exit there. A hidden window holds nothing he can see.
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w == this || !w->isWindow() || w->inherits("QMenu")) continue;
+        QPointer<QWidget> guard(w);
+        if (!w->close() && guard && w->isVisible()) return false;
+    }
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -145,6 +145,8 @@ protected:
 private:
     MainWindow();
     void Form_Load();
+    // Closes every other window; false when one of them stays open.
+    bool CloseOtherWindows();
     void BuildControls();
     void ApplyLayout();
     // Lays the window out for numOfRows players: at that size until it is

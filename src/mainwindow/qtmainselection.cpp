@@ -95,7 +95,8 @@ void MainWindow::NodeClickAs(const QString& key) {
         case NodeKind::Tournament: {
             if (!loadTeamOf(KeyLeadNumber(key))) return;
             chosen_.TournamentNo = KeyTailNumber(key);
-            chosen_.TournamentRounds = TournamentRounds(chosen_.TeamNo, chosen_.TournamentNo);
+            chosen_.TournamentRounds =
+                TournamentRounds(chosen_.TeamNo, chosen_.TournamentNo);
             chosen_.GameNo = TournamentGameNo(chosen_.TournamentNo);
             SelectGame();
             tournamentButton(true);

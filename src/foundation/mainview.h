@@ -42,10 +42,16 @@ public:
     virtual void showChosenGame(const OpenedFor& changed) { Q_UNUSED(changed); }
 
     // Whole-window operations other windows run.
-    // Rebuilds the tree, which leaves no node selected; then makes the node
-    // of selectKey (when not empty and the tree holds it) the selected one
-    // without raising a click. True when it did.
+    // Rebuilds the tree with the nodes that were open open again. Without
+    // selectKey the node that was selected (or its team's, when it is gone)
+    // is selected and chosen again. With selectKey (when the tree holds it)
+    // that node is selected, or the node selected before when it is of that
+    // team, without raising a click: the caller loads the team and then
+    // calls ChooseSelectedNode. True when the tree holds selectKey.
     virtual bool SetTeamTabs(const QString& selectKey = QString()) = 0;
+    // Chooses the tree's selected node as a click on it does, unless it is
+    // the team shown, whose team view is chosen already.
+    virtual void ChooseSelectedNode() {}
     // Makes the team the current one and loads it. Team 0 is no team (the
     // team shown was deleted and none is left to show): the grids and totals
     // empty, the current team, game and player 0.

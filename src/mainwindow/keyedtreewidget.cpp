@@ -1,6 +1,7 @@
 #include "mainwindow/keyedtreewidget.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyledItemDelegate>
@@ -308,6 +309,13 @@ QStringList KeyedTreeWidget::Keys() const {
     for (QTreeWidgetItemIterator it(const_cast<KeyedTreeWidget*>(this)); *it; ++it)
         keys << KeyOf(*it);
     return keys;
+}
+
+void KeyedTreeWidget::keyPressEvent(QKeyEvent* event) {
+    QTreeWidgetItem* before = currentItem();
+    QTreeWidget::keyPressEvent(event);
+    QTreeWidgetItem* now = currentItem();
+    if (now && now != before && state() != EditingState) emit nodeReached(KeyOf(now));
 }
 
 void KeyedTreeWidget::mousePressEvent(QMouseEvent* event) {

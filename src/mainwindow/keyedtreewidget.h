@@ -55,6 +55,9 @@ public:
 
 signals:
     void nodeClicked(const QString& key);
+    // The keyboard (arrows, Home/End, the page keys, a typed letter) moved
+    // the highlight to the node.
+    void nodeReached(const QString& key);
     // button: 1 left, 2 right, 4 middle, as a set; x and y in pixels.
     void mouseDown(int button, int shift, int x, int y);
     void beforeLabelEdit(const QString& key);
@@ -62,6 +65,7 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The node of the key, building the deferred children that hold it.

@@ -26,6 +26,7 @@
 #include "game/record.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/qtcommands.h"
+#include "mainwindow/qtstatuspanel.h"
 #include "mainwindow/teamload.h"
 
 namespace corvane {
@@ -120,6 +121,7 @@ void MainWindow::BuildControls() {
     TeamTree_->SetKeyOwner(OwningTeamKey);
     TeamTree_->SetLabelWidth(TreeLabelWidth);
     connect(TeamTree_, &KeyedTreeWidget::nodeClicked, this, &MainWindow::TeamTree_NodeClick);
+    connect(TeamTree_, &KeyedTreeWidget::nodeReached, this, &MainWindow::TeamTree_NodeReached);
     connect(TeamTree_, &KeyedTreeWidget::mouseDown, this, &MainWindow::TeamTree_MouseDown);
     connect(TeamTree_, &KeyedTreeWidget::beforeLabelEdit, this,
             &MainWindow::TeamTree_BeforeLabelEdit);
@@ -192,7 +194,7 @@ void MainWindow::BuildControls() {
     statusBar()->setObjectName(QStringLiteral("MainStatus"));
     statusBar()->setSizeGripEnabled(false);
     // Designed with one panel; ConfigureMainStatus sets it up and adds the rest.
-    auto* first = new QLabel(statusBar());
+    auto* first = new StatusPanel(statusBar());
     first->setObjectName(QStringLiteral("MainStatusPanel1"));
     statusBar()->addWidget(first);
     panels_ << first;
@@ -324,7 +326,9 @@ void MainWindow::SizeForRows(qint16 numOfRows) {
     setMinimumSize(Px(qMax(layout_.MinimumWindowWidth(), layout_.Totlbl[7].right() + 120)),
                    Px(layout_.MinimumWindowHeight(r * 4 + 100)));
     const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (!maximised && !coachSized_) {
+    // Once shown, the window keeps its size: another team's players fill
+    // the grids it has, and its edges never jump as a team loads.
+    if (!maximised && !coachSized_ && !shownOnce_) {
         QSize want(Px(layout_.windowWidth), Px(layout_.windowHeight));
         // Never larger than the screen the window is on.
         if (QScreen* s = screen()) {
@@ -397,7 +401,7 @@ void MainWindow::ConfigureMainStatus() {
                                {"Point Total for Standings", "Point Total: 0", 0},
                                {"Player Count", "Players: ", 0}};
         for (const Panel& p : added) {
-            auto* label = new QLabel(QLatin1String(p.text), statusBar());
+            auto* label = new StatusPanel(QLatin1String(p.text), statusBar());
             label->setObjectName(QStringLiteral("MainStatusPanel%1").arg(panels_.size() + 1));
             label->setToolTip(QLatin1String(p.tip));
             if (p.width)
@@ -698,24 +702,40 @@ void MainWindow::ShowNoTeam() {
 // ---- closing
 
 void MainWindow::Form_QueryUnload(int& Cancel, int UnloadMode) {
-    Traced("Form_QueryUnload", TraceParams({{"Cancel", Cancel}, {"UnloadMode", UnloadMode}}), [&] {
-        closing_ = true;
-        // Every other window goes first, each through its own close handling;
-        // one that stays is hidden, so none is left open over a program that
-        // is ending (and over a database that is closed after the last window).
-        const QList<QWidget*> windows = QApplication::topLevelWidgets();
-        for (QWidget* w : windows) {
-            if (w == this || !w->isWindow() || w->inherits("QMenu")) continue;
-            QPointer<QWidget> guard(w);
-            if (!w->close() && guard) w->hide();
-        }
-    });
+    // Asked again while a window's question is still open: this close waits.
+    if (closing_) {
+        Cancel = 1;
+        return;
+    }
+    closing_ = true;
+    bool allClosed = false;
+    Traced("Form_QueryUnload", TraceParams({{"Cancel", Cancel}, {"UnloadMode", UnloadMode}}),
+           [&] { allClosed = CloseOtherWindows(); });
+    // A window that stayed, or an error on the way, leaves the windows not
+    // yet closed open, this one too.
+    if (!allClosed) Cancel = 1;
+    closing_ = false;
+}
+
+bool MainWindow::CloseOtherWindows() {
+    // Each window goes through its own close handling. One that stays on the
+    // screen keeps the coach's work (he answered Cancel, or its save failed)
+    // and stops the exit there. A hidden window holds nothing he can see.
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* w : windows) {
+        if (w == this || !w->isWindow() || w->inherits("QMenu")) continue;
+        QPointer<QWidget> guard(w);
+        if (!w->close() && guard && w->isVisible()) return false;
+    }
+    return true;
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!closing_) {
-        int cancel = 0;
-        Form_QueryUnload(cancel, 0);
+    int cancel = 0;
+    Form_QueryUnload(cancel, 0);
+    if (cancel) {
+        event->ignore();
+        return;
     }
     SetMainView(nullptr);
     event->accept();

@@ -45,6 +45,7 @@ public:
     void ShowTeamLogo(const QString& path) override;
     void AddBranch(const OpenedFor& team, qint16 goneGame = 0,
                    const QString& chosen = QString()) override;
+    void ChooseSelectedNode() override;
 
     // What the coach has chosen now (team, game, player, opponent,
     // tournament), with the shown team's settings: what a command chosen now
@@ -118,6 +119,10 @@ public:
 
     // Event handlers, public so that tests can drive them with arguments.
     void TeamTree_NodeClick(const QString& key);
+    // A node reached with the keyboard is chosen as a click chooses it; a
+    // detail chooses its game or round and keeps the highlight, so that the
+    // arrows move on past it.
+    void TeamTree_NodeReached(const QString& key);
     void TeamTree_MouseDown(int button, int shift, int x, int y);
     void TeamTree_BeforeLabelEdit(const QString& key);
     void TeamTree_AfterLabelEdit(const QString& key, const QString& newText);
@@ -126,7 +131,9 @@ public:
     void MainGrid_MouseDown(int button, int shift, int x, int y);
     void HorizontalSep_MouseMove(int button, int shift, int x, int y);
     void VerticalSep_MouseMove(int button, int shift, int x, int y);
-    // The close routine: every other window goes first, then this one.
+    // The close routine: every other window goes first, then this one. A
+    // window that stays open (it keeps the coach's work) sets Cancel and
+    // stops it there.
     void Form_QueryUnload(int& Cancel, int UnloadMode);
 
 protected:
@@ -138,11 +145,12 @@ protected:
 private:
     MainWindow();
     void Form_Load();
+    // Closes every other window; false when one of them stays open.
+    bool CloseOtherWindows();
     void BuildControls();
     void ApplyLayout();
-    // Lays the window out for numOfRows players: at that size while the
-    // coach has not resized or maximised it, else stretched to the size he
-    // gave it.
+    // Lays the window out for numOfRows players: at that size until it is
+    // first shown, then stretched to the size it has.
     void SizeForRows(qint16 numOfRows);
     // Stretches the layout to the window's present size.
     void FitToWindow();

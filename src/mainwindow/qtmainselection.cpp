@@ -47,6 +47,13 @@ void MainWindow::TeamTree_NodeClick(const QString& key) {
     Traced("TeamTree_NodeClick", TraceParams({{"Node", text}}), [&] { NodeClickAs(key); });
 }
 
+void MainWindow::TeamTree_NodeReached(const QString& key) {
+    const QString chosen = NodeKindOf(key) == NodeKind::Detail ? TeamTree_->ParentKey(key) : key;
+    if (chosen.isEmpty()) return;
+    Traced("TeamTree_NodeClick", TraceParams({{"Node", TeamTree_->Text(chosen)}}),
+           [&] { NodeClickAs(chosen); });
+}
+
 void MainWindow::NodeClickAs(const QString& key) {
     // The toolbar's "Tournament Bracket" applies to tournaments and rounds only.
     auto tournamentButton = [this](bool on) {
@@ -98,10 +105,12 @@ void MainWindow::NodeClickAs(const QString& key) {
         case NodeKind::Round: {
             if (!loadTeamOf(KeyTailNumber(key))) return;
             const qint16 gameNo = KeyLeadNumber(key);
-            if (gameNo != chosen_.GameNo) {
-                chosen_.TournamentNo = KeyTailNumber(TeamTree_->ParentKey(key));
-                chosen_.TournamentRounds =
-                    TournamentRounds(chosen_.TeamNo, chosen_.TournamentNo);
+            // A rebuild of the tree leaves the round's game chosen without its
+            // tournament: the round is chosen again then.
+            const qint16 tournamentNo = KeyTailNumber(TeamTree_->ParentKey(key));
+            if (gameNo != chosen_.GameNo || tournamentNo != chosen_.TournamentNo) {
+                chosen_.TournamentNo = tournamentNo;
+                chosen_.TournamentRounds = TournamentRounds(chosen_.TeamNo, chosen_.TournamentNo);
                 chosen_.GameNo = gameNo;
                 SelectGame();
             }

@@ -2,9 +2,10 @@
 // tree rebuilt whole or one team's branch again, and the record of a block
 // painted on its nodes and in the status bar.
 #include <QTreeWidgetItem>
+#include <QTreeWidgetItemIterator>
 
-#include "foundation/state.h"
 #include "foundation/database/treekeys.h"
+#include "foundation/state.h"
 #include "game/record.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/mainwindow.h"
@@ -32,12 +33,23 @@ void MainWindow::SelectNode(const QString& key) {
     TeamTree_->Select(key);
 }
 std::optional<TreeNode> MainWindow::Node(const QString& key) const {
-    const QString found = key.isEmpty() ? TeamTree_->SelectedKey() : key;
+    QString found = key.isEmpty() ? TeamTree_->SelectedKey() : key;
     if (found.isEmpty() || !TeamTree_->Exists(found)) return std::nullopt;
+    // A highlighted detail (reached with the keyboard) stands for its game
+    // or round, the node chosen.
+    if (key.isEmpty() && NodeKindOf(found) == NodeKind::Detail &&
+        !TeamTree_->ParentKey(found).isEmpty())
+        found = TeamTree_->ParentKey(found);
     return TreeNode{found, TeamTree_->Text(found)};
 }
 
 bool MainWindow::SetTeamTabs(const QString& selectKey) {
+    // The rebuilt tree opens the nodes that were open and highlights the
+    // node that was highlighted again.
+    QStringList open;
+    for (QTreeWidgetItemIterator it(TeamTree_); *it; ++it)
+        if ((*it)->isExpanded()) open << KeyedTreeWidget::KeyOf(*it);
+    const QString highlighted = TeamTree_->SelectedKey();
     // The tree no longer shows a tournament as current.
     if (corvane::SetTeamTabs(*TeamTree_)) {
         chosen_.TournamentNo = 0;
@@ -45,9 +57,34 @@ bool MainWindow::SetTeamTabs(const QString& selectKey) {
     }
     // A new caption wider than the tree widens it, as at the opening.
     if (WidenTreeToCaptions()) SizeForRows(rowsLaidOut_);
-    if (selectKey.isEmpty() || !TeamTree_->Exists(selectKey)) return false;
-    TeamTree_->Select(selectKey);
+    for (const QString& key : std::as_const(open))
+        if (TeamTree_->Exists(key)) TeamTree_->Item(key)->setExpanded(true);
+    const QString team = OwningTeamKey(highlighted);
+    if (selectKey.isEmpty()) {
+        // The node highlighted, or its team's when it is gone, is chosen
+        // again: the choice the rebuild left (no tournament) is its own.
+        if (!highlighted.isEmpty() && TeamTree_->Exists(highlighted))
+            TeamTree_->Select(highlighted);
+        else if (!team.isEmpty() && TeamTree_->Exists(team))
+            TeamTree_->Select(team);
+        ChooseSelectedNode();
+        return false;
+    }
+    if (!TeamTree_->Exists(selectKey)) return false;
+    // A node of the team to be shown stays highlighted; the caller loads the
+    // team, then chooses it (ChooseSelectedNode).
+    const bool keep = team == selectKey && TeamTree_->Exists(highlighted);
+    TeamTree_->Select(keep ? highlighted : selectKey);
     return true;
+}
+
+void MainWindow::ChooseSelectedNode() {
+    const QString key = TeamTree_->SelectedKey();
+    if (key.isEmpty()) return;
+    // The team view of the team shown is already the team node's choice.
+    if (key == TeamNodeKey(chosen_.TeamNo) && chosen_.GameNo == 0 && chosen_.TournamentNo == 0)
+        return;
+    TeamTree_NodeReached(key);
 }
 
 void MainWindow::ShowRecord(const BlockRecord& record) {
@@ -76,7 +113,8 @@ void MainWindow::AddBranch(const OpenedFor& team, qint16 goneGame, const QString
             corvane::AddTourney(*TeamTree_, team, branch.Tournaments);
             RestoreTeamNodes();
         }
-        // The rebuilt tree shows no tournament as current.
+        // The rebuilt tree shows no tournament as current, until the node
+        // highlighted is chosen again below.
         chosen_.TournamentNo = 0;
         chosen_.TournamentRounds = 0;
     }
@@ -98,7 +136,10 @@ void MainWindow::AddBranch(const OpenedFor& team, qint16 goneGame, const QString
             Choose(TeamNodeKey(team.TeamNo));
         }
     }
-    if (!chosen.isEmpty()) Choose(chosen);
+    if (!chosen.isEmpty())
+        Choose(chosen);
+    else
+        ChooseSelectedNode();
 }
 
 void MainWindow::Choose(const QString& key) {

@@ -34,6 +34,8 @@ bool RefreshMainWindowTeams(qint16 mainTeamNo) {
     if (!main || !main->SetTeamTabs(TeamNodeKey(mainTeamNo))) return false;
     // LoadTeam ends in SelectGame, which scores the team's games again.
     main->LoadTeam(mainTeamNo);
+    // The game or tournament that stayed selected is the one chosen again.
+    main->ChooseSelectedNode();
     return true;
 }
 

@@ -511,12 +511,13 @@ private slots:
         ScopedScriptedPrompts p;
         f = test::OpenMainForm(1);
         f->show();
-        // A window that refuses to close, and one that goes when asked.
+        // A window that keeps its work, and one that goes when asked.
         struct Stubborn : QWidget {
             int asked = 0;
+            bool keep = true;
             void closeEvent(QCloseEvent* e) override {
                 ++asked;
-                e->ignore();
+                if (keep) e->ignore();
             }
         };
         auto* stubborn = new Stubborn;
@@ -526,12 +527,27 @@ private slots:
         other->show();
         QAction* exit = item("FileExit");
         QVERIFY(exit->isEnabled());
+        // It stops the exit: the main window and the stubborn one stay open.
+        exit->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(MainWindow::exists());
+        QVERIFY(f->isVisible());
+        QCOMPARE(TheMainView(), static_cast<MainView*>(f));
+        QCOMPARE(stubborn->asked, 1);
+        QVERIFY(stubborn->isVisible());
+        // The close box stops the same way.
+        QVERIFY(!f->close());
+        QCOMPARE(stubborn->asked, 2);
+        QVERIFY(MainWindow::exists());
+        QVERIFY(stubborn->isVisible());
+        // Once it lets go, everything goes.
+        stubborn->keep = false;
         exit->trigger();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!MainWindow::exists());
         QCOMPARE(TheMainView(), nullptr);
         QVERIFY(other.isNull());
-        QCOMPARE(stubborn->asked, 1);
+        QCOMPARE(stubborn->asked, 3);
         QVERIFY(!stubborn->isVisible());
         delete stubborn;
         bool traced = false;
@@ -719,6 +735,78 @@ private slots:
         QCOMPARE(f->StatusPanelText(5), QString("Player Count: 0"));
         for (int i = 0; i < 8; ++i) QCOMPARE(f->TeamTotal(i), QString());
         QCOMPARE(p.asked.size(), 2);  // the two questions, nothing else
+    }
+
+    // Once shown, the window keeps its size whatever team is loaded: the
+    // grids take the room the window has; no resize on the way either.
+    void keepsItsSizeWhileLoading() {
+        test::TestDatabase db;
+        Fixture::standard();
+        for (int i = 7; i <= 16; ++i)
+            Fixture::player(1, i, QString("Extra%1").arg(i), "Kid");  // 16 players
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QCoreApplication::processEvents();
+        const QSize opened = f->size();
+        struct Sizes : QObject {
+            QList<QSize> seen;
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::Resize) seen << static_cast<QResizeEvent*>(e)->size();
+                return false;
+            }
+        } sizes;
+        f->installEventFilter(&sizes);
+        for (qint16 team : {qint16(2), qint16(1), qint16(2), qint16(1)}) {
+            f->SelectNode(TeamNodeKey(team));
+            f->TeamTree_NodeClick(TeamNodeKey(team));
+            for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+            QCOMPARE(f->selection().TeamNo, team);
+            QCOMPARE(f->size(), opened);
+            // The grids fill the window: the totals under the game rows, and
+            // nothing past the status bar.
+            QVERIFY(label("Totlbl0")->y() > f->PlayerDataGrid()->geometry().bottom());
+            QVERIFY(label("totlablevalue0")->geometry().bottom() < f->centralWidget()->height());
+            QVERIFY(f->PlayerDataGrid()->height() > 0 && f->MainGrid()->height() > 0);
+        }
+        f->removeEventFilter(&sizes);
+        QVERIFY2(sizes.seen.isEmpty(), qPrintable(QString("%1 resizes, first to %2x%3")
+                                                      .arg(sizes.seen.size())
+                                                      .arg(sizes.seen.value(0).width())
+                                                      .arg(sizes.seen.value(0).height())));
+        QCOMPARE(p.asked.size(), 0);
+    }
+
+    // A long opponent's name ends short of the score panel beside it.
+    void opponentPanelClipped() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QString text =
+            "Opponent: Riverside Wanderers Premier Academy Under Twelve Girls Blue";
+        f->UpdateStatusBar(1, text);
+        QCOMPARE(f->StatusPanelText(1), text);  // the whole text is kept
+        QLabel* panel = label("MainStatusPanel1");
+        QVERIFY(panel->fontMetrics().horizontalAdvance(text) > panel->width());
+        const QImage img = panel->grab().toImage();
+        // The last columns of the panel show no ink of the text.
+        const QRgb back = img.pixel(img.width() - 1, img.height() / 2);
+        const int gap = qMax(2, panel->fontMetrics().horizontalAdvance(' ') - 1);
+        for (int x = img.width() - gap; x < img.width(); ++x)
+            for (int y = 0; y < img.height(); ++y)
+                QVERIFY2(img.pixel(x, y) == back,
+                         qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
+        // The start of the text is shown.
+        bool ink = false;
+        for (int x = 0; x < img.width() / 4 && !ink; ++x)
+            for (int y = 0; y < img.height() && !ink; ++y) ink = img.pixel(x, y) != back;
+        QVERIFY(ink);
+        QVERIFY(f->grab().save(test::ShotsDir("mainwindow") + "mainform-long-opponent.png"));
+        QCOMPARE(p.asked.size(), 0);
     }
 
     void screenshot() {

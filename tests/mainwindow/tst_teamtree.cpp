@@ -489,7 +489,10 @@ private slots:
         hidePopups();
         QCOMPARE(p.asked.size(), 0);
 
-        f->SetTeamTabs();  // nothing selected after a rebuild
+        f->SetTeamTabs();  // a rebuild keeps the node selected
+        QCOMPARE(f->SelectedNodeKey(), QString("G1T1"));
+        QCOMPARE(f->selection().GameNo, qint16(1));
+        f->TeamTree()->clearSelection();  // nothing selected
         QCOMPARE(f->SelectedNodeKey(), QString());
         rightClick("Team1");
         QCOMPARE(f->SelectedNodeKey(), QString("Team1"));
@@ -499,6 +502,7 @@ private slots:
 
         // Beside every node: no menu, no error, the selection stays.
         QTreeWidget* tree = f->TeamTree();
+        tree->collapseAll();  // room below the last node
         const QPoint below(5, tree->viewport()->height() - 2);
         QVERIFY(!tree->itemAt(below));
         QTest::mouseClick(tree->viewport(), Qt::RightButton, {}, below);

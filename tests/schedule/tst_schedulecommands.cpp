@@ -257,7 +257,9 @@ private slots:
     }
 
     // A team that plays tournaments: after each game command the status bar
-    // shows the season's record and point total, not the last tournament's.
+    // shows the record and point total of the node still chosen, the
+    // season's for a game, the tournament's for a tournament, never the
+    // last tournament rebuilt.
     void statusBarKeepsTheSeason_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("chosen");  // the node chosen before the command
@@ -269,8 +271,8 @@ private slots:
                                            << "Point Total:3";
         QTest::newRow("schedule new game, tournament chosen") << "TeamSetSchedule"
                                                               << "E1T1"
-                                                              << "Record: 1 - 1 - 0"
-                                                              << "Point Total:3";
+                                                              << "Record: 0 - 1 - 0"
+                                                              << "Point Total:0";
         QTest::newRow("reschedule") << "TreeReschedGame"
                                     << "G2T1"
                                     << "Record: 1 - 1 - 0"
@@ -302,7 +304,9 @@ private slots:
         QVERIFY(f->NodeExists("E1T1"));  // the tournaments were added again
         QCOMPARE(f->StatusPanelText(3), record);
         QCOMPARE(f->StatusPanelText(4), points);
-        QCOMPARE(f->selection().TournamentNo, qint16(0));  // the season is the block shown
+        // The block shown is the chosen node's (the team's for a game deleted).
+        QCOMPARE(f->SelectedNodeKey(), command == "TreeDelGame" ? QString("Team1") : chosen);
+        QCOMPARE(f->selection().TournamentNo, qint16(chosen == "E1T1" ? 1 : 0));
         test::CloseMainForm();
     }
 

@@ -868,23 +868,25 @@ private slots:
         Exec("UPDATE Opponent SET OpponentName = ? WHERE TeamNo = 1 AND OpponentNo = 2", {name});
         Exec("UPDATE Opponent SET OpponentName = ? WHERE TeamNo = 1 AND OpponentNo = 3", {fair});
         ScopedScriptedPrompts p;
-        QElapsedTimer clock;
-        clock.start();
         f = test::OpenMainForm(1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
+        // Each step laid the whole name out: about a second for these.
+        QElapsedTimer clock;
+        clock.start();
         click("G1T1");
         click("G3T1");
         click("R2001T1");
         f->TeamTree()->resizeColumnToContents(0);
-        QCoreApplication::processEvents();
-        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        f->grab();
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
         const QString shown = f->NodeText("G1T1");
         QCOMPARE(shown, name.left(254) + QChar(0x2026));
         QCOMPARE(f->NodeText("R2001T1"), shown);
         QCOMPARE(f->NodeText("G2T1"), fair);  // whole
         QCOMPARE(f->StatusPanelText(1), "Opponent: " + shown);
         QCOMPARE(p.asked.size(), 0);
+        f->grab().save(test::ShotsDir("tree") + "long-opponent-name.png");
     }
 };
 

@@ -7,22 +7,33 @@ QDate& fixedDay() {
     static QDate day;
     return day;
 }
+QTime& fixedTime() {
+    static QTime time;
+    return time;
+}
 }  // namespace
 
 QDate Today() {
     return fixedDay().isValid() ? fixedDay() : QDate::currentDate();
 }
 
-void FixToday(const QDate& day) {
-    fixedDay() = day;
+QTime TimeNow() {
+    if (!fixedDay().isValid()) return QTime::currentTime();
+    return fixedTime().isValid() ? fixedTime() : QTime(23, 59, 59, 999);
 }
 
-ScopedToday::ScopedToday(const QDate& day) : previous_(fixedDay()) {
-    FixToday(day);
+void FixToday(const QDate& day, const QTime& time) {
+    fixedDay() = day;
+    fixedTime() = time;
+}
+
+ScopedToday::ScopedToday(const QDate& day, const QTime& time)
+    : previous_(fixedDay()), previousTime_(fixedTime()) {
+    FixToday(day, time);
 }
 
 ScopedToday::~ScopedToday() {
-    FixToday(previous_);
+    FixToday(previous_, previousTime_);
 }
 
 }  // namespace corvane

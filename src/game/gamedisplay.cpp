@@ -58,7 +58,10 @@ QStringList rowTexts(qint16 share, const std::array<QString, 8>& stats, const QS
 }
 
 // Fills `table` row by row, so that a failure leaves the rows before it.
-void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable& table) {
+// A statistic that cannot be read is shown empty, adds nothing to the
+// totals and is named in `unreadable`.
+void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable& table,
+                   QStringList& unreadable) {
     const bool singleGame = on.GameNo % 100 != 0;
     std::array<qint16, 8> teamTotals{};
     QHash<qint16, GameRow> rows;
@@ -70,7 +73,7 @@ void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable&
         if (p == 0) continue;
         PlayTimeTotals totals;
         std::array<QString, 8> stats;
-        const qint16 share = CalculatePlayTime(on, p, &totals);
+        const qint16 share = CalculatePlayTime(on, p, &totals, &unreadable);
         if (singleGame) {
             const auto it = rows.constFind(p);
             // A player who has no row in the game shows his share up to
@@ -79,12 +82,18 @@ void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable&
                 table.Rows << GameTableRow{p, rowTexts(share, stats, QString(), QString())};
                 continue;
             }
+            auto count = [&](const QVariant& stored, const char* field) -> qint16 {
+                const std::optional<qint16> v = game::ReadCount(stored);
+                if (!v)
+                    unreadable << game::UnreadableStatLine(on.TeamNo, on.GameNo, p, field, stored);
+                return v.value_or(0);
+            };
             for (int k = 0; k < 8; ++k) {
-                const qint16 v = game::IntValue(it->stats[k], kTotalFields[k]);
+                const qint16 v = count(it->stats[k], kTotalFields[k]);
                 stats[k] = game::BlankZero(v);
                 game::AddTo(teamTotals[k], v);
             }
-            const QString qtrs = game::BlankZero(game::IntValue(it->qtrPlayed, "QtrPlayed"));
+            const QString qtrs = game::BlankZero(count(it->qtrPlayed, "QtrPlayed"));
             const QString avail = game::TextValue(it->qtrAvailable, "QtrAvailable");
             table.Rows << GameTableRow{
                 p, rowTexts(share, stats, qtrs, QString::number(CountQtrs(avail)))};
@@ -127,7 +136,7 @@ GameShown SelectGame(const OpenedFor& on, const QList<qint16>& players) {
                              QStringLiteral("No game is selected in the tree."));
                 shown.OpponentPanel = QStringLiteral("Opponent: ") + selected->text;
             }
-            const QString score = GetRecord(on, gameNo);
+            const QString score = GetRecord(on, gameNo, &shown.Unreadable);
             if (view) {
                 shown.ScorePanel = QStringLiteral("Score: ") + score;
                 const bool sendResults = !GetDBData(QStringLiteral("Teams"), {{"TeamNo", teamNo}},
@@ -137,7 +146,7 @@ GameShown SelectGame(const OpenedFor& on, const QList<qint16>& players) {
             }
         } else {
             if (view) shown.OpponentPanel = QStringLiteral("Opponent: ");
-            const QString score = GetRecord(on, gameNo);
+            const QString score = GetRecord(on, gameNo, &shown.Unreadable);
             if (view) {
                 shown.ScorePanel = QStringLiteral("Score: ") + score;
                 shown.Commands = GameShown::CommandStates{false, false};
@@ -146,7 +155,8 @@ GameShown SelectGame(const OpenedFor& on, const QList<qint16>& players) {
         shown.OpponentNo = NullToInt(GetDBData(QStringLiteral("Schedule"),
                                                {{"TeamNo", teamNo}, {"GameNo", gameNo}},
                                                QStringLiteral("OpponentNo")));
-        fillGameTable(on, players, shown.Table);
+        fillGameTable(on, players, shown.Table, shown.Unreadable);
+        shown.Unreadable.removeDuplicates();
         save.commit();
     });
     return shown;

@@ -3,6 +3,7 @@
 // statistics dialog and the printouts share. They work without a window; when
 // a main window is installed they also mark its tree and status bar.
 #include <QString>
+#include <QStringList>
 
 #include "foundation/openedfor.h"
 
@@ -35,7 +36,10 @@ struct PlayTimeTotals {
 // The player's play-time share in percent (periods played over periods
 // available, halves to even) for the team, game and tournament a window was
 // opened on; also stored as the player's PlayTime. With `totals`, the
-// statistics of the games of the selection are added into them.
-qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* totals = nullptr);
+// statistics of the games of the selection are added into them. With
+// `unreadable`, a count that cannot be read (game::ReadCount) counts as 0 and
+// is named there (game::UnreadableStatLine); without it, it is an error.
+qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* totals = nullptr,
+                         QStringList* unreadable = nullptr);
 
 }  // namespace corvane

@@ -54,6 +54,9 @@ struct GameShown {
         bool SendResults = false;
     };
     std::optional<CommandStates> Commands;
+    // The stored values that could not be read and were left out of what is
+    // shown, one line each (game::UnreadableStatLine); no line twice.
+    QStringList Unreadable;
 };
 
 // Shows the game or block `on`: (through GetRecord) the block's record in the

@@ -46,7 +46,8 @@ qint16 CountQtrs(const QString& QtrStr) {
     return count;
 }
 
-qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* totals) {
+qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* totals,
+                         QStringList* unreadable) {
     qint16 share = 0;
     const TraceParamText params = TraceParams({{"lcPlyrNo", lcPlyrNo},
                                                {"lcShots", {}, true},
@@ -92,8 +93,13 @@ qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* t
             QtrPlayed,
             QtrAvailable
         };
-        auto field = [&q](int column, const char* name) {
-            return game::IntValue(q.value(column), name);
+        auto field = [&](int column, const char* name) -> qint16 {
+            if (!unreadable) return game::IntValue(q.value(column), name);
+            const std::optional<qint16> v = game::ReadCount(q.value(column));
+            if (!v)
+                *unreadable << game::UnreadableStatLine(on.TeamNo, q.value(GameNo).toLongLong(),
+                                                        lcPlyrNo, name, q.value(column));
+            return v.value_or(0);
         };
         bool anyRow = false;
         qint16 played = 0, available = 0;

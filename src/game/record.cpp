@@ -1,14 +1,19 @@
 // Game results, the season record and the point total.
 #include <QHash>
 #include <QList>
+#include <QMap>
+#include <QStringList>
 #include <cmath>
 #include <exception>
+#include <limits>
 
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
 #include "foundation/mainview.h"
+#include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "game/gameday.h"
 #include "game/gamefuncs.h"
@@ -37,14 +42,16 @@ struct GoalSums {
     qint64 rows = 0;
     qint64 goalsFor = 0;
     qint64 goalsAgainst = 0;
-    qint64 forValues = 0;      // rows whose Goals has a value
-    qint64 againstValues = 0;  // rows whose GoalsScored has a value
+    qint64 odd = 0;  // rows whose goals are not plain 16-bit whole numbers
 };
 
 // The games of the block in ascending order: the current tournament's rounds,
 // or the team's scheduled regular games. Taking the regular games from the
-// schedule keeps a game in the record after an earlier one was deleted.
-QList<qint16> blockGames(const OpenedFor& on, qint16 lcTeamNo) {
+// schedule keeps a game in the record after an earlier one was deleted. A
+// schedule row whose game number or opponent number cannot be read is noted
+// in `unreadable`; a game none of whose rows has a readable opponent number
+// has no node in the tree and is left out, as the tree leaves it.
+QList<qint16> blockGames(const OpenedFor& on, qint16 lcTeamNo, QStringList& unreadable) {
     QList<qint16> games;
     const qint16 t = on.TournamentNo;
     if (t > 0) {
@@ -52,12 +59,62 @@ QList<qint16> blockGames(const OpenedFor& on, qint16 lcTeamNo) {
             games << game::GameNumber16(qint64(t) * 1000 + r);
         return games;
     }
-    QSqlQuery& q =
-        ExecCached(QStringLiteral("SELECT DISTINCT GameNo FROM Schedule WHERE TeamNo = ? "
-                                  "AND GameNo >= 1 AND GameNo < 1000 ORDER BY GameNo"),
-                   {lcTeamNo});
-    while (q.next()) games << game::GameNumber16(q.value(0).toLongLong());
+    QSqlQuery& q = ExecCached(
+        QStringLiteral("SELECT GameNo, OpponentNo FROM Schedule WHERE TeamNo = ? ORDER BY rowid"),
+        {lcTeamNo});
+    QMap<qint16, bool> readable;  // by game: a row of it names a readable opponent
+    while (q.next()) {
+        const std::optional<qint16> g = StoredInt16(q.value(0));
+        if (!g) {
+            unreadable << game::UnreadableScheduleLine(lcTeamNo, 0, "GameNo", q.value(0));
+            continue;
+        }
+        if (*g < 1 || *g >= 1000) continue;  // no regular game
+        const std::optional<int> opponent = StoredWholeNumber(
+            q.value(1), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+        if (!opponent)
+            unreadable << game::UnreadableScheduleLine(lcTeamNo, *g, "OpponentNo", q.value(1));
+        readable[*g] = readable.value(*g) || opponent.has_value();
+    }
+    for (auto it = readable.cbegin(); it != readable.cend(); ++it)
+        if (it.value()) games << it.key();
     return games;
+}
+
+// The goals of one game read row by row, where the sums alone cannot be
+// trusted: each value that cannot be read is noted; nothing when one was.
+std::optional<std::pair<qint64, qint64>> readGoals(qint16 teamNo, qint16 gameNo,
+                                                   QStringList& unreadable) {
+    QSqlQuery& q = ExecCached(QStringLiteral("SELECT PlayerNo, Goals, GoalsScored FROM GameStat "
+                                             "WHERE TeamNo = ? AND GameNo = ? ORDER BY rowid"),
+                              {teamNo, gameNo});
+    qint64 goalsFor = 0, goalsAgainst = 0;
+    bool whole = true;
+    while (q.next()) {
+        const std::optional<qint16> f = game::ReadCount(q.value(1));
+        const std::optional<qint16> a = game::ReadCount(q.value(2));
+        if (!f)
+            unreadable << game::UnreadableStatLine(teamNo, gameNo, q.value(0).toLongLong(), "Goals",
+                                                   q.value(1));
+        if (!a)
+            unreadable << game::UnreadableStatLine(teamNo, gameNo, q.value(0).toLongLong(),
+                                                   "GoalsScored", q.value(2));
+        whole = whole && f && a;
+        goalsFor += f.value_or(0);
+        goalsAgainst += a.value_or(0);
+    }
+    if (!whole) return std::nullopt;
+    return std::make_pair(goalsFor, goalsAgainst);
+}
+
+// A game whose day is ahead, or which is played today at a kick-off time still
+// ahead. A time that cannot be read leaves the day alone to decide.
+bool stillToCome(const GameDay& played) {
+    if (!played.Date.isValid()) return false;
+    const QDate today = Today();
+    if (played.Date != today) return played.Date > today;
+    const QTime kickOff = ParseTimeOfDay(played.Time);
+    return kickOff.isValid() && kickOff > TimeNow();
 }
 
 }  // namespace
@@ -96,22 +153,24 @@ void ComputeRecord(const OpenedFor& on, BlockRecord& out) {
     out = BlockRecord{};
     out.TeamNo = lcTeamNo;
     out.TournamentNo = on.TournamentNo;
-    const QList<qint16> games = blockGames(on, lcTeamNo);
+    const QList<qint16> games = blockGames(on, lcTeamNo, out.Unreadable);
 
     QHash<qint16, GoalSums> sums;
     QHash<qint16, QVariant> results;  // the first Schedule row of each game
-    QHash<qint16, QDate> days;        // the day each game is played
+    QHash<qint16, GameDay> days;      // the day and time each game is played
     if (!games.isEmpty()) {
         const QVariantList range{lcTeamNo, games.first(), games.last()};
         QSqlQuery& s = ExecCached(
             QStringLiteral("SELECT GameNo, COUNT(*), SUM(Goals), SUM(GoalsScored), "
-                           "COUNT(Goals), COUNT(GoalsScored) FROM GameStat "
+                           "SUM(NOT (typeof(Goals) = 'integer' AND typeof(GoalsScored) = "
+                           "'integer' AND Goals BETWEEN -32768 AND 32767 AND GoalsScored "
+                           "BETWEEN -32768 AND 32767)) FROM GameStat "
                            "WHERE TeamNo = ? AND GameNo BETWEEN ? AND ? GROUP BY GameNo"),
             range);
         while (s.next()) {
             sums.insert(game::GameNumber16(s.value(0).toLongLong()),
                         {s.value(1).toLongLong(), s.value(2).toLongLong(), s.value(3).toLongLong(),
-                         s.value(4).toLongLong(), s.value(5).toLongLong()});
+                         s.value(4).toLongLong()});
         }
         QSqlQuery& r =
             ExecCached(QStringLiteral("SELECT GameNo, Result, GameDate, GameTime, "
@@ -122,24 +181,28 @@ void ComputeRecord(const OpenedFor& on, BlockRecord& out) {
             const qint16 g = game::GameNumber16(r.value(0).toLongLong());
             if (results.contains(g)) continue;
             results.insert(g, r.value(1));
-            days.insert(g, PlayedOn(r.value(2), r.value(3), r.value(4), r.value(5)).Date);
+            days.insert(g, PlayedOn(r.value(2), r.value(3), r.value(4), r.value(5)));
         }
     }
 
     for (const qint16 g : games) {
         const auto it = sums.constFind(g);
         if (it == sums.constEnd() || it->rows == 0) continue;  // no statistics: not scored
-        if (it->forValues != it->rows || it->againstValues != it->rows)
-            CV_RAISE(Err::InvalidUseOfNull,
-                     QStringLiteral("Invalid use of Null (a goal count has no value)"));
+        std::pair<qint64, qint64> sum{it->goalsFor, it->goalsAgainst};
+        if (it->odd > 0) {
+            // A goal count that cannot be read: the game is shown without
+            // its score and the coach is told which value it is.
+            const auto read = readGoals(lcTeamNo, g, out.Unreadable);
+            if (!read) continue;
+            sum = *read;
+        }
         qint16 goalsFor = 0, goalsAgainst = 0;
-        game::AddTo(goalsFor, it->goalsFor);
-        game::AddTo(goalsAgainst, it->goalsAgainst);
+        game::AddTo(goalsFor, sum.first);
+        game::AddTo(goalsAgainst, sum.second);
         const QString stored = DisplayText(results.value(g));
         // A game still to come whose statistics hold no goal (its line-up
         // opened, say) has no result yet: it is no 0-0 tie.
-        const QDate day = days.value(g);
-        if (goalsFor == 0 && goalsAgainst == 0 && day.isValid() && day > Today()) {
+        if (goalsFor == 0 && goalsAgainst == 0 && stillToCome(days.value(g))) {
             if (stored == QLatin1String("1") || stored == QLatin1String("2") ||
                 stored == QLatin1String("3"))
                 out.Results << qMakePair(g, ResultEntered);
@@ -232,13 +295,14 @@ bool ScoreBlock(const OpenedFor& on, BlockRecord& out,
     return done;
 }
 
-QString GetRecord(const OpenedFor& on, qint16 lcGameNo) {
+QString GetRecord(const OpenedFor& on, qint16 lcGameNo, QStringList* unreadable) {
     OpenedFor block = on;
     block.GameNo = lcGameNo;
     BlockRecord record;
     ScoreBlock(block, record, [](const BlockRecord& r) {
         if (MainView* view = TheMainView()) view->ShowRecord(r);
     });
+    if (unreadable) *unreadable << record.Unreadable;
     return record.Scores.value(lcGameNo);
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "foundation/openedfor.h"
@@ -36,6 +37,10 @@ struct BlockRecord {
     // False when the scoring stopped on an error: Scored and Scores hold the
     // games before it only, and the counts are no record of the block.
     bool Complete = true;
+    // The stored values left out because they could not be read (a goal
+    // count, a schedule row's game or opponent), one line each naming where
+    // it is. Their games are not scored.
+    QStringList Unreadable;
 
     QString RecordText() const;  // "Record: 3 - 1 - 2"
     // The tree's node of a game (a round's in a tournament) and its score node.
@@ -46,8 +51,10 @@ struct BlockRecord {
 
 // Works the block of `on` out into `out` (its tournament's rounds when
 // TournamentNo is above 0, else the team's regular games; points from
-// on.Team). Reads only. Raises on a goal count without a value or beyond 16
-// bits, leaving in `out` the games worked out before it.
+// on.Team). Reads only. A game with a goal count that cannot be read is not
+// scored and has no score; the value is named in out.Unreadable. Raises on
+// goals that add up beyond 16 bits, leaving in `out` the games worked out
+// before it.
 void ComputeRecord(const OpenedFor& on, BlockRecord& out);
 // Writes the results the record changes (nothing on a read-only database).
 void StoreRecordResults(const BlockRecord& record);

@@ -1,6 +1,9 @@
 #include "game/statfields.h"
 
+#include <cmath>
+
 #include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/errors.h"
 
 namespace corvane::game {
@@ -45,6 +48,64 @@ QString BlankZero(qint64 value) {
 
 qint16 GameNumber16(qint64 value) {
     return CheckedInt16(value);
+}
+
+namespace {
+
+QString teamName(qint16 teamNo) {
+    const QString name = NullToText(
+        GetDBValue(QStringLiteral("Teams"), {{"TeamNo", teamNo}}, QStringLiteral("TeamName")));
+    return name.isEmpty() ? QStringLiteral("team %1").arg(teamNo) : name;
+}
+
+QString gameName(qint16 teamNo, qint64 gameNo) {
+    QString text = QStringLiteral("game %1").arg(gameNo);
+    QSqlQuery q = Exec(QStringLiteral("SELECT o.OpponentName FROM Schedule s JOIN Opponent o "
+                                      "ON o.TeamNo = s.TeamNo AND o.OpponentNo = s.OpponentNo "
+                                      "WHERE s.TeamNo = ? AND s.GameNo = ? ORDER BY s.rowid, "
+                                      "o.rowid LIMIT 1"),
+                       {teamNo, gameNo});
+    if (q.next() && !NullToText(q.value(0)).isEmpty())
+        text += QStringLiteral(" against ") + NullToText(q.value(0));
+    return text;
+}
+
+QString playerName(qint16 teamNo, qint64 playerNo) {
+    QSqlQuery q = Exec(QStringLiteral("SELECT PlayerFirstName, PlayerLastName FROM Player "
+                                      "WHERE TeamNo = ? AND PlayerNo = ? ORDER BY rowid LIMIT 1"),
+                       {teamNo, playerNo});
+    if (q.next()) {
+        const QString name =
+            (NullToText(q.value(0)) + QLatin1Char(' ') + NullToText(q.value(1))).trimmed();
+        if (!name.isEmpty()) return name;
+    }
+    return QStringLiteral("player %1").arg(playerNo);
+}
+
+}  // namespace
+
+std::optional<qint16> ReadCount(const QVariant& stored) {
+    if (!stored.isValid() || stored.isNull()) return std::nullopt;
+    bool ok = false;
+    const double d = stored.toDouble(&ok);
+    const double r = std::nearbyint(d);
+    if (!ok || !(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
+    return qint16(r);
+}
+
+QString UnreadableStatLine(qint16 teamNo, qint64 gameNo, qint64 playerNo, const char* field,
+                           const QVariant& stored) {
+    return QStringLiteral("%1, %2, %3: %4 %5")
+        .arg(teamName(teamNo), gameName(teamNo, gameNo), playerName(teamNo, playerNo),
+             QLatin1String(field), StoredValueText(stored));
+}
+
+QString UnreadableScheduleLine(qint16 teamNo, qint64 gameNo, const char* field,
+                               const QVariant& stored) {
+    QString where = teamName(teamNo);
+    if (gameNo) where += QStringLiteral(", game %1").arg(gameNo);
+    return QStringLiteral("%1: schedule %2 %3")
+        .arg(where, QLatin1String(field), StoredValueText(stored));
 }
 
 }  // namespace corvane::game

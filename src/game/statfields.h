@@ -3,6 +3,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 #include "foundation/errors.h"
 
@@ -22,5 +23,20 @@ void AddTo(qint16& total, qint64 value);
 QString BlankZero(qint64 value);
 // A game number as a 16-bit number, raising an overflow past the range.
 qint16 GameNumber16(qint64 value);
+
+// A stored count (a goal, a shot, periods played) as IntValue reads it, or
+// nothing where IntValue would fail: no value, a text that is no number, a
+// number beyond 16 bits.
+std::optional<qint16> ReadCount(const QVariant& stored);
+// The line that tells the coach which stored statistic could not be read:
+// the team, the game with its opponent, the player, the column and the value
+// ("Hawks, game 3 against Lions, Ann Smith: Goals 40000"). The same row and
+// column always give the same line.
+QString UnreadableStatLine(qint16 teamNo, qint64 gameNo, qint64 playerNo, const char* field,
+                           const QVariant& stored);
+// The same for a Schedule row whose game number or opponent cannot be read
+// (gameNo 0 when it is the game number).
+QString UnreadableScheduleLine(qint16 teamNo, qint64 gameNo, const char* field,
+                               const QVariant& stored);
 
 }  // namespace corvane::game

@@ -19,6 +19,7 @@
 #include "foundation/database/settings.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/print/printersurface.h"
+#include "foundation/prompts.h"
 #include "foundation/trace.h"
 #include "foundation/update/updatecheck.h"
 #include "game/gamefuncs.h"
@@ -568,6 +569,17 @@ void MainWindow::showGame(const GameShown& shown) {
     if (shown.ScorePanel) UpdateStatusBar(2, *shown.ScorePanel);
     if (shown.Commands) EnableGameCommands(shown.Commands->SingleGame, shown.Commands->SendResults);
     showGameTable(shown.Table);
+    QStringList news;
+    for (const QString& line : shown.Unreadable)
+        if (!unreadableSaid_.contains(line)) news << line;
+    if (news.isEmpty()) return;
+    unreadableSaid_ << news;
+    prompts().message(QStringLiteral("Unreadable Statistics"),
+                      QStringLiteral("Some stored values could not be read. They are left out of "
+                                     "what is shown, and a game with an unreadable goal count is "
+                                     "shown without its score:\n\n") +
+                          news.join(QLatin1Char('\n')),
+                      MsgIcon::Warning, MsgButtons::Ok, this);
 }
 
 OpenedFor MainWindow::selection() const {
@@ -624,6 +636,7 @@ void MainWindow::LoadTeam(qint16 lcTeamNo) {
         }
         if (settings) team_ = *settings;
         loadedTeamNo_ = chosen_.TeamNo;
+        unreadableSaid_.clear();
 
         commands_->setGroupEnabled(EnableGroup::FeesManaged, team_.ManageFees);
         commands_->setGroupEnabled(EnableGroup::TournamentPlay, team_.TournamentPlay);

@@ -205,6 +205,9 @@ private:
     // team settings are team_'s.
     OpenedFor chosen_;
     qint16 loadedTeamNo_ = 0;
+    // The unreadable stored values the coach was told of since the team was
+    // loaded: each is said once per load, not at every click.
+    QStringList unreadableSaid_;
     // The player grid's and the game rows' column widths in twips.
     QList<int> mainColumnTwips_;
     QList<int> dataColumnTwips_;

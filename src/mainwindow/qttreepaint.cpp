@@ -1,6 +1,7 @@
 #include "mainwindow/qttreepaint.h"
 
 #include "foundation/database/dataaccess.h"
+#include "foundation/database/storedrows.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/trace.h"
 #include "mainwindow/treenodes.h"
@@ -67,6 +68,7 @@ bool SetTeamTabs(TreeNodes& tree) {
             tree.DeferChildren(entry.Node.Key,
                                [&tree, entry] { AddTeamBranch(tree, BranchTeam(entry)); });
         }
+        ReportLeftOutRows(teams.LeftOut, QStringLiteral("Teams"));
         if (teams.Stopped) std::rethrow_exception(teams.Stopped);
         built = !teams.Teams.isEmpty();
     });

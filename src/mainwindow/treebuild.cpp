@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <limits>
 
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/storedrows.h"
@@ -50,6 +51,19 @@ QHash<int, OpponentInfo> TeamOpponents(qint16 teamNo) {
     return out;
 }
 
+// A node's text as the tree shows it: whole, unless it is longer than any
+// name the program stores (255 characters), when its start is shown with an
+// ellipsis. Cutting by characters takes time in proportion to what is kept;
+// a text of many thousand characters made the tree measure and lay it out
+// at every step.
+constexpr qsizetype kLongestNodeText = 255;
+QString NodeText(const QString& text) {
+    if (text.size() <= kLongestNodeText) return text;
+    qsizetype n = kLongestNodeText - 1;
+    if (text.at(n - 1).isHighSurrogate()) --n;  // no half a character
+    return text.left(n) + QChar(0x2026);
+}
+
 // Collects a part's nodes. A key the branch already holds raises the tree's
 // own error, so that the reading ends on the node the tree would refuse.
 class PartNodes {
@@ -61,7 +75,7 @@ public:
         keys_.insert(key);
         part_.Nodes << BranchNode{parentKey,
                                   key,
-                                  text,
+                                  NodeText(text),
                                   QLatin1String(image),
                                   selectedImage ? QString(QLatin1String(selectedImage)) : QString(),
                                   tag};
@@ -101,9 +115,15 @@ void ReadSchedule(const OpenedFor& team, BlockPart& part, QSet<QString>& keys) {
         const QString teamKey = TeamNodeKey(lcTeamNo);
         const QHash<int, OpponentInfo> opponents = TeamOpponents(lcTeamNo);
         while (games.next()) {
-            const qint16 gameNo = NullToInt(games.value(GameNo));
-            const QVariant oppNo = games.value(OpponentNo);
-            const auto found = oppNo.isNull() ? opponents.end() : opponents.find(oppNo.toInt());
+            // A row whose game or opponent number cannot be read gets no
+            // node; the game view names it (it is not scored either).
+            const std::optional<qint16> readNo = StoredInt16(games.value(GameNo));
+            const std::optional<int> oppNo =
+                StoredWholeNumber(games.value(OpponentNo), std::numeric_limits<qint32>::min(),
+                                  std::numeric_limits<qint32>::max());
+            if (!readNo || !oppNo) continue;
+            const qint16 gameNo = *readNo;
+            const auto found = opponents.find(*oppNo);
             if (found == opponents.end() || gameNo >= 1000) continue;
             const OpponentInfo& opp = *found;
             const QString key = GameNodeKey(gameNo, lcTeamNo);
@@ -201,11 +221,21 @@ TeamList ReadTeams() {
         TreePart read;
         PartNodes nodes(read, keys);
         while (q.next()) {
-            const qint16 teamNo = NullToInt(q.value(TeamNo));
-            nodes.add(QString(), TeamNodeKey(teamNo),
-                      TeamCaption(NullToText(q.value(TeamName)), NullToText(q.value(AgeDivision)),
-                                  NullToText(q.value(Sex)), NullToText(q.value(Season))),
-                      TreeImage::Folder, TreeImage::OpenFolder, teamNo);
+            const QString caption =
+                TeamCaption(NullToText(q.value(TeamName)), NullToText(q.value(AgeDivision)),
+                            NullToText(q.value(Sex)), NullToText(q.value(Season)));
+            // A team number that is no 16-bit number leaves that team out;
+            // the others are shown.
+            qint16 teamNo = 0;
+            try {
+                teamNo = NullToInt(q.value(TeamNo));
+            } catch (const CvError&) {
+                out.LeftOut.leaveOut(QStringLiteral("Teams"), QStringLiteral("TeamNo"),
+                                     q.value(TeamNo), caption);
+                continue;
+            }
+            nodes.add(QString(), TeamNodeKey(teamNo), caption, TreeImage::Folder,
+                      TreeImage::OpenFolder, teamNo);
             TeamEntry entry;
             entry.Node = read.Nodes.last();
             entry.Team.TeamNo = teamNo;

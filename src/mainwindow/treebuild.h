@@ -11,6 +11,7 @@
 #include <exception>
 #include <optional>
 
+#include "foundation/database/storedrows.h"
 #include "foundation/openedfor.h"
 
 namespace corvane {
@@ -63,6 +64,7 @@ struct TeamEntry {
 struct TeamList {
     QList<TeamEntry> Teams;  // by start date
     std::exception_ptr Stopped;
+    StoredRows LeftOut;  // the teams whose number could not be read
 };
 
 // The visible teams, the earliest start first.

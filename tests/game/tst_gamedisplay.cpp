@@ -240,19 +240,65 @@ private slots:
         QCOMPARE(shown.OpponentNo, std::nullopt);
     }
 
-    void missingStatisticStopsTheRefresh() {
-        Exec("UPDATE GameStat SET Assists = NULL WHERE GameNo = 1 AND PlayerNo = 3");
+    // A statistic of the chosen game that cannot be read is shown empty,
+    // adds nothing to the totals and is named (team, game, player, column,
+    // value); the refresh goes on with every other row and shows no error.
+    // A goal count that cannot be read also leaves the game without its score.
+    void unreadableStatisticIsShownEmpty_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("score");  // panel 2
+        QTest::addColumn<QString>("totals");
+        const QVariant null(QMetaType::fromType<qlonglong>());
+        const QString all = "0 2 0 0 0 0 0 0";
+        QTest::newRow("assists NULL") << "Assists" << int(Assists) << null << "Assists (empty)"
+                                      << "Score: 2-0" << all;
+        QTest::newRow("shots 40000") << "Shots" << int(Shots) << QVariant(40000) << "Shots 40000"
+                                     << "Score: 2-0" << all;
+        QTest::newRow("shots -40000") << "Shots" << int(Shots) << QVariant(-40000) << "Shots -40000"
+                                      << "Score: 2-0" << all;
+        QTest::newRow("shots a word")
+            << "Shots" << int(Shots) << QVariant("many") << "Shots \"many\""
+            << "Score: 2-0" << all;
+        QTest::newRow("goals 1e300")
+            << "Goals" << int(Goals) << QVariant(1e300) << "Goals 1.0000000000000001e+300"
+            << "Score: "
+            << "0 2 0 0 0 0 0 0";
+        QTest::newRow("goals NULL") << "Goals" << int(Goals) << null << "Goals (empty)"
+                                    << "Score: " << all;
+        QTest::newRow("periods played NULL")
+            << "QtrPlayed" << int(Qtrs) << null << "QtrPlayed (empty)"
+            << "Score: 2-0" << all;
+    }
+    void unreadableStatisticIsShownEmpty() {
+        QFETCH(QString, field);
+        QFETCH(int, column);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, named);
+        QFETCH(QString, score);
+        QFETCH(QString, totals);
+        Exec(QString("UPDATE GameStat SET [%1] = ? WHERE GameNo = 1 AND PlayerNo = 3").arg(field),
+             {stored});
         chooseGame(1, "G1T1");
         select();
-        // the table stops at the row; the refresh, whose writes are undone,
-        // reports it once
-        QCOMPARE(prompts->asked.size(), 1);
-        QVERIFY(prompts->asked[0].text.contains("has occurred in SelectGame"));
-        QCOMPARE(shown.Table.Rows.size(), 2);
-        QCOMPARE(cell(2, Qtrs), QString("3"));  // rows before it are shown
-        QCOMPARE(cell(4, Qtrs), QString());     // rows after it are not
-        QVERIFY(shown.Table.Totals.isEmpty());  // nor are the totals
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(shown.Table.Rows.size(), 6);
+        QCOMPARE(cell(3, column), QString());
+        QCOMPARE(cell(4, Qtrs), QString("3"));  // rows after it are shown
+        QCOMPARE(shown.Table.Totals.join(' '), totals);
         QCOMPARE(shown.OpponentNo, std::optional<qint16>(2));
+        QCOMPARE(view->panels.value(2), score);
+        QCOMPARE(shown.Unreadable,
+                 QStringList{"Hawks, game 1 against Lions, Liam O'Brien: " + named});
+        // The team view names it the same way.
+        chooseGame(0, QString());
+        select();
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(shown.Table.Rows.size(), 6);
+        QCOMPARE(shown.Unreadable,
+                 QStringList{"Hawks, game 1 against Lions, Liam O'Brien: " + named});
     }
 
     // The shares written back when a game is shown are all or nothing: a

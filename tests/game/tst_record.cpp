@@ -237,32 +237,55 @@ private slots:
         QTest::addColumn<QString>("image");
         QTest::addColumn<QString>("record");
         QTest::addColumn<QString>("pointTotal");
+        QTest::addColumn<QTime>("now");  // none: the day is over
         const QDate before(2026, 9, 1), after(2026, 9, 20), day(2026, 9, 12);
         QTest::newRow("line-up opened before the game") << "0-0/99" << before << QDate() << "99"
                                                         << "nyp"
                                                         << "Record: 0 - 0 - 0"
-                                                        << "Point Total:0";
+                                                        << "Point Total:0" << QTime();
         QTest::newRow("a tie stored before the game is taken back")
             << "0-0/3" << before << QDate() << "99"
             << "nyp"
             << "Record: 0 - 0 - 0"
-            << "Point Total:0";
+            << "Point Total:0" << QTime();
         QTest::newRow("rescheduled past today") << "0-0/99" << after << QDate(2026, 9, 27) << "99"
                                                 << "nyp"
                                                 << "Record: 0 - 0 - 0"
-                                                << "Point Total:0";
+                                                << "Point Total:0" << QTime();
         QTest::newRow("on its day: a 0-0 tie") << "0-0/99" << day << QDate() << "3"
                                                << "tied"
                                                << "Record: 0 - 0 - 1"
-                                               << "Point Total:1";
+                                               << "Point Total:1" << QTime();
         QTest::newRow("played: a 0-0 tie") << "0-0/99" << after << QDate() << "3"
                                            << "tied"
                                            << "Record: 0 - 0 - 1"
-                                           << "Point Total:1";
+                                           << "Point Total:1" << QTime();
         QTest::newRow("goals entered early count") << "1-0/99" << before << QDate() << "1"
                                                    << "won"
                                                    << "Record: 1 - 0 - 0"
-                                                   << "Point Total:3";
+                                                   << "Point Total:3" << QTime();
+        // The game of 12 Sep kicks off at 10:00 AM.
+        QTest::newRow("later today: no result yet") << "0-0/99" << day << QDate() << "99"
+                                                    << "nyp"
+                                                    << "Record: 0 - 0 - 0"
+                                                    << "Point Total:0" << QTime(8, 30);
+        QTest::newRow("later today: a tie stored early is taken back")
+            << "0-0/3" << day << QDate() << "99"
+            << "nyp"
+            << "Record: 0 - 0 - 0"
+            << "Point Total:0" << QTime(9, 59);
+        QTest::newRow("kicked off today: a 0-0 tie") << "0-0/99" << day << QDate() << "3"
+                                                     << "tied"
+                                                     << "Record: 0 - 0 - 1"
+                                                     << "Point Total:1" << QTime(10, 0, 1);
+        QTest::newRow("rescheduled to later today") << "0-0/99" << after << after << "99"
+                                                    << "nyp"
+                                                    << "Record: 0 - 0 - 0"
+                                                    << "Point Total:0" << QTime(17, 0);
+        QTest::newRow("later today, goals entered early count") << "2-1/99" << day << QDate() << "1"
+                                                                << "won"
+                                                                << "Record: 1 - 0 - 0"
+                                                                << "Point Total:3" << QTime(8, 30);
     }
     void aGameStillToComeHasNoResult() {
         QFETCH(QString, game);
@@ -272,11 +295,15 @@ private slots:
         QFETCH(QString, image);
         QFETCH(QString, record);
         QFETCH(QString, pointTotal);
-        ScopedToday fixed(today);
+        QFETCH(QTime, now);
+        ScopedToday fixed(today, now);
         FakeMainView view;
         buildGames(view, {game});
         if (rescheduled.isValid())
-            Exec("UPDATE Schedule SET RescheduleDate = ? WHERE GameNo = 1", {rescheduled});
+            Exec(
+                "UPDATE Schedule SET RescheduleDate = ?, RescheduleTime = '06:00 PM' WHERE "
+                "GameNo = 1",
+                {rescheduled});
         setPoints(3, 1, 0);
         QCOMPARE(recordOf(1, 1), game.section('/', 0, 0));
         QCOMPARE(storedResult(1), result);
@@ -407,7 +434,6 @@ private slots:
     void faultStopsTheScoring_data() {
         QTest::addColumn<QString>("fault");
         QTest::newRow("game node missing") << "node";
-        QTest::newRow("goals without a value") << "null";
         QTest::newRow("sum beyond 16 bits") << "overflow";
     }
     void faultStopsTheScoring() {
@@ -415,7 +441,6 @@ private slots:
         FakeMainView view;
         buildGames(view, {"3-1/99", "1-0/99", "2-0/99"});
         if (fault == "node") view.nodes.remove("G2T1");
-        if (fault == "null") Exec("UPDATE GameStat SET Goals = NULL WHERE GameNo = 2");
         if (fault == "overflow") Exec("UPDATE GameStat SET Goals = 32767 WHERE GameNo = 2");
         if (fault == "overflow") test::Fixture::stat(1, 2, 3, {{"Goals", 1}});
         view.panels[3] = "Record: 9 - 9 - 9";
@@ -433,6 +458,71 @@ private slots:
         QCOMPARE(view.image("G3T1"), QString("nyp"));
         QCOMPARE(view.panels.value(3), QString("Record: 9 - 9 - 9"));
         QCOMPARE(view.panels.value(4), QString("Point Total:99"));
+    }
+
+    // A goal count that cannot be read leaves its game unscored (no result
+    // written, no picture, no score) and is named; the other games of the
+    // block are scored as ever and no error is shown.
+    void unreadableGoalsLeaveTheGameUnscored_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QString>("named");  // empty: readable
+        const QVariant null(QMetaType::fromType<qlonglong>());
+        QTest::newRow("NULL") << "Goals" << null << "Goals (empty)";
+        QTest::newRow("40000") << "Goals" << QVariant(40000) << "Goals 40000";
+        QTest::newRow("-40000") << "Goals" << QVariant(-40000) << "Goals -40000";
+        QTest::newRow("1e300") << "Goals" << QVariant(1e300) << "Goals 1.0000000000000001e+300";
+        QTest::newRow("a word") << "Goals" << QVariant("one") << "Goals \"one\"";
+        QTest::newRow("let in: NULL") << "GoalsScored" << null << "GoalsScored (empty)";
+        QTest::newRow("let in: 40000") << "GoalsScored" << QVariant(40000) << "GoalsScored 40000";
+        QTest::newRow("whole as real") << "Goals" << QVariant(1.0) << "";
+        QTest::newRow("whole as text") << "Goals" << QVariant(" 1 ") << "";
+    }
+    void unreadableGoalsLeaveTheGameUnscored() {
+        QFETCH(QString, column);
+        QFETCH(QVariant, stored);
+        QFETCH(QString, named);
+        FakeMainView view;
+        buildGames(view, {"3-1/99", "1-0/99", "2-0/99"});
+        test::Fixture::player(1, 1, "Smith", "John");
+        Exec(QString("UPDATE GameStat SET %1 = ? WHERE GameNo = 2 AND PlayerNo = %2")
+                 .arg(column)
+                 .arg(column == "Goals" ? 1 : 2),
+             {stored});
+        OpenedFor on = chosen;
+        on.GameNo = 2;
+        QStringList unreadable;
+        const QString score = GetRecord(on, 2, &unreadable);
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(view.image("G1T1"), QString("won"));
+        QCOMPARE(view.image("G3T1"), QString("won"));
+        if (named.isEmpty()) {
+            QCOMPARE(unreadable, QStringList());
+            QCOMPARE(score, QString("1-0"));
+            QCOMPARE(view.image("G2T1"), QString("won"));
+            QCOMPARE(view.panels.value(3), QString("Record: 3 - 0 - 0"));
+            return;
+        }
+        QCOMPARE(score, QString());
+        QCOMPARE(view.image("G2T1"), QString("nyp"));
+        QCOMPARE(view.text("Score2T1"), QString("Score: "));
+        QCOMPARE(storedResult(2), QString("99"));
+        QCOMPARE(view.panels.value(3), QString("Record: 2 - 0 - 0"));
+        const QString player = column == "Goals" ? "John Smith" : "player 2";
+        QCOMPARE(unreadable, QStringList{"Hawks, game 2 against Lions, " + player + ": " + named});
+        // The tree's own scoring of the block leaves it out in the same way.
+        KeyedTreeWidget tree;
+        tree.AddNode({}, "Team1", "Hawks", "1");
+        for (int g = 1; g <= 3; ++g) {
+            tree.AddNode("Team1", QString("G%1T1").arg(g), "Lions", "nyp");
+            tree.AddNode(QString("G%1T1").arg(g), QString("Score%1T1").arg(g), "Score: ", "3");
+        }
+        BlockRecord record;
+        QVERIFY(ScoreBlock(chosen, record, [&](const BlockRecord& r) { PaintRecord(tree, r); }));
+        QCOMPARE(tree.Image("G2T1"), QString("nyp"));
+        QCOMPARE(tree.Image("G3T1"), QString("won"));
+        QCOMPARE(record.Unreadable.size(), 1);
+        QCOMPARE(prompts->asked.size(), 0);
     }
 
     void checkGameStatus_data() {

@@ -1,6 +1,7 @@
 // The tree of teams built from the database, and the selection made by
 // clicking it and the player grid in the real window.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -712,6 +713,184 @@ private slots:
         QCOMPARE(f->selection().PlayerNo, qint16(0));
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerChosen), false);
         QCOMPARE(f->Commands()->groupRequested(EnableGroup::PlayerAndGame), false);
+    }
+
+    // One stored value the game view cannot read gives one message per team
+    // load, naming the team, game and player (or schedule row), not a box at
+    // every click; its game shows without its score, the others as ever.
+    void unreadableValueSaidOncePerLoad_data() {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("named");   // in the message
+        QTest::addColumn<QString>("score1");  // panel 2 with game 1 chosen
+        const QVariant null(QMetaType::fromType<qlonglong>());
+        const QString goals = "Hawks, game 1 against Lions, John Smith: Goals ";
+        QTest::newRow("goals NULL") << "GameStat"
+                                    << "Goals" << null << goals + "(empty)"
+                                    << "Score: ";
+        QTest::newRow("goals 40000") << "GameStat"
+                                     << "Goals" << QVariant(40000) << goals + "40000"
+                                     << "Score: ";
+        QTest::newRow("goals -40000") << "GameStat"
+                                      << "Goals" << QVariant(-40000) << goals + "-40000"
+                                      << "Score: ";
+        QTest::newRow("goals 1e300")
+            << "GameStat"
+            << "Goals" << QVariant(1e300) << goals + "1.0000000000000001e+300"
+            << "Score: ";
+        QTest::newRow("goals a word") << "GameStat"
+                                      << "Goals" << QVariant("two") << goals + "\"two\""
+                                      << "Score: ";
+        QTest::newRow("goals let in 40000")
+            << "GameStat"
+            << "GoalsScored" << QVariant(40000)
+            << "Hawks, game 1 against Lions, John Smith: GoalsScored 40000"
+            << "Score: ";
+        QTest::newRow("shots 40000")
+            << "GameStat"
+            << "Shots" << QVariant(40000) << "Hawks, game 1 against Lions, John Smith: Shots 40000"
+            << "Score: 2-0";
+        QTest::newRow("shots NULL")
+            << "GameStat"
+            << "Shots" << null << "Hawks, game 1 against Lions, John Smith: Shots (empty)"
+            << "Score: 2-0";
+        QTest::newRow("shots a word") << "GameStat"
+                                      << "Shots" << QVariant("many")
+                                      << "Hawks, game 1 against Lions, John Smith: Shots \"many\""
+                                      << "Score: 2-0";
+        QTest::newRow("schedule opponent a word")
+            << "Schedule"
+            << "OpponentNo" << QVariant("x") << "Hawks, game 1: schedule OpponentNo \"x\""
+            << "";
+        QTest::newRow("schedule opponent 2.5")
+            << "Schedule"
+            << "OpponentNo" << QVariant(2.5) << "Hawks, game 1: schedule OpponentNo 2.5"
+            << "";
+        QTest::newRow("schedule game a word")
+            << "Schedule"
+            << "GameNo" << QVariant("one") << "Hawks: schedule GameNo \"one\""
+            << "";
+        QTest::newRow("schedule game 40000")
+            << "Schedule"
+            << "GameNo" << QVariant(40000) << "Hawks: schedule GameNo 40000"
+            << "";
+    }
+    void unreadableValueSaidOncePerLoad() {
+        QFETCH(QString, table);
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(QString, named);
+        QFETCH(QString, score1);
+        test::TestDatabase db;
+        TreeFixture();
+        const QString where = table == "GameStat" ? "TeamNo = 1 AND GameNo = 1 AND PlayerNo = 1"
+                                                  : "TeamNo = 1 AND GameNo = 1";
+        Exec(QString("UPDATE %1 SET %2 = ? WHERE %3").arg(table, column, where), {value});
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        auto said = [&p] {
+            QStringList all;
+            for (const auto& a : p.asked) all << a.title + ": " + a.text;
+            return all.join("\n---\n");
+        };
+        // Said once, at the load, whichever nodes are clicked after it.
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].title, QString("Unreadable Statistics"));
+        QCOMPARE(p.asked[0].icon, MsgIcon::Warning);
+        QVERIFY2(p.asked[0].text.contains(named), qPrintable(said()));
+        const bool gameShown = f->NodeExists("G1T1");
+        QCOMPARE(gameShown, !score1.isEmpty());
+        for (int round = 0; round < 2; ++round) {
+            if (gameShown) {
+                click("G1T1");
+                QCOMPARE(f->selection().GameNo, qint16(1));
+                QCOMPARE(f->StatusPanelText(2), score1);
+            }
+            click("G2T1");
+            QCOMPARE(f->StatusPanelText(2), QString("Score: 0-1"));  // the rest as ever
+            click("G3T1");
+            click("Field2T1");
+            click("Team1");
+            click("E1T2");
+        }
+        QVERIFY2(p.asked.size() == 1, qPrintable(said()));
+        // Another team's load says nothing; the team loaded again says it once more.
+        click("Team2");
+        QCOMPARE(p.asked.size(), 1);
+        click("Team1");
+        QVERIFY2(p.asked.size() == 2, qPrintable(said()));
+        QCOMPARE(p.asked[1].text, p.asked[0].text);
+        for (const auto& a : p.asked) QVERIFY2(a.title != "Error", qPrintable(said()));
+    }
+
+    // A team whose number is no 16-bit number is left out with one message
+    // naming it; every other team is in the tree and can be chosen.
+    void teamNumberPastSixteenBits_data() {
+        QTest::addColumn<QVariant>("teamNo");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("40000") << QVariant(40000) << "Teams row with TeamNo 40000 (Owls";
+        QTest::newRow("-40000") << QVariant(-40000) << "Teams row with TeamNo -40000 (Owls";
+        QTest::newRow("1e300") << QVariant(1e300)
+                               << "Teams row with TeamNo 1.0000000000000001e+300 (Owls";
+    }
+    void teamNumberPastSixteenBits() {
+        QFETCH(QVariant, teamNo);
+        QFETCH(QString, named);
+        test::TestDatabase db;
+        TreeFixture();
+        // The bad team starts first: every team after it in the list counts.
+        Fixture::team(9, "Owls", {{"StartDate", "2020-01-01"}});
+        Exec("UPDATE Teams SET TeamNo = ? WHERE TeamNo = 9", {teamNo});
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.asked[0].icon, MsgIcon::Warning);
+        QVERIFY2(p.asked[0].text.contains(named), qPrintable(p.asked[0].text));
+        KeyedTreeWidget* t = f->TeamTree();
+        QCOMPARE(t->topLevelItemCount(), 2);
+        QVERIFY(f->NodeExists("Team1"));
+        QVERIFY(f->NodeExists("Team2"));
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("G2T1");
+        QCOMPARE(f->selection().GameNo, qint16(2));
+        click("Team2");
+        QCOMPARE(f->selection().TeamNo, qint16(2));
+        QCOMPARE(p.asked.size(), 1);
+    }
+
+    // An opponent's name of 100,000 characters: the tree shows its start
+    // with an ellipsis, at once; a name of ordinary length shows whole.
+    void longOpponentNameInTheTree() {
+        test::TestDatabase db;
+        TreeFixture();
+        const QString name = QString("Lions of the North ").repeated(5300).left(100000);
+        const QString fair = QString("x").repeated(255);
+        Exec("UPDATE Opponent SET OpponentName = ? WHERE TeamNo = 1 AND OpponentNo = 2", {name});
+        Exec("UPDATE Opponent SET OpponentName = ? WHERE TeamNo = 1 AND OpponentNo = 3", {fair});
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        // Each step laid the whole name out: about a second for these.
+        QElapsedTimer clock;
+        clock.start();
+        click("G1T1");
+        click("G3T1");
+        click("R2001T1");
+        f->TeamTree()->resizeColumnToContents(0);
+        f->grab();
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+        const QString shown = f->NodeText("G1T1");
+        QCOMPARE(shown, name.left(254) + QChar(0x2026));
+        QCOMPARE(f->NodeText("R2001T1"), shown);
+        QCOMPARE(f->NodeText("G2T1"), fair);  // whole
+        QCOMPARE(f->StatusPanelText(1), "Opponent: " + shown);
+        QCOMPARE(p.asked.size(), 0);
+        f->grab().save(test::ShotsDir("tree") + "long-opponent-name.png");
     }
 };
 

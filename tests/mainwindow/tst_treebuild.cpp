@@ -153,6 +153,35 @@ private slots:
                  Node("Team1", "G6T1", "Far Away", TreeImage::NotYetPlayed, "", 6));
     }
 
+    // A schedule row whose game or opponent number cannot be read gets no
+    // node and does not end the reading: the games after it are all there.
+    void unreadableScheduleRowsLeftOut_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        const QVariant null(QMetaType::fromType<qlonglong>());
+        QTest::newRow("game past 16 bits") << "GameNo" << QVariant(70000);
+        QTest::newRow("game below 16 bits") << "GameNo" << QVariant(-70000);
+        QTest::newRow("game 1e300") << "GameNo" << QVariant(1e300);
+        QTest::newRow("game a word") << "GameNo" << QVariant("two");
+        QTest::newRow("game NULL") << "GameNo" << null;
+        QTest::newRow("opponent a word") << "OpponentNo" << QVariant("x");
+        QTest::newRow("opponent 2.5") << "OpponentNo" << QVariant(2.5);
+        QTest::newRow("opponent NULL") << "OpponentNo" << null;
+    }
+    void unreadableScheduleRowsLeftOut() {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        // Game 2 is played second: before it failed, games 3 and 4 got no node.
+        Exec(QString("UPDATE Schedule SET %1 = ? WHERE TeamNo = 1 AND GameNo = 2").arg(column),
+             {value});
+        const BlockPart games = ReadTeamBranch(Hawks()).Schedule;
+        QCOMPARE(StoppedBy(games), 0);
+        QStringList gameKeys;
+        for (const BranchNode& n : games.Nodes)
+            if (n.ParentKey == "Team1") gameKeys << n.Key;
+        QCOMPARE(gameKeys, (QStringList{"G1T1", "G3T1", "G4T1"}));
+    }
+
     // Rows the tree cannot show end the part they are read in: the nodes
     // before them stay, and the error is kept to be raised after them.
     void readingStops_data() {
@@ -165,10 +194,6 @@ private slots:
             << QStringList{"INSERT INTO Schedule (TeamNo, GameNo, OpponentNo, GameDate) "
                            "VALUES (1, 2, 2, '2026-09-20')"}
             << "schedule" << Err::KeyNotUnique << QStringList{"OppColor3T1", "Score3T1"} << 2;
-        QTest::newRow("a game number past 16 bits")
-            << QStringList{"INSERT INTO Schedule (TeamNo, GameNo, OpponentNo, GameDate) "
-                           "VALUES (1, 70000, 2, '2026-09-13')"}
-            << "schedule" << Err::Overflow << QStringList{"OppColor2T1", "Score2T1"} << 2;
         QTest::newRow("a tournament number twice")
             << QStringList{"INSERT INTO TournamentInfo (TeamNo, TournamentNo, TournamentName, "
                            "TournamentTeams) VALUES (1, 1, 'Again', 3)"}
@@ -236,7 +261,8 @@ private slots:
         for (const auto& asked : p.asked)
             reported << asked.text.section(" has occurred in ", 1).section('\r', 0, 0) + " " +
                             asked.text.section(' ', 2, 2);
-        QCOMPARE(reported, (QStringList{"AddSchedule 35602", "GetRecord 94", "AddTourney 35602"}));
+        // The goal count without a value is no error: its game is left unscored.
+        QCOMPARE(reported, (QStringList{"AddSchedule 35602", "AddTourney 35602"}));
         QCOMPARE(tree.Image("G1T1"), QString(TreeImage::NotYetPlayed));  // not scored
         QVERIFY(tree.Exists("Score3T1"));
         QVERIFY(!tree.Exists("G4T1"));

@@ -12,7 +12,7 @@ SANITIZE = -fsanitize=address,undefined -fno-omit-frame-pointer
 TEST_LOCALES = en_US.UTF-8 de_DE.UTF-8
 PACKAGES = cmake g++ ninja-build pkg-config qt6-base-dev libqt6sql6-sqlite \
   qt6-image-formats-plugins libqt6svg6 libsodium-dev libcurl4-openssl-dev libsqlite3-dev libcups2-dev \
-  fonts-liberation2 poppler-utils vsftpd openssl xvfb xauth \
+  fonts-liberation2 fonts-symbola poppler-utils vsftpd openssl xvfb xauth \
   cups printer-driver-cups-pdf locales python3 python3-aiosmtpd
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

@@ -820,10 +820,11 @@ private slots:
     // ---- the real queue ----------------------------------------------------
 
     // The schedule on the A4 queue's paper shows the heavy rule under the
-    // heading row as the preview does.
+    // heading row, and the ball in the team's name, as the preview does.
     void scheduleOnPaperAsInPreview() {
         if (printtest::PrintQueueDir().isEmpty())
             QSKIP("no CUPS queue in this run (printqueue.sh needs root and cups-pdf)");
+        Exec(QString::fromUtf8("UPDATE Teams SET TeamName = 'Hawks \u26BD' WHERE TeamNo = 1"));
         QtPrintBackend real;
         SetPrintBackend(&real);
         const QString title =
@@ -839,6 +840,8 @@ private slots:
         QVERIFY2(!out.isEmpty(), "cups-pdf wrote no file");
         QFile::copy(out, test::ShotsDir("reports") + title + ".pdf");
         QVERIFY(AllPages(out).contains("Opponent Name"));
+        QVERIFY2(AllPages(out).contains(QString::fromUtf8("Hawks \u26BD")),
+                 qPrintable(AllPages(out).left(200)));
         {
             PrintSchedule(On(1), true, nullptr);
             const auto* preview = dynamic_cast<PreviewPage*>(PrintFrame.PrintPages.value(1).get());

@@ -135,9 +135,9 @@ DrillMaintDialog::DrillMaintDialog(QWidget* parent) : QDialog(parent) {
     top->addWidget(buildField(), 0);
     // The focus order: the drill's boxes on the left from the top, the
     // drawing tools on the right, then Update and Close.
-    QList<QWidget*> order{DrillList,      optDrillType[Techniques], optDrillType[Tactics],
-                          txtDiscipline,  txtStage,                 txtDescription,
-                          txtExplanation, txtDevelopment};
+    QList<QWidget*> order{
+        DrillList, optDrillType[Techniques], optDrillType[Tactics], txtDiscipline,
+        txtStage,  txtDescription,           txtExplanation,        txtDevelopment};
     for (int k = RectangleLine; k <= CurveLine; ++k) order << chkLine[k];
     for (int t : {2, 0, 1}) order << chkPassType[t];
     order << chkGrid << ClearPass << OKButton << CancelButton;

@@ -19,12 +19,12 @@
 #include "commands/commandtable.h"
 #include "injectfailure.h"
 #include "mailtest.h"
-#include "tabwalk.h"
 #include "messages/noteeditorwindow.h"
 #include "messages/notelistwindow.h"
 #include "messages/qtmessagecommands.h"
 #include "messages/teamnotes.h"
 #include "scriptedprompts.h"
+#include "tabwalk.h"
 
 using namespace corvane;
 using test::Fixture;
@@ -229,8 +229,8 @@ private slots:
                               << QStringList{"DelMsgBtn", "NoteGrid", "CancelButton", "SendBtn",
                                              "OKButton"};
         QTest::newRow("editor") << true
-                                << QStringList{"txtSubject", "txtNote", "chkEmail",
-                                               "CancelButton", "OKButton"};
+                                << QStringList{"txtSubject", "txtNote", "chkEmail", "CancelButton",
+                                               "OKButton"};
     }
     void tabOrder() {
         QFETCH(bool, editor);

@@ -70,12 +70,11 @@ private slots:
         QTest::addColumn<bool>("update");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("options") << false
-                                 << QStringList{"TxtDataFile", "NameOpt",          "PickGifBtn",
-                                                "txtServer",   "txtUser",          "txtEmailPassword",
-                                                "txtRePassword", "chkDebug",       "CancelButton",
+                                 << QStringList{"TxtDataFile",   "NameOpt",  "PickGifBtn",
+                                                "txtServer",     "txtUser",  "txtEmailPassword",
+                                                "txtRePassword", "chkDebug", "CancelButton",
                                                 "OKButton"};
-        QTest::newRow("update check") << true
-                                      << QStringList{"OKButton", "CancelBtn", "CheckList"};
+        QTest::newRow("update check") << true << QStringList{"OKButton", "CancelBtn", "CheckList"};
     }
     void tabOrder() {
         QFETCH(bool, update);

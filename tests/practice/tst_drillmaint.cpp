@@ -141,10 +141,9 @@ private slots:
         select(1001);
         dlg->txtStage->setCurrentText("changed");  // Update is open
         // Each group of tool buttons is one stop, as option buttons are.
-        const QStringList expected{"DrillList",      "optDrillType0", "txtDiscipline",
-                                   "txtStage",       "txtDescription", "txtExplanation",
-                                   "txtDevelopment", "chkLine2",      "chkPassType2",
-                                   "chkGrid",        "ClearPass",     "OKButton",
+        const QStringList expected{"DrillList",      "optDrillType0",  "txtDiscipline",  "txtStage",
+                                   "txtDescription", "txtExplanation", "txtDevelopment", "chkLine2",
+                                   "chkPassType2",   "chkGrid",        "ClearPass",      "OKButton",
                                    "CancelButton"};
         QCOMPARE(test::TabWalk(dlg.get(), dlg->DrillList).join(", "), expected.join(", "));
     }

@@ -131,18 +131,17 @@ private slots:
     void tabOrder_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("opponents") << "opponents"
-                                   << QStringList{"OpponentList", "chkUs",       "txtOppNo",
-                                                  "txtOppName",   "txtOppCoach", "txtOppPhone",
-                                                  "txtOppColor",  "AddMod",      "CloseBtn",
-                                                  "OKButton"};
+        QTest::newRow("opponents")
+            << "opponents"
+            << QStringList{"OpponentList", "chkUs",       "txtOppNo", "txtOppName", "txtOppCoach",
+                           "txtOppPhone",  "txtOppColor", "AddMod",   "CloseBtn",   "OKButton"};
         QTest::newRow("schedule") << "schedule"
-                                  << QStringList{"ScheduleList", "txtOppNo",     "txtOppName",
-                                                 "txtOppCoach",  "ctlGameDate",  "ctlGameTime",
-                                                 "txtFieldName", "AddMod",       "CloseBtn",
+                                  << QStringList{"ScheduleList", "txtOppNo",    "txtOppName",
+                                                 "txtOppCoach",  "ctlGameDate", "ctlGameTime",
+                                                 "txtFieldName", "AddMod",      "CloseBtn",
                                                  "OKButton"};
-        QTest::newRow("bracket opponent") << "picker"
-                                          << QStringList{"OppList", "CancelButton", "OKButton"};
+        QTest::newRow("bracket opponent")
+            << "picker" << QStringList{"OppList", "CancelButton", "OKButton"};
     }
     void tabOrder() {
         QFETCH(QString, window);

@@ -25,13 +25,13 @@
 #include "chosen.h"
 #include "fakemainview.h"
 #include "fixture.h"
-#include "tabwalk.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/schema.h"
 #include "foundation/notesfolder.h"
 #include "foundation/qtprompts.h"
 #include "injectfailure.h"
 #include "scriptedprompts.h"
+#include "tabwalk.h"
 #include "teams/newteamwizard.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
@@ -472,27 +472,23 @@ private slots:
     void tabOrder_data() {
         QTest::addColumn<int>("page");
         QTest::addColumn<QStringList>("boxes");
-        QTest::newRow("General") << 0
-                                 << QStringList{"TxtLeague",  "txtTeamName", "txtClubName",
-                                                "txtwebsite", "txtHomePage", "chkTourney",
-                                                "chkMoney",   "txtTeamAmount"};
-        QTest::newRow("Season") << 1
-                                << QStringList{"txtSeason",  "dpStartDate", "txtAge",
-                                               "optSex0",    "txtCutOff",   "txtPeriods",
-                                               "txtMinutes", "txtNoPlayers", "txtMinQtrReq"};
+        QTest::newRow("General") << 0 << QStringList{"TxtLeague",  "txtTeamName",  "txtClubName",
+                                                     "txtwebsite", "txtHomePage",  "chkTourney",
+                                                     "chkMoney",   "txtTeamAmount"};
+        QTest::newRow("Season") << 1 << QStringList{"txtSeason",  "dpStartDate",  "txtAge",
+                                                    "optSex0",    "txtCutOff",    "txtPeriods",
+                                                    "txtMinutes", "txtNoPlayers", "txtMinQtrReq"};
         QTest::newRow("Tracking") << 2
                                   << QStringList{"CptOpt0", "txtJerseyColor", "txtShortsColor",
                                                  "txtAlternate"};
         QTest::newRow("Coaches") << 3
-                                 << QStringList{"CoachTab",     "txtCoach1",      "txtCoachPhone1",
-                                                "txtCoachAdd1", "txtCoachZip1",   "txtCoachMobile1",
+                                 << QStringList{"CoachTab",     "txtCoach1",    "txtCoachPhone1",
+                                                "txtCoachAdd1", "txtCoachZip1", "txtCoachMobile1",
                                                 "txtEmail1"};
-        QTest::newRow("Practice") << 4
-                                  << QStringList{"chk0", "chk1", "txtPracS1", "txtPracE1",
-                                                 "chk2", "chk3", "chk4"};
-        QTest::newRow("Reporting") << 5
-                                   << QStringList{"txtReportEmail", "txtPts0", "txtPts1",
-                                                  "txtPts2"};
+        QTest::newRow("Practice") << 4 << QStringList{"chk0", "chk1", "txtPracS1", "txtPracE1",
+                                                      "chk2", "chk3", "chk4"};
+        QTest::newRow("Reporting")
+            << 5 << QStringList{"txtReportEmail", "txtPts0", "txtPts1", "txtPts2"};
     }
     void tabOrder() {
         QFETCH(int, page);
@@ -501,9 +497,8 @@ private slots:
         Exec("UPDATE Teams SET ManageFees = -1, Sex = 'B', TrackCaptain = 0 WHERE TeamNo = 1");
         auto w = open(1);
         w->TeamConfigTab->setCurrentIndex(page);
-        const QStringList expected =
-            QStringList{"CTeam", "TeamConfigTab"} + boxes +
-            QStringList{"chkShowTeam", "CloseBtn", "OKButton"};
+        const QStringList expected = QStringList{"CTeam", "TeamConfigTab"} + boxes +
+                                     QStringList{"chkShowTeam", "CloseBtn", "OKButton"};
         QCOMPARE(test::TabWalk(w.get(), w->CTeam).join(", "), expected.join(", "));
     }
 

@@ -699,9 +699,9 @@ private slots:
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
         clickCell(w, 2, 1);
-        w->PracticeList->setFocus();
+        w->CloseBtn->setFocus();
         const PracticeSession before = w->session();
-        QTest::keyClick(w->PracticeList, Qt::Key_Tab);
+        QTest::keyClick(w->CloseBtn, Qt::Key_Tab);  // round to the first list
         QCOMPARE(QApplication::focusWidget(), w->techniquesList);
         QTest::keyClick(w->techniquesList, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->tacticsList);

@@ -375,8 +375,9 @@ private slots:
         QCOMPARE(pg->currentIndex(), 1);
         QVERIFY(focused(pg->txtSeason));
         QCOMPARE(lineText(pg->txtSeason), QString("Fall 2026"));
-        enter();
-        QVERIFY(focused(pg->txtAge));
+        enter();  // on to the start date beside it, then Tab through its parts
+        QVERIFY(focused(pg->dpStartDate));
+        QVERIFY(tabTo(pg->txtAge));
         enter();
         QVERIFY(focused(pg->optSex[0]) || focused(pg->optSex[1]));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // choose the option in focus
@@ -442,9 +443,10 @@ private slots:
         QCOMPARE(pg->currentIndex(), 5);
         QVERIFY(focused(pg->txtReportEmail));
         QTest::keyClicks(pg->txtReportEmail, "results@example.org");
-        enter();
-        QVERIFY(focused(w->OKButton));
+        enter();  // on to the point boxes below it
+        QVERIFY(focused(pg->txtPts[0]));
         QCOMPARE(main.rebuilds, 0);  // Enter did not press Save
+        QVERIFY(tabTo(w->OKButton));
         QTest::keyClick(w->OKButton, Qt::Key_Space);
         QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
 

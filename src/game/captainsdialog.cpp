@@ -28,6 +28,7 @@ CaptainsDialog::CaptainsDialog(const OpenedFor& team, QWidget* parent)
     PlayerList = new QTableWidget(this);
     PlayerList->setObjectName(QStringLiteral("PlayerList"));
     PlayerList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    PlayerList->setTabKeyNavigation(false);  // Tab leaves the list; the arrows move in it
     PlayerList->verticalHeader()->hide();
     layout->addWidget(PlayerCheck);
     layout->addWidget(PlayerList);

@@ -127,17 +127,19 @@ OptionsDialog::OptionsDialog(QWidget* parent, qint16 mainTeamNo)
     top->addWidget(panel);
     top->addLayout(buttons);
 
-    setTabOrder(OKButton, CancelButton);
-    setTabOrder(CancelButton, TxtDataFile);
+    // The data file, the left column (names, logo), the e-mail frame, then
+    // the buttons from left to right.
     setTabOrder(TxtDataFile, NameOpt[0]);
     setTabOrder(NameOpt[0], NameOpt[1]);
     setTabOrder(NameOpt[1], NameOpt[2]);
-    setTabOrder(NameOpt[2], txtServer);
+    setTabOrder(NameOpt[2], PickGifBtn);
+    setTabOrder(PickGifBtn, txtServer);
     setTabOrder(txtServer, txtUser);
     setTabOrder(txtUser, txtEmailPassword);
     setTabOrder(txtEmailPassword, txtRePassword);
-    setTabOrder(txtRePassword, PickGifBtn);
-    setTabOrder(PickGifBtn, chkDebug);
+    setTabOrder(txtRePassword, chkDebug);
+    setTabOrder(chkDebug, CancelButton);
+    setTabOrder(CancelButton, OKButton);
 
     Form_Load();
     setFixedSize(sizeHint().expandedTo(QSize(377, 338)));  // 5655 x 5070 twips

@@ -88,8 +88,8 @@ NoteEditorWindow::NoteEditorWindow(const OpenedFor& openedFor, QWidget* parent)
 
     setTabOrder(txtSubject, txtNote);
     setTabOrder(txtNote, chkEmail);
-    setTabOrder(chkEmail, OKButton);
-    setTabOrder(OKButton, CancelButton);
+    setTabOrder(chkEmail, CancelButton);
+    setTabOrder(CancelButton, OKButton);
 
     connect(txtNote, &QPlainTextEdit::textChanged, this, [this] { txtNote_Change(); });
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });

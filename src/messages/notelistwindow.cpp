@@ -70,6 +70,7 @@ NoteListWindow::NoteListWindow(const OpenedFor& openedFor, QWidget* parent)
     NoteGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     NoteGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     NoteGrid->setWordWrap(false);
+    NoteGrid->setTabKeyNavigation(false);  // Tab leaves the list; the arrows move in it
     DelMsgBtn = new QPushButton(QStringLiteral("Delete Message"), this);
     DelMsgBtn->setObjectName("DelMsgBtn");
     OKButton = new QPushButton(QStringLiteral("New Message"), this);
@@ -118,11 +119,13 @@ NoteListWindow::NoteListWindow(const OpenedFor& openedFor, QWidget* parent)
     v->addLayout(buttons);
     v->addLayout(bar);
 
-    // Tab order: New Message, Close, the list, Delete, Send.
-    setTabOrder(OKButton, CancelButton);
-    setTabOrder(CancelButton, NoteGrid);
-    setTabOrder(NoteGrid, DelMsgBtn);
-    setTabOrder(DelMsgBtn, SendBtn);
+    // Tab order as the window reads: Delete above the list, the list, then
+    // the buttons below it from left to right.
+    setTabOrder(DelMsgBtn, NoteGrid);
+    setTabOrder(NoteGrid, CancelButton);
+    setTabOrder(CancelButton, SendBtn);
+    setTabOrder(SendBtn, OKButton);
+    setTabOrder(OKButton, StopSendBtn);
 
     connect(NoteGrid, &QTableWidget::cellClicked, this, [this] { NoteGrid_Click(); });
     connect(NoteGrid, &QTableWidget::cellDoubleClicked, this, [this] { NoteGrid_DblClick(); });

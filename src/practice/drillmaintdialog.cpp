@@ -15,6 +15,7 @@
 #include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/trace.h"
 #include "practice/drilldrawing.h"
 #include "practice/drillfieldwidget.h"
@@ -132,6 +133,15 @@ DrillMaintDialog::DrillMaintDialog(QWidget* parent) : QDialog(parent) {
     top->setMenuBar(menuBar);
     top->addWidget(buildTexts(), 1);
     top->addWidget(buildField(), 0);
+    // The focus order: the drill's boxes on the left from the top, the
+    // drawing tools on the right, then Update and Close.
+    QList<QWidget*> order{
+        DrillList, optDrillType[Techniques], optDrillType[Tactics], txtDiscipline,
+        txtStage,  txtDescription,           txtExplanation,        txtDevelopment};
+    for (int k = RectangleLine; k <= CurveLine; ++k) order << chkLine[k];
+    for (int t : {2, 0, 1}) order << chkPassType[t];
+    order << chkGrid << ClearPass << OKButton << CancelButton;
+    SetTabOrder(order);
 
     // Form_Load
     SetDiscipline(CurrentDrillType);

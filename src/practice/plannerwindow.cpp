@@ -291,14 +291,15 @@ void PlannerWindow::buildUi() {
     tacticsList->installEventFilter(this);
     tacticsList->viewport()->installEventFilter(this);
 
-    // The order Tab walks: the header, the grid, the lists, the buttons.
+    // The order Tab walks: the drill lists on the left from the top, the
+    // session's times above the agenda, the agenda, then the buttons.
+    setTabOrder(techniquesList, tacticsList);
+    setTabOrder(tacticsList, StartTime);
     setTabOrder(StartTime, EndTime);
     setTabOrder(EndTime, TimeSegment);
     setTabOrder(TimeSegment, chkTeamMeeting);
     setTabOrder(chkTeamMeeting, PracticeList);
-    setTabOrder(PracticeList, techniquesList);
-    setTabOrder(techniquesList, tacticsList);
-    setTabOrder(tacticsList, UpdateBtn);
+    setTabOrder(PracticeList, UpdateBtn);
     setTabOrder(UpdateBtn, DrillBtn);
     setTabOrder(DrillBtn, CloseBtn);
 

@@ -50,6 +50,7 @@ MonthScheduleWindow::MonthScheduleWindow(qint16 teamNo, QWidget* parent)
     MonthGrid->setObjectName(QStringLiteral("MonthGrid"));
     MonthGrid->verticalHeader()->setVisible(false);
     MonthGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MonthGrid->setTabKeyNavigation(false);  // Tab leaves the month; the arrows move in it
     MonthGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     MonthGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MonthGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -55,8 +55,10 @@ OpponentDialog::OpponentDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     AddUnderCaption(edit, 6, "Label3", QStringLiteral("Coach Phone No.:"), txtOppPhone);
     AddUnderCaption(edit, 8, "Label2", QStringLiteral("Jersey Color"), txtOppColor);
     LayOutListEditor(this, opponentsCaption, OpponentList, edit, 12, AddMod, CloseBtn, OKButton);
-    SetTabOrder({txtOppNo, txtOppName, txtOppCoach, txtOppPhone, txtOppColor, AddMod, OKButton,
-                 CloseBtn, OpponentList, chkUs});
+    // The list on the left first, then the boxes beside it from the top, then
+    // the buttons from left to right.
+    SetTabOrder({OpponentList, chkUs, txtOppNo, txtOppName, txtOppCoach, txtOppPhone, txtOppColor,
+                 AddMod, CloseBtn, OKButton});
 
     connect(OpponentList, &QListWidget::itemClicked, this, [this] { OpponentList_Click(); });
     // Enter on a line chooses it as a click does. Nothing is chosen on

@@ -83,8 +83,11 @@ ScheduleDialog::ScheduleDialog(qint16 teamNo, QWidget* parent) : QDialog(parent)
     edit->addWidget(ctlGameTime, 6, 1);
     AddUnderCaption(edit, 7, "Label6", QStringLiteral("Field"), txtFieldName);
     LayOutListEditor(this, scheduleCaption, ScheduleList, edit, 8, AddMod, CloseBtn, OKButton);
-    SetTabOrder({txtOppNo, txtOppName, txtOppCoach, ctlGameDate, ctlGameTime, txtFieldName, AddMod,
-                 OKButton, CloseBtn});
+    // The list on the left first, then the boxes beside it from the top, then
+    // the buttons from left to right. Tab leaves the list (the arrows move in it).
+    ScheduleList->setTabKeyNavigation(false);
+    SetTabOrder({ScheduleList, txtOppNo, txtOppName, txtOppCoach, ctlGameDate, ctlGameTime,
+                 txtFieldName, AddMod, CloseBtn, OKButton});
 
     connect(ScheduleList, &QTableWidget::cellClicked, this, [this] { ScheduleList_Click(); });
     connect(txtOppNo, &QComboBox::editTextChanged, this, [this](const QString& text) {

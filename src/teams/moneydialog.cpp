@@ -41,6 +41,7 @@ MoneyDialog::MoneyDialog(const OpenedFor& on, QWidget* parent)
     MoneyList->setColumnWidth(0, 96);  // 1440 twips
     MoneyList->horizontalHeader()->setStretchLastSection(true);
     MoneyList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    MoneyList->setTabKeyNavigation(false);  // Tab leaves the list; the arrows move in it
     MoneyList->setSelectionMode(QAbstractItemView::SingleSelection);
     MoneyList->setMinimumSize(185, 225);
     totalCaption = NamedLabel(this, QStringLiteral("Label1"), QStringLiteral("Total Paid:"));

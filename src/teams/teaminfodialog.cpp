@@ -94,11 +94,10 @@ TeamInfoDialog::TeamInfoDialog(const OpenedFor& opened, QWidget* parent)
     v->addLayout(buttons);
     resize(560, 460);
 
-    // The focus order: the pages' fields, Save, Close, then the rest.
-    QList<QWidget*> order = pages->focusOrder();
-    order << OKButton << CloseBtn << TeamConfigTab << CTeam << chkShowTeam << pages->chkMoney
-          << pages->txtTeamAmount << pages->txtPts[0] << pages->txtPts[1] << pages->txtPts[2]
-          << pages->dpStartDate;
+    // The focus order: the team list, the tab strip, the boxes of the page
+    // shown, then the check box and the buttons from left to right.
+    QList<QWidget*> order{CTeam, TeamConfigTab};
+    order << pages->focusOrder() << chkShowTeam << CloseBtn << OKButton;
     SetTabOrder(order);
 
     connect(TeamConfigTab, &QTabBar::currentChanged, this, [this](int i) {

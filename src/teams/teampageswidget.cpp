@@ -492,6 +492,7 @@ TeamRecord TeamPagesWidget::record() const {
 }
 
 QList<QWidget*> TeamPagesWidget::focusOrder() const {
+    if (form_ == TeamForm::Editor) return shownOrder();
     QList<QWidget*> out{TxtLeague, txtTeamName, txtClubName, txtwebsite, txtHomePage};
     if (form_ == TeamForm::Editor) out << chkTourney;
     out << txtSeason << txtAge;
@@ -534,6 +535,27 @@ QWidget* TeamPagesWidget::field(const QString& control) const {
         return nullptr;
     }
     return findChild<QWidget*>(control);
+}
+
+// The editor's boxes as the coach sees them, page by page, each page left to
+// right and top to bottom. Only the page shown takes the focus (the others
+// are hidden), so Tab runs through that page's boxes and on out of it.
+QList<QWidget*> TeamPagesWidget::shownOrder() const {
+    QList<QWidget*> out{TxtLeague, txtTeamName, txtClubName, txtwebsite, txtHomePage, chkTourney};
+    if (chkMoney) out << chkMoney << txtTeamAmount;
+    out << txtSeason << dpStartDate << txtAge;
+    for (QRadioButton* b : optSex)
+        if (b) out << b;
+    out << txtCutOff << txtPeriods << txtMinutes << txtNoPlayers << txtMinQtrReq;
+    out << CptOpt[0] << CptOpt[1] << txtJerseyColor << txtShortsColor << txtAlternate
+        << optTimeTrack[0] << optTimeTrack[1];
+    out << CoachTab;
+    for (int k = 1; k <= 3; ++k)
+        out << txtCoach[k] << txtCoachPhone[k] << txtCoachAdd[k] << txtCoachZip[k]
+            << txtCoachMobile[k] << txtEmail[k];
+    for (int d = 0; d < PracticeDays; ++d) out << chk[d] << txtPracS[d] << txtPracE[d];
+    out << txtReportEmail << txtPts[0] << txtPts[1] << txtPts[2];
+    return out;
 }
 
 void TeamPagesWidget::watch(QWidget* field, const QString& name, int index, bool selectAll,
@@ -624,6 +646,8 @@ bool TeamPagesWidget::eventFilter(QObject* watched, QEvent* event) {
                 if (enter) moveOn(field);
                 break;
             case Key::Crossing:
+                if (tab && form_ == TeamForm::Editor)
+                    break;  // Tab keeps to the page shown; Enter crosses
                 if (cross(role))
                     consumed = tab;  // the Tab has done its work
                 else if (enter)

@@ -90,6 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QList<QWidget*> shownOrder() const;
     enum class Key { None, MovesOnPress, MovesOnDown, Crossing };
     struct FieldRole {
         QString name;  // handler prefix, e.g. "txtCoach"

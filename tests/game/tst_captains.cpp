@@ -13,6 +13,7 @@
 #include "game/captainsdialog.h"
 #include "gamedata.h"
 #include "scriptedprompts.h"
+#include "tabwalk.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -71,6 +72,20 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QList<qint16>, numbers);
         QCOMPARE(ParseSeasonCaptains(text), numbers);
+    }
+
+    // Tab leaves either list for the buttons; the arrow keys move in it.
+    void tabLeavesTheList_data() {
+        QTest::addColumn<int>("track");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("season") << 1 << QStringList{"PlayerCheck", "CancelButton"};
+        QTest::newRow("per game") << 0 << QStringList{"PlayerList", "CancelButton"};
+    }
+    void tabLeavesTheList() {
+        QFETCH(int, track);
+        QFETCH(QStringList, expected);
+        CaptainsDialog dlg(team3(track));
+        QCOMPARE(test::TabWalk(&dlg, expected[0]).join(", "), expected.join(", "));
     }
 
     // Ticked by last name, stored in that order, read back ticked.

@@ -25,6 +25,7 @@
 #include "messages/qtmessagecommands.h"
 #include "messages/teamnotes.h"
 #include "scriptedprompts.h"
+#include "tabwalk.h"
 
 using namespace corvane;
 using test::Fixture;
@@ -254,6 +255,33 @@ private slots:
         QVERIFY(LoadTeamNote(1, keep));
         QCOMPARE(w->NoteGrid->rowCount(), 1);
         QCOMPARE(cell(w->NoteGrid, 0, 1), QString("Keep"));
+    }
+
+    // Tab follows each window as it reads: from the top, and the buttons
+    // below from left to right.
+    void tabOrder_data() {
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("list") << false
+                              << QStringList{"DelMsgBtn", "NoteGrid", "CancelButton", "SendBtn",
+                                             "OKButton"};
+        QTest::newRow("editor") << true
+                                << QStringList{"txtSubject", "txtNote", "chkEmail", "CancelButton",
+                                               "OKButton"};
+    }
+    void tabOrder() {
+        QFETCH(bool, editor);
+        QFETCH(QStringList, expected);
+        test::AddNote(1, "Practice moved", "Field 3");
+        QWidget* w = openList(1);
+        QVERIFY(w);
+        clickRow(NoteListWindow::existing()->NoteGrid, 0);  // Send is open
+        if (editor) {
+            QTest::mouseClick(NoteListWindow::existing()->OKButton, Qt::LeftButton);
+            w = NoteEditorWindow::existing();
+            QVERIFY(w);
+        }
+        QCOMPARE(test::TabWalk(w, expected[0]).join(", "), expected.join(", "));
     }
 
     void writeAndEditInTheEditor() {

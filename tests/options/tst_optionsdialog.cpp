@@ -13,8 +13,10 @@
 #include "fakemainview.h"
 #include "foundation/database/settings.h"
 #include "foundation/state.h"
+#include "foundation/update/updatecheckdialog.h"
 #include "mainwindow/optionsdialog.h"
 #include "scriptedprompts.h"
+#include "tabwalk.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -61,6 +63,28 @@ private slots:
         QFile::remove(SettingsFilePath());
         QFile::remove(ProtectionKeyFilePath());
         CreateRegKey(key);
+    }
+
+    // Tab follows each window as it reads, the buttons from left to right.
+    void tabOrder_data() {
+        QTest::addColumn<bool>("update");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("options") << false
+                                 << QStringList{"TxtDataFile",   "NameOpt",  "PickGifBtn",
+                                                "txtServer",     "txtUser",  "txtEmailPassword",
+                                                "txtRePassword", "chkDebug", "CancelButton",
+                                                "OKButton"};
+        QTest::newRow("update check") << true << QStringList{"OKButton", "CancelBtn", "CheckList"};
+    }
+    void tabOrder() {
+        QFETCH(bool, update);
+        QFETCH(QStringList, expected);
+        std::unique_ptr<QDialog> w;
+        if (update)
+            w = std::make_unique<UpdateCheckDialog>();
+        else
+            w = std::make_unique<OptionsDialog>();
+        QCOMPARE(test::TabWalk(w.get(), expected[0]).join(", "), expected.join(", "));
     }
 
     void opensEmptyWithNothingStored() {

@@ -20,6 +20,7 @@
 #include "practice/drillfieldwidget.h"
 #include "practice/drillmaintdialog.h"
 #include "scriptedprompts.h"
+#include "tabwalk.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -130,6 +131,21 @@ private slots:
         QVERIFY(!dlg->Sort[Techniques]->isChecked());
         QCOMPARE(dlg->Gnome[5]->toolTip(), QString("Standing Defender"));
         QCOMPARE(dlg->Garbage->toolTip(), QString("The Bench"));
+    }
+
+    // Tab runs down the drill's boxes on the left, through the drawing tools
+    // on the right, then to Update and Close.
+    void tabOrder() {
+        Fixture::drill(1001, "charlie");
+        open();
+        select(1001);
+        dlg->txtStage->setCurrentText("changed");  // Update is open
+        // Each group of tool buttons is one stop, as option buttons are.
+        const QStringList expected{"DrillList",      "optDrillType0",  "txtDiscipline",  "txtStage",
+                                   "txtDescription", "txtExplanation", "txtDevelopment", "chkLine2",
+                                   "chkPassType2",   "chkGrid",        "ClearPass",      "OKButton",
+                                   "CancelButton"};
+        QCOMPARE(test::TabWalk(dlg.get(), dlg->DrillList).join(", "), expected.join(", "));
     }
 
     void theLockOnShippedDrills() {

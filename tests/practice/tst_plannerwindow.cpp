@@ -38,6 +38,7 @@
 #include "practice/recurrencedialog.h"
 #include "schedule/monthschedulewindow.h"
 #include "scriptedprompts.h"
+#include "tabwalk.h"
 #include "testenv.h"
 #include "version.h"
 
@@ -162,6 +163,17 @@ private slots:
         prompts.reset();
         today.reset();
         db.reset();
+    }
+
+    // Tab runs down the drill lists on the left, over the session's times
+    // above the agenda, into the agenda, then to the buttons.
+    void tabOrder() {
+        PlannerWindow* w = openTuesday12();
+        QVERIFY(w);
+        const QStringList expected{"DrillList",    "DrillList1",  "StartTime",
+                                   "EndTime",      "TimeSegment", "chkTeamMeeting",
+                                   "PracticeList", "DrillBtn",    "CloseBtn"};
+        QCOMPARE(test::TabWalk(w, expected[0]).join(", "), expected.join(", "));
     }
 
     void opensFromTheCalendar_data() {
@@ -691,9 +703,9 @@ private slots:
         QApplication::setActiveWindow(w);
         QVERIFY(QTest::qWaitForWindowActive(w));
         clickCell(w, 2, 1);
-        w->PracticeList->setFocus();
+        w->CloseBtn->setFocus();
         const PracticeSession before = w->session();
-        QTest::keyClick(w->PracticeList, Qt::Key_Tab);
+        QTest::keyClick(w->CloseBtn, Qt::Key_Tab);  // round to the first list
         QCOMPARE(QApplication::focusWidget(), w->techniquesList);
         QTest::keyClick(w->techniquesList, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), w->tacticsList);

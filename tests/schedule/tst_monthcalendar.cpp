@@ -23,6 +23,7 @@
 #include "schedule/monthschedulewindow.h"
 #include "schedule/scheduledialog.h"
 #include "scriptedprompts.h"
+#include "tabwalk.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -68,6 +69,14 @@ private slots:
         RegisterPracticePlanner({});
         today.reset();
         db.reset();
+    }
+
+    // Tab leaves the month for the month and year lists and the button;
+    // the arrow keys move from day to day.
+    void tabLeavesTheMonth() {
+        MonthScheduleWindow w(1);
+        const QStringList expected{"MonthGrid", "lstMonth", "lstYear", "ReturnBtn"};
+        QCOMPARE(test::TabWalk(&w, expected[0]).join(", "), expected.join(", "));
     }
 
     void loadsOnTodaysMonth() {

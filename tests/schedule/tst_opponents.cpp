@@ -14,7 +14,10 @@
 #include "foundation/errors.h"
 #include "injectfailure.h"
 #include "schedule/opponentdialog.h"
+#include "schedule/scheduledialog.h"
+#include "schedule/tournament/bracketpickerdialog.h"
 #include "scriptedprompts.h"
+#include "tabwalk.h"
 #include "testenv.h"
 
 using namespace corvane;
@@ -121,6 +124,33 @@ private slots:
         QCOMPARE(w.txtOppName->text(), QStringLiteral("Hawks"));
         QVERIFY(w.chkUs->isChecked());
         shot(&w, "opponents");
+    }
+
+    // The list windows: Tab runs from the list on the left through the boxes
+    // beside it from the top, then the buttons from left to right.
+    void tabOrder_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("opponents")
+            << "opponents"
+            << QStringList{"OpponentList", "chkUs",       "txtOppNo", "txtOppName", "txtOppCoach",
+                           "txtOppPhone",  "txtOppColor", "AddMod",   "CloseBtn",   "OKButton"};
+        QTest::newRow("schedule") << "schedule"
+                                  << QStringList{"ScheduleList", "txtOppNo",    "txtOppName",
+                                                 "txtOppCoach",  "ctlGameDate", "ctlGameTime",
+                                                 "txtFieldName", "AddMod",      "CloseBtn",
+                                                 "OKButton"};
+        QTest::newRow("bracket opponent")
+            << "picker" << QStringList{"OppList", "CancelButton", "OKButton"};
+    }
+    void tabOrder() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, expected);
+        std::unique_ptr<QDialog> w;
+        if (window == "opponents") w = std::make_unique<OpponentDialog>(1);
+        if (window == "schedule") w = std::make_unique<ScheduleDialog>(1);
+        if (window == "picker") w = std::make_unique<BracketPickerDialog>(1);
+        QCOMPARE(test::TabWalk(w.get(), expected[0]).join(", "), expected.join(", "));
     }
 
     void ourTeamAndSaving() {

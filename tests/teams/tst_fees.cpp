@@ -19,6 +19,7 @@
 #include "foundation/errors.h"
 #include "injectfailure.h"
 #include "scriptedprompts.h"
+#include "tabwalk.h"
 #include "teams/fees.h"
 #include "teams/money.h"
 #include "teams/moneydialog.h"
@@ -151,6 +152,15 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(CvError, SaveFeeRows(1, rows));
         QCOMPARE(paid(1, 5), 0.0f);
         QCOMPARE(LoadFeeRows(3).size(), 1);  // no players: one empty row
+    }
+
+    // Tab leaves the list for the buttons; the arrow keys move in it.
+    void tabLeavesTheList() {
+        test::Fixture::team(1, "Hawks", {{"TeamAmount", 150.0}, {"ManageFees", true}});
+        test::Fixture::player(1, 1, "Adler", "Max", {{"AmountPaid", 20.0}});
+        MoneyDialog w(test::Chosen(1));
+        const QStringList expected{"MoneyList", "CancelButton"};
+        QCOMPARE(test::TabWalk(&w, expected[0]).join(", "), expected.join(", "));
     }
 
     void windowShowsTheFeeSums() {

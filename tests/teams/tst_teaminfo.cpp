@@ -31,6 +31,7 @@
 #include "foundation/qtprompts.h"
 #include "injectfailure.h"
 #include "scriptedprompts.h"
+#include "tabwalk.h"
 #include "teams/newteamwizard.h"
 #include "teams/teaminfodialog.h"
 #include "teams/teampageswidget.h"
@@ -419,8 +420,9 @@ private slots:
         QCOMPARE(pg->currentIndex(), 1);
         QVERIFY(focused(pg->txtSeason));
         QCOMPARE(lineText(pg->txtSeason), QString("Fall 2026"));
-        enter();
-        QVERIFY(focused(pg->txtAge));
+        enter();  // on to the start date beside it, then Tab through its parts
+        QVERIFY(focused(pg->dpStartDate));
+        QVERIFY(tabTo(pg->txtAge));
         enter();
         QVERIFY(focused(pg->optSex[0]) || focused(pg->optSex[1]));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);  // choose the option in focus
@@ -441,7 +443,6 @@ private slots:
         enter();
         QVERIFY(focused(pg->txtMinQtrReq));
 
-        // Tracking: Tab in the alternate colour crosses like Enter
         // the Season page ends here: on to the tab strip and the next tab
         QVERIFY(tabTo(w->TeamConfigTab));
         QTest::keyClick(w->TeamConfigTab, Qt::Key_Right);
@@ -451,8 +452,7 @@ private slots:
         QVERIFY(focused(pg->txtShortsColor));
         enter();
         QVERIFY(focused(pg->txtAlternate));
-        QTest::keyClick(pg->txtAlternate, Qt::Key_Tab);
-        QCoreApplication::processEvents();
+        enter();
         QCOMPARE(pg->currentIndex(), 3);
         QVERIFY(focused(pg->txtCoach[1]));
         for (QWidget* next :
@@ -488,9 +488,10 @@ private slots:
         QCOMPARE(pg->currentIndex(), 5);
         QVERIFY(focused(pg->txtReportEmail));
         QTest::keyClicks(pg->txtReportEmail, "results@example.org");
-        enter();
-        QVERIFY(focused(w->OKButton));
+        enter();  // on to the point boxes below it
+        QVERIFY(focused(pg->txtPts[0]));
         QCOMPARE(main.rebuilds, 0);  // Enter did not press Save
+        QVERIFY(tabTo(w->OKButton));
         QTest::keyClick(w->OKButton, Qt::Key_Space);
         QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
 
@@ -510,6 +511,42 @@ private slots:
         w->GenTeamList(1);
         QVERIFY(w->CTeam->currentText().startsWith(name + " (U10"));
         QCOMPARE(pg->txtTeamName->text(), name);
+    }
+
+    // Tab runs from the team list over the tab strip through the boxes of
+    // the page shown only, left to right and top to bottom, then to the
+    // check box and the buttons from left to right.
+    void tabOrder_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("General") << 0 << QStringList{"TxtLeague",  "txtTeamName",  "txtClubName",
+                                                     "txtwebsite", "txtHomePage",  "chkTourney",
+                                                     "chkMoney",   "txtTeamAmount"};
+        QTest::newRow("Season") << 1 << QStringList{"txtSeason",  "dpStartDate",  "txtAge",
+                                                    "optSex0",    "txtCutOff",    "txtPeriods",
+                                                    "txtMinutes", "txtNoPlayers", "txtMinQtrReq"};
+        QTest::newRow("Tracking") << 2
+                                  << QStringList{"CptOpt0", "txtJerseyColor", "txtShortsColor",
+                                                 "txtAlternate"};
+        QTest::newRow("Coaches") << 3
+                                 << QStringList{"CoachTab",     "txtCoach1",    "txtCoachPhone1",
+                                                "txtCoachAdd1", "txtCoachZip1", "txtCoachMobile1",
+                                                "txtEmail1"};
+        QTest::newRow("Practice") << 4 << QStringList{"chk0", "chk1", "txtPracS1", "txtPracE1",
+                                                      "chk2", "chk3", "chk4"};
+        QTest::newRow("Reporting")
+            << 5 << QStringList{"txtReportEmail", "txtPts0", "txtPts1", "txtPts2"};
+    }
+    void tabOrder() {
+        QFETCH(int, page);
+        QFETCH(QStringList, boxes);
+        standardTeams();
+        Exec("UPDATE Teams SET ManageFees = -1, Sex = 'B', TrackCaptain = 0 WHERE TeamNo = 1");
+        auto w = open(1);
+        w->TeamConfigTab->setCurrentIndex(page);
+        const QStringList expected = QStringList{"CTeam", "TeamConfigTab"} + boxes +
+                                     QStringList{"chkShowTeam", "CloseBtn", "OKButton"};
+        QCOMPARE(test::TabWalk(w.get(), w->CTeam).join(", "), expected.join(", "));
     }
 
     void saveRefreshesTheMainWindowsTeam() {

@@ -71,8 +71,9 @@ UpdateCheckDialog::UpdateCheckDialog(QWidget* parent) : QDialog(parent) {
     top->addWidget(CheckList);
     top->addWidget(lblCancel);
 
-    setTabOrder(OKButton, CheckList);
-    setTabOrder(CheckList, CancelBtn);
+    // The two buttons on the right from the top, then the list below them.
+    setTabOrder(OKButton, CancelBtn);
+    setTabOrder(CancelBtn, CheckList);
 
     check_ = new UpdateCheck(this);
     connect(check_, &UpdateCheck::CheckListChanged, this, &UpdateCheckDialog::showCheckList);

@@ -40,6 +40,8 @@ BracketPickerDialog::BracketPickerDialog(qint16 teamNo, QWidget* parent) : QDial
     buttons->addStretch(1);
     buttons->addWidget(OKButton);
     v->addLayout(buttons);
+    setTabOrder(OppList, CancelButton);  // the buttons from left to right
+    setTabOrder(CancelButton, OKButton);
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButton_Click(); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { CancelButton_Click(); });

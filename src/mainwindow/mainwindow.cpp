@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QToolBar>
+#include <algorithm>
 #include <functional>
 
 #include "foundation/database/settings.h"
@@ -734,7 +735,12 @@ bool MainWindow::CloseOtherWindows() {
     // Each window goes through its own close handling. One that stays on the
     // screen keeps the coach's work (he answered Cancel, or its save failed)
     // and stops the exit there. A hidden window holds nothing he can see.
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    // Windows marked as changed are asked first, so that one that stays
+    // leaves the unchanged windows open too.
+    QList<QWidget*> windows = QApplication::topLevelWidgets();
+    std::stable_partition(windows.begin(), windows.end(), [](const QWidget* w) {
+        return w->isWindowModified() || w->windowTitle().endsWith(QLatin1String("(Dirty)"));
+    });
     for (QWidget* w : windows) {
         if (w == this || !w->isWindow() || w->inherits("QMenu")) continue;
         QPointer<QWidget> guard(w);

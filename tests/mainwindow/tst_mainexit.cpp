@@ -149,6 +149,7 @@ private slots:
         QVERIFY(f->isVisible());
         QVERIFY(planner && planner->isVisible());
         QVERIFY(planner->isDirty());
+        QVERIFY(calendar && calendar->isVisible());
         QCOMPARE(storedDrills(p12, 1002), 0);
         // The main window still works: another Exit asks again, and No ends it.
         p.clear();

@@ -17,6 +17,9 @@ QList<BracketWindowRow> BracketWindowBenchRows(int runs) {
     ScopedScriptedPrompts quiet;
     // A 16-team tournament of team 2 with its whole first round entered and
     // every game timed, written for the measurement and taken back after.
+    // Slots past the team's 12 opponents hold typed names, as the bracket
+    // window stores them.
+    auto number = [](int slot) { return slot <= 12 ? QString::number(slot) : QString(); };
     Transaction t;
     Exec(
         "INSERT INTO TournamentInfo (TeamNo, TournamentNo, TournamentName, TournamentTeams, "
@@ -30,9 +33,8 @@ QList<BracketWindowRow> BracketWindowBenchRows(int runs) {
                 "INSERT INTO Tournament (TeamNo, TournamentNo, Round, Time, Opp1, Opp1No, Opp2, "
                 "Opp2No) VALUES (2, 30, ?, ?, ?, ?, ?, ?)",
                 {round, QString("2024-06-0%1;0%2:00 PM;Field %3").arg(c + 1).arg(s % 9).arg(s),
-                 first ? QString("Team %1").arg(s) : QString(), first ? QString::number(s) : "",
-                 first ? QString("Team %1").arg(s + 1) : QString(),
-                 first ? QString::number(s + 1) : ""});
+                 first ? QString("Team %1").arg(s) : QString(), first ? number(s) : "",
+                 first ? QString("Team %1").arg(s + 1) : QString(), first ? number(s + 1) : ""});
         }
     OpenedFor on = MainWindow::instance()->selection();
     on.TeamNo = 2;

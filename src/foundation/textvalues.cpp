@@ -29,11 +29,9 @@ QStringList TextLines(const QString& text) {
 }
 
 QString SingleLine(const QString& text) {
-    QString out = text;
-    out.remove(QLatin1Char('\r'));
-    out.remove(QLatin1Char('\n'));
-    out.remove(QChar(0x2028));  // the line and paragraph separators
-    out.remove(QChar(0x2029));
+    QString out = BreaksAsSpaces(text);
+    out.replace(QChar(0x2028), QLatin1Char(' '));  // the line and paragraph separators
+    out.replace(QChar(0x2029), QLatin1Char(' '));
     return out;
 }
 

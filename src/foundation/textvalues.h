@@ -21,9 +21,9 @@ QString BreaksAsSpaces(const QString& text);
 // The lines of a text, whatever its line breaks.
 QStringList TextLines(const QString& text);
 
-// The text without its line breaks (CR, LF, the line and paragraph
-// separators), as a single-line box stores it: a pasted address line keeps
-// its words and loses its breaks.
+// The text on one line, as a single-line box keeps it: each line break
+// ("\r\n", "\r", "\n", the line and paragraph separators) becomes one
+// space, so pasted lines keep their words apart.
 QString SingleLine(const QString& text);
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -54,6 +55,11 @@ UpdateCheckDialog::UpdateCheckDialog(QWidget* parent) : QDialog(parent) {
     lblCancel->setStyleSheet(QStringLiteral("color: red"));
     lblCancel->setVisible(false);
 
+    lblOutcome = new QLabel;
+    lblOutcome->setObjectName(QStringLiteral("lblOutcome"));
+    lblOutcome->setWordWrap(true);
+    lblOutcome->setVisible(false);
+
     CheckAborttmr = new QTimer(this);
     CheckAborttmr->setObjectName(QStringLiteral("CheckAborttmr"));
     CheckAborttmr->setInterval(3000);
@@ -69,6 +75,7 @@ UpdateCheckDialog::UpdateCheckDialog(QWidget* parent) : QDialog(parent) {
     auto* top = new QVBoxLayout(this);
     top->addLayout(head);
     top->addWidget(CheckList);
+    top->addWidget(lblOutcome);
     top->addWidget(lblCancel);
 
     setTabOrder(OKButton, CheckList);
@@ -105,8 +112,20 @@ void UpdateCheckDialog::showCheckList() {
         item->setText(lines[i].text);
         item->setToolTip(lines[i].text);
         item->setCheckState(lines[i].ticked ? Qt::Checked : Qt::Unchecked);
+        item->setIcon(lines[i].failed ? style()->standardIcon(QStyle::SP_MessageBoxCritical)
+                                      : QIcon());
     }
     CheckList->setCurrentRow(check_->CurrentLine());
+    const QString outcome = check_->Outcome();
+    if (outcome != lblOutcome->text() || outcome.isEmpty() == lblOutcome->isVisible()) {
+        lblOutcome->setText(outcome);
+        lblOutcome->setVisible(!outcome.isEmpty());
+        // The window has a fixed size: it grows by the sentence's lines.
+        if (layout()) {
+            layout()->activate();
+            setFixedSize(size().expandedTo(sizeHint()));
+        }
+    }
 }
 
 // The busy pointer over the window while a check runs; the Cancel button

@@ -426,8 +426,8 @@ private slots:
                                           "Updating Drill database"}));
         // The step that failed shows so, and the window says what it means.
         QCOMPARE(ticks(w), QList<bool>({false, false, false, false}));
-        QVERIFY(!w.CheckList->item(0)->icon().isNull());
-        QVERIFY(w.CheckList->item(1)->icon().isNull());
+        QCOMPARE(w.CheckList->item(0)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(w.CheckList->item(1)->foreground().style(), Qt::NoBrush);
         QVERIFY(w.lblOutcome->isVisible());
         QCOMPARE(w.lblOutcome->text(),
                  QString("The update server could not be reached; nothing was changed."));

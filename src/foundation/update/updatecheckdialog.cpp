@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -112,11 +111,13 @@ void UpdateCheckDialog::showCheckList() {
         item->setText(lines[i].text);
         item->setToolTip(lines[i].text);
         item->setCheckState(lines[i].ticked ? Qt::Checked : Qt::Unchecked);
-        item->setIcon(lines[i].failed ? style()->standardIcon(QStyle::SP_MessageBoxCritical)
-                                      : QIcon());
+        // A step that failed stays unticked, in red.
+        item->setForeground(lines[i].failed ? QBrush(Qt::red) : QBrush());
     }
     CheckList->setCurrentRow(check_->CurrentLine());
     const QString outcome = check_->Outcome();
+    // The failed line is read in its red, not under the selection.
+    if (!outcome.isEmpty()) CheckList->clearSelection();
     if (outcome != lblOutcome->text() || outcome.isEmpty() == lblOutcome->isVisible()) {
         lblOutcome->setText(outcome);
         lblOutcome->setVisible(!outcome.isEmpty());

@@ -35,13 +35,7 @@ public:
     const QValidator* inner() const { return inner_; }
 
     State validate(QString& input, int& pos) const override {
-        if (HasBreak(input)) {
-            // The cursor stays after the same character: "\r\n" before it
-            // counts as one.
-            const QString before = SingleLine(input.left(pos));
-            input = SingleLine(input);
-            pos = int(before.size());
-        }
+        if (HasBreak(input)) input = BoxLine(input, &pos);
         return inner_ ? inner_->validate(input, pos) : Acceptable;
     }
     void fixup(QString& input) const override {
@@ -80,7 +74,7 @@ void KeepOnOneLine(QLineEdit* edit) {
     const QValidator* v = edit->validator();
     if (dynamic_cast<const OneLineValidator*>(v)) return;
     edit->setValidator(new OneLineValidator(edit, v));
-    if (HasBreak(edit->text())) edit->setText(SingleLine(edit->text()));
+    if (HasBreak(edit->text())) edit->setText(BoxLine(edit->text()));
 }
 
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text, QWidget* buddy) {

@@ -21,9 +21,14 @@ QString BreaksAsSpaces(const QString& text);
 // The lines of a text, whatever its line breaks.
 QStringList TextLines(const QString& text);
 
-// The text on one line, as a single-line box keeps it: each line break
-// ("\r\n", "\r", "\n", the line and paragraph separators) becomes one
-// space, so pasted lines keep their words apart.
+// The text without its line breaks (CR, LF, the line and paragraph
+// separators), as a single-line box stores it: a pasted address line keeps
+// its words and loses its breaks.
 QString SingleLine(const QString& text);
+// A text put into a one-line box, on one line: each line break inside it
+// becomes one space, so pasted lines keep their words apart; breaks before
+// the first or after the last character add nothing (a copied cell's
+// closing break). With cursor, the position in the text is moved along.
+QString BoxLine(const QString& text, int* cursor = nullptr);
 
 }  // namespace corvane

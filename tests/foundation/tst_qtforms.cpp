@@ -143,8 +143,8 @@ private slots:
     }
 
     // A line break pasted, typed in by a program or set into a one-line
-    // box becomes one space, in boxes made before or after the window is
-    // shown, in a box with a validator of its own and in an editable list.
+    // box becomes one space (one before or after the text adds nothing), in boxes made before or
+    // after the window is shown, in a box with a validator of its own and in an editable list.
     void breaksInOneLineBoxesBecomeSpaces_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("kept");
@@ -156,8 +156,10 @@ private slots:
                             << "a b";
         QTest::newRow("separators") << QString("a") + QChar(0x2028) + "b" + QChar(0x2029) + "c"
                                     << "a b c";
-        QTest::newRow("trailing") << "Hawks\r\n"
-                                  << "Hawks ";
+        QTest::newRow("closing break") << "Hawks\r\n"
+                                       << "Hawks";
+        QTest::newRow("around") << "\n\nTuan\r\nNguyen\n"
+                                << "Tuan Nguyen";
     }
     void breaksInOneLineBoxesBecomeSpaces() {
         QFETCH(QString, pasted);

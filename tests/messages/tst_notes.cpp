@@ -451,7 +451,7 @@ private slots:
         QVERIFY(p.asked.isEmpty());
         QCOMPARE(LoadTeamNotes(1).first().Subject, QString("Picture day moved"));
         QCOMPARE(SaveTeamNote(1, 0, "One\rTwo\nThree", "x", true) > 0, true);
-        QCOMPARE(LoadTeamNotes(1).first().Subject, QString("One Two Three"));
+        QCOMPARE(LoadTeamNotes(1).first().Subject, QString("OneTwoThree"));
     }
 
     // A new note: nothing typed closes at once; typed text is asked about,

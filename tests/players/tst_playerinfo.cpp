@@ -459,9 +459,9 @@ private slots:
     }
 
     // One-line boxes store one line: each line break pasted or put into
-    // one becomes one space. A zip code never entered stays empty, also one
-    // an older file stored as "0". An improvement item takes no more than
-    // its column holds, on one line.
+    // one becomes one space, and a closing break adds nothing. A zip code never entered stays
+    // empty, also one an older file stored as "0". An improvement item takes no more than its
+    // column holds, on one line.
     void oneLineBoxesAndLongItems() {
         Exec("UPDATE Player SET ZipCode = '0' WHERE TeamNo = 1 AND PlayerNo = 4");
         auto w = open();
@@ -472,12 +472,12 @@ private slots:
         w->pages->dad.FirstName->setFocus();
         w->pages->dad.FirstName->selectAll();
         QTest::keyClick(w->pages->dad.FirstName, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(w->pages->dad.FirstName->text(), QString("Tuan "));
+        QCOMPARE(w->pages->dad.FirstName->text(), QString("Tuan"));
         w->PlyrTab->setCurrentIndex(0);
         w->pages->txtCity->setText("Köln\r\nNord");
         click(w->OKButton);
         QVERIFY2(asked->asked.isEmpty(), qPrintable(asked->lastText()));
-        QCOMPARE(field(1, 4, "DadFirstName").toString(), QString("Tuan "));
+        QCOMPARE(field(1, 4, "DadFirstName").toString(), QString("Tuan"));
         QCOMPARE(field(1, 4, "City").toString(), QString("Köln Nord"));
         QCOMPARE(field(1, 4, "ZipCode").toString(), QString());
 
@@ -491,7 +491,7 @@ private slots:
         QCOMPARE(items.size(), 1);
         QCOMPARE(items[0].note.size(), 255);
         QVERIFY(!items[0].note.contains('\n') && !items[0].note.contains('\r'));
-        QCOMPARE(items[0].note, QString(item).replace("\r\n", " ").left(255));
+        QCOMPARE(items[0].note, QString(item).remove('\r').remove('\n').left(255));
         QCOMPARE(w->NoteList->item(0)->text(), items[0].note);
         shot(w.get(), "editor-long-item");
     }

@@ -4,6 +4,7 @@
 #include "app/registrations.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/print/printersurface.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/qtprompts.h"
 #include "foundation/startup/splashwindow.h"
 #include "foundation/startup/startup.h"
@@ -30,6 +31,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QLatin1String(corvane::version::Title));
     QApplication::setApplicationVersion(QLatin1String(corvane::version::Text));
 
+    corvane::InstallTextRules();
     corvane::QtPrompts dialogs;
     corvane::setPrompts(&dialogs);
 

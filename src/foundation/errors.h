@@ -20,6 +20,8 @@ inline constexpr int FieldTooSmall = 3163;     // a text longer than its column
 inline constexpr int DatabaseGone = 3024;
 // A write to a database file that another file was copied over after it was opened.
 inline constexpr int DatabaseReplaced = 3343;
+// A write that the disk has no room for; nothing of it is kept.
+inline constexpr int DiskFull = 61;
 inline constexpr int OperationFailed = 5;  // also "Invalid procedure call or argument"
 inline constexpr int SubscriptOutOfRange = 9;
 inline constexpr int PathFileAccessError = 75;  // a file that could not be written

@@ -11,8 +11,8 @@ namespace {
 // screen never hangs on a box.
 class SilentPrompts : public Prompts {
 public:
-    MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons buttons,
-                      QWidget*) override {
+    MsgAnswer message(const QString&, const QString&, MsgIcon, MsgButtons buttons, QWidget*,
+                      MsgDefault) override {
         return FirstAnswer(buttons);
     }
     std::optional<QString> input(const QString&, const QString&, const QString&,
@@ -66,9 +66,9 @@ void setPrompts(Prompts* p) {
 }
 
 MsgAnswer MsgBox(const QString& text, MsgIcon icon, MsgButtons buttons, const QString& title,
-                 QWidget* parent) {
+                 QWidget* parent, MsgDefault defaultButton) {
     return prompts().message(title.isEmpty() ? QString(version::Title) : title, text, icon, buttons,
-                             parent);
+                             parent, defaultButton);
 }
 
 }  // namespace corvane

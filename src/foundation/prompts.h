@@ -18,6 +18,9 @@ enum class MsgAnswer { Ok, Cancel, Yes, No, Retry, Abort, Ignore };
 // The answer of a box's first button: what Enter gives, and what a run that
 // shows no boxes takes.
 MsgAnswer FirstAnswer(MsgButtons buttons);
+// The button that Enter presses: the first one, or No for a question whose
+// Yes removes or replaces stored work, so that Enter never destroys it.
+enum class MsgDefault { First, No };
 
 // Every question takes the window it belongs to as its last argument: the
 // box opens over it and keeps it waiting. Without one, it opens over the
@@ -25,9 +28,11 @@ MsgAnswer FirstAnswer(MsgButtons buttons);
 class Prompts {
 public:
     virtual ~Prompts() = default;
-    // Line breaks in text may be "\r", "\n" or "\r\n".
+    // Line breaks in text may be "\r", "\n" or "\r\n". The text is shown as
+    // it stands, never read as markup.
     virtual MsgAnswer message(const QString& title, const QString& text, MsgIcon icon,
-                              MsgButtons buttons, QWidget* parent = nullptr) = 0;
+                              MsgButtons buttons, QWidget* parent = nullptr,
+                              MsgDefault defaultButton = MsgDefault::First) = 0;
     // nullopt when the user cancels.
     virtual std::optional<QString> input(const QString& title, const QString& prompt,
                                          const QString& defaultText, QWidget* parent = nullptr) = 0;
@@ -58,6 +63,6 @@ void setPrompts(Prompts* p);
 // Shorthand for the common boxes.
 MsgAnswer MsgBox(const QString& text, MsgIcon icon = MsgIcon::None,
                  MsgButtons buttons = MsgButtons::Ok, const QString& title = QString(),
-                 QWidget* parent = nullptr);
+                 QWidget* parent = nullptr, MsgDefault defaultButton = MsgDefault::First);
 
 }  // namespace corvane

@@ -1,15 +1,81 @@
 #include "foundation/qtformwidgets.h"
 
+#include "foundation/textvalues.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QValidator>
 
 namespace corvane {
+
+namespace {
+
+bool HasBreak(const QString& text) {
+    for (const QChar c : text)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x2028) ||
+            c == QChar(0x2029))
+            return true;
+    return false;
+}
+
+// Turns the breaks of what is typed, pasted or set into spaces before the
+// box takes it, then asks the box's own validator, if any.
+class OneLineValidator : public QValidator {
+public:
+    OneLineValidator(QLineEdit* edit, const QValidator* inner) : QValidator(edit), inner_(inner) {}
+    const QValidator* inner() const { return inner_; }
+
+    State validate(QString& input, int& pos) const override {
+        if (HasBreak(input)) input = BoxLine(input, &pos);
+        return inner_ ? inner_->validate(input, pos) : Acceptable;
+    }
+    void fixup(QString& input) const override {
+        if (inner_) inner_->fixup(input);
+    }
+
+private:
+    QPointer<const QValidator> inner_;
+};
+
+class TextRules : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Polish) return false;
+        if (auto* label = qobject_cast<QLabel*>(watched)) {
+            if (label->textFormat() == Qt::AutoText) label->setTextFormat(Qt::PlainText);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+            // A spin box or date box reads its own text.
+            if (!qobject_cast<QAbstractSpinBox*>(edit->parentWidget())) KeepOnOneLine(edit);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void InstallTextRules() {
+    static QPointer<TextRules> rules;
+    if (rules || !qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    rules = new TextRules(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(rules);
+}
+
+void KeepOnOneLine(QLineEdit* edit) {
+    const QValidator* v = edit->validator();
+    if (dynamic_cast<const OneLineValidator*>(v)) return;
+    edit->setValidator(new OneLineValidator(edit, v));
+    if (HasBreak(edit->text())) edit->setText(BoxLine(edit->text()));
+}
 
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text, QWidget* buddy) {
     auto* l = new QLabel(text, parent);

@@ -15,6 +15,17 @@ class QWidget;
 
 namespace corvane {
 
+// The rules every label and one-line text box of the program follows, set
+// on each as it is first shown: a label shows its text as it stands, never
+// as markup (a name holding "<b>" shows the brackets), unless it was given a
+// format of its own; a line break pasted or put into a one-line text box
+// becomes one space. Installed once on the application, by the program and
+// by the tests.
+void InstallTextRules();
+// Makes a one-line text box turn each line break put into it into one
+// space, keeping any validator it has.
+void KeepOnOneLine(QLineEdit* edit);
+
 // A label with its text; with a buddy, its mnemonic moves the focus there.
 QLabel* NamedLabel(QWidget* parent, const QString& name, const QString& text = {},
                    QWidget* buddy = nullptr);

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 
 namespace corvane {
@@ -23,9 +25,11 @@ QWidget* parentWindow(QWidget* given) {
 }  // namespace
 
 MsgAnswer QtPrompts::message(const QString& title, const QString& text, MsgIcon icon,
-                             MsgButtons buttons, QWidget* parent) {
+                             MsgButtons buttons, QWidget* parent, MsgDefault defaultButton) {
     QMessageBox box(parentWindow(parent));
     box.setWindowTitle(title);
+    // Names and notes the coach typed are shown as typed: "<b>" is no markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(NewlineBreaks(text));
     switch (icon) {
         case MsgIcon::None:
@@ -66,6 +70,16 @@ MsgAnswer QtPrompts::message(const QString& title, const QString& text, MsgIcon 
             break;
     }
     box.setStandardButtons(b);
+    if (defaultButton == MsgDefault::No && (b & QMessageBox::No))
+        box.setDefaultButton(QMessageBox::No);
+    // The box sizes itself when shown, from its layout: a row as wide as
+    // the title keeps the title whole in the title bar.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        const QMargins m = grid->contentsMargins();
+        grid->addItem(new QSpacerItem(TitleWidth(&box) - m.left() - m.right(), 0,
+                                      QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     switch (box.exec()) {
         case QMessageBox::Ok:
             return MsgAnswer::Ok;
@@ -96,6 +110,7 @@ std::optional<QString> askText(const QString& title, const QString& prompt,
     QInputDialog box(parentWindow(parent));
     box.setWindowTitle(title);
     box.setLabelText(NewlineBreaks(prompt));
+    if (auto* label = box.findChild<QLabel*>()) label->setTextFormat(Qt::PlainText);
     box.setTextEchoMode(echo);
     box.setTextValue(defaultText);
     if (maxLength > 0)

@@ -10,7 +10,8 @@ namespace corvane {
 class QtPrompts : public Prompts {
 public:
     MsgAnswer message(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons,
-                      QWidget* parent = nullptr) override;
+                      QWidget* parent = nullptr,
+                      MsgDefault defaultButton = MsgDefault::First) override;
     std::optional<QString> input(const QString& title, const QString& prompt,
                                  const QString& defaultText, QWidget* parent = nullptr) override;
     std::optional<QString> inputLine(const QString& title, const QString& prompt,

@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 
-static void initCorvaneQrc() { Q_INIT_RESOURCE(corvane); }
+static void initCorvaneQrc() {
+    Q_INIT_RESOURCE(corvane);
+}
 
 namespace corvane {
 

@@ -28,6 +28,29 @@ QStringList TextLines(const QString& text) {
     return NewlineBreaks(text).split(QLatin1Char('\n'));
 }
 
+namespace {
+// Every line break as one "\n".
+QString breaksAsNewlines(const QString& text) {
+    QString t = NewlineBreaks(text);
+    t.replace(QChar(0x2028), QLatin1Char('\n'));  // the line and paragraph separators
+    t.replace(QChar(0x2029), QLatin1Char('\n'));
+    return t;
+}
+}  // namespace
+
+QString BoxLine(const QString& text, int* cursor) {
+    QString t = breaksAsNewlines(text);
+    qsizetype lead = 0;
+    while (lead < t.size() && t[lead] == QLatin1Char('\n')) ++lead;
+    qsizetype end = t.size();
+    while (end > lead && t[end - 1] == QLatin1Char('\n')) --end;
+    if (cursor) {
+        const qsizetype at = breaksAsNewlines(text.left(*cursor)).size() - lead;
+        *cursor = int(qBound(qsizetype(0), at, end - lead));
+    }
+    return t.mid(lead, end - lead).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
 QString SingleLine(const QString& text) {
     QString out = text;
     out.remove(QLatin1Char('\r'));

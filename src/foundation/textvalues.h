@@ -25,5 +25,10 @@ QStringList TextLines(const QString& text);
 // separators), as a single-line box stores it: a pasted address line keeps
 // its words and loses its breaks.
 QString SingleLine(const QString& text);
+// A text put into a one-line box, on one line: each line break inside it
+// becomes one space, so pasted lines keep their words apart; breaks before
+// the first or after the last character add nothing (a copied cell's
+// closing break). With cursor, the position in the text is moved along.
+QString BoxLine(const QString& text, int* cursor = nullptr);
 
 }  // namespace corvane

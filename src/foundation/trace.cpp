@@ -116,12 +116,13 @@ void ReportError(const QString& procName, qint32 errNumber, qint16 lineNo,
     appendToLog(lines);
 
     // A change refused because of the database file (opened read-only, moved,
-    // deleted or replaced) is no fault of the program: the coach gets the
-    // reason, not the call trace.
+    // deleted or replaced) or a full disk is no fault of the program: the
+    // coach gets the reason, not the call trace.
     const QString reasonTitle =
         errNumber == Err::ReadOnlyDatabase   ? QStringLiteral("Read-Only Database")
         : errNumber == Err::DatabaseGone     ? QStringLiteral("Database Not Found")
         : errNumber == Err::DatabaseReplaced ? QStringLiteral("Database Replaced")
+        : errNumber == Err::DiskFull         ? QStringLiteral("Disk Full")
                                              : QString();
     if (!reasonTitle.isEmpty()) {
         prompts().message(reasonTitle, description, MsgIcon::Warning, MsgButtons::Ok);

@@ -396,8 +396,8 @@ void LineupWindow::CopyFromQ_Click(int index) {
                           .arg(periodName(shown), players, periodName(index));
             if (MsgBox(what + QStringLiteral("\r\rDo you want to copy the %1 into the %2?")
                                   .arg(periodName(index), periodName(shown)),
-                       MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Copy Period"),
-                       this) != MsgAnswer::Yes)
+                       MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Copy Period"), this,
+                       MsgDefault::No) != MsgAnswer::Yes)
                 return;
         }
         const int refused = model_.copyPeriod(index);
@@ -556,10 +556,14 @@ bool LineupWindow::eventFilter(QObject* watched, QEvent* e) {
             if (grid) PlayerGridNote->clear();
             // A player who may not play in the period, let go over the field.
             const qint16 refused = std::exchange(refusedPlayer_, 0);
-            if (refused != 0 && m->button() == Qt::LeftButton &&
+            const bool noPeriod = std::exchange(pressedWithoutPeriod_, false);
+            if ((refused != 0 || noPeriod) && m->button() == Qt::LeftButton &&
                 QRectF(MainField->rect()).contains(fieldLocal(watched, m))) {
                 PlayerGridNote->clear();
-                TellNotAvailable(refused);
+                if (refused != 0)
+                    TellNotAvailable(refused);
+                else
+                    TellChoosePeriod();
             }
             return false;
         }
@@ -595,6 +599,7 @@ bool LineupWindow::gridPress(QMouseEvent* e) {
                     break;
                 case LineupModel::PressCheck::NoPeriod:
                     PlayerGridNote->setText(QStringLiteral("No Period Selected"));
+                    pressedWithoutPeriod_ = true;
                     break;
                 case LineupModel::PressCheck::NotAvailable:
                     PlayerGridNote->setText(QStringLiteral("Player Not Available"));
@@ -620,6 +625,12 @@ void LineupWindow::TellNotAvailable(qint16 playerNo) {
                                 "the player's cell of that period and choose Available.")
                      .arg(model_.currentPeriod()),
            MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Player Not Available"), this);
+}
+
+void LineupWindow::TellChoosePeriod() {
+    MsgBox(QStringLiteral("Choose a period first: click the small field of a period to show it "
+                          "on the big field, then drag the players onto it."),
+           MsgIcon::Information, MsgButtons::Ok, QStringLiteral("No Period Selected"), this);
 }
 
 bool LineupWindow::fieldPress(QMouseEvent* e) {

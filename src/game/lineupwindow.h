@@ -106,6 +106,8 @@ private:
     bool gridPress(QMouseEvent* e);
     // Says why a player not available in the period shown was not placed.
     void TellNotAvailable(qint16 playerNo);
+    // Says that a period must be shown before players are placed.
+    void TellChoosePeriod();
     bool fieldPress(QMouseEvent* e);
     QPointF fieldLocal(QObject* watched, QMouseEvent* e) const;
     void dragMove(const QPointF& local);
@@ -149,6 +151,9 @@ private:
     // A player pressed in the grid who is not available in the period shown:
     // let go over the field, the coach is told why he was not placed.
     qint16 refusedPlayer_ = 0;
+    // A player pressed in the grid while no period is shown: let go over
+    // the field, the coach is told to choose a period.
+    bool pressedWithoutPeriod_ = false;
     bool closing_ = false;
 };
 

@@ -332,7 +332,8 @@ void NoteListWindow::DelMsgBtn_Click() {
     Traced("DelMsgBtn_Click", QString(), [&] {
         const MsgAnswer a =
             MsgBox(QStringLiteral("Are you sure you want to delete the message ") + currentCell(1),
-                   MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Confirm Delete?"), this);
+                   MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Confirm Delete?"), this,
+                   MsgDefault::No);
         if (a == MsgAnswer::Yes) DeleteTeamNote(opened_.TeamNo, currentNoteId());
         FillNoteList();
     });

@@ -576,7 +576,8 @@ void PlayerInfoDialog::PlayerDelete_Click() {
         if (prompts().message(QStringLiteral("Confirm Delete"),
                               QStringLiteral("Are you sure you want to delete ") +
                                   CPlayer->currentText() + QStringLiteral("?"),
-                              MsgIcon::None, MsgButtons::YesNo, this) != MsgAnswer::Yes)
+                              MsgIcon::None, MsgButtons::YesNo, this,
+                              MsgDefault::No) != MsgAnswer::Yes)
             return;
         // The player shown afterwards: the next entry, or the one before the last.
         qint16 showNext = -1;

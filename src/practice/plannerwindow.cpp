@@ -534,7 +534,8 @@ void PlannerWindow::chkTeamMeeting_Click() {
             const MsgAnswer a = MsgBox(
                 QStringLiteral("Changing this scheduled event will clear the set agenda, Do you "
                                "want to continue?"),
-                MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Clear Agenda"), this);
+                MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Clear Agenda"), this,
+                MsgDefault::No);
             if (a != MsgAnswer::Yes) {
                 const QSignalBlocker block(chkTeamMeeting);
                 chkTeamMeeting->setChecked(!meeting);
@@ -585,7 +586,7 @@ void PlannerWindow::UpdateBtn_Click() {
                                            "meeting item(s). Saving it as a training drops them. "
                                            "Do you want to continue?");
                 if (MsgBox(text.arg(n), MsgIcon::Question, MsgButtons::YesNo,
-                           QStringLiteral("Clear Agenda"), this) != MsgAnswer::Yes)
+                           QStringLiteral("Clear Agenda"), this, MsgDefault::No) != MsgAnswer::Yes)
                     return;
             }
         }
@@ -613,7 +614,8 @@ void PlannerWindow::SessionDelete_Click() {
         const MsgAnswer a =
             MsgBox(QStringLiteral("Are you sure you want to delete this Training Session from the "
                                   "database?"),
-                   MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Delete Session"), this);
+                   MsgIcon::Question, MsgButtons::YesNo, QStringLiteral("Delete Session"), this,
+                   MsgDefault::No);
         if (a != MsgAnswer::Yes) return;
         DeletePracticeSession(session_.TeamNo, session_.PracticeID);
         redrawCalendar();

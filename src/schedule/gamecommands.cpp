@@ -205,7 +205,8 @@ void DeleteSelectedGame(const OpenedFor& sel, const QString& nodeKey, const QStr
     }
     if (MsgBox(QStringLiteral("Are you sure you would like to delete the game with ") + nodeText +
                    QStringLiteral("?"),
-               MsgIcon::None, MsgButtons::YesNo, QLatin1String(version::Title)) != MsgAnswer::Yes)
+               MsgIcon::None, MsgButtons::YesNo, QLatin1String(version::Title), nullptr,
+               MsgDefault::No) != MsgAnswer::Yes)
         return;
     OpenedFor changed = sel;
     changed.Team.NumberOfGames = DeleteGameRows(sel.TeamNo, gameNo);

@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -15,6 +17,7 @@
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"
+#include "foundation/qtplacement.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "schedule/qtpickers.h"
@@ -93,11 +96,22 @@ NewDataDialog::NewDataDialog(qint16 teamNo, QWidget* parent) : QDialog(parent) {
     b->addWidget(AddBtn);
     b->addStretch();
     v->addLayout(b);
+    titleRoom_ = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    v->addItem(titleRoom_);
     v->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(AddBtn, &QPushButton::clicked, this, [this] { AddBtn_Click(); });
     Form_Load(teamNo);
     setMode(NewDataMode::None);
+}
+
+void NewDataDialog::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() != QEvent::WindowTitleChange || !titleRoom_ || !layout()) return;
+    const QMargins m = layout()->contentsMargins();
+    titleRoom_->changeSize(TitleWidth(this) - m.left() - m.right(), 0, QSizePolicy::Fixed,
+                           QSizePolicy::Fixed);
+    layout()->invalidate();
 }
 
 void NewDataDialog::Form_Load(qint16 teamNo) {

@@ -9,6 +9,8 @@
 #include "schedule/gamecommands.h"
 #include "schedule/newdata.h"
 
+class QSpacerItem;
+
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
@@ -52,8 +54,13 @@ public:
     void chooseOpponent(qint16 opponentNo);
     void AddBtn_Click();
 
+protected:
+    // The dialog is as wide as its title, whichever the caller gives it.
+    void changeEvent(QEvent* e) override;
+
 private:
     void Form_Load(qint16 teamNo);
+    QSpacerItem* titleRoom_ = nullptr;
     NewDataMode mode_ = NewDataMode::None;
     bool accepted_ = false;
     NewDataValues answer_;

@@ -240,7 +240,7 @@ void TeamInfoDialog::TeamDelete_Click() {
         // Everything of the team goes with it, so the coach is asked first.
         if (prompts().message(QStringLiteral("Delete Team"),
                               DeleteTeamQuestion(CTeam->currentText()), MsgIcon::Question,
-                              MsgButtons::YesNo, this) != MsgAnswer::Yes)
+                              MsgButtons::YesNo, this, MsgDefault::No) != MsgAnswer::Yes)
             return;
         const QStringList left = DeleteTeamRows(teamNo);
         GenTeamList(showNext);

@@ -84,6 +84,32 @@ private slots:
         // Stored notes keep their breaks: a second pass changes nothing.
         QCOMPARE(CrLfBreaks(crlf), crlf);
     }
+
+    // A text put into a one-line box: breaks inside become one space each,
+    // breaks at its ends go; the cursor stays after the same character.
+    void boxLine_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("moved");
+        QTest::newRow("pasted lines") << "line1\nline2\r\nline3" << 18 << "line1 line2 line3" << 17;
+        QTest::newRow("cursor inside")
+            << "Practice moved\r\nBcc: x" << 16 << "Practice moved Bcc: x" << 15;
+        QTest::newRow("between CR and LF") << "a\r\nb" << 2 << "a b" << 2;
+        QTest::newRow("closing break") << "Tuan\r\n" << 6 << "Tuan" << 4;
+        QTest::newRow("leading breaks") << "\n\u2028Hawks" << 2 << "Hawks" << 0;
+        QTest::newRow("separators") << "a\u2029b" << 3 << "a b" << 3;
+    }
+    void boxLine() {
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QString, line);
+        QFETCH(int, moved);
+        int at = cursor;
+        QCOMPARE(BoxLine(text, &at), line);
+        QCOMPARE(at, moved);
+        QCOMPARE(BoxLine(line), line);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstTextValues)

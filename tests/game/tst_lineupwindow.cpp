@@ -331,6 +331,28 @@ private slots:
         QCOMPARE(w->PlayerGridNote->text(), QString());
     }
 
+    // A drag onto the field before a period is shown places nobody and
+    // says what to do; a plain click on the name asks nothing.
+    void dragBeforeAPeriodSaysChooseOne() {
+        LineupWindow* w = open();
+        QCOMPARE(w->model().currentPeriod(), 0);
+        dragFromGrid(w, 2, 1200, 1200);
+        QVERIFY(!w->model().isPlaced(1, 2));
+        QCOMPARE(prompts->asked.size(), 1);
+        QCOMPARE(prompts->asked[0].title, QString("No Period Selected"));
+        QVERIFY2(prompts->asked[0].text.startsWith("Choose a period first"),
+                 qPrintable(prompts->asked[0].text));
+        pressName(w, 2);
+        mouse(w->PlayerGrid->viewport(), QEvent::MouseButtonRelease,
+              cellCentre(w, w->gridRowOf(2), 0), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(prompts->asked.size(), 1);
+        // With a period shown, the same drag places him.
+        w->Qtr1Pic_Click(1);
+        dragFromGrid(w, 2, 1200, 1200);
+        QVERIFY(w->model().isPlaced(1, 2));
+        QCOMPARE(prompts->asked.size(), 1);
+    }
+
     // A player not available in the period shown, dragged onto the field:
     // not placed, and the coach is told why. A plain click on the name asks
     // nothing.
@@ -557,6 +579,7 @@ private slots:
             QCOMPARE(prompts->lastTitle(), QString("Copy Period"));
             QCOMPARE(prompts->lastText(), question);
             QCOMPARE(prompts->asked.last().buttons, MsgButtons::YesNo);
+            QCOMPARE(prompts->asked.last().defaultButton, MsgDefault::No);
         }
         const bool copied = question.isEmpty() || answer == MsgAnswer::Yes;
         QCOMPARE(w->model().total(2), copied ? w->model().total(source) : shownPlayers);

@@ -248,6 +248,7 @@ private slots:
         QTest::mouseClick(w->DelMsgBtn, Qt::LeftButton);
         QCOMPARE(p.lastText(), QString("Are you sure you want to delete the message Gone"));
         QCOMPARE(p.asked.last().buttons, MsgButtons::YesNo);
+        QCOMPARE(p.asked.last().defaultButton, MsgDefault::No);
         QVERIFY(LoadTeamNote(1, gone));
         p.answer(MsgAnswer::Yes);
         QTest::mouseClick(w->DelMsgBtn, Qt::LeftButton);
@@ -462,6 +463,38 @@ private slots:
         QCOMPARE(LoadTeamNotes(1).first().Note, QString("New text"));
     }
 
+    // A full disk is told in plain words, as no fault of the program:
+    // nothing was saved, the old note stays and the editor keeps the text.
+    void aFullDiskSaysSoAndKeepsTheText() {
+        ScopedScriptedPrompts p;
+        const qint32 old =
+            test::AddNote(1, "Old", "Old text", false, QDateTime(QDate(2026, 9, 1), QTime(18, 0)));
+        NoteListWindow* w = openList(1);
+        clickRow(w->NoteGrid, 0, true);
+        NoteEditorWindow* e = NoteEditorWindow::existing();
+        // Longer than a page of the file: the save needs room that is not there.
+        const QString typed = QString("Bring water. ").repeated(700);
+        e->txtNote->setPlainText(typed);
+        {
+            test::InjectedFailure fail(test::Injected::DiskFull, "TeamNotes", "INSERT");
+            QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        }
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->txtNote->toPlainText(), typed);
+        QCOMPARE(LoadTeamNote(1, old)->Note, QString("Old text"));
+        QCOMPARE(noteCount(1), 1);
+        QCOMPARE(p.asked.size(), 1);
+        QCOMPARE(p.lastTitle(), QString("Disk Full"));
+        QVERIFY2(p.lastText().startsWith("The disk is full, so this change was not saved"),
+                 qPrintable(p.lastText()));
+        QVERIFY(!p.lastText().contains("Error No."));
+        QVERIFY(!p.lastText().contains("Unable to fetch row"));
+        QCOMPARE(p.asked[0].icon, MsgIcon::Warning);
+        // With room again, the same text saves.
+        QTest::mouseClick(e->OKButton, Qt::LeftButton);
+        QCOMPARE(LoadTeamNotes(1).first().Note, typed);
+    }
+
     // Cancel, Escape and the close box ask before a changed note is
     // dropped: Yes saves and closes, No closes, Cancel keeps the editor.
     void closingAChangedNoteAsks_data() {
@@ -586,7 +619,8 @@ private slots:
         }
     }
 
-    // The subject is one line: a line break pasted into it is not stored.
+    // The subject is one line: each line break pasted into it becomes one
+    // space.
     void pastedSubjectIsOneLine() {
         ScopedScriptedPrompts p;
         NoteListWindow* w = openList(1);
@@ -596,10 +630,10 @@ private slots:
         QApplication::clipboard()->setText("Picture day\r\nmoved");
         e->txtSubject->setFocus();
         QTest::keyClick(e->txtSubject, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(e->txtSubject->text().startsWith("Picture day"));
+        QCOMPARE(e->txtSubject->text(), QString("Picture day moved"));
         QTest::mouseClick(e->OKButton, Qt::LeftButton);
         QVERIFY(p.asked.isEmpty());
-        QCOMPARE(LoadTeamNotes(1).first().Subject, QString("Picture daymoved"));
+        QCOMPARE(LoadTeamNotes(1).first().Subject, QString("Picture day moved"));
         QCOMPARE(SaveTeamNote(1, 0, "One\rTwo\nThree", "x", true) > 0, true);
         QCOMPARE(LoadTeamNotes(1).first().Subject, QString("OneTwoThree"));
     }

@@ -268,6 +268,7 @@ private slots:
                                         "Downloading Drill database (System Drills Downloaded)",
                                         "Updating Drill database (2 drills were added)"}));
         QCOMPARE(ticks(w), QList<bool>({true, true, true, true}));
+        QVERIFY(!w.lblOutcome->isVisible());
         QVERIFY(!QFile::exists(w.Model().LocalPath("Corvane")));  // not fetched
         QCOMPARE(p.asked.size(), 0);
         QTest::qWait(300);
@@ -423,7 +424,14 @@ private slots:
         QVERIFY(log.readAll().contains("The update check stopped: "));
         QCOMPARE(got.mid(1), QStringList({"Downloading New Version", "Downloading Drill database",
                                           "Updating Drill database"}));
-        QCOMPARE(ticks(w), QList<bool>({true, false, false, false}));
+        // The step that failed shows so, and the window says what it means.
+        QCOMPARE(ticks(w), QList<bool>({false, false, false, false}));
+        QCOMPARE(w.CheckList->item(0)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(w.CheckList->item(1)->foreground().style(), Qt::NoBrush);
+        QVERIFY(w.lblOutcome->isVisible());
+        QCOMPARE(w.lblOutcome->text(),
+                 QString("The update server could not be reached; nothing was changed."));
+        QVERIFY(w.lblOutcome->geometry().bottom() < w.height());
         QCOMPARE(column("SELECT DrillName FROM DrillBook").size(), 9);
         QCOMPARE(endCalls, 0);
         QCOMPARE(p.asked.size(), 0);

@@ -459,10 +459,10 @@ private slots:
         QCOMPARE(field(1, 2, "PlayerLastName").toString(), QString("Garcia"));
     }
 
-    // One-line boxes store one line: a name pasted with its line break
-    // keeps its words only. A zip code never entered stays empty, also one
-    // an older file stored as "0". An improvement item takes no more than
-    // its column holds, on one line.
+    // One-line boxes store one line: each line break pasted or put into
+    // one becomes one space, and a closing break adds nothing. A zip code never entered stays
+    // empty, also one an older file stored as "0". An improvement item takes no more than its
+    // column holds, on one line.
     void oneLineBoxesAndLongItems() {
         Exec("UPDATE Player SET ZipCode = '0' WHERE TeamNo = 1 AND PlayerNo = 4");
         auto w = open();
@@ -473,13 +473,13 @@ private slots:
         w->pages->dad.FirstName->setFocus();
         w->pages->dad.FirstName->selectAll();
         QTest::keyClick(w->pages->dad.FirstName, Qt::Key_V, Qt::ControlModifier);
-        QVERIFY(w->pages->dad.FirstName->text().startsWith("Tuan"));
+        QCOMPARE(w->pages->dad.FirstName->text(), QString("Tuan"));
         w->PlyrTab->setCurrentIndex(0);
         w->pages->txtCity->setText("Köln\r\nNord");
         click(w->OKButton);
         QVERIFY2(asked->asked.isEmpty(), qPrintable(asked->lastText()));
         QCOMPARE(field(1, 4, "DadFirstName").toString(), QString("Tuan"));
-        QCOMPARE(field(1, 4, "City").toString(), QString("KölnNord"));
+        QCOMPARE(field(1, 4, "City").toString(), QString("Köln Nord"));
         QCOMPARE(field(1, 4, "ZipCode").toString(), QString());
 
         click(w->OpenBtn);
@@ -572,6 +572,7 @@ private slots:
         QCOMPARE(asked->lastTitle(), QString("Confirm Delete"));
         QCOMPARE(asked->lastText(), QString("Are you sure you want to delete Nguyen, Minh?"));
         QCOMPARE(asked->asked.last().buttons, MsgButtons::YesNo);
+        QCOMPARE(asked->asked.last().defaultButton, MsgDefault::No);
         QCOMPARE(asked->asked.last().icon, MsgIcon::None);
         QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 1"), 6);
         asked->answer(MsgAnswer::Yes);

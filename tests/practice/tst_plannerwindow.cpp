@@ -344,6 +344,7 @@ private slots:
         QTest::mouseClick(w->chkTeamMeeting, Qt::LeftButton);
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(prompts->asked[0].title, QStringLiteral("Clear Agenda"));
+        QCOMPARE(prompts->asked[0].defaultButton, MsgDefault::No);
         QCOMPARE(prompts->asked[0].text,
                  QStringLiteral("Changing this scheduled event will clear the set agenda, Do you "
                                 "want to continue?"));
@@ -425,6 +426,7 @@ private slots:
         w->SessionUpdate->trigger();
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(prompts->lastTitle(), QStringLiteral("Clear Agenda"));
+        QCOMPARE(prompts->asked.last().defaultButton, MsgDefault::No);
         QCOMPARE(prompts->lastText(),
                  QStringLiteral("The stored agenda of this session holds 2 drill or teaching "
                                 "moment row(s). Saving it as a team meeting turns them into "
@@ -862,6 +864,7 @@ private slots:
         w->SessionDelete->trigger();
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(prompts->asked[0].title, QStringLiteral("Delete Session"));
+        QCOMPARE(prompts->asked[0].defaultButton, MsgDefault::No);
         QCOMPARE(prompts->asked[0].text,
                  QStringLiteral("Are you sure you want to delete this Training Session from the "
                                 "database?"));

@@ -546,6 +546,7 @@ private slots:
         prompts->answer(MsgAnswer::No);
         w->TournEnterTeams->trigger();
         QCOMPARE(prompts->lastTitle(), QString("Warning"));
+        QCOMPARE(prompts->asked.last().defaultButton, MsgDefault::No);
         QCOMPARE(prompts->lastText(), QString("This Bracket contains data.\rIf you continue, all "
                                               "data will be cleared.\rDo you want to continue?"));
         QCOMPARE(caption(w, 1), QString("Eagles"));

@@ -287,6 +287,7 @@ private slots:
         DeleteSelectedGame(sel, "G3T3", "Bees");
         QCOMPARE(prompts.lastText(),
                  QStringLiteral("Are you sure you would like to delete the game with Bees?"));
+        QCOMPARE(prompts.asked.last().defaultButton, MsgDefault::No);
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 3"), 2);
         QCOMPARE(count("SELECT COUNT(*) FROM GameStat WHERE TeamNo = 3"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM GameSetup WHERE TeamNo = 3"), 0);

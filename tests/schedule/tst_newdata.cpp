@@ -11,8 +11,9 @@
 #include <QTimeEdit>
 
 #include "fixture.h"
-#include "modal.h"
 #include "foundation/clock.h"
+#include "foundation/qtplacement.h"
+#include "modal.h"
 #include "schedule/newdatadialog.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
@@ -95,6 +96,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         for (QGroupBox* f : d.findChildren<QGroupBox*>())
             QCOMPARE(f->isVisible(), f->objectName() == frame);
+        // The title is read whole in the title bar.
+        QVERIFY2(d.width() >= TitleWidth(&d),
+                 qPrintable(QString("%1 < %2").arg(d.width()).arg(TitleWidth(&d))));
         shot(&d, "newdata-" + frame);
     }
 

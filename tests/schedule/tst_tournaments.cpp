@@ -453,6 +453,7 @@ private slots:
         ModifySelectedTournament(teamOne(), "E1T2", ask.fn());
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastTitle(), QString("Smaller Bracket"));
+        QCOMPARE(prompts.asked.last().defaultButton, MsgDefault::No);
         QCOMPARE(prompts.asked[0].buttons, MsgButtons::YesNo);
         QCOMPARE(prompts.lastText(),
                  QString("Spring Cup will have 2 rounds in place of 4.\n"
@@ -547,6 +548,7 @@ private slots:
         QCOMPARE(SaveTourney(b, teamOne(2, 4)), MsgAnswer(answer) == MsgAnswer::Yes);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastTitle(), QString("Save Bracket"));
+        QCOMPARE(prompts.asked.last().defaultButton, MsgDefault::No);
         QVERIFY2(prompts.lastText().contains("\n    Round 2 against Bears\n"),
                  qPrintable(prompts.lastText()));
         if (MsgAnswer(answer) == MsgAnswer::No) {
@@ -594,6 +596,7 @@ private slots:
         DeleteSelectedTournament(chosen, node);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastTitle(), QString("Confirm Delete"));
+        QCOMPARE(prompts.asked.last().defaultButton, MsgDefault::No);
         QCOMPARE(prompts.lastText(), QString("Are you sure you want to delete Spring Cup?"));
         QCOMPARE(prompts.asked[0].buttons, MsgButtons::YesNo);
         QCOMPARE(prompts.asked[0].icon, MsgIcon::None);

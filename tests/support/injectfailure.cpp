@@ -16,6 +16,14 @@ InjectedFailure::InjectedFailure(Injected kind, const QString& table, const QStr
     : kind_(kind) {
     QSqlDatabase main = DbConnection();
     Exec(QStringLiteral("PRAGMA busy_timeout = 50"));
+    if (kind_ == Injected::DiskFull) {
+        // No free page is left inside the file, and it may not grow.
+        Exec(QStringLiteral("VACUUM"));
+        QSqlQuery pages = Exec(QStringLiteral("PRAGMA page_count"));
+        pages.next();
+        Exec(QStringLiteral("PRAGMA max_page_count = %1").arg(pages.value(0).toLongLong()));
+        return;
+    }
     if (kind_ == Injected::Trigger) {
         Exec(QStringLiteral("CREATE TRIGGER injected_failure BEFORE %1 ON [%2] "
                             "BEGIN SELECT RAISE(ABORT, 'injected failure'); END")
@@ -38,7 +46,9 @@ InjectedFailure::InjectedFailure(Injected kind, const QString& table, const QStr
 }
 
 InjectedFailure::~InjectedFailure() {
-    if (kind_ == Injected::Trigger) {
+    if (kind_ == Injected::DiskFull) {
+        Exec(QStringLiteral("PRAGMA max_page_count = 1073741823"));
+    } else if (kind_ == Injected::Trigger) {
         Exec(QStringLiteral("DROP TRIGGER IF EXISTS injected_failure"));
     } else {
         {

@@ -12,6 +12,8 @@ enum class Injected {
     WriteLock,   // another connection holds the write lock (BEGIN IMMEDIATE)
     Exclusive,   // another connection holds the whole file (BEGIN EXCLUSIVE)
     ReaderLock,  // another connection is reading: the writes pass, the commit fails
+    DiskFull,    // the file may not grow: a write that needs a new page fails as
+                 // on a full disk (table and op are not used)
 };
 
 // Sets up the failure for writes of `table` (`op`: INSERT, UPDATE or DELETE)

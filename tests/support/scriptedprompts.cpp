@@ -31,8 +31,8 @@ QVariant ScriptedPrompts::next(const Asked& a) {
 }
 
 MsgAnswer ScriptedPrompts::message(const QString& title, const QString& text, MsgIcon icon,
-                                   MsgButtons buttons, QWidget* parent) {
-    QVariant v = next({Kind::Message, title, text, icon, buttons, {}, parent});
+                                   MsgButtons buttons, QWidget* parent, MsgDefault defaultButton) {
+    QVariant v = next({Kind::Message, title, text, icon, buttons, {}, parent, defaultButton});
     if (v.metaType().id() == QMetaType::Int) return static_cast<MsgAnswer>(v.toInt());
     return FirstAnswer(buttons);
 }

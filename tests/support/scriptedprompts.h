@@ -20,14 +20,16 @@ public:
         QString text;  // message text, input prompt or the dialog's start path
         MsgIcon icon = MsgIcon::None;
         MsgButtons buttons = MsgButtons::Ok;
-        QString defaultText = {};   // an input box's default answer
-        QWidget* parent = nullptr;  // the window it was asked over
+        QString defaultText = {};                      // an input box's default answer
+        QWidget* parent = nullptr;                     // the window it was asked over
+        MsgDefault defaultButton = MsgDefault::First;  // the button Enter presses
     };
 
     // The next answers, taken in order. A message takes a MsgAnswer, an input
     // a QString (a null QVariant cancels it), a file dialog a QString (empty
-    // cancels). With the script empty, a message gets its first button, an
-    // input and a file dialog are cancelled, and unanswered() counts it.
+    // cancels). With the script empty, a message gets its first button
+    // (whatever its default button), an input and a file dialog are
+    // cancelled, and unanswered() counts it.
     ScriptedPrompts& answer(MsgAnswer a);
     ScriptedPrompts& answerText(const QString& text);
     ScriptedPrompts& cancelInput();
@@ -36,7 +38,8 @@ public:
     std::function<QVariant(const Asked&)> hook;
 
     MsgAnswer message(const QString& title, const QString& text, MsgIcon icon, MsgButtons buttons,
-                      QWidget* parent = nullptr) override;
+                      QWidget* parent = nullptr,
+                      MsgDefault defaultButton = MsgDefault::First) override;
     std::optional<QString> input(const QString& title, const QString& prompt,
                                  const QString& defaultText, QWidget* parent = nullptr) override;
     QString openFile(const QString& title, const QString& startPath, const QString& filter,

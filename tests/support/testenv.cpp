@@ -9,6 +9,7 @@
 #include <QUuid>
 
 #include "foundation/database/dataaccess.h"
+#include "foundation/qtformwidgets.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"
 #include "version.h"
@@ -57,6 +58,8 @@ void InitTestEnvironment() {
     QCoreApplication::setOrganizationName(QStringLiteral("Tamber"));
     QCoreApplication::setApplicationName(QLatin1String(version::Title));
     QStandardPaths::setTestModeEnabled(false);
+    // The labels and text boxes behave as in the program.
+    InstallTextRules();
     ResetState();
 }
 

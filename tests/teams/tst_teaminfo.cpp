@@ -734,6 +734,7 @@ private slots:
         w->TeamDelete->trigger();
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked[0].title, QString("Delete Team"));
+        QCOMPARE(p.asked[0].defaultButton, MsgDefault::No);
         QCOMPARE(p.asked[0].text,
                  "Are you sure you want to delete " + caption +
                      "?\rIts players, games, line-ups, statistics, practices, tournaments and "
@@ -761,6 +762,21 @@ private slots:
         QString grabbed;
         test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "delete-question.png", Qt::Key_N,
                                 &grabbed, Qt::AltModifier);
+        w->TeamDelete->trigger();
+        QCOMPARE(grabbed, QString("Delete Team"));
+        QCOMPARE(teamRows(1), 1);
+    }
+
+    // Enter on the real question keeps the team: No is its default button.
+    void enterOnTheDeleteQuestionKeepsTheTeam() {
+        QtPrompts qt;
+        setPrompts(&qt);
+        auto back = qScopeGuard([] { setPrompts(nullptr); });
+        standardTeams();
+        auto w = open(1);
+        QString grabbed;
+        test::AnswerBoxOnScreen(test::ShotsDir("firsthour") + "delete-question-enter.png",
+                                Qt::Key_Return, &grabbed);
         w->TeamDelete->trigger();
         QCOMPARE(grabbed, QString("Delete Team"));
         QCOMPARE(teamRows(1), 1);

@@ -125,6 +125,13 @@ QString databasePath(const QSqlDatabase& db) {
                          QStringLiteral("\rThis change cannot be saved until the file and its "
                                         "folder can be written."));
     }
+    // The change is rolled back whole, so none of it is in the file.
+    if (ok && (n & 0xff) == SQLITE_FULL)
+        CV_RAISE(Err::DiskFull,
+                 QStringLiteral("The disk is full, so this change was not saved: nothing of it "
+                                "was written to the database file \"%1\".\rMake room on the disk, "
+                                "then save again.")
+                     .arg(QDir::toNativeSeparators(databasePath(db))));
     if (ok && (n & 0xff) == SQLITE_READONLY)
         CV_RAISE(Err::ReadOnlyDatabase,
                  QStringLiteral("This change cannot be saved: the database file is read-only, so "

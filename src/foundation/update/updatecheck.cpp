@@ -54,8 +54,9 @@ QString UpdateCheck::LocalPath(const QString& fileName) const {
 
 void UpdateCheck::SetCheckList() {
     lines_.clear();
-    for (const char* t : kLineTexts) lines_.append({QString::fromLatin1(t), false});
+    for (const char* t : kLineTexts) lines_.append({QString::fromLatin1(t)});
     currentLine_ = 0;
+    outcome_.clear();
     emit CheckListChanged();
 }
 
@@ -66,6 +67,12 @@ void UpdateCheck::note(int line, const QString& text) {
 
 void UpdateCheck::tick(int line) {
     lines_[line].ticked = true;
+    emit CheckListChanged();
+}
+
+void UpdateCheck::fail(int line) {
+    lines_[line].ticked = false;
+    lines_[line].failed = true;
     emit CheckListChanged();
 }
 
@@ -177,11 +184,14 @@ void UpdateCheck::errorReply(const QString& replyLine) {
     }
 }
 
-// No connection, no login, a time-out: the check ends here with the reason.
+// No connection, no login, a time-out: the check ends here, its step shown
+// as failed with the reason. Nothing is replaced or started: the drills
+// are only touched after a download that completed.
 void UpdateCheck::transferFailed(const QString& text, const QString& detail) {
     if (UpdateStep < 1 || UpdateStep > 3) return;
+    outcome_ = QStringLiteral("The update server could not be reached; nothing was changed.");
     note(UpdateStep - 1, QStringLiteral(" (") + text + QLatin1Char(')'));
-    tick(UpdateStep - 1);
+    fail(UpdateStep - 1);
     LogMessage(QStringLiteral("The update check stopped: ") + detail);
     UpdateStep = 4;
     StepUpdate(4);

@@ -33,7 +33,8 @@ public:
     static constexpr int LineCount = 4;
     struct Line {
         QString text;
-        bool ticked = false;
+        bool ticked = false;  // the step is done
+        bool failed = false;  // the step could not be done; the check ended on it
     };
 
     // Fills the progress list and takes the server's settings.
@@ -47,6 +48,9 @@ public:
     // Progress list: four lines, the current one 0 to 3.
     const QList<Line>& CheckList() const { return lines_; }
     int CurrentLine() const { return currentLine_; }
+    // How the check ended when it could not run to its end, in a sentence
+    // for the coach; empty otherwise.
+    const QString& Outcome() const { return outcome_; }
     void SetCheckList();
 
     // "Check": starts step 1. Ignored while a check is running.
@@ -90,12 +94,14 @@ private:
     void transferFailed(const QString& text, const QString& detail);
     void note(int line, const QString& text);
     void tick(int line);
+    void fail(int line);
     void setCurrent(int line);
 
     QTemporaryDir temp_;
     FtpTransfer ftp_;
     QList<Line> lines_;
     int currentLine_ = 0;
+    QString outcome_;
     bool cancelPending_ = false;
 };
 

@@ -54,6 +54,11 @@ UpdateCheckDialog::UpdateCheckDialog(QWidget* parent) : QDialog(parent) {
     lblCancel->setStyleSheet(QStringLiteral("color: red"));
     lblCancel->setVisible(false);
 
+    lblOutcome = new QLabel;
+    lblOutcome->setObjectName(QStringLiteral("lblOutcome"));
+    lblOutcome->setWordWrap(true);
+    lblOutcome->setVisible(false);
+
     CheckAborttmr = new QTimer(this);
     CheckAborttmr->setObjectName(QStringLiteral("CheckAborttmr"));
     CheckAborttmr->setInterval(3000);
@@ -69,6 +74,7 @@ UpdateCheckDialog::UpdateCheckDialog(QWidget* parent) : QDialog(parent) {
     auto* top = new QVBoxLayout(this);
     top->addLayout(head);
     top->addWidget(CheckList);
+    top->addWidget(lblOutcome);
     top->addWidget(lblCancel);
 
     // The two buttons on the right from the top, then the list below them.
@@ -106,8 +112,22 @@ void UpdateCheckDialog::showCheckList() {
         item->setText(lines[i].text);
         item->setToolTip(lines[i].text);
         item->setCheckState(lines[i].ticked ? Qt::Checked : Qt::Unchecked);
+        // A step that failed stays unticked, in red.
+        item->setForeground(lines[i].failed ? QBrush(Qt::red) : QBrush());
     }
     CheckList->setCurrentRow(check_->CurrentLine());
+    const QString outcome = check_->Outcome();
+    // The failed line is read in its red, not under the selection.
+    if (!outcome.isEmpty()) CheckList->clearSelection();
+    if (outcome != lblOutcome->text() || outcome.isEmpty() == lblOutcome->isVisible()) {
+        lblOutcome->setText(outcome);
+        lblOutcome->setVisible(!outcome.isEmpty());
+        // The window has a fixed size: it grows by the sentence's lines.
+        if (layout()) {
+            layout()->activate();
+            setFixedSize(size().expandedTo(sizeHint()));
+        }
+    }
 }
 
 // The busy pointer over the window while a check runs; the Cancel button

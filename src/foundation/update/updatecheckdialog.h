@@ -26,6 +26,7 @@ public:
     QPushButton* CancelBtn;
     QListWidget* CheckList;
     QLabel* lblCancel;
+    QLabel* lblOutcome;  // how a check that could not finish ended
     QTimer* CheckAborttmr;
 
 private:

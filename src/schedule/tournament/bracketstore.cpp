@@ -280,8 +280,8 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
         for (const int g : lost)
             text += QStringLiteral("\n    ") + TournamentGameText(on.TeamNo, g);
         text += QStringLiteral("\n\nDo you want to save the bracket?");
-        if (MsgBox(text, MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Save Bracket")) !=
-            MsgAnswer::Yes) {
+        if (MsgBox(text, MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Save Bracket"), nullptr,
+                   MsgDefault::No) != MsgAnswer::Yes) {
             result.Cancelled = true;
             return result;
         }

@@ -387,10 +387,10 @@ void BracketWindow::TournEnterTeams_Click() {
     TournyScreen->hideHoverBox();
     Traced(QStringLiteral("TournEnterTeams_Click"), QString(), [&] {
         if (bracket_.HoldsData()) {
-            const MsgAnswer a =
-                MsgBox(QStringLiteral("This Bracket contains data.\rIf you continue, all data "
-                                      "will be cleared.\rDo you want to continue?"),
-                       MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Warning"), this);
+            const MsgAnswer a = MsgBox(
+                QStringLiteral("This Bracket contains data.\rIf you continue, all data "
+                               "will be cleared.\rDo you want to continue?"),
+                MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Warning"), this, MsgDefault::No);
             if (a != MsgAnswer::Yes) return;
         }
         bracket_.Clear();

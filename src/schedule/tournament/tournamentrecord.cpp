@@ -269,8 +269,8 @@ void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
                 text += QStringLiteral("\n    ") + TournamentGameText(sel.TeamNo, g);
         }
         text += QStringLiteral("\n\nDo you want to make the bracket smaller?");
-        if (MsgBox(text, MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Smaller Bracket")) !=
-            MsgAnswer::Yes)
+        if (MsgBox(text, MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Smaller Bracket"),
+                   nullptr, MsgDefault::No) != MsgAnswer::Yes)
             return;
         ShrinkTournament(sel.TeamNo, changed, shrink);
     } else if (!ModifyTournamentRow(sel.TeamNo, changed)) {
@@ -294,8 +294,8 @@ void DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey) {
         name = node ? node->text : QStringLiteral("Tournament%1").arg(t);
     }
     if (MsgBox(QStringLiteral("Are you sure you want to delete ") + name + QStringLiteral("?"),
-               MsgIcon::None, MsgButtons::YesNo,
-               QStringLiteral("Confirm Delete")) != MsgAnswer::Yes)
+               MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Confirm Delete"), nullptr,
+               MsgDefault::No) != MsgAnswer::Yes)
         return;
     DeleteTournament(sel.TeamNo, t);
     // A deleted tournament is no one's current one: the main window shows

@@ -32,6 +32,10 @@ void SetDirty(QWidget* window, bool changed, QAbstractButton* saveButton) {
     }
 }
 
+bool IsDirty(const QWidget* window) {
+    return window->windowTitle().endsWith(QStringLiteral(" (Dirty)"));
+}
+
 MsgAnswer AskToSaveChanges(QWidget* window, const QString& what) {
     QString title = window->windowTitle();
     title.remove(QStringLiteral(" (Dirty)"));

@@ -14,6 +14,9 @@ namespace corvane {
 // is told so and nothing else happens. Not traced.
 void SetDirty(QWidget* window, bool changed, QAbstractButton* saveButton);
 
+// Whether the window is marked as changed by SetDirty.
+bool IsDirty(const QWidget* window);
+
 // The one question an editing window asks before what the coach changed
 // would be dropped (the window closes, another item is loaded): "Do you want
 // to save the changes to WHAT?" under the window's title, with Yes (save,

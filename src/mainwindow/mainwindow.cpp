@@ -19,6 +19,7 @@
 
 #include "foundation/database/settings.h"
 #include "foundation/database/treekeys.h"
+#include "foundation/dirtywindow.h"
 #include "foundation/print/printersurface.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
@@ -738,9 +739,8 @@ bool MainWindow::CloseOtherWindows() {
     // Windows marked as changed are asked first, so that one that stays
     // leaves the unchanged windows open too.
     QList<QWidget*> windows = QApplication::topLevelWidgets();
-    std::stable_partition(windows.begin(), windows.end(), [](const QWidget* w) {
-        return w->isWindowModified() || w->windowTitle().endsWith(QLatin1String("(Dirty)"));
-    });
+    std::stable_partition(windows.begin(), windows.end(),
+                          [](const QWidget* w) { return IsDirty(w); });
     for (QWidget* w : windows) {
         if (w == this || !w->isWindow() || w->inherits("QMenu")) continue;
         QPointer<QWidget> guard(w);

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "clubdatabase.h"
+#include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "players/playerrecord.h"
 #include "scriptedprompts.h"
@@ -16,17 +17,6 @@
 using namespace corvane;
 
 namespace {
-
-QStringList rows(const QString& sql, const QVariantList& binds = {}) {
-    QStringList out;
-    QSqlQuery q = Exec(sql, binds);
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i) cells << q.value(i).toString();
-        out << cells.join('|');
-    }
-    return out;
-}
 
 int count(const QString& sql) {
     QSqlQuery q = Exec(sql);
@@ -81,10 +71,10 @@ private slots:
             "SELECT NoteID, Note, Checked, Priority FROM PlayerNotes WHERE TeamNo = ? AND "
             "PlayerNo = ? ORDER BY Priority, NoteID";
         const QVariantList who{team, player};
-        const QStringList before = rows(sql, who);
+        const QStringList before = test::QueryRows(sql, who);
         QCOMPARE(before.size(), 3);
         UpdateNoteItems(qint16(team), qint16(player), LoadNoteItems(qint16(team), qint16(player)));
-        QCOMPARE(rows(sql, who), before);
+        QCOMPARE(test::QueryRows(sql, who), before);
         QVERIFY(prompts.asked.isEmpty());
     }
 };

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "clubdatabase.h"
+#include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "schedule/tournament/bracketstore.h"
 #include "schedule/tournament/tournamentrecord.h"
@@ -15,20 +16,7 @@
 
 using namespace corvane;
 
-namespace {
-
-QStringList rows(const QString& sql, const QVariantList& binds) {
-    QStringList out;
-    QSqlQuery q = Exec(sql, binds);
-    while (q.next()) {
-        QStringList cells;
-        for (int i = 0; i < q.record().count(); ++i) cells << q.value(i).toString();
-        out << cells.join('|');
-    }
-    return out;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class TstClubBrackets : public QObject {
     Q_OBJECT
@@ -59,18 +47,19 @@ private slots:
             const QString games =
                 "SELECT GameNo, OpponentNo, GameDate, GameTime, FieldName FROM Schedule "
                 "WHERE TeamNo = ? AND GameNo BETWEEN ? AND ? ORDER BY GameNo";
-            const QStringList scheduled = rows(games, block);
+            const QStringList scheduled = test::QueryRows(games, block);
             QCOMPARE(scheduled.size(), on.TournamentRounds);  // the team plays every round
-            const QStringList stored = rows(
+            const QStringList stored = test::QueryRows(
                 "SELECT Round, Time, Opp1, Opp1No, Opp2, Opp2No FROM Tournament WHERE TeamNo = ? "
                 "AND TournamentNo = ? ORDER BY rowid",
                 {on.TeamNo, on.TournamentNo});
             QVERIFY(SaveTourney(b, on));
-            QCOMPARE(rows("SELECT Round, Time, Opp1, Opp1No, Opp2, Opp2No FROM Tournament WHERE "
-                          "TeamNo = ? AND TournamentNo = ? ORDER BY rowid",
-                          {on.TeamNo, on.TournamentNo}),
+            QCOMPARE(test::QueryRows(
+                         "SELECT Round, Time, Opp1, Opp1No, Opp2, Opp2No FROM Tournament WHERE "
+                         "TeamNo = ? AND TournamentNo = ? ORDER BY rowid",
+                         {on.TeamNo, on.TournamentNo}),
                      stored);
-            QCOMPARE(rows(games, block), scheduled);
+            QCOMPARE(test::QueryRows(games, block), scheduled);
             if (tournaments == 4) break;  // a few teams show it
         }
         QCOMPARE(tournaments, 4);

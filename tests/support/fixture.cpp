@@ -1,6 +1,7 @@
 #include "fixture.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringList>
 
 #include "foundation/database/dataaccess.h"
@@ -177,6 +178,17 @@ void Fixture::standard() {
     player(2, 1, "Rossi", "Mia");
     player(2, 2, "Kowalski", "Eva");
     opponent(2, 1, "Comets", true);
+}
+
+QStringList QueryRows(const QString& sql, const QVariantList& binds) {
+    QStringList out;
+    QSqlQuery q = Exec(sql, binds);
+    while (q.next()) {
+        QStringList cells;
+        for (int i = 0; i < q.record().count(); ++i) cells << q.value(i).toString();
+        out << cells.join('|');
+    }
+    return out;
 }
 
 }  // namespace corvane::test

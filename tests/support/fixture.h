@@ -4,6 +4,7 @@
 // states only what it changes.
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QTime>
 #include <QVariantMap>
 
@@ -35,5 +36,8 @@ struct Fixture {
     // games, the first two played; team 2 "Comets" with two players.
     static void standard();
 };
+
+// The rows a query gives, each as its values joined by '|'.
+QStringList QueryRows(const QString& sql, const QVariantList& binds = {});
 
 }  // namespace corvane::test

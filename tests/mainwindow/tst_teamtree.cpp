@@ -854,6 +854,17 @@ private slots:
                            "GameNo = 1 AND PlayerNo IN (1, 2)"}
             << "Hawks, game 1 against Lions: GoalsScored add up to -40000"
             << "Score: " << "2";
+        // A player's goals over the season: game 1 as it stands, the team
+        // view without that total.
+        QTest::newRow("a player's goals past 16 bits over the games")
+            << QStringList{"UPDATE GameStat SET Goals = 20000 WHERE TeamNo = 1 AND GameNo = 1 "
+                           "AND PlayerNo = 1",
+                           "INSERT INTO GameStat (TeamNo, GameNo, PlayerNo, Shots, Goals, "
+                           "Blocks, Assists, ShotOnGoal, GoalsScored, GoalsBlocked, OverShot, "
+                           "QtrPlayed, QtrAvailable) "
+                           "VALUES (1, 3, 1, 0, 20000, 0, 0, 0, 0, 0, 0, 2, '1;1;1;1')"}
+            << "Hawks, John Smith: Goals add up to 40000"
+            << "Score: 20000-0" << "20000";
     }
     void wholeValuesSaidOncePerLoad() {
         QFETCH(QStringList, setup);
@@ -884,6 +895,7 @@ private slots:
             QCOMPARE(f->StatusPanelText(2), QString("Score: 0-1"));
             click("Field2T1");
             click("Team1");
+            if (named.startsWith("Hawks, John Smith")) QCOMPARE(f->TeamTotal(1), QString());
             click("E1T2");
         }
         QVERIFY2(p.asked.size() == 1, qPrintable(said()));

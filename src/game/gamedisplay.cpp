@@ -63,7 +63,8 @@ QStringList rowTexts(qint16 share, const std::array<QString, 8>& stats, const QS
 void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable& table,
                    QStringList& unreadable) {
     const bool singleGame = on.GameNo % 100 != 0;
-    std::array<qint16, 8> teamTotals{};
+    std::array<qint64, 8> teamTotals{};
+    std::array<bool, 8> tooLarge{};  // a player's total of it could not be shown
     QHash<qint16, GameRow> rows;
     if (singleGame && !players.isEmpty()) rows = gameRows(on.TeamNo, on.GameNo);
 
@@ -91,7 +92,7 @@ void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable&
             for (int k = 0; k < 8; ++k) {
                 const qint16 v = count(it->stats[k], kTotalFields[k]);
                 stats[k] = game::BlankZero(v);
-                game::AddTo(teamTotals[k], v);
+                teamTotals[k] += v;
             }
             const QString qtrs = game::BlankZero(count(it->qtrPlayed, "QtrPlayed"));
             const QString avail = game::TextValue(it->qtrAvailable, "QtrAvailable");
@@ -101,16 +102,34 @@ void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable&
             const std::array<qint16, 8> values{
                 totals.Shots,      totals.Goals,       totals.Blocks,       totals.Assists,
                 totals.ShotOnGoal, totals.GoalsScored, totals.GoalsBlocked, totals.OverShot};
+            // A player's total beyond 16 bits shows empty; the team's with it.
+            auto shown = [&](int k, qint16 v) {
+                return totals.TooLarge & (1u << k) ? QString() : game::BlankZero(v);
+            };
             for (int k = 0; k < 8; ++k) {
-                stats[k] = game::BlankZero(values[k]);
-                game::AddTo(teamTotals[k], values[k]);
+                stats[k] = shown(k, values[k]);
+                teamTotals[k] += values[k];
+                if (totals.TooLarge & (1u << k)) tooLarge[k] = true;
             }
-            table.Rows << GameTableRow{p, rowTexts(share, stats, game::BlankZero(totals.QtrPlayed),
-                                                   game::BlankZero(totals.QtrAvailable))};
+            table.Rows << GameTableRow{p, rowTexts(share, stats, shown(8, totals.QtrPlayed),
+                                                   shown(9, totals.QtrAvailable))};
         }
     }
     QStringList totals;
-    for (const qint16 t : teamTotals) totals << QString::number(t);
+    // A team total beyond 16 bits is shown empty and named.
+    for (int k = 0; k < 8; ++k) {
+        const qint64 t = teamTotals[k];
+        if (tooLarge[k]) {
+            totals << QString();
+            continue;
+        }
+        if (t >= -32768 && t <= 32767) {
+            totals << QString::number(t);
+            continue;
+        }
+        totals << QString();
+        unreadable << game::UnreadableSumLine(on.TeamNo, on.GameNo, kTotalFields[k], t);
+    }
     table.Totals = totals;
 }
 

@@ -31,6 +31,9 @@ struct PlayTimeTotals {
     qint16 OverShot = 0;
     qint16 QtrPlayed = 0;
     qint16 QtrAvailable = 0;
+    // Bit k set: the k-th total above (Shots first) added up beyond 16 bits;
+    // it is left 0 and shown empty.
+    unsigned TooLarge = 0;
 };
 
 // The player's play-time share in percent (periods played over periods

@@ -87,6 +87,8 @@ inline const QColor HistorySeparatorColor{255, 255, 255};
 // The games of player `on.PlayerNo` of team `on.TeamNo` that have a result,
 // in game order, with a separator wherever the listing moves into another
 // block. A failure is reported here; the lines before it are answered.
-QList<HistoryLine> PlayerHistory(const OpenedFor& on);
+// With `unreadable`, a statistic that cannot be read shows as an empty cell
+// and is named there (game::UnreadableStatLine); without it, it is an error.
+QList<HistoryLine> PlayerHistory(const OpenedFor& on, QStringList* unreadable = nullptr);
 
 }  // namespace corvane

@@ -19,7 +19,7 @@ qint64 blockOf(qint64 gameNo) {
 
 }  // namespace
 
-QList<HistoryLine> PlayerHistory(const OpenedFor& on) {
+QList<HistoryLine> PlayerHistory(const OpenedFor& on, QStringList* unreadable) {
     QList<HistoryLine> lines;
     Traced(QStringLiteral("FillPlayerData"), QString(), [&] {
         const qint16 teamNo = on.TeamNo;
@@ -65,22 +65,40 @@ QList<HistoryLine> PlayerHistory(const OpenedFor& on) {
                 lines << HistoryLine{separator, true};
             }
             const QVariant opponent = q.value(1);
+            // A count that cannot be read shows as an empty cell and is named.
+            auto count = [&](int column, const char* field, bool zeroShown) {
+                const std::optional<qint16> v = game::ReadCount(q.value(column));
+                if (!v) {
+                    if (!unreadable) return QString::number(game::IntValue(q.value(column), field));
+                    *unreadable << game::UnreadableStatLine(teamNo, g, on.PlayerNo, field,
+                                                            q.value(column));
+                    return QString();
+                }
+                return zeroShown ? QString::number(*v) : game::BlankZero(*v);
+            };
+            QString available;
+            if (q.value(3).isNull() && unreadable)
+                *unreadable << game::UnreadableStatLine(teamNo, g, on.PlayerNo, "QtrAvailable",
+                                                        q.value(3));
+            else
+                available = QString::number(CountQtrs(game::TextValue(q.value(3), "QtrAvailable")));
             const QStringList cells{
                 opponent.isNull() ? QString() : opponents.value(opponent.toLongLong()),
-                QString::number(game::IntField(q, "QtrPlayed")),
-                QString::number(CountQtrs(game::TextField(q, "QtrAvailable"))),
-                game::BlankZero(game::IntField(q, "Shots")),
-                game::BlankZero(game::IntField(q, "Goals")),
-                game::BlankZero(game::IntField(q, "Blocks")),
-                game::BlankZero(game::IntField(q, "Assists")),
+                count(2, "QtrPlayed", true),
+                available,
+                count(4, "Shots", false),
+                count(5, "Goals", false),
+                count(6, "Blocks", false),
+                count(7, "Assists", false),
                 QString(),
-                game::BlankZero(game::IntField(q, "ShotOnGoal")),
-                game::BlankZero(game::IntField(q, "GoalsScored")),
-                game::BlankZero(game::IntField(q, "GoalsBlocked")),
-                game::BlankZero(game::IntField(q, "OverShot"))};
+                count(8, "ShotOnGoal", false),
+                count(9, "GoalsScored", false),
+                count(10, "GoalsBlocked", false),
+                count(11, "OverShot", false)};
             lines << HistoryLine{cells, false};
         }
     });
+    if (unreadable) unreadable->removeDuplicates();
     return lines;
 }
 

@@ -1,5 +1,6 @@
 // Play-time shares: periods played over periods available.
 #include <QStringList>
+#include <array>
 
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
@@ -10,6 +11,11 @@
 namespace corvane {
 
 namespace {
+
+// The statistics in the order of PlayTimeTotals and of the query's columns.
+constexpr const char* kStatNames[10] = {"Shots",      "Goals",       "Blocks",       "Assists",
+                                        "ShotOnGoal", "GoalsScored", "GoalsBlocked", "OverShot",
+                                        "QtrPlayed",  "QtrAvailable"};
 
 // Stores the share as the player's PlayTime, only when it changed: a game
 // click recomputes every player's share and must not rewrite them all.
@@ -103,6 +109,12 @@ qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* t
         };
         bool anyRow = false;
         qint16 played = 0, available = 0;
+        // The totals added up wide, so that one beyond 16 bits can be named.
+        std::array<qint64, 10> wide{};
+        if (totals)
+            wide = {totals->Shots,      totals->Goals,       totals->Blocks,       totals->Assists,
+                    totals->ShotOnGoal, totals->GoalsScored, totals->GoalsBlocked, totals->OverShot,
+                    totals->QtrPlayed,  totals->QtrAvailable};
         while (q.next()) {
             anyRow = true;
             const qint64 g = q.value(GameNo).toLongLong();
@@ -113,16 +125,27 @@ qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* t
             game::AddTo(played, qtrPlayed);
             game::AddTo(available, qtrAvailable);
             if (totals && (g == current || wholeBlock)) {
-                game::AddTo(totals->Shots, field(Shots, "Shots"));
-                game::AddTo(totals->Goals, field(Goals, "Goals"));
-                game::AddTo(totals->Blocks, field(Blocks, "Blocks"));
-                game::AddTo(totals->Assists, field(Assists, "Assists"));
-                game::AddTo(totals->ShotOnGoal, field(ShotOnGoal, "ShotOnGoal"));
-                game::AddTo(totals->GoalsScored, field(GoalsScored, "GoalsScored"));
-                game::AddTo(totals->GoalsBlocked, field(GoalsBlocked, "GoalsBlocked"));
-                game::AddTo(totals->OverShot, field(OverShot, "OverShot"));
-                game::AddTo(totals->QtrPlayed, qtrPlayed);
-                game::AddTo(totals->QtrAvailable, qtrAvailable);
+                for (int k = 0; k < 8; ++k) wide[k] += field(Shots + k, kStatNames[k]);
+                wide[8] += qtrPlayed;
+                wide[9] += qtrAvailable;
+            }
+        }
+        if (totals) {
+            qint16* into[10] = {&totals->Shots,        &totals->Goals,      &totals->Blocks,
+                                &totals->Assists,      &totals->ShotOnGoal, &totals->GoalsScored,
+                                &totals->GoalsBlocked, &totals->OverShot,   &totals->QtrPlayed,
+                                &totals->QtrAvailable};
+            for (int k = 0; k < 10; ++k) {
+                const bool fits = wide[k] >= -32768 && wide[k] <= 32767;
+                if (!unreadable || fits) {
+                    *into[k] = CheckedInt16(wide[k]);
+                    continue;
+                }
+                // A total beyond 16 bits is shown empty and named.
+                *into[k] = 0;
+                totals->TooLarge |= 1u << k;
+                *unreadable << game::UnreadablePlayerSumLine(on.TeamNo, lcPlyrNo, kStatNames[k],
+                                                             wide[k]);
             }
         }
         const qint16 result =

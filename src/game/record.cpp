@@ -2,6 +2,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QSet>
 #include <QStringList>
 #include <cmath>
 #include <exception>
@@ -50,8 +51,11 @@ struct GoalSums {
 // schedule keeps a game in the record after an earlier one was deleted. A
 // schedule row whose game number or opponent number cannot be read is noted
 // in `unreadable`; a game none of whose rows has a readable opponent number
-// has no node in the tree and is left out, as the tree leaves it.
-QList<qint16> blockGames(const OpenedFor& on, qint16 lcTeamNo, QStringList& unreadable) {
+// has no node in the tree and is left out, as the tree leaves it; a game
+// whose opponent number names no opponent of the team goes to `unlisted`
+// with that number.
+QList<qint16> blockGames(const OpenedFor& on, qint16 lcTeamNo, QStringList& unreadable,
+                         QMap<qint16, QVariant>& unlisted) {
     QList<qint16> games;
     const qint16 t = on.TournamentNo;
     if (t > 0) {
@@ -60,9 +64,13 @@ QList<qint16> blockGames(const OpenedFor& on, qint16 lcTeamNo, QStringList& unre
         return games;
     }
     QSqlQuery& q = ExecCached(
-        QStringLiteral("SELECT GameNo, OpponentNo FROM Schedule WHERE TeamNo = ? ORDER BY rowid"),
+        QStringLiteral("SELECT s.GameNo, s.OpponentNo, EXISTS (SELECT 1 FROM Opponent o WHERE "
+                       "o.TeamNo = s.TeamNo AND o.OpponentNo = s.OpponentNo) FROM Schedule s "
+                       "WHERE s.TeamNo = ? ORDER BY s.rowid"),
         {lcTeamNo});
-    QMap<qint16, bool> readable;  // by game: a row of it names a readable opponent
+    QMap<qint16, bool> readable;    // by game: a row of it names a readable opponent
+    QMap<qint16, QVariant> nobody;  // by game: the opponent number no Opponent row has
+    QSet<qint16> named;             // games with a row whose opponent is listed
     while (q.next()) {
         const std::optional<qint16> g = StoredInt16(q.value(0));
         if (!g) {
@@ -75,9 +83,16 @@ QList<qint16> blockGames(const OpenedFor& on, qint16 lcTeamNo, QStringList& unre
         if (!opponent)
             unreadable << game::UnreadableScheduleLine(lcTeamNo, *g, "OpponentNo", q.value(1));
         readable[*g] = readable.value(*g) || opponent.has_value();
+        if (!opponent) continue;
+        if (q.value(2).toBool())
+            named.insert(*g);
+        else if (!nobody.contains(*g))
+            nobody.insert(*g, q.value(1));
     }
     for (auto it = readable.cbegin(); it != readable.cend(); ++it)
         if (it.value()) games << it.key();
+    for (auto it = nobody.cbegin(); it != nobody.cend(); ++it)
+        if (!named.contains(it.key())) unlisted.insert(it.key(), it.value());
     return games;
 }
 
@@ -153,7 +168,8 @@ void ComputeRecord(const OpenedFor& on, BlockRecord& out) {
     out = BlockRecord{};
     out.TeamNo = lcTeamNo;
     out.TournamentNo = on.TournamentNo;
-    const QList<qint16> games = blockGames(on, lcTeamNo, out.Unreadable);
+    QMap<qint16, QVariant> unlisted;
+    const QList<qint16> games = blockGames(on, lcTeamNo, out.Unreadable, unlisted);
 
     QHash<qint16, GoalSums> sums;
     QHash<qint16, QVariant> results;  // the first Schedule row of each game
@@ -188,6 +204,14 @@ void ComputeRecord(const OpenedFor& on, BlockRecord& out) {
     for (const qint16 g : games) {
         const auto it = sums.constFind(g);
         if (it == sums.constEnd() || it->rows == 0) continue;  // no statistics: not scored
+        // A game whose opponent is not in the team's list has no node in the
+        // tree: it is scored all the same, and named.
+        if (unlisted.contains(g)) {
+            out.Unlisted.insert(g);
+            out.Unreadable << game::UnreadableScheduleLine(lcTeamNo, g, "OpponentNo",
+                                                           unlisted.value(g)) +
+                                  QStringLiteral(" (no such opponent)");
+        }
         std::pair<qint64, qint64> sum{it->goalsFor, it->goalsAgainst};
         if (it->odd > 0) {
             // A goal count that cannot be read: the game is shown without
@@ -196,9 +220,17 @@ void ComputeRecord(const OpenedFor& on, BlockRecord& out) {
             if (!read) continue;
             sum = *read;
         }
-        qint16 goalsFor = 0, goalsAgainst = 0;
-        game::AddTo(goalsFor, sum.first);
-        game::AddTo(goalsAgainst, sum.second);
+        // Goals that add up beyond what a score holds: the game is shown
+        // without its score, as for a count that cannot be read.
+        bool fits = true;
+        for (const auto& [total, field] :
+             {std::pair{sum.first, "Goals"}, std::pair{sum.second, "GoalsScored"}}) {
+            if (total >= -32768 && total <= 32767) continue;
+            out.Unreadable << game::UnreadableSumLine(lcTeamNo, g, field, total);
+            fits = false;
+        }
+        if (!fits) continue;
+        const qint16 goalsFor = qint16(sum.first), goalsAgainst = qint16(sum.second);
         const QString stored = DisplayText(results.value(g));
         // A game still to come whose statistics hold no goal (its line-up
         // opened, say) has no result yet: it is no 0-0 tie.

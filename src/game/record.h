@@ -5,6 +5,7 @@
 // tree being built) paints it.
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -41,6 +42,9 @@ struct BlockRecord {
     // count, a schedule row's game or opponent), one line each naming where
     // it is. Their games are not scored.
     QStringList Unreadable;
+    // The regular games whose opponent is not in the team's list: the tree
+    // has no node for them, so painting passes them by.
+    QSet<qint16> Unlisted;
 
     QString RecordText() const;  // "Record: 3 - 1 - 2"
     // The tree's node of a game (a round's in a tournament) and its score node.
@@ -52,9 +56,9 @@ struct BlockRecord {
 // Works the block of `on` out into `out` (its tournament's rounds when
 // TournamentNo is above 0, else the team's regular games; points from
 // on.Team). Reads only. A game with a goal count that cannot be read is not
-// scored and has no score; the value is named in out.Unreadable. Raises on
-// goals that add up beyond 16 bits, leaving in `out` the games worked out
-// before it.
+// scored and has no score, as is one whose goals add up beyond 16 bits;
+// the value is named in out.Unreadable. Raises on a record or point total
+// beyond 16 bits, leaving in `out` the games worked out before it.
 void ComputeRecord(const OpenedFor& on, BlockRecord& out);
 // Writes the results the record changes (nothing on a read-only database).
 void StoreRecordResults(const BlockRecord& record);

@@ -108,4 +108,16 @@ QString UnreadableScheduleLine(qint16 teamNo, qint64 gameNo, const char* field,
         .arg(where, QLatin1String(field), StoredValueText(stored));
 }
 
+QString UnreadableSumLine(qint16 teamNo, qint64 gameNo, const char* field, qint64 total) {
+    QString where = teamName(teamNo);
+    if (gameNo % 100 != 0) where += QStringLiteral(", ") + gameName(teamNo, gameNo);
+    return QStringLiteral("%1: %2 add up to %3").arg(where, QLatin1String(field)).arg(total);
+}
+
+QString UnreadablePlayerSumLine(qint16 teamNo, qint64 playerNo, const char* field, qint64 total) {
+    return QStringLiteral("%1, %2: %3 add up to %4")
+        .arg(teamName(teamNo), playerName(teamNo, playerNo), QLatin1String(field))
+        .arg(total);
+}
+
 }  // namespace corvane::game

@@ -38,5 +38,12 @@ QString UnreadableStatLine(qint16 teamNo, qint64 gameNo, qint64 playerNo, const 
 // (gameNo 0 when it is the game number).
 QString UnreadableScheduleLine(qint16 teamNo, qint64 gameNo, const char* field,
                                const QVariant& stored);
+// The same for a game whose players' counts in `field` add up to a `total`
+// beyond 16 bits ("Hawks, game 3 against Lions: Goals add up to 40000"); a
+// gameNo that stands for no single game names the team alone.
+QString UnreadableSumLine(qint16 teamNo, qint64 gameNo, const char* field, qint64 total);
+// The same for a player's counts over the games shown ("Hawks, Ann Smith:
+// Goals add up to 40000").
+QString UnreadablePlayerSumLine(qint16 teamNo, qint64 playerNo, const char* field, qint64 total);
 
 }  // namespace corvane::game

@@ -571,8 +571,12 @@ void MainWindow::showGame(const GameShown& shown) {
     if (shown.ScorePanel) UpdateStatusBar(2, *shown.ScorePanel);
     if (shown.Commands) EnableGameCommands(shown.Commands->SingleGame, shown.Commands->SendResults);
     showGameTable(shown.Table);
+    sayUnreadable(shown.Unreadable);
+}
+
+void MainWindow::sayUnreadable(const QStringList& lines) {
     QStringList news;
-    for (const QString& line : shown.Unreadable)
+    for (const QString& line : lines)
         if (!unreadableSaid_.contains(line)) news << line;
     if (news.isEmpty()) return;
     unreadableSaid_ << news;
@@ -612,7 +616,9 @@ void MainWindow::FillPlayerData() {
             name = MainGridText(row, 0);
             break;
         }
-    showPlayerHistory(name, PlayerHistory(on));
+    QStringList unreadable;
+    showPlayerHistory(name, PlayerHistory(on, &unreadable));
+    sayUnreadable(unreadable);
 }
 
 int MainWindow::CurrentGridRow() const {

@@ -208,6 +208,8 @@ private:
     // The unreadable stored values the coach was told of since the team was
     // loaded: each is said once per load, not at every click.
     QStringList unreadableSaid_;
+    // Tells the coach of the lines not yet told since the team was loaded.
+    void sayUnreadable(const QStringList& lines);
     // The player grid's and the game rows' column widths in twips.
     QList<int> mainColumnTwips_;
     QList<int> dataColumnTwips_;

@@ -1,8 +1,11 @@
 #include "mainwindow/qttreepaint.h"
 
+#include <QSet>
+
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/storedrows.h"
 #include "foundation/database/treekeys.h"
+#include "foundation/prompts.h"
 #include "foundation/trace.h"
 #include "mainwindow/treenodes.h"
 
@@ -41,10 +44,28 @@ void AddTeamBranch(TreeNodes& tree, const OpenedFor& team) {
     Traced("AddTeamBranch", TraceParams({{"lcTeamNo", team.TeamNo}}), [&] { batch.commit(); });
 }
 
+// The teams left out of the tree because their rows cannot be read, said
+// once per database and program run: a full rebuild (a team saved, the
+// options closed) names only a row not named before.
+void ReportLeftOutTeams(const StoredRows& teams) {
+    static QSet<QString> said;  // database file and line
+    const QString file = DbConnection().databaseName();
+    QStringList news;
+    for (const QString& line : teams.leftOut()) {
+        const QString key = file + QLatin1Char('\n') + line;
+        if (said.contains(key)) continue;
+        said.insert(key);
+        news << line;
+    }
+    if (news.isEmpty()) return;
+    MsgBox(LeftOutRowsMessage(news), MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Teams"));
+}
+
 }  // namespace
 
 void PaintRecord(TreeNodes& tree, const BlockRecord& record) {
     for (const GameScore& g : record.Scored) {
+        if (record.Unlisted.contains(g.GameNo)) continue;  // no node
         // The picture follows from the score, and only scoring writes the
         // score node: when it already shows this score (and the tree was not
         // rebuilt since), the node needs nothing.
@@ -68,7 +89,7 @@ bool SetTeamTabs(TreeNodes& tree) {
             tree.DeferChildren(entry.Node.Key,
                                [&tree, entry] { AddTeamBranch(tree, BranchTeam(entry)); });
         }
-        ReportLeftOutRows(teams.LeftOut, QStringLiteral("Teams"));
+        ReportLeftOutTeams(teams.LeftOut);
         if (teams.Stopped) std::rethrow_exception(teams.Stopped);
         built = !teams.Teams.isEmpty();
     });

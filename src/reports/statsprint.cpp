@@ -159,11 +159,14 @@ void PrintIndividualStats(const OpenedFor& on, qint16 lcPlyerNo, const QString& 
                    const qint32 gameNo = rows.value(0).toInt();
                    if (gameNo > 1000 && gameNo % 1000 == 1) {
                        DrawTableLines(true, 0, RowTop(row), 11, 0);
-                       PrintInColumn(
+                       // The name runs across the table, cut at its right edge.
+                       const QList<double>& cols = PrintFrame.ColPos;
+                       const QString name =
                            GetDBData(QStringLiteral("TournamentInfo"),
                                      {{"TeamNo", on.TeamNo}, {"TournamentNo", gameNo / 1000}},
-                                     QStringLiteral("TournamentName")),
-                           0, 0, RowTop(row + 2));
+                                     QStringLiteral("TournamentName"));
+                       PrintInColumn(ClipText(name, cols.last() - cols.first() - 70), 0, 0,
+                                     RowTop(row + 2));
                        row += 2;
                    }
                    DrawTableLines(true, 0, RowTop(row), 11, RowHeight);

@@ -84,6 +84,7 @@ public:
     // yet, then the record.
     void ShowRecord(const BlockRecord& record) override {
         for (const GameScore& g : record.Scored) {
+            if (record.Unlisted.contains(g.GameNo)) continue;  // no node
             const QString scoreKey = record.ScoreKey(g);
             if (node(scoreKey).text == g.ScoreText()) continue;
             node(record.NodeKey(g)).image = g.Picture;

@@ -2,7 +2,6 @@
 // shows.
 #include <QTest>
 
-#include "scriptedprompts.h"
 #include "game/gametable.h"
 #include "gamedata.h"
 #include "scriptedprompts.h"
@@ -157,6 +156,50 @@ private slots:
         // game 1 stays listed; game 2 and the games after it are not
         QCOMPARE(history.size(), 1);
         QCOMPARE(history[0].Texts.value(0), QString("Lions"));
+    }
+
+    // Asked for what it could not read, the listing goes on: the value shows
+    // as an empty cell and is named; the rest of the line and the games after
+    // it are as ever.
+    void unreadableValueShownEmpty_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("named");
+        const QVariant null(QMetaType::fromType<qlonglong>());
+        const QString where = "Hawks, game 2 against Lions, John Smith: ";
+        QTest::newRow("goals NULL") << "Goals" << null << 4 << where + "Goals (empty)";
+        QTest::newRow("goals 40000") << "Goals" << QVariant(40000) << 4 << where + "Goals 40000";
+        QTest::newRow("shots -40000") << "Shots" << QVariant(-40000) << 3 << where + "Shots -40000";
+        QTest::newRow("overshot 1e300")
+            << "OverShot" << QVariant(1e300) << 11 << where + "OverShot 1.0000000000000001e+300";
+        QTest::newRow("periods a word")
+            << "QtrPlayed" << QVariant("two") << 1 << where + "QtrPlayed \"two\"";
+        QTest::newRow("periods available NULL")
+            << "QtrAvailable" << QVariant() << 2 << where + "QtrAvailable (empty)";
+    }
+    void unreadableValueShownEmpty() {
+        QFETCH(QString, column);
+        QFETCH(QVariant, stored);
+        QFETCH(int, cell);
+        QFETCH(QString, named);
+        game(1, 1, {{"Goals", 3}});
+        game(2, 1, {{"Goals", 1}, {"Shots", 4}, {"OverShot", 5}});
+        game(3, 1, {{"Goals", 2}});
+        Exec(QString("UPDATE GameStat SET %1 = ? WHERE GameNo = 2").arg(column), {stored});
+        OpenedFor on;
+        on.TeamNo = 1;
+        on.PlayerNo = 1;
+        QStringList unreadable;
+        history = PlayerHistory(on, &unreadable);
+        QCOMPARE(unreadable, QStringList{named});
+        QCOMPARE(lines(),
+                 (QStringList{"Lions 2", "Lions " + history.value(1).Texts.value(1), "Lions 2"}));
+        QCOMPARE(history[1].Texts.value(cell), QString());
+        const QStringList expected{"Lions", "2", "3", "4", "1", "", "", "", "", "", "", "5"};
+        for (int c = 0; c < HistoryColumns; ++c)
+            if (c != cell) QCOMPARE(history[1].Texts.value(c), expected[c]);
+        QCOMPARE(history[2].Texts.value(4), QString("2"));
     }
 };
 

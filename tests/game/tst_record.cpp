@@ -434,15 +434,12 @@ private slots:
     void faultStopsTheScoring_data() {
         QTest::addColumn<QString>("fault");
         QTest::newRow("game node missing") << "node";
-        QTest::newRow("sum beyond 16 bits") << "overflow";
     }
     void faultStopsTheScoring() {
         QFETCH(QString, fault);
         FakeMainView view;
         buildGames(view, {"3-1/99", "1-0/99", "2-0/99"});
         if (fault == "node") view.nodes.remove("G2T1");
-        if (fault == "overflow") Exec("UPDATE GameStat SET Goals = 32767 WHERE GameNo = 2");
-        if (fault == "overflow") test::Fixture::stat(1, 2, 3, {{"Goals", 1}});
         view.panels[3] = "Record: 9 - 9 - 9";
         view.panels[4] = "Point Total:99";
         QCOMPARE(recordOf(1, 1), QString("3-1"));
@@ -460,14 +457,22 @@ private slots:
         QCOMPARE(view.panels.value(4), QString("Point Total:99"));
     }
 
-    // A goal count that cannot be read leaves its game unscored (no result
-    // written, no picture, no score) and is named; the other games of the
-    // block are scored as ever and no error is shown.
+    // A goal count that cannot be read, or goals that add up beyond a
+    // score, leave their game unscored (no result written, no picture, no
+    // score) and are named; the other games of the block are scored as ever
+    // and no error is shown.
     void unreadableGoalsLeaveTheGameUnscored_data() {
         QTest::addColumn<QString>("column");
         QTest::addColumn<QVariant>("stored");
         QTest::addColumn<QString>("named");  // empty: readable
         const QVariant null(QMetaType::fromType<qlonglong>());
+        // Written into both players' rows: each readable, their sum too large.
+        QTest::newRow("sum past 16 bits") << "Goals*" << QVariant(20000) << "Goals add up to 40000";
+        QTest::newRow("sum below 16 bits")
+            << "Goals*" << QVariant(-20000) << "Goals add up to -40000";
+        QTest::newRow("let in: sum past 16 bits")
+            << "GoalsScored*" << QVariant(16384) << "GoalsScored add up to 32768";
+        QTest::newRow("sum just fits") << "Goals*" << QVariant(16383) << "";
         QTest::newRow("NULL") << "Goals" << null << "Goals (empty)";
         QTest::newRow("40000") << "Goals" << QVariant(40000) << "Goals 40000";
         QTest::newRow("-40000") << "Goals" << QVariant(-40000) << "Goals -40000";
@@ -485,9 +490,13 @@ private slots:
         FakeMainView view;
         buildGames(view, {"3-1/99", "1-0/99", "2-0/99"});
         test::Fixture::player(1, 1, "Smith", "John");
-        Exec(QString("UPDATE GameStat SET %1 = ? WHERE GameNo = 2 AND PlayerNo = %2")
+        const bool both = column.endsWith('*');
+        if (both) column.chop(1);
+        Exec(QString("UPDATE GameStat SET %1 = ? WHERE GameNo = 2 AND PlayerNo IN (%2)")
                  .arg(column)
-                 .arg(column == "Goals" ? 1 : 2),
+                 .arg(both                ? "1, 2"
+                      : column == "Goals" ? "1"
+                                          : "2"),
              {stored});
         OpenedFor on = chosen;
         on.GameNo = 2;
@@ -496,6 +505,12 @@ private slots:
         QCOMPARE(prompts->asked.size(), 0);
         QCOMPARE(view.image("G1T1"), QString("won"));
         QCOMPARE(view.image("G3T1"), QString("won"));
+        if (named.isEmpty() && both) {
+            QCOMPARE(unreadable, QStringList());
+            QCOMPARE(score, QString("32766-0"));
+            QCOMPARE(view.image("G2T1"), QString("won"));
+            return;
+        }
         if (named.isEmpty()) {
             QCOMPARE(unreadable, QStringList());
             QCOMPARE(score, QString("1-0"));
@@ -508,8 +523,8 @@ private slots:
         QCOMPARE(view.text("Score2T1"), QString("Score: "));
         QCOMPARE(storedResult(2), QString("99"));
         QCOMPARE(view.panels.value(3), QString("Record: 2 - 0 - 0"));
-        const QString player = column == "Goals" ? "John Smith" : "player 2";
-        QCOMPARE(unreadable, QStringList{"Hawks, game 2 against Lions, " + player + ": " + named});
+        const QString player = both ? QString() : column == "Goals" ? ", John Smith" : ", player 2";
+        QCOMPARE(unreadable, QStringList{"Hawks, game 2 against Lions" + player + ": " + named});
         // The tree's own scoring of the block leaves it out in the same way.
         KeyedTreeWidget tree;
         tree.AddNode({}, "Team1", "Hawks", "1");
@@ -523,6 +538,41 @@ private slots:
         QCOMPARE(tree.Image("G3T1"), QString("won"));
         QCOMPARE(record.Unreadable.size(), 1);
         QCOMPARE(prompts->asked.size(), 0);
+    }
+
+    // A game whose opponent is not in the team's list has no node: it is
+    // scored and counted all the same, named, and painting passes it by.
+    void unlistedOpponentScoredWithoutANode() {
+        FakeMainView view;
+        buildGames(view, {"3-1/99", "1-0/99", "2-0/99"});
+        Exec("UPDATE Schedule SET OpponentNo = 9 WHERE TeamNo = 1 AND GameNo = 2");
+        view.nodes.remove("G2T1");
+        view.nodes.remove("Score2T1");
+        QStringList unreadable;
+        QCOMPARE(GetRecord(chosen, 2, &unreadable), QString("1-0"));
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(unreadable,
+                 QStringList{"Hawks, game 2: schedule OpponentNo 9 (no such opponent)"});
+        QCOMPARE(storedResult(2), QString("1"));
+        QCOMPARE(view.image("G3T1"), QString("won"));
+        QCOMPARE(view.panels.value(3), QString("Record: 3 - 0 - 0"));
+        // The tree's own scoring of the block passes it by in the same way.
+        KeyedTreeWidget tree;
+        tree.AddNode({}, "Team1", "Hawks", "1");
+        for (int g : {1, 3}) {
+            tree.AddNode("Team1", QString("G%1T1").arg(g), "Lions", "nyp");
+            tree.AddNode(QString("G%1T1").arg(g), QString("Score%1T1").arg(g), "Score: ", "3");
+        }
+        BlockRecord record;
+        QVERIFY(ScoreBlock(chosen, record, [&](const BlockRecord& r) { PaintRecord(tree, r); }));
+        QCOMPARE(tree.Image("G3T1"), QString("won"));
+        QCOMPARE(record.Scores.value(2), QString("1-0"));
+        QCOMPARE(prompts->asked.size(), 0);
+        // A game without statistics is not named.
+        Exec("DELETE FROM GameStat WHERE GameNo = 2");
+        unreadable.clear();
+        GetRecord(chosen, 0, &unreadable);
+        QCOMPARE(unreadable, QStringList());
     }
 
     void checkGameStatus_data() {

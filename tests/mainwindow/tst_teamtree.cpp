@@ -2,6 +2,7 @@
 // clicking it and the player grid in the real window.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -826,6 +827,135 @@ private slots:
         for (const auto& a : p.asked) QVERIFY2(a.title != "Error", qPrintable(said()));
     }
 
+    // Values each readable that still cannot be shown as they stand: a game
+    // whose opponent is not in the team's list (it has no node), goals that
+    // add up beyond a score. Said once per load; the game stays without a
+    // score where it cannot be scored, and no error comes at later clicks.
+    void wholeValuesSaidOncePerLoad_data() {
+        QTest::addColumn<QStringList>("setup");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("score1");  // panel 2 with game 1 chosen
+        QTest::addColumn<QString>("total");   // the Goals team total shown for game 1
+        QTest::newRow("opponent not in the list")
+            << QStringList{"INSERT INTO GameStat (TeamNo, GameNo, PlayerNo, Shots, Goals, "
+                           "Blocks, Assists, ShotOnGoal, GoalsScored, GoalsBlocked, OverShot, "
+                           "QtrPlayed, QtrAvailable) "
+                           "VALUES (1, 5, 1, 0, 1, 0, 0, 0, 0, 0, 0, 2, '1;1;1;1')",
+                           "UPDATE Schedule SET Result = 99 WHERE TeamNo = 1 AND GameNo = 5"}
+            << "Hawks, game 5: schedule OpponentNo 99 (no such opponent)"
+            << "Score: 2-0" << "2";
+        QTest::newRow("goals past 16 bits")
+            << QStringList{"UPDATE GameStat SET Goals = 20000 WHERE TeamNo = 1 AND GameNo = 1 "
+                           "AND PlayerNo IN (1, 2)"}
+            << "Hawks, game 1 against Lions: Goals add up to 40000"
+            << "Score: " << "";
+        QTest::newRow("goals let in past 16 bits")
+            << QStringList{"UPDATE GameStat SET GoalsScored = -20000 WHERE TeamNo = 1 AND "
+                           "GameNo = 1 AND PlayerNo IN (1, 2)"}
+            << "Hawks, game 1 against Lions: GoalsScored add up to -40000"
+            << "Score: " << "2";
+        // A player's goals over the season: game 1 as it stands, the team
+        // view without that total.
+        QTest::newRow("a player's goals past 16 bits over the games")
+            << QStringList{"UPDATE GameStat SET Goals = 20000 WHERE TeamNo = 1 AND GameNo = 1 "
+                           "AND PlayerNo = 1",
+                           "INSERT INTO GameStat (TeamNo, GameNo, PlayerNo, Shots, Goals, "
+                           "Blocks, Assists, ShotOnGoal, GoalsScored, GoalsBlocked, OverShot, "
+                           "QtrPlayed, QtrAvailable) "
+                           "VALUES (1, 3, 1, 0, 20000, 0, 0, 0, 0, 0, 0, 2, '1;1;1;1')"}
+            << "Hawks, John Smith: Goals add up to 40000"
+            << "Score: 20000-0" << "20000";
+    }
+    void wholeValuesSaidOncePerLoad() {
+        QFETCH(QStringList, setup);
+        QFETCH(QString, named);
+        QFETCH(QString, score1);
+        QFETCH(QString, total);
+        test::TestDatabase db;
+        TreeFixture();
+        for (const QString& sql : setup) Exec(sql);
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        auto said = [&p] {
+            QStringList all;
+            for (const auto& a : p.asked) all << a.title + ": " + a.text;
+            return all.join("\n---\n");
+        };
+        QVERIFY2(p.asked.size() == 1, qPrintable(said()));
+        QCOMPARE(p.asked[0].title, QString("Unreadable Statistics"));
+        QVERIFY2(p.asked[0].text.contains(named), qPrintable(said()));
+        QVERIFY(!f->NodeExists("G5T1"));
+        for (int round = 0; round < 2; ++round) {
+            click("G1T1");
+            QCOMPARE(f->StatusPanelText(2), score1);
+            QCOMPARE(f->findChild<QLabel*>("totlablevalue1")->text(), total);
+            click("G2T1");
+            QCOMPARE(f->StatusPanelText(2), QString("Score: 0-1"));
+            click("Field2T1");
+            click("Team1");
+            if (named.startsWith("Hawks, John Smith")) QCOMPARE(f->TeamTotal(1), QString());
+            click("E1T2");
+        }
+        QVERIFY2(p.asked.size() == 1, qPrintable(said()));
+        click("Team2");
+        click("Team1");
+        QVERIFY2(p.asked.size() == 2, qPrintable(said()));
+        QCOMPARE(p.asked[1].text, p.asked[0].text);
+    }
+
+    // A click in the player grid lists the player's games with a value that
+    // cannot be read as an empty cell; the value is said once per load, with
+    // the game view's, never at each click.
+    void playerHistoryUnreadableSaidOncePerLoad_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("cell");
+        const QVariant null(QMetaType::fromType<qlonglong>());
+        QTest::newRow("goals NULL") << "Goals" << null << 4;
+        QTest::newRow("goals 40000") << "Goals" << QVariant(40000) << 4;
+        QTest::newRow("shots a word") << "Shots" << QVariant("many") << 3;
+        QTest::newRow("periods 1e300") << "QtrPlayed" << QVariant(1e300) << 1;
+    }
+    void playerHistoryUnreadableSaidOncePerLoad() {
+        QFETCH(QString, column);
+        QFETCH(QVariant, value);
+        QFETCH(int, cell);
+        test::TestDatabase db;
+        TreeFixture();
+        Exec(QString("UPDATE GameStat SET %1 = ? WHERE TeamNo = 1 AND GameNo = 1 AND PlayerNo = 1")
+                 .arg(column),
+             {value});
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        auto said = [&p] {
+            QStringList all;
+            for (const auto& a : p.asked) all << a.title + ": " + a.text;
+            return all.join("\n---\n");
+        };
+        int row = 0;
+        for (int r = 1; r < f->MainGridRows(); ++r)
+            if (f->MainGridRowData(r) == 1) row = r;
+        QVERIFY(row > 0);
+        const qsizetype atLoad = p.asked.size();
+        QVERIFY2(atLoad <= 1, qPrintable(said()));
+        for (int round = 0; round < 3; ++round) {
+            f->MainGrid()->setCurrentCell(row - 1, 0);
+            f->MainGrid_Click();
+            QCOMPARE(f->PlayerDataGrid()->rowCount(), 2);  // games 1 and 2
+            QCOMPARE(f->PlayerDataText(1, cell), QString());
+            click("G2T1");
+        }
+        // Said at most once since the load, naming the player's game.
+        QVERIFY2(p.asked.size() == 1, qPrintable(said()));
+        QCOMPARE(p.asked[0].title, QString("Unreadable Statistics"));
+        QVERIFY2(p.asked[0].text.contains("Hawks, game 1 against Lions, John Smith: " + column),
+                 qPrintable(said()));
+    }
+
     // A team whose number is no 16-bit number is left out with one message
     // naming it; every other team is in the tree and can be chosen.
     void teamNumberPastSixteenBits_data() {
@@ -859,6 +989,13 @@ private slots:
         QCOMPARE(f->selection().GameNo, qint16(2));
         click("Team2");
         QCOMPARE(f->selection().TeamNo, qint16(2));
+        QCOMPARE(p.asked.size(), 1);
+        // The tree built again (a team saved, the options closed) says
+        // nothing more of the same row; the team is still left out.
+        for (int rebuild = 0; rebuild < 2; ++rebuild) {
+            f->SetTeamTabs();
+            QCOMPARE(f->TeamTree()->topLevelItemCount(), 2);
+        }
         QCOMPARE(p.asked.size(), 1);
     }
 

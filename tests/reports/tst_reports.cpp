@@ -605,6 +605,10 @@ private slots:
         else if (report == "handout")
             PrintHandoutRoster(On(1), false, nullptr);
         else if (report == "playerstats") {
+            // ... and so does the tournament above the games it played.
+            addTournament();
+            Exec("UPDATE TournamentInfo SET TournamentName = ? WHERE TeamNo = 1",
+                 {QString("Spring Cup ").repeated(10000)});
             prompts->answer(MsgAnswer::No);  // Smith's page alone
             FilePrintPlayerSub(On(1, 0, 0, 1), false, nullptr, "Hawks");
             QCOMPARE(prompts->asked.size(), 1);
@@ -636,6 +640,7 @@ private slots:
             const QStringList row = WordsOfLine(t, "Wanderers");
             QVERIFY2(row.size() > 10 && row.first() == "Wanderers", qPrintable(t));
             QCOMPARE(row.sliced(row.size() - 10).join(' '), QString("3 4 0 2 0 0 0 0 0 0"));
+            QVERIFY2(t.contains("Spring Cup Spring Cup"), qPrintable(t));
         } else {
             // Each colour after its label, on the blank.
             // The rightmost word on the colours' line (the one "SHORTS" is on).

@@ -193,11 +193,10 @@ void ShowPlayedDays(Bracket& b, const OpenedFor& on) {
     QSet<int> own;
     for (const OwnBracketGame& g : b.OwnGames()) {
         own.insert(g.GameIndex);
-        const QString played =
-            PlayedGameTag(on.TeamNo, OwnGameNumber(on.TournamentNo, g.GameIndex));
-        if (played == g.Tag) continue;
-        if (!played.isEmpty() || !b.Game(g.GameIndex).Played.isEmpty())
-            b.SetPlayedTag(g.GameIndex, played);
+        QString played = PlayedGameTag(on.TeamNo, OwnGameNumber(on.TournamentNo, g.GameIndex));
+        // A game played on the bracket's own day shows that day.
+        if (played == g.Tag) played.clear();
+        if (played != b.Game(g.GameIndex).Played) b.SetPlayedTag(g.GameIndex, played);
     }
     for (const int g : b.GameIndices())
         if (!own.contains(g) && !b.Game(g).Played.isEmpty()) b.SetPlayedTag(g, QString());

@@ -166,8 +166,9 @@ bool Untouched(const Bracket& b, int game) {
 }
 
 // The games of column c as the two brackets hold them are the same: their
-// times and teams (a column outside the bracket is the same in both).
+// times and teams. A column outside the bracket is not.
 bool SameRound(const Bracket& a, const Bracket& b, int c) {
+    if (c < 0 || c >= a.Rounds()) return false;
     for (const int g : a.GameIndices()) {
         if (SlotColumn(g) != c) continue;
         if (a.Game(g).Tag != b.Game(g).Tag) return false;
@@ -258,16 +259,19 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
         was.insert(OwnGameNumber(on.TournamentNo, g.GameIndex), OwnGameWas{g.OpponentNo, g.Tag});
     // A game of the schedule's block that the saved bracket no longer puts
     // there goes; one that has statistics, a line-up or notes goes with them,
-    // when the coach agrees, or nothing is saved. A game stays when its round
-    // is as stored (the coach did not change it) or a stored row of its
-    // round could not be read.
+    // when the coach agrees, or nothing is saved. A game of the bracket's
+    // rounds stays when its round is as stored (the coach did not change it)
+    // or a stored row of its round could not be read; a game of a round past
+    // the bracket (one made smaller) goes. Every game stays beside a row
+    // whose round cannot be told.
     QList<int> gone;
     QList<int> lost;
     const QList<int> scheduled = ScheduledTournamentGames(on.TeamNo, on.TournamentNo);
     for (const int g : scheduled) {
         const int round = g - TournamentBlockFirst(on.TournamentNo);
-        if (placed.contains(g) || stored.RoundUnknown || stored.KeptRounds.contains(round) ||
-            SameRound(b, loaded, round - 1))
+        const bool inBracket = round >= 1 && round <= b.Rounds();
+        if (placed.contains(g) || stored.RoundUnknown ||
+            (inBracket && stored.KeptRounds.contains(round)) || SameRound(b, loaded, round - 1))
             continue;
         (GameHoldsData(on.TeamNo, g) ? lost : gone) << g;
     }

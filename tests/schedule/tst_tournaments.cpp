@@ -16,11 +16,11 @@
 #include "../mainwindow/mainformtest.h"
 #include "commands/commandregistry.h"
 #include "fixture.h"
-#include "game/gamenumbers.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/storedrows.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
+#include "game/gamenumbers.h"
 #include "injectfailure.h"
 #include "mainwindow/treebuild.h"
 #include "modal.h"
@@ -517,7 +517,8 @@ private slots:
         QVERIFY(SaveTourney(smaller, teamOne(2, 2)));
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastTitle(), QString("Save Bracket"));
-        QVERIFY2(prompts.lastText().contains("Round 3 against Bears"), qPrintable(prompts.lastText()));
+        QVERIFY2(prompts.lastText().contains("Round 3 against Bears"),
+                 qPrintable(prompts.lastText()));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 2003"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM GameStat WHERE GameNo = 2003"), 0);
         QCOMPARE(schedule("OpponentNo", 1, 2001).toInt(), 2);

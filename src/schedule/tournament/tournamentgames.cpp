@@ -174,34 +174,36 @@ void WriteOwnGame(const OpenedFor& on, qint16 opponentNo, qint16 gameNo, const Q
     const bool stored = q.next();
     const qint64 rowid = stored ? q.value(0).toLongLong() : 0;
     q.finish();
-    if (!stored || !was) {
+    if (!stored) {
         AddToSchedule(on, opponentNo, gameNo, tag);
         return;
     }
-    Traced(QStringLiteral("AddToSchedule"), gameParams(opponentNo, gameNo), [&] {
+    Traced(QStringLiteral("WriteOwnGame"), gameParams(opponentNo, gameNo), [&] {
         CheckTournamentNumber(on.TournamentNo);
         checkOwnGame(on, gameNo);
+        // Without what the stored bracket gave the game, every value differs.
+        const bool all = !was;
         const GameTagParts now = SplitGameTag(tag);
-        const GameTagParts then = SplitGameTag(was->Tag);
+        const GameTagParts then = was ? SplitGameTag(was->Tag) : GameTagParts{};
         QStringList sets;
         QVariantList values;
-        if (opponentNo != was->OpponentNo) {
+        if (all || opponentNo != was->OpponentNo) {
             sets << QStringLiteral("OpponentNo = ?");
             values << opponentNo;
         }
         const QDate date = GameTagDate(now.Date);
-        if (date.isValid() && date != GameTagDate(then.Date)) {
+        if (date.isValid() && (all || date != GameTagDate(then.Date))) {
             sets << QStringLiteral("GameDate = ?");
             values << date;
         }
         const QTime time = GameTagTime(now.Time);
-        if (time != GameTagTime(then.Time)) {
+        if (all || time != GameTagTime(then.Time)) {
             const QString timeText = time.isValid() ? TimeOfDayText(time) : QString();
             CheckFits(QStringLiteral("Schedule"), QStringLiteral("GameTime"), timeText);
             sets << QStringLiteral("GameTime = ?");
             values << timeText;
         }
-        if (now.Field != then.Field) {
+        if (all || now.Field != then.Field) {
             CheckFits(QStringLiteral("Schedule"), QStringLiteral("FieldName"), now.Field);
             sets << QStringLiteral("FieldName = ?");
             values << now.Field;

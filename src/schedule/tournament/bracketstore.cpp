@@ -69,12 +69,9 @@ QSet<int> OpponentNumbers(qint16 teamNo) {
     return out;
 }
 
-// Reads one slot of a stored row: its opponent number as stored becomes the
-// slot's tag ("" for none). Empty when the slot can be read, else what is
-// wrong.
-QString ReadSlot(const QVariant& caption, const QVariant& number, const QSet<int>& opponents,
-                 QString& tag) {
-    tag = NullToText(number);  // as stored
+// Checks one slot of a stored row (its tag is the opponent number as stored,
+// "" for none). Empty when the slot can be read, else what is wrong.
+QString ReadSlot(const QVariant& caption, const QVariant& number, const QSet<int>& opponents) {
     const QString name = NullToText(caption);
     const QString text = NullToText(number).trimmed();
     // An empty slot, or a typed name: no number.
@@ -92,7 +89,8 @@ QString ReadSlot(const QVariant& caption, const QVariant& number, const QSet<int
     return QString();
 }
 
-// A tag whose date or time part is neither empty nor a date or time.
+// Whether a game tag can be read: its date part and its time part are each
+// empty or a date or time.
 bool TagCanBeRead(const QString& tag) {
     if (!IsReadableGameTag(tag)) return false;
     if (tag.isEmpty() || tag == QLatin1String("Game Time")) return true;
@@ -137,8 +135,8 @@ StoredBracket ReadStoredBracket(Bracket& b, const OpenedFor& on) {
             out.KeptRounds.insert(SlotColumn(row.Round) + 1);
             continue;
         }
-        QString problem = ReadSlot(s.Opp1, s.Opp1No, opponents, row.Opp1No);
-        if (problem.isEmpty()) problem = ReadSlot(s.Opp2, s.Opp2No, opponents, row.Opp2No);
+        QString problem = ReadSlot(s.Opp1, s.Opp1No, opponents);
+        if (problem.isEmpty()) problem = ReadSlot(s.Opp2, s.Opp2No, opponents);
         if (!problem.isEmpty()) {
             out.Problems << QStringLiteral("A stored game (Round %1, %2) cannot be read: %3.")
                                 .arg(row.Round)

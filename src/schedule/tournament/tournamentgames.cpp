@@ -127,17 +127,8 @@ void CheckTourney(const OpenedFor& on) {
 }
 
 QString PlayedGameTag(qint16 teamNo, int gameNo) {
-    QSqlQuery& q = ExecCached(QStringLiteral("SELECT GameDate, GameTime, RescheduleDate, "
-                                             "RescheduleTime, FieldName FROM Schedule WHERE "
-                                             "TeamNo = ? AND GameNo = ? ORDER BY rowid LIMIT 1"),
-                              {teamNo, gameNo});
-    if (!q.next()) {
-        q.finish();
-        return QString();
-    }
-    const GameDay day = PlayedOn(q.value(0), q.value(1), q.value(2), q.value(3));
-    const QString field = NullToText(q.value(4));
-    q.finish();
+    QString field;
+    const GameDay day = ReadGameDay(teamNo, gameNo, &field);
     if (!day.Date.isValid()) return QString();
     return GameTagText(day.Date, ParseTimeOfDay(day.Time), field);
 }

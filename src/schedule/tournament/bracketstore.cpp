@@ -287,15 +287,13 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
             return result;
         }
     }
-    GameRemoval removal(on.TeamNo, lost);
+    GameRemoval removal(on.TeamNo, lost + gone);
     Transaction tx;
     DeleteTakenRows(QStringLiteral("Tournament"), stored.Taken);
-    // The block's own row (the tournament as a whole has no game) and the
+    // The block's own row (the tournament as a whole has no game), then the
     // games that go.
-    gone.prepend(TournamentBlockFirst(on.TournamentNo));
-    for (const int g : gone)
-        Exec(QStringLiteral("DELETE FROM Schedule WHERE TeamNo = ? AND GameNo = ?"),
-             {on.TeamNo, g});
+    Exec(QStringLiteral("DELETE FROM Schedule WHERE TeamNo = ? AND GameNo = ?"),
+         {on.TeamNo, TournamentBlockFirst(on.TournamentNo)});
     removal.deleteRows();
     for (const TournamentRow& r : rows)
         ExecCached(

@@ -24,12 +24,14 @@ GameDay PlayedOn(const QVariant& gameDate, const QVariant& gameTime, const QVari
     return d;
 }
 
-GameDay ReadGameDay(qint16 teamNo, int gameNo) {
-    QSqlQuery q = Exec(QStringLiteral("SELECT GameDate, GameTime, RescheduleDate, RescheduleTime "
-                                      "FROM Schedule WHERE TeamNo = ? AND GameNo = ? "
+GameDay ReadGameDay(qint16 teamNo, int gameNo, QString* field) {
+    if (field) field->clear();
+    QSqlQuery q = Exec(QStringLiteral("SELECT GameDate, GameTime, RescheduleDate, RescheduleTime, "
+                                      "FieldName FROM Schedule WHERE TeamNo = ? AND GameNo = ? "
                                       "ORDER BY rowid LIMIT 1"),
                        {teamNo, gameNo});
     if (!q.next()) return GameDay{};
+    if (field) *field = NullToText(q.value(4));
     return PlayedOn(q.value(0), q.value(1), q.value(2), q.value(3));
 }
 

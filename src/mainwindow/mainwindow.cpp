@@ -331,14 +331,13 @@ void MainWindow::SizeForRows(qint16 numOfRows) {
     const bool maximised = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     // Once shown, the window keeps its size: another team's players fill
     // the grids it has, and its edges never jump as a team loads.
-    if (!maximised && !coachSized_ && !shownOnce_) {
+    if (!maximised && !shownOnce_) {
         QSize want(Px(layout_.windowWidth), Px(layout_.windowHeight));
         // Never larger than the screen the window is on.
         if (QScreen* s = screen()) {
             const QSize room = s->availableGeometry().size() - QSize(16, 48);
             want = want.boundedTo(room).expandedTo(minimumSize());
         }
-        programSize_ = want;
         resize(want);
     }
     FitToWindow();
@@ -356,8 +355,6 @@ void MainWindow::FitToWindow() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    // A size the program did not give is the coach's: team loads keep it.
-    if (isVisible() && !programSize_.isEmpty()) coachSized_ = size() != programSize_;
     FitToWindow();
 }
 

@@ -220,9 +220,6 @@ private:
         QStringList open;
         QString selected;
     } rebuilt_;
-    // The size the program last gave the window; another one is the coach's.
-    QSize programSize_;
-    bool coachSized_ = false;
     // The settings of the team shown, as LoadTeam read them.
     TeamSettings team_;
     bool shownOnce_ = false;

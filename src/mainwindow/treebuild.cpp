@@ -224,16 +224,13 @@ TeamList ReadTeams() {
             const QString caption =
                 TeamCaption(NullToText(q.value(TeamName)), NullToText(q.value(AgeDivision)),
                             NullToText(q.value(Sex)), NullToText(q.value(Season)));
-            // A team number that is no 16-bit number leaves that team out;
-            // the others are shown.
-            qint16 teamNo = 0;
-            try {
-                teamNo = NullToInt(q.value(TeamNo));
-            } catch (const CvError&) {
-                out.LeftOut.leaveOut(QStringLiteral("Teams"), QStringLiteral("TeamNo"),
-                                     q.value(TeamNo), caption);
-                continue;
-            }
+            // A row whose TeamNo is no team number leaves that team out; the
+            // others are shown.
+            const std::optional<qint16> key =
+                StoredKey(q.value(TeamNo), &out.LeftOut, QStringLiteral("Teams"),
+                          QStringLiteral("TeamNo"), caption, 1);
+            if (!key) continue;
+            const qint16 teamNo = *key;
             nodes.add(QString(), TeamNodeKey(teamNo), caption, TreeImage::Folder,
                       TreeImage::OpenFolder, teamNo);
             TeamEntry entry;

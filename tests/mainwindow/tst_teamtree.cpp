@@ -956,8 +956,9 @@ private slots:
                  qPrintable(said()));
     }
 
-    // A team whose number is no 16-bit number is left out with one message
-    // naming it; every other team is in the tree and can be chosen.
+    // A team whose number is no team number (past 16 bits, empty, text, a
+    // fraction, 0) is left out with one message naming it; every other team
+    // is in the tree and can be chosen.
     void teamNumberPastSixteenBits_data() {
         QTest::addColumn<QVariant>("teamNo");
         QTest::addColumn<QString>("named");
@@ -965,6 +966,12 @@ private slots:
         QTest::newRow("-40000") << QVariant(-40000) << "Teams row with TeamNo -40000 (Owls";
         QTest::newRow("1e300") << QVariant(1e300)
                                << "Teams row with TeamNo 1.0000000000000001e+300 (Owls";
+        // Numbers that once read as another: NULL and text as team 0, a
+        // fraction rounded onto team 2, whose node the tree then refused.
+        QTest::newRow("NULL") << QVariant() << "Teams row with TeamNo (empty) (Owls";
+        QTest::newRow("text") << QVariant("abc") << "Teams row with TeamNo \"abc\" (Owls";
+        QTest::newRow("2.4") << QVariant(2.4) << "Teams row with TeamNo 2.3999999999999999 (Owls";
+        QTest::newRow("0") << QVariant(0) << "Teams row with TeamNo 0 (Owls";
     }
     void teamNumberPastSixteenBits() {
         QFETCH(QVariant, teamNo);

@@ -20,6 +20,7 @@
 #include "foundation/database/storedrows.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
+#include "game/gamenumbers.h"
 #include "injectfailure.h"
 #include "mainwindow/treebuild.h"
 #include "modal.h"
@@ -490,6 +491,38 @@ private slots:
         QCOMPARE(prompts.asked.size(), 0);
         QCOMPARE(storedRounds(1, 2), (QList<int>{1, 3, 101}));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo BETWEEN 2000 AND 2999"), 2);
+        QCOMPARE(orphanedStatistics(), 0);
+    }
+
+    // A tournament made smaller with only its row changed: the next save
+    // takes the schedule's games of the rounds past the bracket out, a game
+    // with statistics through the same question as any other.
+    void saveRemovesRoundsPastTheBracket_data() {
+        QTest::addColumn<bool>("bracketRowsStay");
+        QTest::newRow("bracket rows stay") << true;
+        QTest::newRow("bracket rows gone") << false;
+    }
+    void saveRemovesRoundsPastTheBracket() {
+        QFETCH(bool, bracketRowsStay);
+        springCup();
+        TreeRecorder tree;
+        Bracket b = longRunBracket();
+        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        test::Fixture::stat(1, 2003, 1, {{"Goals", 1}});
+        QVERIFY(ModifyTournamentRow(1, TournamentInfoRow{2, "Spring Cup", 2, QDate(2026, 7, 4)}));
+        if (!bracketRowsStay) Exec("DELETE FROM Tournament WHERE Round > 200");
+        ScopedScriptedPrompts prompts;
+        Bracket smaller(2);
+        LoadBracket(smaller, teamOne(2, 2));
+        QVERIFY(SaveTourney(smaller, teamOne(2, 2)));
+        QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(prompts.lastTitle(), QString("Save Bracket"));
+        QVERIFY2(prompts.lastText().contains("Round 3 against Bears"),
+                 qPrintable(prompts.lastText()));
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 2003"), 0);
+        QCOMPARE(count("SELECT COUNT(*) FROM GameStat WHERE GameNo = 2003"), 0);
+        QCOMPARE(schedule("OpponentNo", 1, 2001).toInt(), 2);
+        QCOMPARE(schedule("OpponentNo", 1, 2002).toInt(), 3);
         QCOMPARE(orphanedStatistics(), 0);
     }
 
@@ -1167,6 +1200,52 @@ private slots:
         QVERIFY(schedule("RescheduleDate", 1, 2002).toString().isEmpty());
     }
 
+    // A reschedule taken back, or moved back to the bracket's own day: the
+    // game shows its own day again at the next look at the schedule.
+    void rescheduleTakenBackShowsTheOwnDay_data() {
+        QTest::addColumn<QString>("undo");
+        QTest::newRow("taken back")
+            << "UPDATE Schedule SET RescheduleDate = NULL, RescheduleTime = NULL "
+               "WHERE GameNo = 2001";
+        QTest::newRow("moved back")
+            << "UPDATE Schedule SET RescheduleDate = '2026-07-04', RescheduleTime = '09:00 AM' "
+               "WHERE GameNo = 2001";
+    }
+    void rescheduleTakenBackShowsTheOwnDay() {
+        QFETCH(QString, undo);
+        springCup();
+        TreeRecorder tree;
+        const OpenedFor cup = teamOne(2, 4);
+        Bracket b = longRunBracket();
+        QVERIFY(SaveTourney(b, cup));
+        QVERIFY(RescheduleGameRow(1, 2001, QDate(2026, 7, 11), "10:30 AM"));
+        Bracket again(4);
+        QVERIFY(LoadBracket(again, cup).isEmpty());
+        QCOMPARE(again.Game(1).Caption, QString("Jul 11 - 10:30AM Field 1"));
+        Exec(undo);
+        ShowPlayedDays(again, cup);
+        QCOMPARE(again.Game(1).Played, QString());
+        QCOMPARE(again.ShownTag(1), QString("2026-07-04;09:00 AM;Field 1"));
+        QCOMPARE(again.Game(1).Caption, QString("Jul 4 - 09:00AM Field 1"));
+    }
+
+    // A rescheduled game that becomes a bye loses its label, and the next
+    // look at the schedule does not bring it back.
+    void byeKeepsNoRescheduledDay() {
+        springCup();
+        const OpenedFor cup = teamOne(2, 4);
+        Bracket b(4);
+        b.SetTeam(1, "*Hawks", "1");
+        b.SetTeam(2, "Lions", "2");
+        b.SetGameTag(1, "2026-07-04;09:00 AM;Field 1");
+        b.SetPlayedTag(1, "2026-07-11;10:30 AM;Field 1");
+        QCOMPARE(b.Pick(2, "*Hawks", 1), PickOutcome::Bye);
+        QCOMPARE(b.Game(1).Caption, QString());
+        QCOMPARE(b.Game(1).Played, QString());
+        ShowPlayedDays(b, cup);
+        QCOMPARE(b.Game(1).Caption, QString());
+    }
+
     // A bracket of one round says so in the singular.
     void oneRoundInTheSingular() {
         springCup();
@@ -1214,6 +1293,25 @@ private slots:
         AddToSchedule(cup, 4, 3, "2026-07-06;13:05;North");
         QCOMPARE(prompts.lastTitle(), QString("Error"));
         QCOMPARE(schedule("OpponentNo", 1, 3).toInt(), 2);
+    }
+
+    // A game already in the schedule but not in the stored bracket: the save
+    // writes its opponent, day, time and field, and its result stays; a new
+    // game gets the entered result.
+    void ownGameWrittenOverAScheduleRowKeepsItsResult() {
+        springCup();
+        const OpenedFor cup = teamOne(2, 4);
+        test::Fixture::game(1, 2001, 5, QDate(2026, 7, 1), {{"Result", 1}});
+        WriteOwnGame(cup, 2, 2001, "2026-07-04;09:00 AM;Field 1", std::nullopt);
+        QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 2001"), 1);
+        QCOMPARE(schedule("OpponentNo", 1, 2001).toInt(), 2);
+        QCOMPARE(schedule("GameDate", 1, 2001).toString(), QString("2026-07-04"));
+        QCOMPARE(schedule("GameTime", 1, 2001).toString(), QString("09:00 AM"));
+        QCOMPARE(schedule("FieldName", 1, 2001).toString(), QString("Field 1"));
+        QCOMPARE(schedule("Result", 1, 2001).toInt(), 1);
+        WriteOwnGame(cup, 3, 2002, "2026-07-04;02:00 PM;Field 2", std::nullopt);
+        QCOMPARE(schedule("OpponentNo", 1, 2002).toInt(), 3);
+        QCOMPARE(schedule("Result", 1, 2002).toInt(), ResultEntered);
     }
 
     void dateDialogWritesTheOwnGameAtOnce() {

@@ -145,6 +145,8 @@ PickOutcome Bracket::Pick(int index, const QString& caption, qint16 opponentNo) 
     if (!IsGame(g)) return PickOutcome::Filled;
     if (IsBye(g)) {
         Advance(index);
+        // A bye is no game: no day it was moved to, no label.
+        game(g).Played.clear();
         game(g).Caption.clear();
         return PickOutcome::Bye;
     }

@@ -69,12 +69,9 @@ QSet<int> OpponentNumbers(qint16 teamNo) {
     return out;
 }
 
-// Reads one slot of a stored row: its opponent number as stored becomes the
-// slot's tag ("" for none). Empty when the slot can be read, else what is
-// wrong.
-QString ReadSlot(const QVariant& caption, const QVariant& number, const QSet<int>& opponents,
-                 QString& tag) {
-    tag = NullToText(number);  // as stored
+// Checks one slot of a stored row (its tag is the opponent number as stored,
+// "" for none). Empty when the slot can be read, else what is wrong.
+QString ReadSlot(const QVariant& caption, const QVariant& number, const QSet<int>& opponents) {
     const QString name = NullToText(caption);
     const QString text = NullToText(number).trimmed();
     // An empty slot, or a typed name: no number.
@@ -92,7 +89,8 @@ QString ReadSlot(const QVariant& caption, const QVariant& number, const QSet<int
     return QString();
 }
 
-// A tag whose date or time part is neither empty nor a date or time.
+// Whether a game tag can be read: its date part and its time part are each
+// empty or a date or time.
 bool TagCanBeRead(const QString& tag) {
     if (!IsReadableGameTag(tag)) return false;
     if (tag.isEmpty() || tag == QLatin1String("Game Time")) return true;
@@ -137,8 +135,8 @@ StoredBracket ReadStoredBracket(Bracket& b, const OpenedFor& on) {
             out.KeptRounds.insert(SlotColumn(row.Round) + 1);
             continue;
         }
-        QString problem = ReadSlot(s.Opp1, s.Opp1No, opponents, row.Opp1No);
-        if (problem.isEmpty()) problem = ReadSlot(s.Opp2, s.Opp2No, opponents, row.Opp2No);
+        QString problem = ReadSlot(s.Opp1, s.Opp1No, opponents);
+        if (problem.isEmpty()) problem = ReadSlot(s.Opp2, s.Opp2No, opponents);
         if (!problem.isEmpty()) {
             out.Problems << QStringLiteral("A stored game (Round %1, %2) cannot be read: %3.")
                                 .arg(row.Round)
@@ -166,8 +164,9 @@ bool Untouched(const Bracket& b, int game) {
 }
 
 // The games of column c as the two brackets hold them are the same: their
-// times and teams (a column outside the bracket is the same in both).
+// times and teams. A column outside the bracket is not.
 bool SameRound(const Bracket& a, const Bracket& b, int c) {
+    if (c < 0 || c >= a.Rounds()) return false;
     for (const int g : a.GameIndices()) {
         if (SlotColumn(g) != c) continue;
         if (a.Game(g).Tag != b.Game(g).Tag) return false;
@@ -193,11 +192,10 @@ void ShowPlayedDays(Bracket& b, const OpenedFor& on) {
     QSet<int> own;
     for (const OwnBracketGame& g : b.OwnGames()) {
         own.insert(g.GameIndex);
-        const QString played =
-            PlayedGameTag(on.TeamNo, OwnGameNumber(on.TournamentNo, g.GameIndex));
-        if (played == g.Tag) continue;
-        if (!played.isEmpty() || !b.Game(g.GameIndex).Played.isEmpty())
-            b.SetPlayedTag(g.GameIndex, played);
+        QString played = PlayedGameTag(on.TeamNo, OwnGameNumber(on.TournamentNo, g.GameIndex));
+        // A game played on the bracket's own day shows that day.
+        if (played == g.Tag) played.clear();
+        if (played != b.Game(g.GameIndex).Played) b.SetPlayedTag(g.GameIndex, played);
     }
     for (const int g : b.GameIndices())
         if (!own.contains(g) && !b.Game(g).Played.isEmpty()) b.SetPlayedTag(g, QString());
@@ -259,16 +257,19 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
         was.insert(OwnGameNumber(on.TournamentNo, g.GameIndex), OwnGameWas{g.OpponentNo, g.Tag});
     // A game of the schedule's block that the saved bracket no longer puts
     // there goes; one that has statistics, a line-up or notes goes with them,
-    // when the coach agrees, or nothing is saved. A game stays when its round
-    // is as stored (the coach did not change it) or a stored row of its
-    // round could not be read.
+    // when the coach agrees, or nothing is saved. A game of the bracket's
+    // rounds stays when its round is as stored (the coach did not change it)
+    // or a stored row of its round could not be read; a game of a round past
+    // the bracket (one made smaller) goes. Every game stays beside a row
+    // whose round cannot be told.
     QList<int> gone;
     QList<int> lost;
     const QList<int> scheduled = ScheduledTournamentGames(on.TeamNo, on.TournamentNo);
     for (const int g : scheduled) {
         const int round = g - TournamentBlockFirst(on.TournamentNo);
-        if (placed.contains(g) || stored.RoundUnknown || stored.KeptRounds.contains(round) ||
-            SameRound(b, loaded, round - 1))
+        const bool inBracket = round >= 1 && round <= b.Rounds();
+        if (placed.contains(g) || stored.RoundUnknown ||
+            (inBracket && stored.KeptRounds.contains(round)) || SameRound(b, loaded, round - 1))
             continue;
         (GameHoldsData(on.TeamNo, g) ? lost : gone) << g;
     }
@@ -286,15 +287,13 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
             return result;
         }
     }
-    GameRemoval removal(on.TeamNo, lost);
+    GameRemoval removal(on.TeamNo, lost + gone);
     Transaction tx;
     DeleteTakenRows(QStringLiteral("Tournament"), stored.Taken);
-    // The block's own row (the tournament as a whole has no game) and the
+    // The block's own row (the tournament as a whole has no game), then the
     // games that go.
-    gone.prepend(TournamentBlockFirst(on.TournamentNo));
-    for (const int g : gone)
-        Exec(QStringLiteral("DELETE FROM Schedule WHERE TeamNo = ? AND GameNo = ?"),
-             {on.TeamNo, g});
+    Exec(QStringLiteral("DELETE FROM Schedule WHERE TeamNo = ? AND GameNo = ?"),
+         {on.TeamNo, TournamentBlockFirst(on.TournamentNo)});
     removal.deleteRows();
     for (const TournamentRow& r : rows)
         ExecCached(

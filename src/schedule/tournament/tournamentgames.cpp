@@ -127,17 +127,8 @@ void CheckTourney(const OpenedFor& on) {
 }
 
 QString PlayedGameTag(qint16 teamNo, int gameNo) {
-    QSqlQuery& q = ExecCached(QStringLiteral("SELECT GameDate, GameTime, RescheduleDate, "
-                                             "RescheduleTime, FieldName FROM Schedule WHERE "
-                                             "TeamNo = ? AND GameNo = ? ORDER BY rowid LIMIT 1"),
-                              {teamNo, gameNo});
-    if (!q.next()) {
-        q.finish();
-        return QString();
-    }
-    const GameDay day = PlayedOn(q.value(0), q.value(1), q.value(2), q.value(3));
-    const QString field = NullToText(q.value(4));
-    q.finish();
+    QString field;
+    const GameDay day = ReadGameDay(teamNo, gameNo, &field);
     if (!day.Date.isValid()) return QString();
     return GameTagText(day.Date, ParseTimeOfDay(day.Time), field);
 }
@@ -174,34 +165,36 @@ void WriteOwnGame(const OpenedFor& on, qint16 opponentNo, qint16 gameNo, const Q
     const bool stored = q.next();
     const qint64 rowid = stored ? q.value(0).toLongLong() : 0;
     q.finish();
-    if (!stored || !was) {
+    if (!stored) {
         AddToSchedule(on, opponentNo, gameNo, tag);
         return;
     }
-    Traced(QStringLiteral("AddToSchedule"), gameParams(opponentNo, gameNo), [&] {
+    Traced(QStringLiteral("WriteOwnGame"), gameParams(opponentNo, gameNo), [&] {
         CheckTournamentNumber(on.TournamentNo);
         checkOwnGame(on, gameNo);
+        // Without what the stored bracket gave the game, every value differs.
+        const bool all = !was;
         const GameTagParts now = SplitGameTag(tag);
-        const GameTagParts then = SplitGameTag(was->Tag);
+        const GameTagParts then = was ? SplitGameTag(was->Tag) : GameTagParts{};
         QStringList sets;
         QVariantList values;
-        if (opponentNo != was->OpponentNo) {
+        if (all || opponentNo != was->OpponentNo) {
             sets << QStringLiteral("OpponentNo = ?");
             values << opponentNo;
         }
         const QDate date = GameTagDate(now.Date);
-        if (date.isValid() && date != GameTagDate(then.Date)) {
+        if (date.isValid() && (all || date != GameTagDate(then.Date))) {
             sets << QStringLiteral("GameDate = ?");
             values << date;
         }
         const QTime time = GameTagTime(now.Time);
-        if (time != GameTagTime(then.Time)) {
+        if (all || time != GameTagTime(then.Time)) {
             const QString timeText = time.isValid() ? TimeOfDayText(time) : QString();
             CheckFits(QStringLiteral("Schedule"), QStringLiteral("GameTime"), timeText);
             sets << QStringLiteral("GameTime = ?");
             values << timeText;
         }
-        if (now.Field != then.Field) {
+        if (all || now.Field != then.Field) {
             CheckFits(QStringLiteral("Schedule"), QStringLiteral("FieldName"), now.Field);
             sets << QStringLiteral("FieldName = ?");
             values << now.Field;

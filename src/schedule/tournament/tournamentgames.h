@@ -92,10 +92,11 @@ bool UpdateOwnGameTime(const OpenedFor& on, int gameIndex, const QDate& date, co
                        const QString& field);
 // Writes the own team's game of round `gameNo` for the bracket save without
 // touching what the save did not change: a game that has no Schedule row
-// gets one (AddToSchedule); an existing row gets only the opponent, date,
-// time and field that differ from what the stored bracket gave it (`was`,
-// the tag and opponent the bracket was loaded with; without it every one is
-// written). Its RescheduleDate, RescheduleTime and Result stay.
+// gets one (AddToSchedule, with the entered result); an existing row gets
+// only the opponent, date, time and field that differ from what the stored
+// bracket gave it (`was`, the tag and opponent the bracket was loaded with;
+// without it every one is written). An existing row's RescheduleDate,
+// RescheduleTime and Result stay.
 struct OwnGameWas {
     qint16 OpponentNo = 0;
     QString Tag;

@@ -644,8 +644,7 @@ void PlayerInfoDialog::AddBtn_Click() {
         if (answer.isEmpty()) return;
         const qint16 playerNo = selectedPlayerNo();
         // Stored at once, after the items there are; nothing waits for Update.
-        const qint32 id = AddNoteItem(openedFor_.TeamNo, playerNo, answer,
-                                      NextNotePriority(openedFor_.TeamNo, playerNo));
+        const qint32 id = AddNoteItem(openedFor_.TeamNo, playerNo, answer);
         auto* item = new QListWidgetItem(SingleLine(answer));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setData(Qt::UserRole, id);

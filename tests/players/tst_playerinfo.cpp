@@ -755,6 +755,27 @@ private slots:
         QCOMPARE(count("SELECT count(*) FROM PlayerNotes WHERE TeamNo = 1 AND PlayerNo = 2"), 2);
     }
 
+    // A new item goes after the items there are, also after one at the
+    // highest priority a number holds.
+    void addedItemFollowsTheHighestPriority() {
+        Fixture::row("PlayerNotes", {{"TeamNo", 1},
+                                     {"PlayerNo", 2},
+                                     {"NoteID", 1},
+                                     {"Note", "top"},
+                                     {"Priority", 2147483647},
+                                     {"Checked", 0}});
+        auto w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        click(w->OpenBtn);
+        asked->answerText("next");
+        click(w->AddBtn);
+        const QList<NoteItem> items = LoadNoteItems(1, 2);
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0].note, QString("top"));
+        QCOMPARE(items[1].note, QString("next"));
+        QCOMPARE(items[1].noteId, 2);
+    }
+
     // A failed Update is reported once; the old items stay and the window
     // keeps the new order, still marked, for another try.
     void failedUpdate() {

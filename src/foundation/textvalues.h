@@ -26,4 +26,9 @@ QStringList TextLines(const QString& text);
 // its words and loses its breaks.
 QString SingleLine(const QString& text);
 
+// The text whole when it has no more than maxChars code units, else its start
+// with an ellipsis ("…"), maxChars in all; a character made of two code units
+// is kept whole or left out, never cut in half.
+QString CutText(const QString& text, qsizetype maxChars);
+
 }  // namespace corvane

@@ -300,15 +300,14 @@ QList<CopyTarget> CopyTargets(qint16 sourceTeam, qint16 playerNo) {
 QList<ImportCandidate> ImportCandidates(qint16 teamNo) {
     const QSet<QString> here = NamesOnTeam(teamNo);
     QList<ImportCandidate> out;
-    QSqlQuery q =
-        Exec(QStringLiteral("SELECT [TeamNo], [PlayerNo], [PlayerLastName], [PlayerFirstName], "
-                            "(SELECT [TeamName] FROM [Teams] WHERE [Teams].[TeamNo] = "
-                            "[Player].[TeamNo] LIMIT 1), (SELECT [Season] FROM [Teams] WHERE "
-                            "[Teams].[TeamNo] = [Player].[TeamNo] LIMIT 1) "
-                            "FROM [Player] WHERE [TeamNo] <> ? ORDER BY ") +
-                 NameOrder(QStringLiteral("[PlayerLastName]")) + QStringLiteral(", ") +
-                 NameOrder(QStringLiteral("[PlayerFirstName]")) + QStringLiteral(", [TeamNo] DESC"),
-             {teamNo});
+    QSqlQuery q = Exec(QStringLiteral("SELECT [Player].[TeamNo], [PlayerNo], [PlayerLastName], "
+                                      "[PlayerFirstName], [Teams].[TeamName], [Teams].[Season] "
+                                      "FROM [Player] LEFT JOIN [Teams] ON [Teams].[TeamNo] = "
+                                      "[Player].[TeamNo] WHERE [Player].[TeamNo] <> ? ORDER BY ") +
+                           NameOrder(QStringLiteral("[PlayerLastName]")) + QStringLiteral(", ") +
+                           NameOrder(QStringLiteral("[PlayerFirstName]")) +
+                           QStringLiteral(", [Player].[TeamNo] DESC"),
+                       {teamNo});
     QString lastName;
     while (q.next()) {
         const QString name = ListText(q.value(2), q.value(3));

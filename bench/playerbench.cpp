@@ -55,6 +55,9 @@ QList<PlayerTiming> PlayerTimings(int runs, qint16 teamNo) {
             editor = std::make_unique<PlayerInfoDialog>(sel);
             editor->show();
             QApplication::processEvents();
+            // The long name in the boxes, not only in the list.
+            editor->CPlayer->setCurrentIndex(editor->CPlayer->findData(longNo));
+            QApplication::processEvents();
         });
         editor->close();
     }

@@ -60,4 +60,11 @@ QString SingleLine(const QString& text) {
     return out;
 }
 
+QString CutText(const QString& text, qsizetype maxChars) {
+    if (text.size() <= maxChars) return text;
+    qsizetype keep = maxChars - 1;
+    if (keep > 0 && text.at(keep - 1).isHighSurrogate()) --keep;  // no half a character
+    return text.left(keep) + QChar(0x2026);
+}
+
 }  // namespace corvane

@@ -31,4 +31,9 @@ QString SingleLine(const QString& text);
 // closing break). With cursor, the position in the text is moved along.
 QString BoxLine(const QString& text, int* cursor = nullptr);
 
+// The text whole when it has no more than maxChars code units, else its start
+// with an ellipsis ("…"), maxChars in all; a character made of two code units
+// is kept whole or left out, never cut in half.
+QString CutText(const QString& text, qsizetype maxChars);
+
 }  // namespace corvane

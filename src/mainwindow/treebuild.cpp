@@ -9,6 +9,7 @@
 #include "foundation/database/storedrows.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
+#include "foundation/textvalues.h"
 #include "foundation/timeofday.h"
 #include "game/gameday.h"
 #include "game/gamenumbers.h"
@@ -58,10 +59,7 @@ QHash<int, OpponentInfo> TeamOpponents(qint16 teamNo) {
 // at every step.
 constexpr qsizetype kLongestNodeText = 255;
 QString NodeText(const QString& text) {
-    if (text.size() <= kLongestNodeText) return text;
-    qsizetype n = kLongestNodeText - 1;
-    if (text.at(n - 1).isHighSurrogate()) --n;  // no half a character
-    return text.left(n) + QChar(0x2026);
+    return CutText(text, kLongestNodeText);
 }
 
 // Collects a part's nodes. A key the branch already holds raises the tree's

@@ -242,12 +242,10 @@ void NoteListWindow::NoteGrid_DblClick() {
         // in it; another one takes the editor's place once its changes are
         // saved or let go.
         if (!editor->holds(opened_.TeamNo, noteId) || !editor->isChanged()) {
+            // Read before the question, so a note no longer stored asks
+            // nothing; saving the other note leaves this one as it was read.
             const std::optional<TeamNote> note = LoadTeamNote(opened_.TeamNo, noteId);
-            if (note && editor->mayDropChanges()) {
-                // A save refills this list: the note is read again.
-                if (const std::optional<TeamNote> now = LoadTeamNote(opened_.TeamNo, noteId))
-                    editor->showNote(opened_, *now);
-            }
+            if (note && editor->mayDropChanges()) editor->showNote(opened_, *note);
         }
         editor->show();
         editor->raise();

@@ -1,6 +1,7 @@
 #include "players/namerules.h"
 
 #include "foundation/database/dataaccess.h"
+#include "foundation/textvalues.h"
 #include "foundation/trace.h"
 
 namespace corvane {
@@ -79,11 +80,7 @@ bool CheckAge(const QDate& lcBDate, const QDate& lcSeason) {
 }
 
 QString ListName(const QString& name) {
-    if (name.size() <= ListNameLength) return name;
-    qsizetype keep = ListNameLength - 1;
-    // Never half of a character made of two code units.
-    if (name.at(keep - 1).isHighSurrogate()) --keep;
-    return name.left(keep) + QChar(0x2026);
+    return CutText(name, ListNameLength);
 }
 
 }  // namespace corvane

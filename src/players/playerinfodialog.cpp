@@ -300,7 +300,15 @@ void PlayerInfoDialog::GenPlayerList(qint16 lcLoadPlyrNo) {
         QList<std::pair<QString, int>> entries;
         for (const PlayerListEntry& p : PlayerListEntries(openedFor_.TeamNo))
             entries.append({ListName(p.text), p.playerNo});
+        // A stored player on screen keeps his entry when no other is asked
+        // for; he is not loaded again, so what was typed stays.
+        const std::optional<qint16> kept =
+            CPlayer->currentIndex() >= 0 ? playerNo_ : std::optional<qint16>();
         const bool chosen = RefillNumberedList(CPlayer, entries, lcLoadPlyrNo);
+        if (!chosen && kept) {
+            const QSignalBlocker block(CPlayer);
+            CPlayer->setCurrentIndex(CPlayer->findData(*kept));
+        }
         listIndex_ = CPlayer->currentIndex();
         if (chosen) CPlayer_Click();
         setCommands();
@@ -384,6 +392,11 @@ void PlayerInfoDialog::setCommands() {
     for (QWidget* w : std::initializer_list<QWidget*>{AddBtn, RemoveBtn, NoteList, PrintNotesBtn,
                                                       PreviewBtn, TeamList, CopyBtn})
         w->setEnabled(stored);
+    // The arrows follow the chosen item, Update the changes waiting.
+    const int row = stored ? NoteList->currentRow() : -1;
+    UpBtn->setEnabled(row > 0);
+    DownBtn->setEnabled(row >= 0 && row < NoteList->count() - 1);
+    UpdateBtn->setEnabled(stored && windowTitle().contains(QStringLiteral("(Dirty)")));
 }
 
 bool PlayerInfoDialog::isChanged() const {
@@ -525,10 +538,6 @@ void PlayerInfoDialog::CancelButton_Click() {
 
 void PlayerInfoDialog::PlayerAdd_Click() {
     Traced("PlayerAdd_Click", QString(), [&] {
-        // The new player empties the boxes: what was typed is saved first,
-        // or dropped, as the coach answers.
-        if (!leaveShownPlayer()) return;
-        PlayerAdded = true;
         // Without a team the new player would belong to none and never show.
         if (openedFor_.TeamNo <= 0) {
             prompts().message(QLatin1String(InvalidDataTitle),
@@ -545,6 +554,10 @@ void PlayerInfoDialog::PlayerAdd_Click() {
                               MsgIcon::Critical, MsgButtons::Ok, this);
             return;
         }
+        // The new player empties the boxes: what was typed is saved first,
+        // or dropped, as the coach answers.
+        if (!leaveShownPlayer()) return;
+        PlayerAdded = true;
         ClearPlayerInfo();
         {
             const QSignalBlocker block(CPlayer);
@@ -632,8 +645,7 @@ void PlayerInfoDialog::AddBtn_Click() {
         if (answer.isEmpty()) return;
         const qint16 playerNo = selectedPlayerNo();
         // Stored at once, after the items there are; nothing waits for Update.
-        const qint32 id = AddNoteItem(openedFor_.TeamNo, playerNo, answer,
-                                      NextNotePriority(openedFor_.TeamNo, playerNo));
+        const qint32 id = AddNoteItem(openedFor_.TeamNo, playerNo, answer);
         auto* item = new QListWidgetItem(SingleLine(answer));
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setData(Qt::UserRole, id);

@@ -7,6 +7,7 @@
 #include <QSqlQuery>
 #include <QVariantMap>
 #include <algorithm>
+#include <limits>
 
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
@@ -299,15 +300,14 @@ QList<CopyTarget> CopyTargets(qint16 sourceTeam, qint16 playerNo) {
 QList<ImportCandidate> ImportCandidates(qint16 teamNo) {
     const QSet<QString> here = NamesOnTeam(teamNo);
     QList<ImportCandidate> out;
-    QSqlQuery q =
-        Exec(QStringLiteral("SELECT [TeamNo], [PlayerNo], [PlayerLastName], [PlayerFirstName], "
-                            "(SELECT [TeamName] FROM [Teams] WHERE [Teams].[TeamNo] = "
-                            "[Player].[TeamNo] LIMIT 1), (SELECT [Season] FROM [Teams] WHERE "
-                            "[Teams].[TeamNo] = [Player].[TeamNo] LIMIT 1) "
-                            "FROM [Player] WHERE [TeamNo] <> ? ORDER BY ") +
-                 NameOrder(QStringLiteral("[PlayerLastName]")) + QStringLiteral(", ") +
-                 NameOrder(QStringLiteral("[PlayerFirstName]")) + QStringLiteral(", [TeamNo] DESC"),
-             {teamNo});
+    QSqlQuery q = Exec(QStringLiteral("SELECT [Player].[TeamNo], [PlayerNo], [PlayerLastName], "
+                                      "[PlayerFirstName], [Teams].[TeamName], [Teams].[Season] "
+                                      "FROM [Player] LEFT JOIN [Teams] ON [Teams].[TeamNo] = "
+                                      "[Player].[TeamNo] WHERE [Player].[TeamNo] <> ? ORDER BY ") +
+                           NameOrder(QStringLiteral("[PlayerLastName]")) + QStringLiteral(", ") +
+                           NameOrder(QStringLiteral("[PlayerFirstName]")) +
+                           QStringLiteral(", [Player].[TeamNo] DESC"),
+                       {teamNo});
     QString lastName;
     while (q.next()) {
         const QString name = ListText(q.value(2), q.value(3));
@@ -376,26 +376,26 @@ QList<NoteItem> LoadNoteItems(qint16 teamNo, qint16 playerNo) {
     return out;
 }
 
-qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& text, qint32 priority) {
+qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& text,
+                   std::optional<qint32> priority) {
     const QString note = SingleLine(text);
     CheckFits(kNotes, QStringLiteral("Note"), note);
-    QSqlQuery q = Exec(QStringLiteral("SELECT MAX([NoteID]) FROM [PlayerNotes] WHERE "
-                                      "[TeamNo] = ? AND [PlayerNo] = ?"),
+    QSqlQuery q = Exec(QStringLiteral("SELECT MAX([NoteID]), MAX([Priority]) FROM [PlayerNotes] "
+                                      "WHERE [TeamNo] = ? AND [PlayerNo] = ?"),
                        {teamNo, playerNo});
-    qint32 id = 1;
-    if (q.next() && !q.value(0).isNull()) id = static_cast<qint32>(q.value(0).toLongLong()) + 1;
+    const bool row = q.next();
+    const qint32 id =
+        row && !q.value(0).isNull() ? static_cast<qint32>(q.value(0).toLongLong()) + 1 : 1;
+    if (!priority) {
+        // One above the highest, kept within what the column's numbers hold.
+        const qint64 highest = row && !q.value(1).isNull() ? q.value(1).toLongLong() : -1;
+        priority = static_cast<qint32>(
+            std::clamp<qint64>(highest + 1, 0, std::numeric_limits<qint32>::max()));
+    }
     Exec(QStringLiteral("INSERT INTO [PlayerNotes] ([Note], [TeamNo], [PlayerNo], [Priority], "
                         "[NoteID], [Checked]) VALUES (?, ?, ?, ?, ?, 0)"),
-         {note, teamNo, playerNo, priority, id});
+         {note, teamNo, playerNo, *priority, id});
     return id;
-}
-
-qint32 NextNotePriority(qint16 teamNo, qint16 playerNo) {
-    QSqlQuery q = Exec(QStringLiteral("SELECT MAX([Priority]) FROM [PlayerNotes] WHERE "
-                                      "[TeamNo] = ? AND [PlayerNo] = ?"),
-                       {teamNo, playerNo});
-    if (!q.next() || q.value(0).isNull()) return 0;
-    return static_cast<qint32>(std::max<qint64>(q.value(0).toLongLong() + 1, 0));
 }
 
 void RemoveNoteItem(qint16 teamNo, qint16 playerNo, qint32 noteId) {

@@ -153,12 +153,11 @@ qint16 CopyPlayer(qint16 lcPlyrNo, qint16 SourceTeam, qint16 DestTeam);
 // The player's items in priority order.
 QList<NoteItem> LoadNoteItems(qint16 teamNo, qint16 playerNo);
 // Adds an item with the next number (the highest plus 1, or 1) and the given
-// priority, its text on one line (SingleLine); answers its number. Raises for
-// an over-long text.
-qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& note, qint32 priority);
-// The priority a new item of the player takes: one above the highest stored,
-// 0 for his first.
-qint32 NextNotePriority(qint16 teamNo, qint16 playerNo);
+// priority, its text on one line (SingleLine); answers its number. Without a
+// priority the item goes after the others: one above the highest stored (no
+// higher than a qint32 holds), 0 for his first. Raises for an over-long text.
+qint32 AddNoteItem(qint16 teamNo, qint16 playerNo, const QString& note,
+                   std::optional<qint32> priority = std::nullopt);
 // Removes one item; nothing when it is not there.
 void RemoveNoteItem(qint16 teamNo, qint16 playerNo, qint32 noteId);
 // Rewrites the player's items from the list, numbered 0, 1, 2 in list order,

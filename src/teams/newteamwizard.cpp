@@ -154,7 +154,7 @@ NewTeamWizard::NewTeamWizard(QWidget* parent) : QDialog(parent) {
     pages->crossPage = [this](int page, QWidget* field) {
         if (WizPage != page - 1) return;
         if (const auto missing = WizardPageMissingControl(WizPage, pages->record())) {
-            CheckCritical();
+            Traced("CheckCritical", QString(), [&] { tellMissing(*missing); });
             focusField(*missing);
             return;
         }
@@ -181,14 +181,15 @@ void NewTeamWizard::showWizPage() {
 
 bool NewTeamWizard::CheckCritical() {
     return Traced("CheckCritical", QString(), [&] {
-        const TeamRecord r = pages->record();
-        if (const auto problem = WizardPageProblem(WizPage, r)) {
-            prompts().message(QStringLiteral("Missing Data"), *problem, MsgIcon::Critical,
-                              MsgButtons::Ok, this);
-            return false;
-        }
-        return true;
+        const std::optional<QString> missing = WizardPageMissingControl(WizPage, pages->record());
+        if (missing) tellMissing(*missing);
+        return !missing;
     });
+}
+
+void NewTeamWizard::tellMissing(const QString& control) {
+    prompts().message(QStringLiteral("Missing Data"), WizardMissingText(control), MsgIcon::Critical,
+                      MsgButtons::Ok, this);
 }
 
 void NewTeamWizard::focusField(const QString& control) {
@@ -265,19 +266,14 @@ void NewTeamWizard::CloseBtn_Click() {
         // Inside the running program nothing hangs on the wizard: Cancel
         // closes it and adds no team. On a first run the program cannot go
         // on without a team, which the question says.
-        if (mainTeamNo_) {
-            closing_ = true;
-            done(QDialog::Rejected);
-            cancelled_ = true;
+        if (!mainTeamNo_ &&
+            prompts().message(
+                QStringLiteral("Confirm Cancel"),
+                QStringLiteral("If you cancel now, Corvane will not start and at the next "
+                               "startup, you will have to re-enter all information.\r"
+                               "Are you sure you want to cancel?"),
+                MsgIcon::None, MsgButtons::YesNo, this) != MsgAnswer::Yes)
             return;
-        }
-        const MsgAnswer a = prompts().message(
-            QStringLiteral("Confirm Cancel"),
-            QStringLiteral("If you cancel now, Corvane will not start and at the next startup, "
-                           "you will have to re-enter all information.\r"
-                           "Are you sure you want to cancel?"),
-            MsgIcon::None, MsgButtons::YesNo, this);
-        if (a != MsgAnswer::Yes) return;
         closing_ = true;
         done(QDialog::Rejected);
         cancelled_ = true;

@@ -44,6 +44,8 @@ protected:
 
 private:
     bool CheckCritical();
+    // Tells the coach the control that is missing.
+    void tellMissing(const QString& control);
     void showWizPage();
     // Puts the focus into the box a check names (its coach panel shown).
     void focusField(const QString& control);

@@ -188,16 +188,20 @@ std::optional<QString> WizardPageMissingControl(int page, const TeamRecord& r) {
     }
 }
 
-std::optional<QString> WizardPageProblem(int page, const TeamRecord& r) {
-    const std::optional<QString> control = WizardPageMissingControl(page, r);
-    if (!control) return std::nullopt;
-    const QString caption = FieldCaption(TeamForm::Wizard, *control);
-    if (control->startsWith(QLatin1String("frm")))  // a frame: rule 2
+QString WizardMissingText(const QString& control) {
+    const QString caption = FieldCaption(TeamForm::Wizard, control);
+    if (control.startsWith(QLatin1String("frm")))  // a frame: rule 2
         return QStringLiteral("Critical Data for ") + caption + QStringLiteral(" is missing.");
-    if (control->back().isDigit())  // an element of an array: rule 3
+    if (control.back().isDigit())  // an element of an array: rule 3
         return QStringLiteral("Critical data is missing for: ") + caption;
     return QStringLiteral("Critical data for ") + caption +
            QStringLiteral(" is missing.");  // a single box: rule 1
+}
+
+std::optional<QString> WizardPageProblem(int page, const TeamRecord& r) {
+    const std::optional<QString> control = WizardPageMissingControl(page, r);
+    if (!control) return std::nullopt;
+    return WizardMissingText(*control);
 }
 
 QString WizardPageIncompleteText(const QString& pageTitle) {

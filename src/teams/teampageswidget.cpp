@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTimeEdit>
 #include <QTimer>
@@ -494,21 +493,14 @@ TeamRecord TeamPagesWidget::record() const {
 QList<QWidget*> TeamPagesWidget::focusOrder() const {
     if (form_ == TeamForm::Editor) return shownOrder();
     QList<QWidget*> out{TxtLeague, txtTeamName, txtClubName, txtwebsite, txtHomePage};
-    if (form_ == TeamForm::Editor) out << chkTourney;
     out << txtSeason << txtAge;
-    for (QRadioButton* b : optSex)
-        if (b) out << b;
+    for (QRadioButton* b : optSex) out << b;
     out << txtCutOff << txtPeriods << txtMinutes << txtNoPlayers << txtMinQtrReq;
     out << txtJerseyColor << txtShortsColor << txtAlternate << CptOpt[0] << CptOpt[1]
         << optTimeTrack[0] << optTimeTrack[1];
-    for (int k = 1; k <= 3; ++k) {
-        if (form_ == TeamForm::Wizard)
-            out << txtCoach[k] << txtCoachAdd[k] << txtCoachZip[k] << txtCoachPhone[k];
-        else
-            out << txtCoach[k] << txtCoachPhone[k] << txtCoachAdd[k] << txtCoachZip[k];
-        out << txtCoachMobile[k] << txtEmail[k];
-        if (k == 1 && form_ == TeamForm::Editor) out << CoachTab;
-    }
+    for (int k = 1; k <= 3; ++k)
+        out << txtCoach[k] << txtCoachAdd[k] << txtCoachZip[k] << txtCoachPhone[k]
+            << txtCoachMobile[k] << txtEmail[k];
     // Each day's times follow its box: Enter on a ticked day goes on to its
     // start time, on an unticked day to the next day.
     for (int d = 0; d < PracticeDays; ++d) out << chk[d] << txtPracS[d] << txtPracE[d];
@@ -518,22 +510,6 @@ QList<QWidget*> TeamPagesWidget::focusOrder() const {
 
 QWidget* TeamPagesWidget::field(const QString& control) const {
     if (control == QLatin1String("frmSex")) return optSex[0];
-    static const QRegularExpression element(QStringLiteral("^(\\w+?)(\\d)$"));
-    if (const auto m = element.match(control); m.hasMatch()) {
-        const QString name = m.captured(1);
-        const int i = m.captured(2).toInt();
-        const QHash<QString, const std::array<QLineEdit*, 4>*> coachBoxes{
-            {"txtCoach", &txtCoach},
-            {"txtCoachPhone", &txtCoachPhone},
-            {"txtCoachAdd", &txtCoachAdd},
-            {"txtCoachZip", &txtCoachZip},
-            {"txtCoachMobile", &txtCoachMobile},
-            {"txtEmail", &txtEmail}};
-        if (const auto* boxes = coachBoxes.value(name); boxes && i >= 1 && i <= 3)
-            return (*boxes)[i];
-        if (name == QLatin1String("txtPts") && i < 3) return txtPts[i];
-        return nullptr;
-    }
     return findChild<QWidget*>(control);
 }
 

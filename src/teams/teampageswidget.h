@@ -68,7 +68,8 @@ public:
     void setRecord(const TeamRecord& r);
     TeamRecord record() const;
 
-    // The fields in their focus order, page by page.
+    // The fields in their focus order, page by page: the wizard's here, the
+    // editor's as its pages show them (shownOrder).
     QList<QWidget*> focusOrder() const;
     // The field a check names ("txtSeason", "txtCoachPhone1", "txtPts0";
     // "frmSex" gives its first option), or nullptr.

@@ -111,6 +111,8 @@ QString EditorMissingText(const QString& caption);
 // the message for it.
 std::optional<QString> WizardPageMissingControl(int page, const TeamRecord& r);
 std::optional<QString> WizardPageProblem(int page, const TeamRecord& r);
+// The message for one missing control of the wizard.
+QString WizardMissingText(const QString& control);
 // Its second message when "Next >" is refused.
 QString WizardPageIncompleteText(const QString& pageTitle);
 

@@ -559,9 +559,97 @@ private slots:
         QCOMPARE(w->pages->txtPlayerLastName->text(), QString("O'Brien"));
         w->GenPlayerList(99);  // no such number: the first entry
         QCOMPARE(w->CPlayer->currentText(), QString("Garcia, Ana"));
-        w->GenPlayerList(0);  // nothing chosen, the boxes keep what they show
-        QCOMPARE(w->CPlayer->currentIndex(), -1);
+        w->GenPlayerList(0);  // the player shown keeps his entry
+        QCOMPARE(w->CPlayer->currentText(), QString("Garcia, Ana"));
         QCOMPARE(w->pages->txtPlayerLastName->text(), QString("Garcia"));
+    }
+
+    // An import fills the list anew: the player on screen keeps his entry,
+    // his typed changes and his commands, and Save stores both the typed
+    // boxes and the items' new order.
+    void importKeepsTheShownPlayer() {
+        for (int i = 0; i < 2; ++i)
+            Fixture::row("PlayerNotes", {{"TeamNo", 2},
+                                         {"PlayerNo", 1},
+                                         {"NoteID", i + 1},
+                                         {"Note", QString("item %1").arg(i)},
+                                         {"Priority", i},
+                                         {"Checked", 0}});
+        Fixture::team(3, "Owls");
+        Fixture::player(3, 150, "Zimmer", "Paul");
+        auto w = open(2);
+        choose(w->CPlayer, "Rossi, Mia");
+        typeInto(w->pages->txtPhone, "555-3030");
+        w->NoteList->setCurrentRow(1);
+        click(w->UpBtn);
+        PlayerListDialog dialog(2, w.get());
+        dialog.show();
+        QTest::qWaitForWindowExposed(&dialog);
+        dialog.PlayerList->setCurrentItem(
+            dialog.PlayerList->findItems("Zimmer, Paul", Qt::MatchStartsWith).value(0));
+        click(dialog.OKButton);
+        dialog.close();
+        QVERIFY(w->CPlayer->findText("Zimmer, Paul") >= 0);
+        QCOMPARE(w->CPlayer->currentText(), QString("Rossi, Mia"));
+        QCOMPARE(w->pages->txtPhone->text(), QString("555-3030"));
+        for (QWidget* box : std::initializer_list<QWidget*>{w->AddBtn, w->RemoveBtn, w->NoteList,
+                                                            w->PreviewBtn, w->CopyBtn})
+            QVERIFY2(box->isEnabled(), qPrintable(box->objectName()));
+        asked->clear();
+        asked->answer(MsgAnswer::Yes);
+        click(w->OKButton);
+        QVERIFY2(asked->asked.size() == 1, qPrintable(asked->lastText()));
+        QCOMPARE(field(2, 1, "PhoneNo").toString(), QString("555-3030"));
+        QCOMPARE(LoadNoteItems(2, 1).value(0).note, QString("item 1"));
+        QCOMPARE(w->CPlayer->currentText(), QString("Rossi, Mia"));
+    }
+
+    // A refused add (no team, no number left) asks nothing about the
+    // player on screen and leaves his typed changes in place.
+    void refusedAddKeepsTheChanges_data() {
+        QTest::addColumn<int>("team");
+        QTest::newRow("no number left") << 1;
+        QTest::newRow("no team") << 0;
+    }
+    void refusedAddKeepsTheChanges() {
+        QFETCH(int, team);
+        Fixture::player(1, 32767, "Last", "Number");
+        Fixture::player(0, 1, "Nobody", "Owns");
+        auto w = open(team);
+        choose(w->CPlayer, w->CPlayer->itemText(0));
+        const QString name = w->CPlayer->currentText();
+        typeInto(w->pages->txtPhone, "555-4040");
+        w->PlayerAdd->trigger();
+        QCOMPARE(asked->asked.size(), 1);
+        QCOMPARE(asked->lastTitle(), QString("Invalid Data"));
+        QCOMPARE(w->CPlayer->currentText(), name);
+        QCOMPARE(w->pages->txtPhone->text(), QString("555-4040"));
+        QVERIFY(w->isChanged());
+    }
+
+    // With no player shown the item arrows and Update are greyed, also
+    // after the last player with a chosen item is deleted.
+    void noPlayerGreysTheItemCommands() {
+        Fixture::team(3, "Owls");
+        Fixture::player(3, 1, "Lovelace", "Ada");
+        for (int i = 0; i < 3; ++i)
+            Fixture::row("PlayerNotes", {{"TeamNo", 3},
+                                         {"PlayerNo", 1},
+                                         {"NoteID", i + 1},
+                                         {"Note", QString("item %1").arg(i)},
+                                         {"Priority", i},
+                                         {"Checked", 0}});
+        auto w = open(3);
+        click(w->OpenBtn);
+        choose(w->CPlayer, "Lovelace, Ada");
+        w->NoteList->setCurrentRow(1);
+        QVERIFY(w->UpBtn->isEnabled());
+        QVERIFY(w->DownBtn->isEnabled());
+        asked->answer(MsgAnswer::Yes);
+        w->PlayerDelete->trigger();
+        QCOMPARE(w->CPlayer->count(), 0);
+        for (QWidget* box : std::initializer_list<QWidget*>{w->UpBtn, w->DownBtn, w->UpdateBtn})
+            QVERIFY2(!box->isEnabled(), qPrintable(box->objectName()));
     }
 
     void deletePlayer() {
@@ -666,6 +754,27 @@ private slots:
         w->NoteList->setCurrentRow(0);
         click(w->RemoveBtn);
         QCOMPARE(count("SELECT count(*) FROM PlayerNotes WHERE TeamNo = 1 AND PlayerNo = 2"), 2);
+    }
+
+    // A new item goes after the items there are, also after one at the
+    // highest priority a number holds.
+    void addedItemFollowsTheHighestPriority() {
+        Fixture::row("PlayerNotes", {{"TeamNo", 1},
+                                     {"PlayerNo", 2},
+                                     {"NoteID", 1},
+                                     {"Note", "top"},
+                                     {"Priority", 2147483647},
+                                     {"Checked", 0}});
+        auto w = open();
+        choose(w->CPlayer, "Garcia, Ana");
+        click(w->OpenBtn);
+        asked->answerText("next");
+        click(w->AddBtn);
+        const QList<NoteItem> items = LoadNoteItems(1, 2);
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items[0].note, QString("top"));
+        QCOMPARE(items[1].note, QString("next"));
+        QCOMPARE(items[1].noteId, 2);
     }
 
     // A failed Update is reported once; the old items stay and the window

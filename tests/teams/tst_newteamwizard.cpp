@@ -136,6 +136,27 @@ private slots:
         db.reset();
     }
 
+    // A check names a box by its object name; numbered boxes of every kind
+    // are found, and the sex frame gives its first option.
+    void fieldByName_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("found");
+        for (const char* name :
+             {"txtSeason", "chk0", "txtPracS0", "txtPracE4", "optSex1", "CptOpt0", "optTimeTrack1",
+              "txtCoach1", "txtCoachPhone3", "txtEmail2", "txtPts0", "txtPts2"})
+            QTest::newRow(name) << QString(name) << QString(name);
+        QTest::newRow("frmSex") << "frmSex"
+                                << "optSex0";
+        QTest::newRow("none") << "txtNothing1" << QString();
+    }
+    void fieldByName() {
+        QFETCH(QString, control);
+        QFETCH(QString, found);
+        auto w = open();
+        QWidget* box = w->pages->field(control);
+        QCOMPARE(box ? box->objectName() : QString(), found);
+    }
+
     void opensOnTheFirstPage() {
         auto w = open();
         QCOMPARE(w->windowTitle(), QString("New Team Wizard"));

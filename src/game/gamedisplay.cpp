@@ -95,9 +95,12 @@ void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable&
                 teamTotals[k] += v;
             }
             const QString qtrs = game::BlankZero(count(it->qtrPlayed, "QtrPlayed"));
-            const QString avail = game::TextValue(it->qtrAvailable, "QtrAvailable");
+            const std::optional<qint16> avail = ReadQtrs(it->qtrAvailable);
+            if (!avail)
+                unreadable << game::UnreadableStatLine(on.TeamNo, on.GameNo, p, "QtrAvailable",
+                                                       it->qtrAvailable);
             table.Rows << GameTableRow{
-                p, rowTexts(share, stats, qtrs, QString::number(CountQtrs(avail)))};
+                p, rowTexts(share, stats, qtrs, avail ? QString::number(*avail) : QString())};
         } else {
             const std::array<qint16, 8> values{
                 totals.Shots,      totals.Goals,       totals.Blocks,       totals.Assists,

@@ -271,6 +271,12 @@ private slots:
         QTest::newRow("periods played NULL")
             << "QtrPlayed" << int(Qtrs) << null << "QtrPlayed (empty)"
             << "Score: 2-0" << all;
+        QTest::newRow("periods available NULL")
+            << "QtrAvailable" << int(Avail) << null << "QtrAvailable (empty)"
+            << "Score: 2-0" << all;
+        QTest::newRow("periods available not a list")
+            << "QtrAvailable" << int(Avail) << QVariant("1;x;0") << "QtrAvailable \"1;x;0\""
+            << "Score: 2-0" << all;
     }
     void unreadableStatisticIsShownEmpty() {
         QFETCH(QString, field);

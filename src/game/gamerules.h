@@ -39,6 +39,9 @@ struct PlayTimeTotals {
     // Bit k set: the k-th total above (Shots first) added up beyond 16 bits;
     // it is left 0 and shown empty.
     unsigned TooLarge = 0;
+    // The periods played or available added up beyond 16 bits: the share
+    // is 0, shown empty and not stored.
+    bool ShareUnknown = false;
 };
 
 // The player's play-time share in percent (periods played over periods

@@ -2,6 +2,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
@@ -138,6 +139,8 @@ qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* t
         };
         bool anyRow = false;
         qint16 played = 0, available = 0;
+        // The same added up wide, so that a sum beyond 16 bits can be named.
+        qint64 playedWide = 0, availableWide = 0;
         // The totals added up wide, so that one beyond 16 bits can be named.
         std::array<qint64, 10> wide{};
         if (totals)
@@ -150,8 +153,12 @@ qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* t
             if (!(g <= current || wholeBlock)) continue;
             const qint16 qtrPlayed = field(QtrPlayed, "QtrPlayed");
             const qint16 qtrAvailable = availableIn(q.value(QtrAvailable));
-            game::AddTo(played, qtrPlayed);
-            game::AddTo(available, qtrAvailable);
+            if (!unreadable) {
+                game::AddTo(played, qtrPlayed);
+                game::AddTo(available, qtrAvailable);
+            }
+            playedWide += qtrPlayed;
+            availableWide += qtrAvailable;
             if (totals && (g == current || wholeBlock)) {
                 for (int k = 0; k < 8; ++k) wide[k] += field(Shots + k, kStatNames[k]);
                 wide[8] += qtrPlayed;
@@ -175,6 +182,23 @@ qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* t
                 *unreadable << game::UnreadablePlayerSumLine(on.TeamNo, lcPlyrNo, kStatNames[k],
                                                              wide[k]);
             }
+        }
+        if (unreadable) {
+            // Periods beyond 16 bits give no share: it is shown empty and
+            // the stored one is left as it was.
+            bool shareKnown = true;
+            for (const auto& [sum, name] :
+                 {std::pair{playedWide, "QtrPlayed"}, std::pair{availableWide, "QtrAvailable"}}) {
+                if (sum >= -32768 && sum <= 32767) continue;
+                shareKnown = false;
+                *unreadable << game::UnreadablePlayerSumLine(on.TeamNo, lcPlyrNo, name, sum);
+            }
+            if (!shareKnown) {
+                if (totals) totals->ShareUnknown = true;
+                return;
+            }
+            played = qint16(playedWide);
+            available = qint16(availableWide);
         }
         const qint16 result =
             anyRow && available > 0 ? ToInt16(double(played) / double(available) * 100.0) : 0;

@@ -307,6 +307,38 @@ private slots:
                  QStringList{"Hawks, game 1 against Lions, Liam O'Brien: " + named});
     }
 
+    // Periods played or available that add up beyond 16 bits leave the
+    // player's share empty and his stored share as it was; they are named
+    // once and every other share is shown.
+    void periodsPastSixteenBitsLeaveTheShareEmpty_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("stored");
+        QStringList ones;
+        for (int i = 0; i < 20000; ++i) ones << "1";
+        QTest::newRow("played") << "QtrPlayed" << QVariant(20000);
+        QTest::newRow("available") << "QtrAvailable" << QVariant(ones.join(';'));
+    }
+    void periodsPastSixteenBitsLeaveTheShareEmpty() {
+        QFETCH(QString, field);
+        QFETCH(QVariant, stored);
+        Exec("UPDATE Player SET PlayTime = 7 WHERE TeamNo = 1 AND PlayerNo = 1");
+        Exec(QString("UPDATE GameStat SET [%1] = ? WHERE PlayerNo = 1 AND GameNo IN (1, 2)")
+                 .arg(field),
+             {stored});
+        const QString named = "Hawks, John Smith: " + field + " add up to 40000";
+        for (const int gameNo : {2, 0}) {
+            chooseGame(gameNo, gameNo ? "G2T1" : QString());
+            select();
+            QCOMPARE(prompts->asked.size(), 0);
+            QCOMPARE(shown.Table.Rows.size(), 6);
+            QCOMPARE(cell(1, Play), QString());
+            QVERIFY(!cell(2, Play).isEmpty());
+            QCOMPARE(shown.Unreadable, QStringList{named});
+            QCOMPARE(test::value("Player", {{"TeamNo", 1}, {"PlayerNo", 1}}, "PlayTime").toInt(),
+                     7);
+        }
+    }
+
     // The shares written back when a game is shown are all or nothing: a
     // failure leaves every stored share as it was and is reported once.
     void playTimeWrittenAllOrNothing_data() { CORVANE_INJECTED_ROWS(); }

@@ -217,6 +217,22 @@ private slots:
         QCOMPARE(cell(2, GoalsIn), QString("1"));
     }
 
+    // A tournament game's value that cannot be read names the game by its
+    // round, as everywhere else.
+    void unreadableTournamentStatisticNamesTheRound() {
+        test::playedGame(1, 3001, 2, 1, 99);
+        Exec("UPDATE GameStat SET Shots = 40000 WHERE GameNo = 3001 AND PlayerNo = 2");
+        view->addGame("R", 3001, 1, "Lions");
+        on.TournamentNo = 3;
+        on.TournamentRounds = 1;
+        chooseGame(3001, "R3001T1");
+        select();
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(cell(2, Shots), QString());
+        QCOMPARE(shown.Unreadable,
+                 QStringList{"Hawks, Round 1 against Lions, Ana Garcia: Shots 40000"});
+    }
+
     // Game numbers 100, 200 ... stand for no single game.
     void hundredIsNoSingleGame() {
         test::playedGame(1, 100, 3, 0, 99);

@@ -1,7 +1,5 @@
 #include "game/statfields.h"
 
-#include <cmath>
-
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/storedrows.h"
 #include "foundation/errors.h"
@@ -19,10 +17,12 @@ const QVariant& present(const QVariant& v, const char* field) {
 
 qint16 IntValue(const QVariant& stored, const char* field) {
     const QVariant& v = present(stored, field);
+    if (const std::optional<qint16> n = ReadCount(v)) return *n;
+    // Why it could not be read: no number, or a number beyond 16 bits.
     bool ok = false;
-    const double d = v.toDouble(&ok);
+    v.toDouble(&ok);
     if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
-    return ToInt16(d);
+    CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
 }
 
 QString TextValue(const QVariant& v, const char* field) {
@@ -90,9 +90,8 @@ std::optional<qint16> ReadCount(const QVariant& stored) {
     if (!stored.isValid() || stored.isNull()) return std::nullopt;
     bool ok = false;
     const double d = stored.toDouble(&ok);
-    const double r = std::nearbyint(d);
-    if (!ok || !(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
-    return qint16(r);
+    if (!ok) return std::nullopt;
+    return RoundedInt16(d);
 }
 
 QString UnreadableStatLine(qint16 teamNo, qint64 gameNo, qint64 playerNo, const char* field,

@@ -49,9 +49,9 @@ QHash<qint16, GameRow> gameRows(qint16 teamNo, qint16 gameNo) {
 
 // The row's texts in GameTableColumns order: the share, the eight
 // statistics, the periods played and available.
-QStringList rowTexts(qint16 share, const std::array<QString, 8>& stats, const QString& qtrs,
+QStringList rowTexts(const QString& share, const std::array<QString, 8>& stats, const QString& qtrs,
                      const QString& avail) {
-    QStringList texts{QString::number(share) + QLatin1Char('%')};
+    QStringList texts{share};
     for (const QString& s : stats) texts << s;
     texts << qtrs << avail;
     return texts;
@@ -74,7 +74,9 @@ void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable&
         if (p == 0) continue;
         PlayTimeTotals totals;
         std::array<QString, 8> stats;
-        const qint16 share = CalculatePlayTime(on, p, &totals, &unreadable);
+        const qint16 percent = CalculatePlayTime(on, p, &totals, &unreadable);
+        const QString share =
+            totals.ShareUnknown ? QString() : QString::number(percent) + QLatin1Char('%');
         if (singleGame) {
             const auto it = rows.constFind(p);
             // A player who has no row in the game shows his share up to
@@ -95,9 +97,12 @@ void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable&
                 teamTotals[k] += v;
             }
             const QString qtrs = game::BlankZero(count(it->qtrPlayed, "QtrPlayed"));
-            const QString avail = game::TextValue(it->qtrAvailable, "QtrAvailable");
+            const std::optional<qint16> avail = ReadQtrs(it->qtrAvailable);
+            if (!avail)
+                unreadable << game::UnreadableStatLine(on.TeamNo, on.GameNo, p, "QtrAvailable",
+                                                       it->qtrAvailable);
             table.Rows << GameTableRow{
-                p, rowTexts(share, stats, qtrs, QString::number(CountQtrs(avail)))};
+                p, rowTexts(share, stats, qtrs, avail ? QString::number(*avail) : QString())};
         } else {
             const std::array<qint16, 8> values{
                 totals.Shots,      totals.Goals,       totals.Blocks,       totals.Assists,

@@ -4,6 +4,8 @@
 // a main window is installed they also mark its tree and status bar.
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <optional>
 
 #include "foundation/openedfor.h"
 
@@ -17,6 +19,9 @@ bool CheckGameStatus(qint16 lcTeamNo, qint16 lcGameNo);
 // the entries equal to 1. An entry that is not a number is reported and the
 // count of the entries before it is returned.
 qint16 CountQtrs(const QString& QtrStr);
+// The periods available in a stored list as CountQtrs counts them, or nothing
+// where it has no value or CountQtrs would fail.
+std::optional<qint16> ReadQtrs(const QVariant& stored);
 
 // A player's statistics summed over the games counted for a selection. CalculatePlayTime adds into
 // them and never resets them.
@@ -34,6 +39,9 @@ struct PlayTimeTotals {
     // Bit k set: the k-th total above (Shots first) added up beyond 16 bits;
     // it is left 0 and shown empty.
     unsigned TooLarge = 0;
+    // The periods played or available added up beyond 16 bits: the share
+    // is 0, shown empty and not stored.
+    bool ShareUnknown = false;
 };
 
 // The player's play-time share in percent (periods played over periods

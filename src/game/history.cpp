@@ -77,7 +77,10 @@ QList<HistoryLine> PlayerHistory(const OpenedFor& on, QStringList* unreadable) {
                 return zeroShown ? QString::number(*v) : game::BlankZero(*v);
             };
             QString available;
-            if (q.value(3).isNull() && unreadable)
+            const std::optional<qint16> qtrs = ReadQtrs(q.value(3));
+            if (qtrs)
+                available = QString::number(*qtrs);
+            else if (unreadable)
                 *unreadable << game::UnreadableStatLine(teamNo, g, on.PlayerNo, "QtrAvailable",
                                                         q.value(3));
             else

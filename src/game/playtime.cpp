@@ -1,6 +1,8 @@
 // Play-time shares: periods played over periods available.
 #include <QStringList>
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
@@ -31,24 +33,43 @@ void StorePlayTime(qint16 teamNo, qint16 lcPlyrNo, qint16 share) {
 
 }  // namespace
 
+namespace {
+
+// Counts into `count` the periods a stored list marks with 1; false at the
+// first entry that is no number, with the count of the entries before it.
+bool countMarked(const QString& QtrStr, qint16& count) {
+    if (QtrStr.isEmpty()) return true;
+    for (const QStringView entry : QStringView(QtrStr).split(QLatin1Char(';'))) {
+        // Periods are stored as single digits; anything else is read as
+        // a number the long way.
+        double v;
+        if (entry.size() == 1 && entry[0] >= u'0' && entry[0] <= u'9') {
+            v = entry[0].unicode() - u'0';
+        } else {
+            bool ok = false;
+            v = entry.trimmed().toDouble(&ok);
+            if (!ok) return false;
+        }
+        if (v == 1) game::AddTo(count, 1);
+    }
+    return true;
+}
+
+}  // namespace
+
 qint16 CountQtrs(const QString& QtrStr) {
     qint16 count = 0;
     Traced(QStringLiteral("CountQtrs"), TraceParams({{"QtrStr", QtrStr}}), [&] {
-        if (QtrStr.isEmpty()) return;
-        for (const QStringView entry : QStringView(QtrStr).split(QLatin1Char(';'))) {
-            // Periods are stored as single digits; anything else is read as
-            // a number the long way.
-            double v;
-            if (entry.size() == 1 && entry[0] >= u'0' && entry[0] <= u'9') {
-                v = entry[0].unicode() - u'0';
-            } else {
-                bool ok = false;
-                v = entry.trimmed().toDouble(&ok);
-                if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
-            }
-            if (v == 1) game::AddTo(count, 1);
-        }
+        if (!countMarked(QtrStr, count))
+            CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
     });
+    return count;
+}
+
+std::optional<qint16> ReadQtrs(const QVariant& stored) {
+    if (!stored.isValid() || stored.isNull()) return std::nullopt;
+    qint16 count = 0;
+    if (!countMarked(stored.toString(), count)) return std::nullopt;
     return count;
 }
 
@@ -107,8 +128,19 @@ qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* t
                                                         lcPlyrNo, name, q.value(column));
             return v.value_or(0);
         };
+        // The periods available in the row's list.
+        auto availableIn = [&](const QVariant& stored) -> qint16 {
+            if (!unreadable) return CountQtrs(game::TextValue(stored, "QtrAvailable"));
+            const std::optional<qint16> v = ReadQtrs(stored);
+            if (!v)
+                *unreadable << game::UnreadableStatLine(on.TeamNo, q.value(GameNo).toLongLong(),
+                                                        lcPlyrNo, "QtrAvailable", stored);
+            return v.value_or(0);
+        };
         bool anyRow = false;
         qint16 played = 0, available = 0;
+        // The same added up wide, so that a sum beyond 16 bits can be named.
+        qint64 playedWide = 0, availableWide = 0;
         // The totals added up wide, so that one beyond 16 bits can be named.
         std::array<qint64, 10> wide{};
         if (totals)
@@ -120,10 +152,13 @@ qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* t
             const qint64 g = q.value(GameNo).toLongLong();
             if (!(g <= current || wholeBlock)) continue;
             const qint16 qtrPlayed = field(QtrPlayed, "QtrPlayed");
-            const qint16 qtrAvailable =
-                CountQtrs(game::TextValue(q.value(QtrAvailable), "QtrAvailable"));
-            game::AddTo(played, qtrPlayed);
-            game::AddTo(available, qtrAvailable);
+            const qint16 qtrAvailable = availableIn(q.value(QtrAvailable));
+            if (!unreadable) {
+                game::AddTo(played, qtrPlayed);
+                game::AddTo(available, qtrAvailable);
+            }
+            playedWide += qtrPlayed;
+            availableWide += qtrAvailable;
             if (totals && (g == current || wholeBlock)) {
                 for (int k = 0; k < 8; ++k) wide[k] += field(Shots + k, kStatNames[k]);
                 wide[8] += qtrPlayed;
@@ -147,6 +182,23 @@ qint16 CalculatePlayTime(const OpenedFor& on, qint16 lcPlyrNo, PlayTimeTotals* t
                 *unreadable << game::UnreadablePlayerSumLine(on.TeamNo, lcPlyrNo, kStatNames[k],
                                                              wide[k]);
             }
+        }
+        if (unreadable) {
+            // Periods beyond 16 bits give no share: it is shown empty and
+            // the stored one is left as it was.
+            bool shareKnown = true;
+            for (const auto& [sum, name] :
+                 {std::pair{playedWide, "QtrPlayed"}, std::pair{availableWide, "QtrAvailable"}}) {
+                if (sum >= -32768 && sum <= 32767) continue;
+                shareKnown = false;
+                *unreadable << game::UnreadablePlayerSumLine(on.TeamNo, lcPlyrNo, name, sum);
+            }
+            if (!shareKnown) {
+                if (totals) totals->ShareUnknown = true;
+                return;
+            }
+            played = qint16(playedWide);
+            available = qint16(availableWide);
         }
         const qint16 result =
             anyRow && available > 0 ? ToInt16(double(played) / double(available) * 100.0) : 0;

@@ -1,7 +1,5 @@
 #include "game/statfields.h"
 
-#include <cmath>
-
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/storedrows.h"
 #include "foundation/errors.h"
@@ -19,10 +17,12 @@ const QVariant& present(const QVariant& v, const char* field) {
 
 qint16 IntValue(const QVariant& stored, const char* field) {
     const QVariant& v = present(stored, field);
+    if (const std::optional<qint16> n = ReadCount(v)) return *n;
+    // Why it could not be read: no number, or a number beyond 16 bits.
     bool ok = false;
-    const double d = v.toDouble(&ok);
+    v.toDouble(&ok);
     if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
-    return ToInt16(d);
+    CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
 }
 
 QString TextValue(const QVariant& v, const char* field) {
@@ -58,18 +58,6 @@ QString teamName(qint16 teamNo) {
     return name.isEmpty() ? QStringLiteral("team %1").arg(teamNo) : name;
 }
 
-QString gameName(qint16 teamNo, qint64 gameNo) {
-    QString text = QStringLiteral("game %1").arg(gameNo);
-    QSqlQuery q = Exec(QStringLiteral("SELECT o.OpponentName FROM Schedule s JOIN Opponent o "
-                                      "ON o.TeamNo = s.TeamNo AND o.OpponentNo = s.OpponentNo "
-                                      "WHERE s.TeamNo = ? AND s.GameNo = ? ORDER BY s.rowid, "
-                                      "o.rowid LIMIT 1"),
-                       {teamNo, gameNo});
-    if (q.next() && !NullToText(q.value(0)).isEmpty())
-        text += QStringLiteral(" against ") + NullToText(q.value(0));
-    return text;
-}
-
 QString playerName(qint16 teamNo, qint64 playerNo) {
     QSqlQuery q = Exec(QStringLiteral("SELECT PlayerFirstName, PlayerLastName FROM Player "
                                       "WHERE TeamNo = ? AND PlayerNo = ? ORDER BY rowid LIMIT 1"),
@@ -84,19 +72,32 @@ QString playerName(qint16 teamNo, qint64 playerNo) {
 
 }  // namespace
 
+QString GameText(qint16 teamNo, qint64 gameNo) {
+    const bool round = gameNo >= 1000 && gameNo % 1000 != 0;
+    QString text = round ? QStringLiteral("Round %1").arg(gameNo % 1000)
+                         : QStringLiteral("game %1").arg(gameNo);
+    QSqlQuery q = Exec(QStringLiteral("SELECT o.OpponentName FROM Schedule s JOIN Opponent o ON "
+                                      "o.TeamNo = s.TeamNo AND o.OpponentNo = s.OpponentNo "
+                                      "WHERE s.TeamNo = ? AND s.GameNo = ? "
+                                      "ORDER BY s.rowid, o.rowid LIMIT 1"),
+                       {teamNo, gameNo});
+    const QString name = q.next() ? NullToText(q.value(0)) : QString();
+    if (!name.isEmpty()) text += QStringLiteral(" against ") + name;
+    return text;
+}
+
 std::optional<qint16> ReadCount(const QVariant& stored) {
     if (!stored.isValid() || stored.isNull()) return std::nullopt;
     bool ok = false;
     const double d = stored.toDouble(&ok);
-    const double r = std::nearbyint(d);
-    if (!ok || !(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
-    return qint16(r);
+    if (!ok) return std::nullopt;
+    return RoundedInt16(d);
 }
 
 QString UnreadableStatLine(qint16 teamNo, qint64 gameNo, qint64 playerNo, const char* field,
                            const QVariant& stored) {
     return QStringLiteral("%1, %2, %3: %4 %5")
-        .arg(teamName(teamNo), gameName(teamNo, gameNo), playerName(teamNo, playerNo),
+        .arg(teamName(teamNo), GameText(teamNo, gameNo), playerName(teamNo, playerNo),
              QLatin1String(field), StoredValueText(stored));
 }
 
@@ -110,7 +111,7 @@ QString UnreadableScheduleLine(qint16 teamNo, qint64 gameNo, const char* field,
 
 QString UnreadableSumLine(qint16 teamNo, qint64 gameNo, const char* field, qint64 total) {
     QString where = teamName(teamNo);
-    if (gameNo % 100 != 0) where += QStringLiteral(", ") + gameName(teamNo, gameNo);
+    if (gameNo % 100 != 0) where += QStringLiteral(", ") + GameText(teamNo, gameNo);
     return QStringLiteral("%1: %2 add up to %3").arg(where, QLatin1String(field)).arg(total);
 }
 

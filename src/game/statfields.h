@@ -24,6 +24,11 @@ QString BlankZero(qint64 value);
 // A game number as a 16-bit number, raising an overflow past the range.
 qint16 GameNumber16(qint64 value);
 
+// A game as the coach is told of it: "game 3 against Lions", a tournament
+// game by its round ("Round 2 against Tigers"); without " against ..." when
+// its opponent is not known.
+QString GameText(qint16 teamNo, qint64 gameNo);
+
 // A stored count (a goal, a shot, periods played) as IntValue reads it, or
 // nothing where IntValue would fail: no value, a text that is no number, a
 // number beyond 16 bits.

@@ -217,6 +217,22 @@ private slots:
         QCOMPARE(cell(2, GoalsIn), QString("1"));
     }
 
+    // A tournament game's value that cannot be read names the game by its
+    // round, as everywhere else.
+    void unreadableTournamentStatisticNamesTheRound() {
+        test::playedGame(1, 3001, 2, 1, 99);
+        Exec("UPDATE GameStat SET Shots = 40000 WHERE GameNo = 3001 AND PlayerNo = 2");
+        view->addGame("R", 3001, 1, "Lions");
+        on.TournamentNo = 3;
+        on.TournamentRounds = 1;
+        chooseGame(3001, "R3001T1");
+        select();
+        QCOMPARE(prompts->asked.size(), 0);
+        QCOMPARE(cell(2, Shots), QString());
+        QCOMPARE(shown.Unreadable,
+                 QStringList{"Hawks, Round 1 against Lions, Ana Garcia: Shots 40000"});
+    }
+
     // Game numbers 100, 200 ... stand for no single game.
     void hundredIsNoSingleGame() {
         test::playedGame(1, 100, 3, 0, 99);
@@ -271,6 +287,12 @@ private slots:
         QTest::newRow("periods played NULL")
             << "QtrPlayed" << int(Qtrs) << null << "QtrPlayed (empty)"
             << "Score: 2-0" << all;
+        QTest::newRow("periods available NULL")
+            << "QtrAvailable" << int(Avail) << null << "QtrAvailable (empty)"
+            << "Score: 2-0" << all;
+        QTest::newRow("periods available not a list")
+            << "QtrAvailable" << int(Avail) << QVariant("1;x;0") << "QtrAvailable \"1;x;0\""
+            << "Score: 2-0" << all;
     }
     void unreadableStatisticIsShownEmpty() {
         QFETCH(QString, field);
@@ -299,6 +321,38 @@ private slots:
         QCOMPARE(shown.Table.Rows.size(), 6);
         QCOMPARE(shown.Unreadable,
                  QStringList{"Hawks, game 1 against Lions, Liam O'Brien: " + named});
+    }
+
+    // Periods played or available that add up beyond 16 bits leave the
+    // player's share empty and his stored share as it was; they are named
+    // once and every other share is shown.
+    void periodsPastSixteenBitsLeaveTheShareEmpty_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("stored");
+        QStringList ones;
+        for (int i = 0; i < 20000; ++i) ones << "1";
+        QTest::newRow("played") << "QtrPlayed" << QVariant(20000);
+        QTest::newRow("available") << "QtrAvailable" << QVariant(ones.join(';'));
+    }
+    void periodsPastSixteenBitsLeaveTheShareEmpty() {
+        QFETCH(QString, field);
+        QFETCH(QVariant, stored);
+        Exec("UPDATE Player SET PlayTime = 7 WHERE TeamNo = 1 AND PlayerNo = 1");
+        Exec(QString("UPDATE GameStat SET [%1] = ? WHERE PlayerNo = 1 AND GameNo IN (1, 2)")
+                 .arg(field),
+             {stored});
+        const QString named = "Hawks, John Smith: " + field + " add up to 40000";
+        for (const int gameNo : {2, 0}) {
+            chooseGame(gameNo, gameNo ? "G2T1" : QString());
+            select();
+            QCOMPARE(prompts->asked.size(), 0);
+            QCOMPARE(shown.Table.Rows.size(), 6);
+            QCOMPARE(cell(1, Play), QString());
+            QVERIFY(!cell(2, Play).isEmpty());
+            QCOMPARE(shown.Unreadable, QStringList{named});
+            QCOMPARE(test::value("Player", {{"TeamNo", 1}, {"PlayerNo", 1}}, "PlayTime").toInt(),
+                     7);
+        }
     }
 
     // The shares written back when a game is shown are all or nothing: a

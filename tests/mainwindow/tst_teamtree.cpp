@@ -760,6 +760,16 @@ private slots:
                                       << "Shots" << QVariant("many")
                                       << "Hawks, game 1 against Lions, John Smith: Shots \"many\""
                                       << "Score: 2-0";
+        QTest::newRow("periods available NULL")
+            << "GameStat"
+            << "QtrAvailable" << null
+            << "Hawks, game 1 against Lions, John Smith: QtrAvailable (empty)"
+            << "Score: 2-0";
+        QTest::newRow("periods available not a list")
+            << "GameStat"
+            << "QtrAvailable" << QVariant("1;x;1")
+            << "Hawks, game 1 against Lions, John Smith: QtrAvailable \"1;x;1\""
+            << "Score: 2-0";
         QTest::newRow("schedule opponent a word")
             << "Schedule"
             << "OpponentNo" << QVariant("x") << "Hawks, game 1: schedule OpponentNo \"x\""
@@ -917,6 +927,7 @@ private slots:
         QTest::newRow("goals 40000") << "Goals" << QVariant(40000) << 4;
         QTest::newRow("shots a word") << "Shots" << QVariant("many") << 3;
         QTest::newRow("periods 1e300") << "QtrPlayed" << QVariant(1e300) << 1;
+        QTest::newRow("periods available not a list") << "QtrAvailable" << QVariant("1;x;1") << 2;
     }
     void playerHistoryUnreadableSaidOncePerLoad() {
         QFETCH(QString, column);

@@ -194,6 +194,9 @@ void WriteTextColumns(const QString& prefix, const TextColumn<Part> (&columns)[N
 // A whole number rounded as the older files were written: halves to even.
 qint16 ToInt16(double v);
 qint32 ToInt32(double v);
+// The same rounding as ToInt16, with nothing where the whole number is beyond
+// 16 bits (or no number).
+std::optional<qint16> RoundedInt16(double v);
 
 // The collation every connection of the program knows: names as people sort
 // them (capitals and small letters alike, accents after the plain letter, in

@@ -14,10 +14,16 @@ QString NullToText(const QVariant& v) {
     return DisplayText(v);
 }
 
-qint16 ToInt16(double v) {
+std::optional<qint16> RoundedInt16(double v) {
     const double r = std::nearbyint(v);
-    if (!(r >= -32768.0 && r <= 32767.0)) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
+    if (!(r >= -32768.0 && r <= 32767.0)) return std::nullopt;
     return static_cast<qint16>(r);
+}
+
+qint16 ToInt16(double v) {
+    const std::optional<qint16> n = RoundedInt16(v);
+    if (!n) CV_RAISE(Err::Overflow, QStringLiteral("Overflow"));
+    return *n;
 }
 
 qint32 ToInt32(double v) {

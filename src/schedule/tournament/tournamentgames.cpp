@@ -13,6 +13,7 @@
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "game/gameday.h"
+#include "game/statfields.h"
 #include "schedule/gamecommands.h"
 #include "schedule/gametag.h"
 #include "schedule/tournament/bracket.h"
@@ -245,15 +246,7 @@ QList<int> TournamentGamesHeld(qint16 teamNo, qint16 tournamentNo) {
 }
 
 QString TournamentGameText(qint16 teamNo, int gameNo) {
-    QString text = QStringLiteral("Round %1").arg(gameNo % 1000);
-    QSqlQuery q = Exec(QStringLiteral("SELECT o.OpponentName FROM Schedule s JOIN Opponent o ON "
-                                      "o.TeamNo = s.TeamNo AND o.OpponentNo = s.OpponentNo "
-                                      "WHERE s.TeamNo = ? AND s.GameNo = ? "
-                                      "ORDER BY s.rowid, o.rowid LIMIT 1"),
-                       {teamNo, gameNo});
-    const QString name = q.next() ? NullToText(q.value(0)) : QString();
-    if (!name.isEmpty()) text += QStringLiteral(" against ") + name;
-    return text;
+    return game::GameText(teamNo, gameNo);
 }
 
 GameRemoval::GameRemoval(qint16 teamNo, const QList<int>& games) : teamNo_(teamNo), games_(games) {

@@ -24,16 +24,14 @@ GameDay PlayedOn(const QVariant& gameDate, const QVariant& gameTime, const QVari
     return d;
 }
 
-GameDay ReadGameDay(qint16 teamNo, int gameNo, QString* field) {
-    if (field) field->clear();
+GameDay ReadGameDay(qint16 teamNo, int gameNo) {
     // Read for every round node of the tree: the statement is kept prepared.
     QSqlQuery& q =
-        ExecCached(QStringLiteral("SELECT GameDate, GameTime, RescheduleDate, RescheduleTime, "
-                                  "FieldName FROM Schedule WHERE TeamNo = ? AND GameNo = ? "
+        ExecCached(QStringLiteral("SELECT GameDate, GameTime, RescheduleDate, RescheduleTime "
+                                  "FROM Schedule WHERE TeamNo = ? AND GameNo = ? "
                                   "ORDER BY rowid LIMIT 1"),
                    {teamNo, gameNo});
     if (!q.next()) return GameDay{};
-    if (field) *field = NullToText(q.value(4));
     const GameDay day = PlayedOn(q.value(0), q.value(1), q.value(2), q.value(3));
     q.finish();
     return day;

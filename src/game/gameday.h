@@ -20,8 +20,7 @@ struct GameDay {
 GameDay PlayedOn(const QVariant& gameDate, const QVariant& gameTime, const QVariant& rescheduleDate,
                  const QVariant& rescheduleTime);
 // The day of the game's (first) Schedule row; an invalid date when none.
-// `field`, when given, gets that row's FieldName ("" when none).
-GameDay ReadGameDay(qint16 teamNo, int gameNo, QString* field = nullptr);
+GameDay ReadGameDay(qint16 teamNo, int gameNo);
 
 // The same rule in SQL, the day as ISO text ("2026-09-05"), over the columns
 // of the Schedule row named by prefix ("" or "s.").

@@ -294,11 +294,12 @@ TreePart ReadTourneyGames(qint16 lcTeamNo, qint16 lcTournamentNo) {
         const int rounds = roundsText.toInt(&ok);
         if (!ok) CV_RAISE(Err::TypeMismatch, QStringLiteral("Type mismatch"));
         const QList<int> path = BracketPath(firstGame, rounds);
+        const QHash<int, QString> played = PlayedGameTags(lcTeamNo, lcTournamentNo);
         for (int i = 0; i < path.size(); ++i) {
             const int g = lcTournamentNo * 1000 + i + 1;
             // The day the game is played, as the schedule has it; the
             // bracket's time for a game not in the schedule.
-            QString tag = PlayedGameTag(lcTeamNo, g);
+            QString tag = played.value(g);
             if (tag.isEmpty()) tag = times.value(path[i]);
             if (tag.isEmpty()) tag = QStringLiteral(";;");
             nodes.add(RoundNodeKey(g, lcTeamNo), RoundTimeKey(g, lcTeamNo), GameTagCaption(tag),

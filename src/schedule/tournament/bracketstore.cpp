@@ -190,9 +190,10 @@ QList<TournamentRow> ReadTournamentRows(qint16 teamNo, qint16 tournamentNo, QLis
 
 void ShowPlayedDays(Bracket& b, const OpenedFor& on) {
     QSet<int> own;
+    const QHash<int, QString> days = PlayedGameTags(on.TeamNo, on.TournamentNo);
     for (const OwnBracketGame& g : b.OwnGames()) {
         own.insert(g.GameIndex);
-        QString played = PlayedGameTag(on.TeamNo, OwnGameNumber(on.TournamentNo, g.GameIndex));
+        QString played = days.value(OwnGameNumber(on.TournamentNo, g.GameIndex));
         // A game played on the bracket's own day shows that day.
         if (played == g.Tag) played.clear();
         if (played != b.Game(g.GameIndex).Played) b.SetPlayedTag(g.GameIndex, played);

@@ -127,11 +127,23 @@ void CheckTourney(const OpenedFor& on) {
            });
 }
 
-QString PlayedGameTag(qint16 teamNo, int gameNo) {
-    QString field;
-    const GameDay day = ReadGameDay(teamNo, gameNo, &field);
-    if (!day.Date.isValid()) return QString();
-    return GameTagText(day.Date, ParseTimeOfDay(day.Time), field);
+QHash<int, QString> PlayedGameTags(qint16 teamNo, qint16 tournamentNo) {
+    QHash<int, QString> tags;
+    QSet<int> seen;  // each game's first row counts, as for one game
+    QSqlQuery& q = ExecCached(
+        QStringLiteral("SELECT GameNo, GameDate, GameTime, RescheduleDate, RescheduleTime, "
+                       "FieldName FROM Schedule WHERE TeamNo = ? AND GameNo BETWEEN ? AND ? "
+                       "ORDER BY rowid"),
+        {teamNo, qint64(tournamentNo) * 1000 + 1, qint64(tournamentNo) * 1000 + 999});
+    while (q.next()) {
+        const int g = q.value(0).toInt();
+        if (seen.contains(g)) continue;
+        seen.insert(g);
+        const GameDay day = PlayedOn(q.value(1), q.value(2), q.value(3), q.value(4));
+        if (day.Date.isValid())
+            tags.insert(g, GameTagText(day.Date, ParseTimeOfDay(day.Time), NullToText(q.value(5))));
+    }
+    return tags;
 }
 
 bool UpdateOwnGameTime(const OpenedFor& on, int gameIndex, const QDate& date, const QString& time,

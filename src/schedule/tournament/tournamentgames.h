@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 // The own team's bracket games in the schedule: tournament t's block of
 // game numbers is t * 1000 to t * 1000 + 999, its round r game t * 1000 + r
 // with Result 99. Each procedure works on the tournament it is handed and
@@ -77,10 +78,10 @@ private:
     bool done_ = false;
 };
 
-// The day, time and field the schedule plays game gameNo on (a rescheduled
-// game on its new day), as a game tag; empty when the game has no Schedule
-// row or no day.
-QString PlayedGameTag(qint16 teamNo, int gameNo);
+// The day, time and field the schedule plays each game of a tournament on
+// (a rescheduled game on its new day), as a game tag, by game number; a game
+// without a Schedule row or a day is not in it.
+QHash<int, QString> PlayedGameTags(qint16 teamNo, qint16 tournamentNo);
 
 // A game label's date dialog on an own-team game: moves the day the game is
 // played to the new date and time ("02:05 PM") and sets its field, in that

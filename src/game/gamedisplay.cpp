@@ -5,7 +5,7 @@
 
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
-#include "foundation/mainview.h"
+#include "mainwindow/mainview.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"

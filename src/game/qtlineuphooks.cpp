@@ -1,5 +1,5 @@
 // What the line-up window hands on to the main window.
-#include "foundation/mainview.h"
+#include "mainwindow/mainview.h"
 #include "game/lineupwindow.h"
 
 namespace corvane {

@@ -13,7 +13,7 @@
 #include "foundation/database/storedrows.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
-#include "foundation/mainview.h"
+#include "mainwindow/mainview.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "game/gameday.h"

@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "foundation/dirtywindow.h"
-#include "foundation/mainview.h"
+#include "mainwindow/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"
 #include "foundation/trace.h"

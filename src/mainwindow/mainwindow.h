@@ -9,7 +9,7 @@
 #include <array>
 #include <memory>
 
-#include "foundation/mainview.h"
+#include "mainwindow/mainview.h"
 #include "foundation/openedfor.h"
 #include "game/gametable.h"
 #include "mainwindow/formlayout.h"

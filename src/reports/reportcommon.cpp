@@ -6,7 +6,6 @@
 #include <QLocale>
 
 #include "foundation/database/dataaccess.h"
-#include "foundation/mainview.h"
 #include "foundation/timeofday.h"
 #include "reports/reports.h"
 

@@ -8,7 +8,7 @@
 #include <QStringList>
 
 #include "foundation/errors.h"
-#include "foundation/mainview.h"
+#include "mainwindow/mainview.h"
 #include "game/gametable.h"
 #include "game/record.h"
 #include "gametables.h"

@@ -2,7 +2,7 @@
 // A main window that does nothing, installed with SetMainView for the life of
 // the object: the base of the tests' stand-ins, which record only what their
 // windows ask of the main window.
-#include "foundation/mainview.h"
+#include "mainwindow/mainview.h"
 
 namespace corvane::test {
 

@@ -8,7 +8,7 @@
 #include "foundation/database/storedrows.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
-#include "foundation/mainview.h"
+#include "mainwindow/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"

@@ -6,7 +6,7 @@
 
 #include "commands/commandregistry.h"
 #include "foundation/database/treekeys.h"
-#include "foundation/mainview.h"
+#include "mainwindow/mainview.h"
 #include "schedule/newdatadialog.h"
 #include "schedule/tournament/bracketwindow.h"
 

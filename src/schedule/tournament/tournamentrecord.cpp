@@ -9,7 +9,7 @@
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
-#include "foundation/mainview.h"
+#include "mainwindow/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/state.h"
 #include "foundation/timeofday.h"

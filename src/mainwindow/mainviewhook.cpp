@@ -1,4 +1,4 @@
-#include "foundation/mainview.h"
+#include "mainwindow/mainview.h"
 
 namespace corvane {
 

@@ -1,8 +1,9 @@
 #pragma once
-// What the rest of the program may do to the main window. The main window
-// (MainWindow) implements it and installs itself with SetMainView(); model code
-// (scoring, the game view, team editing, options) reaches the window only
-// through it, and tests install a fake.
+// What the other windows may do to the main window. The main window
+// (MainWindow) implements it and installs itself with SetMainView(). Model
+// code never reaches it: it returns what changed (a scored record, node
+// texts, the branch to build again) and the window that called it hands that
+// on here. Tests install a stand-in that records the calls.
 #include <QString>
 #include <optional>
 

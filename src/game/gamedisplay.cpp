@@ -5,7 +5,6 @@
 
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
-#include "mainwindow/mainview.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
 #include "game/gamerules.h"
@@ -140,41 +139,35 @@ void fillGameTable(const OpenedFor& on, const QList<qint16>& players, GameTable&
 
 }  // namespace
 
-GameShown SelectGame(const OpenedFor& on, const QList<qint16>& players) {
+GameShown SelectGame(const OpenedFor& on, const QList<qint16>& players,
+                     const std::optional<QString>& selectedNode, const RecordPainter& paint) {
     GameShown shown;
     Traced(QStringLiteral("SelectGame"), QString(), [&] {
         // Results and play-time shares are written all or nothing: a failure
         // undoes them and is reported once, here.
         Transaction save;
-        MainView* view = TheMainView();
         const qint16 teamNo = on.TeamNo;
         const qint16 gameNo = on.GameNo;
         const bool singleGame = gameNo % 100 != 0;
 
         // Status bar and commands
         if (singleGame) {
-            if (view) {
-                const std::optional<TreeNode> selected = view->Node();
-                if (!selected)
-                    CV_RAISE(Err::OperationFailed,
-                             QStringLiteral("No game is selected in the tree."));
-                shown.OpponentPanel = QStringLiteral("Opponent: ") + selected->text;
-            }
-            const QString score = GetRecord(on, gameNo, &shown.Unreadable);
-            if (view) {
-                shown.ScorePanel = QStringLiteral("Score: ") + score;
-                const bool sendResults = !GetDBData(QStringLiteral("Teams"), {{"TeamNo", teamNo}},
-                                                    QStringLiteral("EmailSendTo"))
-                                              .isEmpty();
-                shown.Commands = GameShown::CommandStates{true, sendResults};
-            }
+            if (!selectedNode)
+                CV_RAISE(Err::OperationFailed, QStringLiteral("No game is selected in the tree."));
+            shown.OpponentPanel = QStringLiteral("Opponent: ") + *selectedNode;
         } else {
-            if (view) shown.OpponentPanel = QStringLiteral("Opponent: ");
-            const QString score = GetRecord(on, gameNo, &shown.Unreadable);
-            if (view) {
-                shown.ScorePanel = QStringLiteral("Score: ") + score;
-                shown.Commands = GameShown::CommandStates{false, false};
-            }
+            shown.OpponentPanel = QStringLiteral("Opponent: ");
+        }
+        const BlockRecord record = GetRecord(on, gameNo, paint);
+        shown.Unreadable << record.Unreadable;
+        shown.ScorePanel = QStringLiteral("Score: ") + record.Scores.value(gameNo);
+        if (singleGame) {
+            const bool sendResults = !GetDBData(QStringLiteral("Teams"), {{"TeamNo", teamNo}},
+                                                QStringLiteral("EmailSendTo"))
+                                          .isEmpty();
+            shown.Commands = GameShown::CommandStates{true, sendResults};
+        } else {
+            shown.Commands = GameShown::CommandStates{false, false};
         }
         shown.OpponentNo = NullToInt(GetDBData(QStringLiteral("Schedule"),
                                                {{"TeamNo", teamNo}, {"GameNo", gameNo}},
@@ -187,10 +180,11 @@ GameShown SelectGame(const OpenedFor& on, const QList<qint16>& players) {
 }
 
 GameShown ReselectGame(const OpenedFor& chosen, const OpenedFor& changed,
-                       const QList<qint16>& players) {
+                       const QList<qint16>& players, const std::optional<QString>& selectedNode,
+                       const RecordPainter& paint) {
     if (changed.TeamNo > 0 && (chosen.TeamNo != changed.TeamNo || chosen.GameNo != changed.GameNo))
-        GetRecord(changed, changed.GameNo);
-    return SelectGame(chosen, players);
+        GetRecord(changed, changed.GameNo, paint);
+    return SelectGame(chosen, players, selectedNode, paint);
 }
 
 }  // namespace corvane

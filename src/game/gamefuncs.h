@@ -5,13 +5,17 @@
 
 #include "foundation/openedfor.h"
 #include "game/gametable.h"
+#include "game/record.h"
 
 namespace corvane {
 
 // Scores the block a window was opened on (its team's games, or its
-// tournament's rounds): results, tree images, record and point total;
-// returns the score text of lcGameNo (empty for 0). The stored values the
-// scoring could not read are added to `unreadable` when it is given.
-QString GetRecord(const OpenedFor& on, qint16 lcGameNo, QStringList* unreadable = nullptr);
+// tournament's rounds) as ScoreBlock does, traced with lcGameNo: stores the
+// results and hands each game, then the whole record, to `paint` (the main
+// window's, which sets the tree images, record and point total; empty where
+// there is no main window). Returns the record as far as it was scored: the
+// score text of a game ("3-1") is in its Scores (none for game 0), the
+// stored values the scoring could not read in its Unreadable.
+BlockRecord GetRecord(const OpenedFor& on, qint16 lcGameNo, const RecordPainter& paint);
 
 }  // namespace corvane

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "foundation/openedfor.h"
+#include "game/record.h"
 
 namespace corvane {
 
@@ -45,8 +46,7 @@ struct GameShown {
     GameTable Table;
     // For a window to paint: status bar panels 1 (opponent) and 2 (score),
     // and the states of the game commands (one game chosen; its team sends
-    // results). Each is none when the selection failed before it or no
-    // window is installed.
+    // results). Each is none when the selection failed before it.
     std::optional<QString> OpponentPanel;
     std::optional<QString> ScorePanel;
     struct CommandStates {
@@ -59,17 +59,21 @@ struct GameShown {
     QStringList Unreadable;
 };
 
-// Shows the game or block `on`: (through GetRecord) the block's record in the
-// main window. Answers status bar panels 1 and 2, the game commands' states,
-// the game table of `players` (the main window's player rows, in order) for
-// the window to paint, and the game's opponent. A failure is reported here;
-// what was found before it is answered.
-GameShown SelectGame(const OpenedFor& on, const QList<qint16>& players);
+// Shows the game or block `on`: scores its block (GetRecord), handing the
+// record to `paint`. Answers status bar panels 1 and 2, the game commands'
+// states, the game table of `players` (the main window's player rows, in
+// order) for the window to paint, and the game's opponent. `selectedNode` is
+// the text of the tree's selected node, the game's (its opponent); a single
+// game without one fails. A failure is reported here; what was found before
+// it is answered.
+GameShown SelectGame(const OpenedFor& on, const QList<qint16>& players,
+                     const std::optional<QString>& selectedNode, const RecordPainter& paint);
 // SelectGame of `chosen` after a window saved game `changed`: a changed game
 // of a team (TeamNo above 0) that is not the chosen one has its block
-// scored first.
+// scored (and painted) first.
 GameShown ReselectGame(const OpenedFor& chosen, const OpenedFor& changed,
-                       const QList<qint16>& players);
+                       const QList<qint16>& players, const std::optional<QString>& selectedNode,
+                       const RecordPainter& paint);
 
 // One line of a player's history: the texts of PlayerDataGrid's twelve
 // columns (column 7 a spacer, empty). A separator line reads "Tournament"

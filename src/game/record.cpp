@@ -13,7 +13,6 @@
 #include "foundation/database/storedrows.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
-#include "mainwindow/mainview.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
 #include "game/gameday.h"
@@ -284,7 +283,7 @@ namespace {
 
 // Paints the scored games one at a time, in game order. A game that cannot be
 // painted stops the scoring there: it and the games after it keep no score.
-void paintEachGame(BlockRecord& out, const std::function<void(const BlockRecord&)>& paint) {
+void paintEachGame(BlockRecord& out, const RecordPainter& paint) {
     BlockRecord one = out;
     one.Complete = false;
     for (const GameScore& game : std::as_const(out.Scored)) {
@@ -302,8 +301,7 @@ void paintEachGame(BlockRecord& out, const std::function<void(const BlockRecord&
 
 }  // namespace
 
-bool ScoreBlock(const OpenedFor& on, BlockRecord& out,
-                const std::function<void(const BlockRecord&)>& paint) {
+bool ScoreBlock(const OpenedFor& on, BlockRecord& out, const RecordPainter& paint) {
     bool done = false;
     Traced(QStringLiteral("GetRecord"), statusParams(on.TeamNo, on.GameNo), [&] {
         if (on.TeamNo < 1) return;
@@ -327,15 +325,12 @@ bool ScoreBlock(const OpenedFor& on, BlockRecord& out,
     return done;
 }
 
-QString GetRecord(const OpenedFor& on, qint16 lcGameNo, QStringList* unreadable) {
+BlockRecord GetRecord(const OpenedFor& on, qint16 lcGameNo, const RecordPainter& paint) {
     OpenedFor block = on;
     block.GameNo = lcGameNo;
     BlockRecord record;
-    ScoreBlock(block, record, [](const BlockRecord& r) {
-        if (MainView* view = TheMainView()) view->ShowRecord(r);
-    });
-    if (unreadable) *unreadable << record.Unreadable;
-    return record.Scores.value(lcGameNo);
+    ScoreBlock(block, record, paint);
+    return record;
 }
 
 }  // namespace corvane

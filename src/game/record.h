@@ -63,6 +63,10 @@ void ComputeRecord(const OpenedFor& on, BlockRecord& out);
 // Writes the results the record changes (nothing on a read-only database).
 void StoreRecordResults(const BlockRecord& record);
 
+// Paints a scored block: the main window's record painter, or the tree's
+// while it is built. Empty where nothing is painted.
+using RecordPainter = std::function<void(const BlockRecord&)>;
+
 // Works out, stores and hands to paint the block of `on`, all or nothing,
 // traced as GetRecord: an error is reported (or passed to an open save) and
 // undoes the results stored. Each scored game is first painted on its own, in
@@ -70,7 +74,6 @@ void StoreRecordResults(const BlockRecord& record);
 // lacks) leaves the games before it painted and `out` holding only their
 // scores, not Complete; the whole record is painted last.
 // True when the whole block was scored; a team number below 1 scores nothing.
-bool ScoreBlock(const OpenedFor& on, BlockRecord& out,
-                const std::function<void(const BlockRecord&)>& paint);
+bool ScoreBlock(const OpenedFor& on, BlockRecord& out, const RecordPainter& paint);
 
 }  // namespace corvane

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "foundation/dirtywindow.h"
-#include "mainwindow/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
+#include "mainwindow/mainview.h"
 #include "players/namerules.h"
 #include "version.h"
 
@@ -241,7 +241,7 @@ void StatDialog::OKButton_Click() {
         if (MainView* view = TheMainView())
             view->showChosenGame(on_);
         else
-            GetRecord(on_, on_.GameNo);
+            GetRecord(on_, on_.GameNo, {});
         SetDirty(this, false, OKButton);
         CPName->setFocus();
     });

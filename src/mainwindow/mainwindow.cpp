@@ -597,11 +597,13 @@ void MainWindow::ChooseTeam(qint16 teamNo) {
 }
 
 void MainWindow::SelectGame() {
-    showGame(corvane::SelectGame(selection(), GridPlayers()));
+    showGame(corvane::SelectGame(selection(), GridPlayers(), ChosenNodeText(),
+                                 [this](const BlockRecord& r) { ShowRecord(r); }));
 }
 
 void MainWindow::showChosenGame(const OpenedFor& changed) {
-    showGame(ReselectGame(selection(), changed, GridPlayers()));
+    showGame(ReselectGame(selection(), changed, GridPlayers(), ChosenNodeText(),
+                          [this](const BlockRecord& r) { ShowRecord(r); }));
 }
 
 void MainWindow::FillPlayerData() {

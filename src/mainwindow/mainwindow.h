@@ -9,10 +9,10 @@
 #include <array>
 #include <memory>
 
-#include "mainwindow/mainview.h"
 #include "foundation/openedfor.h"
 #include "game/gametable.h"
 #include "mainwindow/formlayout.h"
+#include "mainwindow/mainview.h"
 
 class QAction;
 class QLabel;
@@ -175,6 +175,8 @@ private:
     // Shows the chosen game or block (corvane::SelectGame) with the grid's
     // players and paints what it answers.
     void SelectGame();
+    // The text of the node chosen in the tree (Node()); none when nothing is.
+    std::optional<QString> ChosenNodeText() const;
     void showGame(const GameShown& shown);
     // Shows the chosen player's history (PlayerHistory) under his name.
     void FillPlayerData();

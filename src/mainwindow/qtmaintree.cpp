@@ -42,6 +42,10 @@ std::optional<TreeNode> MainWindow::Node(const QString& key) const {
         found = TeamTree_->ParentKey(found);
     return TreeNode{found, TeamTree_->Text(found)};
 }
+std::optional<QString> MainWindow::ChosenNodeText() const {
+    const std::optional<TreeNode> node = Node();
+    return node ? std::optional<QString>(node->text) : std::nullopt;
+}
 
 bool MainWindow::SetTeamTabs(const QString& selectKey) {
     // The rebuilt tree opens the nodes that were open and highlights the

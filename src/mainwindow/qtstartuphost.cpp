@@ -40,9 +40,10 @@ void MainStartupHost::LoadTeam(qint16 lcTeamNo) {
 }
 
 void MainStartupHost::GetRecord(qint16 lcTeamNo, qint16 lcGameNo) {
-    OpenedFor on = MainWindow::instance()->selection();
+    MainWindow* window = MainWindow::instance();
+    OpenedFor on = window->selection();
     on.TeamNo = lcTeamNo;
-    corvane::GetRecord(on, lcGameNo);
+    corvane::GetRecord(on, lcGameNo, [window](const BlockRecord& r) { window->ShowRecord(r); });
 }
 
 void MainStartupHost::ShowMainForm() {

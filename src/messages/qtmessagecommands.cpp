@@ -8,6 +8,7 @@
 #include "foundation/prompts.h"
 #include "foundation/savefile.h"
 #include "foundation/trace.h"
+#include "mainwindow/mainview.h"
 #include "messages/notefiles.h"
 #include "messages/notelistwindow.h"
 #include "messages/sendprogresswindow.h"
@@ -36,6 +37,8 @@ void RunSendResults(const OpenedFor& sel, QWidget* parent) {
     std::unique_ptr<SendProgressWindow> progress;
     ResultsHooks hooks;
     hooks.parent = parent;
+    if (MainView* view = TheMainView())
+        hooks.paint = [view](const BlockRecord& r) { view->ShowRecord(r); };
     hooks.review = [parent](const QString& path) { TextEditorWindow::editModal(path, parent); };
     hooks.progress = [&](int value) {
         if (!progress) {

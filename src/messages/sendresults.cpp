@@ -50,7 +50,7 @@ bool SendResults(const OpenedFor& sel, const ResultsHooks& hooks) {
         const std::optional<QVariantMap> team = ReadRow("Teams", {{"TeamNo", sel.TeamNo}});
         if (!team) return;
         // The score first: nothing is written for a game without one.
-        const QString score = GetRecord(sel, sel.GameNo);
+        const QString score = GetRecord(sel, sel.GameNo, hooks.paint).Scores.value(sel.GameNo);
         if (!score.contains(QLatin1Char('-'))) {
             MsgBox(QStringLiteral("This game has no score yet. Enter the game's statistics "
                                   "before sending its result."),

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "foundation/openedfor.h"
+#include "game/record.h"
 
 class QWidget;
 
@@ -28,6 +29,9 @@ QString ResultsBody(const ResultsReport& report);
 struct ResultsHooks {
     // The window the questions open over.
     QWidget* parent = nullptr;
+    // Paints the game's block once it is scored (the main window's record
+    // painter); empty where nothing shows it.
+    RecordPainter paint;
     // Shows the results file in the text editor and returns when the coach
     // has closed it.
     std::function<void(const QString& path)> review;

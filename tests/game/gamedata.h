@@ -9,16 +9,21 @@
 
 namespace corvane::test {
 
-// A scheduled game against opponent 2 whose players' rows sum to the given
+// The players' rows of a game against opponent 2 that sum to the given
 // goals: player 1 scores every goal for, player 2 keeps goal for every goal
-// against. `result` null leaves the result empty; `withStats` false adds no rows.
+// against.
+inline void gameStats(int teamNo, int gameNo, int goalsFor, int goalsAgainst) {
+    Fixture::stat(teamNo, gameNo, 1, {{"Goals", goalsFor}, {"Opponent", 2}});
+    Fixture::stat(teamNo, gameNo, 2, {{"GoalsScored", goalsAgainst}, {"Opponent", 2}});
+}
+
+// A scheduled game against opponent 2 with the rows of gameStats. `result`
+// null leaves the result empty; `withStats` false adds no rows.
 inline void playedGame(int teamNo, int gameNo, int goalsFor, int goalsAgainst,
                        const QVariant& result, bool withStats = true) {
     Fixture::game(teamNo, gameNo, 2, QDate(2026, 9, 5).addDays(gameNo % 1000 * 7),
                   {{"Result", result}});
-    if (!withStats) return;
-    Fixture::stat(teamNo, gameNo, 1, {{"Goals", goalsFor}, {"Opponent", 2}});
-    Fixture::stat(teamNo, gameNo, 2, {{"GoalsScored", goalsAgainst}, {"Opponent", 2}});
+    if (withStats) gameStats(teamNo, gameNo, goalsFor, goalsAgainst);
 }
 
 // Counts the UPDATE statements that reach a table from now on.

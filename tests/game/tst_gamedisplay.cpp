@@ -5,16 +5,15 @@
 #include <QSqlQuery>
 #include <QTest>
 
-#include "fakemainview.h"
 #include "game/gamefuncs.h"
 #include "gamedata.h"
 #include "gametables.h"
+#include "gamewindow.h"
 #include "injectfailure.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;
-using test::FakeMainView;
 
 namespace {
 // MainGrid columns
@@ -37,20 +36,17 @@ class TstGameDisplay : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> db;
     std::unique_ptr<ScopedScriptedPrompts> prompts;
-    std::unique_ptr<FakeMainView> view;
-    OpenedFor on;           // the selection shown
-    QList<qint16> players;  // the player grid's rows
-    GameShown shown;        // what the last SelectGame answered
+    std::unique_ptr<test::GameWindow> view;  // the main window
+    OpenedFor on;                            // the selection shown
+    QList<qint16> players;                   // the player grid's rows
+    GameShown shown;                         // what the last SelectGame answered
 
     // The standard team loaded: six players in the grid, its three games in
     // the tree, its point values set.
     void loadStandardTeam() {
         test::Fixture::standard();
-        view = std::make_unique<FakeMainView>();
+        view = std::make_unique<test::GameWindow>();
         players = {1, 2, 3, 4, 5, 6};
-        view->addGame("G", 1, 1, "Lions");
-        view->addGame("G", 2, 1, "Tigers");
-        view->addGame("G", 3, 1, "Lions");
         on = OpenedFor{};
         on.TeamNo = 1;
         on.OpponentNo = 7;
@@ -60,15 +56,27 @@ class TstGameDisplay : public QObject {
         on.Team.TiePoints = 1;
         on.Team.LossPoints = 0;
     }
+    // Games added to the schedule after the tree was built: the tree shows
+    // them once it is built again.
+    void rebuildTree() { test::BuildTeamTree(view->tree); }
+    // Team 1 plays tournament t of `rounds` rounds against the Lions; its
+    // games are scheduled and in the tree, not yet played.
+    void tournament(int t, int rounds) {
+        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
+        test::Fixture::tournament(1, t, "Fall Cup", rounds, QDate(2026, 10, 3));
+        for (int r = 1; r <= rounds; ++r) test::playedGame(1, t * 1000 + r, 0, 0, 99, false);
+        rebuildTree();
+    }
+    // The game chosen, and the tree's selected node (none for an empty key).
     void chooseGame(int gameNo, const QString& key) {
         on.GameNo = qint16(gameNo);
-        view->selectedKey = key;
+        view->selectNode(key);
     }
-    // Selects the game and paints what it answered, as the main window does.
-    void select() {
-        shown = SelectGame(on, players);
-        if (view) view->paint(shown);
-    }
+    // Selects the game as the main window does.
+    void select() { shown = view->show(on, players); }
+    QString panel(int index) const { return view->panel(index); }
+    bool singleGame() const { return shown.Commands && shown.Commands->SingleGame; }
+    bool sendResults() const { return shown.Commands && shown.Commands->SendResults; }
     // The text of a MainGrid column in the player's row.
     QString cell(qint16 playerNo, int col) const {
         return test::TableCell(shown.Table, playerNo, col);
@@ -92,12 +100,13 @@ private slots:
         on.GameNo = 0;
         select();
         QCOMPARE(prompts->asked.size(), 0);
-        QCOMPARE(view->panels.value(1), QString("Opponent: "));
-        QCOMPARE(view->panels.value(2), QString("Score: "));
-        QCOMPARE(view->panels.value(3), QString("Record: 1 - 1 - 0"));
-        QCOMPARE(view->panels.value(4), QString("Point Total:3"));
-        QVERIFY(!view->singleGame);
-        QVERIFY(!view->sendResults);
+        QCOMPARE(panel(1), QString("Opponent: "));
+        QCOMPARE(panel(2), QString("Score: "));
+        QCOMPARE(panel(3), QString("Record: 1 - 1 - 0"));
+        QCOMPARE(panel(4), QString("Point Total:3"));
+        QVERIFY(shown.Commands);
+        QVERIFY(!singleGame());
+        QVERIFY(!sendResults());
         QCOMPARE(shown.OpponentNo, std::optional<qint16>(0));
         // John: 3 + 2 of 4 + 4 periods, two goals
         QCOMPARE(cell(1, Play), QString("62%"));
@@ -140,11 +149,11 @@ private slots:
         chooseGame(1, "G1T1");
         select();
         QCOMPARE(prompts->asked.size(), 0);
-        QCOMPARE(view->panels.value(1), QString("Opponent: Lions"));
-        QCOMPARE(view->panels.value(2), QString("Score: 2-0"));
-        QCOMPARE(view->panels.value(3), QString("Record: 1 - 1 - 0"));
-        QVERIFY(view->singleGame);
-        QCOMPARE(view->sendResults, sendResults);
+        QCOMPARE(panel(1), QString("Opponent: Lions"));
+        QCOMPARE(panel(2), QString("Score: 2-0"));
+        QCOMPARE(panel(3), QString("Record: 1 - 1 - 0"));
+        QVERIFY(singleGame());
+        QCOMPARE(this->sendResults(), sendResults);
         QCOMPARE(shown.OpponentNo, std::optional<qint16>(2));
         QCOMPARE(cell(1, Play), QString("75%"));
         QCOMPARE(cell(1, Goals), QString("2"));
@@ -169,7 +178,7 @@ private slots:
         QCOMPARE(cell(3, Play), QString("75%"));
         chooseGame(2, "G2T1");
         select();
-        QCOMPARE(view->panels.value(2), QString("Score: 0-1"));
+        QCOMPARE(panel(2), QString("Score: 0-1"));
         QCOMPARE(cell(3, Play), QString("75%"));  // 3 of 4, game 1
         QCOMPARE(cell(3, Qtrs), QString());
         Exec("UPDATE GameStat SET QtrPlayed = 1 WHERE GameNo = 1 AND PlayerNo = 3");
@@ -178,20 +187,19 @@ private slots:
     }
 
     void tournamentAsAWhole() {
-        test::Fixture::tournament(1, 3, "Fall Cup", 2, QDate(2026, 10, 3));
-        test::playedGame(1, 3001, 2, 1, 99);
-        test::playedGame(1, 3002, 0, 0, 99);
+        tournament(3, 2);
+        test::gameStats(1, 3001, 2, 1);
+        test::gameStats(1, 3002, 0, 0);
         Exec("UPDATE GameStat SET Shots = 4, QtrPlayed = 2 WHERE PlayerNo = 1 AND GameNo > 3000");
-        view->addGame("R", 3001, 1, "Lions");
-        view->addGame("R", 3002, 1, "Lions");
         on.TournamentNo = 3;
         on.TournamentRounds = 2;
         chooseGame(3000, "E1T3");
         select();
-        QCOMPARE(view->panels.value(1), QString("Opponent: "));
-        QCOMPARE(view->panels.value(3), QString("Record: 1 - 0 - 1"));
-        QCOMPARE(view->panels.value(4), QString("Point Total:4"));
-        QVERIFY(!view->singleGame);
+        QCOMPARE(panel(1), QString("Opponent: "));
+        QCOMPARE(panel(3), QString("Record: 1 - 0 - 1"));
+        QCOMPARE(panel(4), QString("Point Total:4"));
+        QVERIFY(shown.Commands);
+        QVERIFY(!singleGame());
         QCOMPARE(cell(1, Shots), QString("8"));
         QCOMPARE(cell(1, Goals), QString("2"));
         QCOMPARE(cell(1, Play), QString("50%"));
@@ -202,16 +210,16 @@ private slots:
     }
 
     void tournamentGame() {
-        test::playedGame(1, 3001, 2, 1, 99);
-        view->addGame("R", 3001, 1, "Lions");
+        tournament(3, 1);
+        test::gameStats(1, 3001, 2, 1);
         on.TournamentNo = 3;
         on.TournamentRounds = 1;
         chooseGame(3001, "R3001T1");
         select();
-        QCOMPARE(view->panels.value(1), QString("Opponent: Lions"));
-        QCOMPARE(view->panels.value(2), QString("Score: 2-1"));
-        QCOMPARE(view->image("R3001T1"), QString("won"));
-        QVERIFY(view->singleGame);
+        QCOMPARE(panel(1), QString("Opponent: Lions"));
+        QCOMPARE(panel(2), QString("Score: 2-1"));
+        QCOMPARE(view->tree.Image("R3001T1"), QString("won"));
+        QVERIFY(singleGame());
         QCOMPARE(shown.OpponentNo, std::optional<qint16>(2));
         QCOMPARE(cell(1, Goals), QString("2"));
         QCOMPARE(cell(2, GoalsIn), QString("1"));
@@ -220,9 +228,9 @@ private slots:
     // A tournament game's value that cannot be read names the game by its
     // round, as everywhere else.
     void unreadableTournamentStatisticNamesTheRound() {
-        test::playedGame(1, 3001, 2, 1, 99);
+        tournament(3, 1);
+        test::gameStats(1, 3001, 2, 1);
         Exec("UPDATE GameStat SET Shots = 40000 WHERE GameNo = 3001 AND PlayerNo = 2");
-        view->addGame("R", 3001, 1, "Lions");
         on.TournamentNo = 3;
         on.TournamentRounds = 1;
         chooseGame(3001, "R3001T1");
@@ -235,12 +243,14 @@ private slots:
 
     // Game numbers 100, 200 ... stand for no single game.
     void hundredIsNoSingleGame() {
-        test::playedGame(1, 100, 3, 0, 99);
-        view->addGame("G", 100, 1, "Lions");
+        test::playedGame(1, 100, 3, 0, 99, false);
+        rebuildTree();
+        test::gameStats(1, 100, 3, 0);
         chooseGame(100, "G100T1");
         select();
-        QCOMPARE(view->panels.value(1), QString("Opponent: "));
-        QVERIFY(!view->singleGame);
+        QCOMPARE(panel(1), QString("Opponent: "));
+        QVERIFY(shown.Commands);
+        QVERIFY(!singleGame());
         QCOMPARE(cell(1, Goals), QString("3"));   // game 100's own row
         QCOMPARE(cell(1, Play), QString("42%"));  // games 1, 2 and 100: 5 of 12
     }
@@ -311,7 +321,7 @@ private slots:
         QCOMPARE(cell(4, Qtrs), QString("3"));  // rows after it are shown
         QCOMPARE(shown.Table.Totals.join(' '), totals);
         QCOMPARE(shown.OpponentNo, std::optional<qint16>(2));
-        QCOMPARE(view->panels.value(2), score);
+        QCOMPARE(panel(2), score);
         QCOMPARE(shown.Unreadable,
                  QStringList{"Hawks, game 1 against Lions, Liam O'Brien: " + named});
         // The team view names it the same way.
@@ -404,12 +414,12 @@ private slots:
         Exec(
             "CREATE TEMP TRIGGER CountSchedule AFTER UPDATE ON main.Schedule "
             "BEGIN UPDATE UpdateCount SET n = n + 1; END");
-        view->nodeTextWrites = 0;
+        test::NodeWrites writes(view->tree);
         select();
         QCOMPARE(shown.Table.Rows, first.Rows);  // the window has nothing to redraw
-        QCOMPARE(view->nodeTextWrites, 0);
+        QCOMPARE(writes.keys(), QStringList());
         QCOMPARE(test::updates(), 0);
-        QCOMPARE(view->panels.value(2), QString("Score: 2-0"));
+        QCOMPARE(panel(2), QString("Score: 2-0"));
         Exec("UPDATE GameStat SET Shots = 2 WHERE GameNo = 1 AND PlayerNo = 4");
         select();
         int changed = 0;
@@ -421,13 +431,14 @@ private slots:
         QCOMPARE(shown.Table.Totals.value(0), QString("2"));
     }
 
+    // Nothing paints the record (an empty painter): the game is scored all
+    // the same.
     void withoutAWindowTheGameIsStillScored() {
         view.reset();
-        QCOMPARE(TheMainView(), nullptr);
         on.GameNo = 2;
         players.clear();  // no window, no player grid
         Exec("UPDATE Schedule SET Result = 99 WHERE GameNo = 2");
-        select();
+        shown = SelectGame(on, players, QString("Tigers"), {});
         QCOMPARE(prompts->asked.size(), 0);
         QCOMPARE(shown.OpponentNo, std::optional<qint16>(3));
         QCOMPARE(test::value("Schedule", {{"TeamNo", 1}, {"GameNo", 2}}, "Result").toInt(), 2);
@@ -440,12 +451,12 @@ private slots:
             players << qint16(p);
         }
         Exec("DELETE FROM GameStat");
-        for (int g = 1; g <= 30; ++g) {
-            if (g > 3) test::Fixture::game(1, g, 2, QDate(2026, 9, 1).addDays(g), {{"Result", 99}});
-            if (g > 3) view->addGame("G", g, 1, "Lions");
+        for (int g = 4; g <= 30; ++g)
+            test::Fixture::game(1, g, 2, QDate(2026, 9, 1).addDays(g), {{"Result", 99}});
+        rebuildTree();
+        for (int g = 1; g <= 30; ++g)
             for (int p = 1; p <= 20; ++p)
                 test::Fixture::stat(1, g, p, {{"Goals", p % 3}, {"QtrPlayed", 2}});
-        }
         chooseGame(12, "G12T1");
         Exec("UPDATE Schedule SET Result = 99 WHERE GameNo = 3");
         select();  // the first click scores the season
@@ -456,7 +467,7 @@ private slots:
         qInfo("second click on a game of 20 players and 30 games: %lld ms", ms);
         QVERIFY2(ms < 200, qPrintable(QString::number(ms) + " ms"));  // only gross slips
         QCOMPARE(prompts->asked.size(), 0);
-        QCOMPARE(view->panels.value(3), QString("Record: 30 - 0 - 0"));
+        QCOMPARE(panel(3), QString("Record: 30 - 0 - 0"));
     }
 };
 

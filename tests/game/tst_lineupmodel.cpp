@@ -5,15 +5,16 @@
 #include <QTest>
 
 #include "chosen.h"
-#include "fakemainview.h"
+#include "foundation/errors.h"
 #include "game/gamefuncs.h"
 #include "game/lineupmodel.h"
 #include "gamedata.h"
+#include "gametables.h"
+#include "recordingmainview.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;
-using test::FakeMainView;
 using test::Fixture;
 
 namespace {
@@ -355,14 +356,15 @@ private slots:
     // whatever opponent it was stored under, never a second one.
     void saveWritesPlacementsAndStats() {
         Fixture::stat(1, 3, 2, {{"Opponent", 3}, {"Goals", 2}, {"QtrAvailable", "1;1;0;1"}});
-        FakeMainView view;
-        view.addGame("G", 1, 1, "Lions");
-        view.addGame("G", 2, 1, "Tigers");
-        view.addGame("G", 3, 1, "Lions");
-        view.selectedKey = "G3T1";
-        view.players = {2, 6};
-        view.chosen = test::Game3Chosen();
-        LineupModel m = loaded(view.chosen);
+        // The main window, with players 2 and 6 in its grid and game 3 (the
+        // Lions) chosen, shows the game again when asked.
+        test::RecordingMainView window;
+        const OpenedFor chosen = test::Game3Chosen();
+        GameShown shown;
+        window.onShowChosenGame = [&](const OpenedFor& changed) {
+            shown = ReselectGame(chosen, changed, {2, 6}, QString("Lions"), {});
+        };
+        LineupModel m = loaded(chosen);
         m.showPeriod(1);
         m.dropFromGrid(2, 600, 600);
         m.showPeriod(4);
@@ -381,9 +383,9 @@ private slots:
         QCOMPARE(setupRows(1, 3).size(), 3);
         QCOMPARE(statRows(1, 3).size(), 6);
         // The main grid's shares follow when the game view refreshes.
-        view.showChosenGame(OpenedFor{});
-        QCOMPARE(view.cell(2, 1), QString("64%"));  // player 2: 7 of 11
-        QCOMPARE(view.cell(2, 11), QString("2"));
+        window.showChosenGame(OpenedFor{});
+        QCOMPARE(test::TableCell(shown.Table, 2, 1), QString("64%"));  // player 2: 7 of 11
+        QCOMPARE(test::TableCell(shown.Table, 2, 11), QString("2"));
     }
 
     void saveFailureKeepsOldRows_data() {

@@ -2,7 +2,6 @@
 #include <QTest>
 
 #include "chosen.h"
-#include "fakemainview.h"
 #include "foundation/clock.h"
 #include "foundation/database/treekeys.h"
 #include "game/gamefuncs.h"
@@ -12,11 +11,12 @@
 #include "injectfailure.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/qttreepaint.h"
+#include "recordingmainview.h"
 #include "scriptedprompts.h"
+#include "teamtree.h"
 #include "testenv.h"
 
 using namespace corvane;
-using test::FakeMainView;
 
 namespace {
 
@@ -47,12 +47,20 @@ class TstRecord : public QObject {
     std::unique_ptr<ScopedScriptedPrompts> prompts;
     // What the main window has chosen, with the shown team's settings.
     OpenedFor chosen;
+    // The tree of teams, once built, and the main window that paints on it.
+    std::unique_ptr<KeyedTreeWidget> tree;
+    std::unique_ptr<test::RecordingMainView> view;
 
+    // What the record is painted with: the main window, when there is one.
+    RecordPainter painter() const {
+        if (!view) return {};
+        return [v = view.get()](const BlockRecord& r) { v->ShowRecord(r); };
+    }
     // The record of a team's block in the chosen selection.
     QString recordOf(qint16 teamNo, qint16 gameNo) const {
         OpenedFor on = chosen;
         on.TeamNo = teamNo;
-        return GetRecord(on, gameNo);
+        return GetRecord(on, gameNo, painter()).Scores.value(gameNo);
     }
     void setPoints(int win, int tie, int loss) {
         chosen.Team.WinPoints = qint16(win);
@@ -60,19 +68,46 @@ class TstRecord : public QObject {
         chosen.Team.LossPoints = qint16(loss);
     }
 
-    // Team 1 with the games of `tokens` numbered 1, 2, ... and their tree nodes.
-    void buildGames(FakeMainView& view, const QStringList& tokens) {
+    // Team 1 "Hawks" with as many games as `tokens` and opponent 2 "Lions",
+    // chosen.
+    void team(const QStringList& tokens) {
         test::Fixture::team(1, "Hawks", {{"NumberOfGames", tokens.size()}});
         test::Fixture::opponent(1, 2, "Lions");
-        for (int i = 0; i < tokens.size(); ++i) {
-            const GameSpec g = parse(tokens[i]);
-            test::playedGame(1, i + 1, g.goalsFor, g.goalsAgainst, g.result, g.withStats);
-            view.addGame("G", i + 1, 1, "Lions");
-        }
         chosen.TeamNo = 1;
         chosen.Team.TeamNo = 1;
         chosen.Team.NumberOfGames = qint16(tokens.size());
     }
+    // The games numbered in `games` (1 for the first token) in the schedule,
+    // with their stored results.
+    void schedule(const QStringList& tokens, const QList<int>& games) {
+        for (const int g : games) test::playedGame(1, g, 0, 0, parse(tokens[g - 1]).result, false);
+    }
+    // The tree of teams as the main window builds it, and the main window.
+    void buildTree() {
+        if (!tree) tree = std::make_unique<KeyedTreeWidget>();
+        test::BuildTeamTree(*tree);
+        if (!view) view = std::make_unique<test::RecordingMainView>(tree.get());
+    }
+    // The statistics of the games of `tokens` that have any.
+    void play(const QStringList& tokens) {
+        for (int i = 0; i < tokens.size(); ++i) {
+            const GameSpec g = parse(tokens[i]);
+            if (g.withStats) test::gameStats(1, i + 1, g.goalsFor, g.goalsAgainst);
+        }
+    }
+    // Team 1 with the games of `tokens` numbered 1, 2, ...: scheduled, in
+    // the tree of teams, then played. The tree is built before the
+    // statistics are in: scoring them is left to the test.
+    void buildGames(const QStringList& tokens) {
+        team(tokens);
+        QList<int> all;
+        for (int g = 1; g <= tokens.size(); ++g) all << g;
+        schedule(tokens, all);
+        buildTree();
+        play(tokens);
+    }
+    QString image(const QString& key) const { return tree->Image(key); }
+    QString text(const QString& key) const { return tree->Text(key); }
     static QString storedResult(int game) {
         return DisplayText(test::value("Schedule", {{"TeamNo", 1}, {"GameNo", game}}, "Result"));
     }
@@ -86,6 +121,8 @@ private slots:
         prompts = std::make_unique<ScopedScriptedPrompts>();
     }
     void cleanup() {
+        view.reset();
+        tree.reset();
         prompts.reset();
         db.reset();
     }
@@ -155,9 +192,8 @@ private slots:
         QFETCH(QString, images);
         QFETCH(QString, record);
         QFETCH(QString, pointTotal);
-        FakeMainView view;
         const QStringList tokens = games.split(' ', Qt::SkipEmptyParts);
-        buildGames(view, tokens);
+        buildGames(tokens);
         const QStringList p = points.split(';');
         setPoints(p[0].toInt(), p[1].toInt(), p[2].toInt());
 
@@ -169,15 +205,15 @@ private slots:
             const QString key = QString("G%1T1").arg(i + 1),
                           scoreKey = QString("Score%1T1").arg(i + 1);
             QCOMPARE(storedResult(i + 1), wantResults[i] == "-" ? QString() : wantResults[i]);
-            QCOMPARE(view.image(key), wantImages[i]);
+            QCOMPARE(image(key), wantImages[i]);
             const GameSpec g = parse(tokens[i]);
-            QCOMPARE(view.text(scoreKey),
+            QCOMPARE(text(scoreKey),
                      wantImages[i] == "nyp"
                          ? QString("Score: ")
                          : QString("Score: %1-%2").arg(g.goalsFor).arg(g.goalsAgainst));
         }
-        QCOMPARE(view.panels.value(3), record);
-        QCOMPARE(view.panels.value(4), pointTotal);
+        QCOMPARE(view->recordPanel(), record);
+        QCOMPARE(view->pointsPanel(), pointTotal);
     }
 
     // The same blocks worked out as a value, without a window: the record,
@@ -190,10 +226,8 @@ private slots:
         QFETCH(QString, images);
         QFETCH(QString, record);
         QFETCH(QString, pointTotal);
-        FakeMainView view;
         const QStringList tokens = games.split(' ', Qt::SkipEmptyParts);
-        buildGames(view, tokens);
-        SetMainView(nullptr);
+        buildGames(tokens);
         const QStringList p = points.split(';');
         OpenedFor on;
         on.TeamNo = 1;
@@ -297,8 +331,7 @@ private slots:
         QFETCH(QString, pointTotal);
         QFETCH(QTime, now);
         ScopedToday fixed(today, now);
-        FakeMainView view;
-        buildGames(view, {game});
+        buildGames({game});
         if (rescheduled.isValid())
             Exec(
                 "UPDATE Schedule SET RescheduleDate = ?, RescheduleTime = '06:00 PM' WHERE "
@@ -307,9 +340,9 @@ private slots:
         setPoints(3, 1, 0);
         QCOMPARE(recordOf(1, 1), game.section('/', 0, 0));
         QCOMPARE(storedResult(1), result);
-        QCOMPARE(view.image("G1T1"), image);
-        QCOMPARE(view.panels.value(3), record);
-        QCOMPARE(view.panels.value(4), pointTotal);
+        QCOMPARE(this->image("G1T1"), image);
+        QCOMPARE(view->recordPanel(), record);
+        QCOMPARE(view->pointsPanel(), pointTotal);
         QCOMPARE(prompts->asked.size(), 0);
     }
 
@@ -326,87 +359,96 @@ private slots:
     void returnsTheScoreOfOneGame() {
         QFETCH(int, gameNo);
         QFETCH(QString, text);
-        FakeMainView view;
-        buildGames(view, {"3-1/99", "0-2/99", "2-2/99", "1-1/", "-/99"});
+        buildGames({"3-1/99", "0-2/99", "2-2/99", "1-1/", "-/99"});
         test::playedGame(1, 1001, 5, 5, 99);
         QCOMPARE(recordOf(1, qint16(gameNo)), text);
         QCOMPARE(storedResult(3), QString("3"));
     }
 
     void tournamentBlockIsScoredAlone() {
-        FakeMainView view;
-        buildGames(view, {"3-0/99", "4-0/99"});
-        test::playedGame(1, 2001, 2, 0, 99);
-        test::playedGame(1, 2002, 1, 3, 99);
-        test::playedGame(1, 2003, 0, 0, 99, false);
-        test::playedGame(1, 2004, 9, 0, 99);  // beyond the rounds played
-        for (int g = 2001; g <= 2004; ++g) view.addGame("R", g, 1, "Lions");
+        const QStringList tokens{"3-0/99", "4-0/99"};
+        team(tokens);
+        schedule(tokens, {1, 2});
+        Exec("UPDATE Teams SET TournamentPlay = 1 WHERE TeamNo = 1");
+        test::Fixture::tournament(1, 2, "Fall Cup", 4, QDate(2026, 10, 3));
+        for (int g = 2001; g <= 2004; ++g) test::playedGame(1, g, 0, 0, 99, false);
+        buildTree();
+        play(tokens);
+        test::gameStats(1, 2001, 2, 0);
+        test::gameStats(1, 2002, 1, 3);
+        test::gameStats(1, 2004, 9, 0);  // beyond the rounds played
         setPoints(3, 1, 0);
         chosen.TournamentNo = 2;
         chosen.TournamentRounds = 3;
 
         QCOMPARE(recordOf(1, 2002), QString("1-3"));
-        QCOMPARE(view.image("R2001T1"), QString("won"));
-        QCOMPARE(view.image("R2002T1"), QString("lost"));
-        QCOMPARE(view.image("R2003T1"), QString("nyp"));
-        QCOMPARE(view.image("R2004T1"), QString("nyp"));
-        QCOMPARE(view.text("Score2002T1"), QString("Score: 1-3"));
-        QCOMPARE(view.image("G1T1"), QString("nyp"));
+        QCOMPARE(image("R2001T1"), QString("won"));
+        QCOMPARE(image("R2002T1"), QString("lost"));
+        QCOMPARE(image("R2003T1"), QString("nyp"));
+        QCOMPARE(image("R2004T1"), QString("nyp"));
+        QCOMPARE(text("Score2002T1"), QString("Score: 1-3"));
+        QCOMPARE(image("G1T1"), QString("nyp"));
         QCOMPARE(storedResult(1), QString("99"));
-        QCOMPARE(view.panels.value(3), QString("Record: 1 - 1 - 0"));
-        QCOMPARE(view.panels.value(4), QString("Point Total:3"));
+        QCOMPARE(view->recordPanel(), QString("Record: 1 - 1 - 0"));
+        QCOMPARE(view->pointsPanel(), QString("Point Total:3"));
     }
 
     // A deleted game lowers the number of games without renumbering: the
     // later games must stay in the record.
     void gamesAfterADeletedOneStillCount() {
-        FakeMainView view;
-        buildGames(view, {"1-0/99", "2-0/99", "3-0/99"});
+        const QStringList tokens{"1-0/99", "2-0/99", "3-0/99"};
+        team(tokens);
+        schedule(tokens, {1, 2, 3});
         Exec("DELETE FROM Schedule WHERE GameNo = 2");
+        Exec("UPDATE Teams SET NumberOfGames = 2 WHERE TeamNo = 1");
+        buildTree();
+        play(tokens);
         Exec("DELETE FROM GameStat WHERE GameNo = 2");
-        view.nodes.remove("G2T1");
-        view.nodes.remove("Score2T1");
+        QVERIFY(!tree->Exists("G2T1"));
         chosen.Team.NumberOfGames = 2;
         setPoints(3, 1, 0);
         QCOMPARE(recordOf(1, 3), QString("3-0"));
-        QCOMPARE(view.image("G3T1"), QString("won"));
+        QCOMPARE(image("G3T1"), QString("won"));
         QCOMPARE(storedResult(3), QString("1"));
-        QCOMPARE(view.panels.value(3), QString("Record: 2 - 0 - 0"));
+        QCOMPARE(view->recordPanel(), QString("Record: 2 - 0 - 0"));
         QCOMPARE(prompts->asked.size(), 0);
     }
 
+    // Each write counted on the tree itself: a node that already shows its
+    // score is not written again.
     void repeatedCallsWriteOnlyWhatChanged() {
-        FakeMainView view;
-        buildGames(view, {"3-1/99", "0-2/99", "2-2/1"});
+        buildGames({"3-1/99", "0-2/99", "2-2/1"});
         test::countUpdates("Schedule");
+        test::NodeWrites writes(*tree);
         recordOf(1, 1);
         QCOMPARE(test::updates(), 3);
-        QCOMPARE(view.nodeTextWrites, 3);
+        QCOMPARE(writes.keys(),
+                 (QStringList{"G1T1", "Score1T1", "G2T1", "Score2T1", "G3T1", "Score3T1"}));
         test::resetUpdates();
-        view.nodeTextWrites = 0;
-        view.nodeImageWrites = 0;
+        writes.clear();
         QCOMPARE(recordOf(1, 1), QString("3-1"));
         QCOMPARE(test::updates(), 0);
-        QCOMPARE(view.nodeTextWrites, 0);
-        QCOMPARE(view.nodeImageWrites, 0);
+        QCOMPARE(writes.keys(), QStringList());
         // an edited goal rewrites that game only
         Exec("UPDATE GameStat SET Goals = 0 WHERE GameNo = 1 AND PlayerNo = 1");
         test::resetUpdates();
         recordOf(1, 0);
         QCOMPARE(test::updates(), 1);
-        QCOMPARE(view.nodeTextWrites, 1);
+        QCOMPARE(writes.keys(), (QStringList{"G1T1", "Score1T1"}));
         QCOMPARE(storedResult(1), QString("2"));
-        QCOMPARE(view.text("Score1T1"), QString("Score: 0-1"));
-        QCOMPARE(view.image("G1T1"), QString("lost"));
+        QCOMPARE(text("Score1T1"), QString("Score: 0-1"));
+        QCOMPARE(image("G1T1"), QString("lost"));
         // a rebuilt tree starts its nodes afresh: every scored game is marked again
-        for (int g = 1; g <= 3; ++g) view.addGame("G", g, 1, "Lions");
+        test::BuildTeamTree(*tree);
         test::resetUpdates();
+        writes.clear();
         recordOf(1, 0);
         QCOMPARE(test::updates(), 0);
-        QCOMPARE(view.image("G1T1"), QString("lost"));
-        QCOMPARE(view.image("G2T1"), QString("lost"));
-        QCOMPARE(view.image("G3T1"), QString("tied"));
-        QCOMPARE(view.text("Score3T1"), QString("Score: 2-2"));
+        QCOMPARE(writes.keys(), QStringList());
+        QCOMPARE(image("G1T1"), QString("lost"));
+        QCOMPARE(image("G2T1"), QString("lost"));
+        QCOMPARE(image("G3T1"), QString("tied"));
+        QCOMPARE(text("Score3T1"), QString("Score: 2-2"));
     }
 
     void scoresWithoutAWindow() {
@@ -419,12 +461,11 @@ private slots:
     }
 
     void teamBelowOneChangesNothing() {
-        FakeMainView view;
-        buildGames(view, {"3-1/99"});
-        view.panels[3] = "Record: 7 - 7 - 7";
+        buildGames({"3-1/99"});
         QCOMPARE(recordOf(0, 1), QString());
         QCOMPARE(storedResult(1), QString("99"));
-        QCOMPARE(view.panels.value(3), QString("Record: 7 - 7 - 7"));
+        QCOMPARE(view->records.size(), 0);  // nothing shown
+        QCOMPARE(image("G1T1"), QString("nyp"));
     }
 
     // A fault stops the scoring: the games after it are not visited, the
@@ -437,24 +478,27 @@ private slots:
     }
     void faultStopsTheScoring() {
         QFETCH(QString, fault);
-        FakeMainView view;
-        buildGames(view, {"3-1/99", "1-0/99", "2-0/99"});
-        if (fault == "node") view.nodes.remove("G2T1");
-        view.panels[3] = "Record: 9 - 9 - 9";
-        view.panels[4] = "Point Total:99";
+        const QStringList tokens{"3-1/99", "1-0/99", "2-0/99"};
+        team(tokens);
+        // A game scheduled after the tree was built has no node in it yet.
+        schedule(tokens, {1, 3});
+        buildTree();
+        schedule(tokens, {2});
+        play(tokens);
         QCOMPARE(recordOf(1, 1), QString("3-1"));
         QCOMPARE(prompts->asked.size(), 1);
         QCOMPARE(prompts->asked[0].title, QString("Error"));
         QVERIFY(prompts->asked[0].text.contains("GetRecord"));
         // The game before the fault is painted; a game after it gives no score.
-        QCOMPARE(view.image("G1T1"), QString("won"));
-        QCOMPARE(view.text("Score1T1"), QString("Score: 3-1"));
+        QCOMPARE(image("G1T1"), QString("won"));
+        QCOMPARE(text("Score1T1"), QString("Score: 3-1"));
         QCOMPARE(recordOf(1, 3), QString());
         QCOMPARE(storedResult(1), QString("99"));
         QCOMPARE(storedResult(3), QString("99"));
-        QCOMPARE(view.image("G3T1"), QString("nyp"));
-        QCOMPARE(view.panels.value(3), QString("Record: 9 - 9 - 9"));
-        QCOMPARE(view.panels.value(4), QString("Point Total:99"));
+        QCOMPARE(image("G3T1"), QString("nyp"));
+        // No whole record was shown: the panels keep their texts.
+        QCOMPARE(view->recordPanel(), QString());
+        QCOMPARE(view->pointsPanel(), QString());
     }
 
     // A goal count that cannot be read, or goals that add up beyond a
@@ -487,8 +531,7 @@ private slots:
         QFETCH(QString, column);
         QFETCH(QVariant, stored);
         QFETCH(QString, named);
-        FakeMainView view;
-        buildGames(view, {"3-1/99", "1-0/99", "2-0/99"});
+        buildGames({"3-1/99", "1-0/99", "2-0/99"});
         test::Fixture::player(1, 1, "Smith", "John");
         const bool both = column.endsWith('*');
         if (both) column.chop(1);
@@ -500,42 +543,40 @@ private slots:
              {stored});
         OpenedFor on = chosen;
         on.GameNo = 2;
-        QStringList unreadable;
-        const QString score = GetRecord(on, 2, &unreadable);
+        const BlockRecord scored = GetRecord(on, 2, painter());
+        const QStringList unreadable = scored.Unreadable;
+        const QString score = scored.Scores.value(2);
         QCOMPARE(prompts->asked.size(), 0);
-        QCOMPARE(view.image("G1T1"), QString("won"));
-        QCOMPARE(view.image("G3T1"), QString("won"));
+        QCOMPARE(image("G1T1"), QString("won"));
+        QCOMPARE(image("G3T1"), QString("won"));
         if (named.isEmpty() && both) {
             QCOMPARE(unreadable, QStringList());
             QCOMPARE(score, QString("32766-0"));
-            QCOMPARE(view.image("G2T1"), QString("won"));
+            QCOMPARE(image("G2T1"), QString("won"));
             return;
         }
         if (named.isEmpty()) {
             QCOMPARE(unreadable, QStringList());
             QCOMPARE(score, QString("1-0"));
-            QCOMPARE(view.image("G2T1"), QString("won"));
-            QCOMPARE(view.panels.value(3), QString("Record: 3 - 0 - 0"));
+            QCOMPARE(image("G2T1"), QString("won"));
+            QCOMPARE(view->recordPanel(), QString("Record: 3 - 0 - 0"));
             return;
         }
         QCOMPARE(score, QString());
-        QCOMPARE(view.image("G2T1"), QString("nyp"));
-        QCOMPARE(view.text("Score2T1"), QString("Score: "));
+        QCOMPARE(image("G2T1"), QString("nyp"));
+        QCOMPARE(text("Score2T1"), QString("Score: "));
         QCOMPARE(storedResult(2), QString("99"));
-        QCOMPARE(view.panels.value(3), QString("Record: 2 - 0 - 0"));
+        QCOMPARE(view->recordPanel(), QString("Record: 2 - 0 - 0"));
         const QString player = both ? QString() : column == "Goals" ? ", John Smith" : ", player 2";
         QCOMPARE(unreadable, QStringList{"Hawks, game 2 against Lions" + player + ": " + named});
-        // The tree's own scoring of the block leaves it out in the same way.
-        KeyedTreeWidget tree;
-        tree.AddNode({}, "Team1", "Hawks", "1");
-        for (int g = 1; g <= 3; ++g) {
-            tree.AddNode("Team1", QString("G%1T1").arg(g), "Lions", "nyp");
-            tree.AddNode(QString("G%1T1").arg(g), QString("Score%1T1").arg(g), "Score: ", "3");
-        }
+        // The tree's own scoring of the block, as it builds it afresh, leaves
+        // it out in the same way.
+        KeyedTreeWidget fresh;
+        test::BuildTeamTree(fresh);
+        QCOMPARE(fresh.Image("G2T1"), QString("nyp"));
+        QCOMPARE(fresh.Image("G3T1"), QString("won"));
         BlockRecord record;
-        QVERIFY(ScoreBlock(chosen, record, [&](const BlockRecord& r) { PaintRecord(tree, r); }));
-        QCOMPARE(tree.Image("G2T1"), QString("nyp"));
-        QCOMPARE(tree.Image("G3T1"), QString("won"));
+        QVERIFY(ScoreBlock(chosen, record, [&](const BlockRecord& r) { PaintRecord(fresh, r); }));
         QCOMPARE(record.Unreadable.size(), 1);
         QCOMPARE(prompts->asked.size(), 0);
     }
@@ -543,36 +584,33 @@ private slots:
     // A game whose opponent is not in the team's list has no node: it is
     // scored and counted all the same, named, and painting passes it by.
     void unlistedOpponentScoredWithoutANode() {
-        FakeMainView view;
-        buildGames(view, {"3-1/99", "1-0/99", "2-0/99"});
+        const QStringList tokens{"3-1/99", "1-0/99", "2-0/99"};
+        team(tokens);
+        schedule(tokens, {1, 2, 3});
         Exec("UPDATE Schedule SET OpponentNo = 9 WHERE TeamNo = 1 AND GameNo = 2");
-        view.nodes.remove("G2T1");
-        view.nodes.remove("Score2T1");
-        QStringList unreadable;
-        QCOMPARE(GetRecord(chosen, 2, &unreadable), QString("1-0"));
+        buildTree();  // no node for game 2
+        play(tokens);
+        QVERIFY(!tree->Exists("G2T1"));
+        const BlockRecord scored = GetRecord(chosen, 2, painter());
+        QCOMPARE(scored.Scores.value(2), QString("1-0"));
         QCOMPARE(prompts->asked.size(), 0);
-        QCOMPARE(unreadable,
+        QCOMPARE(scored.Unreadable,
                  QStringList{"Hawks, game 2: schedule OpponentNo 9 (no such opponent)"});
         QCOMPARE(storedResult(2), QString("1"));
-        QCOMPARE(view.image("G3T1"), QString("won"));
-        QCOMPARE(view.panels.value(3), QString("Record: 3 - 0 - 0"));
-        // The tree's own scoring of the block passes it by in the same way.
-        KeyedTreeWidget tree;
-        tree.AddNode({}, "Team1", "Hawks", "1");
-        for (int g : {1, 3}) {
-            tree.AddNode("Team1", QString("G%1T1").arg(g), "Lions", "nyp");
-            tree.AddNode(QString("G%1T1").arg(g), QString("Score%1T1").arg(g), "Score: ", "3");
-        }
+        QCOMPARE(image("G3T1"), QString("won"));
+        QCOMPARE(view->recordPanel(), QString("Record: 3 - 0 - 0"));
+        // The tree's own scoring of the block, as it builds it afresh,
+        // passes it by in the same way.
+        KeyedTreeWidget fresh;
+        test::BuildTeamTree(fresh);
+        QCOMPARE(fresh.Image("G3T1"), QString("won"));
         BlockRecord record;
-        QVERIFY(ScoreBlock(chosen, record, [&](const BlockRecord& r) { PaintRecord(tree, r); }));
-        QCOMPARE(tree.Image("G3T1"), QString("won"));
+        QVERIFY(ScoreBlock(chosen, record, [&](const BlockRecord& r) { PaintRecord(fresh, r); }));
         QCOMPARE(record.Scores.value(2), QString("1-0"));
         QCOMPARE(prompts->asked.size(), 0);
         // A game without statistics is not named.
         Exec("DELETE FROM GameStat WHERE GameNo = 2");
-        unreadable.clear();
-        GetRecord(chosen, 0, &unreadable);
-        QCOMPARE(unreadable, QStringList());
+        QCOMPARE(GetRecord(chosen, 0, painter()).Unreadable, QStringList());
     }
 
     void checkGameStatus_data() {

@@ -7,19 +7,18 @@
 
 #include "chosen.h"
 #include "commands/commandregistry.h"
-#include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "game/gamefuncs.h"
 #include "game/qtstatscommands.h"
 #include "game/statdialog.h"
+#include "gamewindow.h"
 #include "injectfailure.h"
 #include "reports/qtreportcommands.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 
 using namespace corvane;
-using test::FakeMainView;
 using test::Fixture;
 
 namespace {
@@ -50,7 +49,7 @@ class TstStatDialog : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> db;
     std::unique_ptr<ScopedScriptedPrompts> asked;
-    std::unique_ptr<FakeMainView> view;
+    std::unique_ptr<test::GameWindow> view;  // the main window
 
     // Team 1 "Hawks" (4 periods), game 3 against the Lions not yet played;
     // player 6 (Müller) is a keeper. The main window has it chosen.
@@ -61,7 +60,7 @@ class TstStatDialog : public QObject {
         on.Team.WinPoints = 3;
         on.Team.TiePoints = 1;
         view->chosen = on;
-        view->selectedKey = "G3T1";
+        view->selectNode("G3T1");
         return on;
     }
 
@@ -84,10 +83,9 @@ private slots:
         test::ResetState();
         db = std::make_unique<test::TestDatabase>();
         asked = std::make_unique<ScopedScriptedPrompts>();
-        view = std::make_unique<FakeMainView>();
         Fixture::standard();
         Exec("UPDATE Player SET Position = '0;0;0;0;1' WHERE TeamNo = 1 AND PlayerNo = 6");
-        for (int g = 1; g <= 3; ++g) view->addGame("G", g, 1, g == 2 ? "Tigers" : "Lions");
+        view = std::make_unique<test::GameWindow>();
         view->players = {1};
     }
     void cleanup() {
@@ -254,13 +252,13 @@ private slots:
         d->OKButton->click();
         QCOMPARE(GetDBValue("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "Result").toInt(), result);
         const QString score = QString("Score: %1-%2").arg(goals, against);
-        QCOMPARE(view->text("Score3T1"), score);
-        QCOMPARE(view->image("G3T1"), image);
-        QCOMPARE(view->panels.value(3), record);
-        QCOMPARE(view->panels.value(2), score);
+        QCOMPARE(view->tree.Text("Score3T1"), score);
+        QCOMPARE(view->tree.Image("G3T1"), image);
+        QCOMPARE(view->panel(3), record);
+        QCOMPARE(view->panel(2), score);
         QCOMPARE(asked->asked.size(), 0);   // no error box
         QCOMPARE(view->cell(1, 3), goals);  // the main grid shows the goals
-        QVERIFY(view->reselections > 0);    // the main window shows the game again
+        QVERIFY(view->reselections() > 0);  // the main window shows the game again
     }
 
     // Enter moves down the enabled boxes to Save; Close is never reached.

@@ -18,6 +18,7 @@
 #include "messages/sendprogresswindow.h"
 #include "messages/sendresults.h"
 #include "messages/texteditorwindow.h"
+#include "recordingmainview.h"
 #include "scriptedprompts.h"
 
 using namespace corvane;
@@ -225,6 +226,28 @@ private slots:
         QCOMPARE(p.lastTitle(), title);
         QVERIFY(!QFile::exists(ResultsFile()));
         QCOMPARE(this->server.messages().size(), 0);
+    }
+
+    // The game's block is scored before anything is written, and painted by
+    // the caller's painter: from the menu, the main window's.
+    void scoredBlockIsPainted() {
+        Exec("UPDATE Schedule SET Result = 99 WHERE TeamNo = 1 AND GameNo = 1");
+        ScopedScriptedPrompts p;
+        ResultsHooks hooks;
+        QList<BlockRecord> painted;
+        hooks.paint = [&](const BlockRecord& r) { painted << r; };
+        QVERIFY(!SendResults(CurrentSelectionFor(1, 2, 2), hooks));  // game 2 has no score
+        QCOMPARE(p.lastTitle(), QString("No Score"));
+        QVERIFY(!painted.isEmpty());
+        QVERIFY(painted.last().Complete);
+        QCOMPARE(painted.last().Scores.value(1), QString("10-2"));
+        QCOMPARE(painted.last().RecordText(), QString("Record: 1 - 0 - 0"));
+        test::RecordingMainView main;
+        RunSendResults(CurrentSelectionFor(1, 2, 2));
+        QCOMPARE(p.asked.size(), 2);
+        QCOMPARE(p.lastTitle(), QString("No Score"));
+        QCOMPARE(main.callsOf("ShowRecord").size(), 2);  // the game, then the whole record
+        QCOMPARE(main.recordPanel(), QString("Record: 1 - 0 - 0"));
     }
 
     void noResultAddress() {

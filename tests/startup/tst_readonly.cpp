@@ -261,7 +261,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
         OpenedFor team = f->selection();
         team.TeamNo = 1;
-        GetRecord(team, 0);
+        GetRecord(team, 0, [f](const BlockRecord& r) { f->ShowRecord(r); });
         QCOMPARE(f->StatusPanelText(3), QString("Record: 1 - 1 - 0"));
         for (const QString& node : {"G1T1", "G2T1", "G3T1", "Team1", "Team2", "Team1"}) {
             QTest::mouseClick(f->TeamTree()->viewport(), Qt::LeftButton, {},

@@ -328,7 +328,9 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
     // The block's games that already have statistics get their results.
     MainView* view = TheMainView();
     if (!view || view->Node(TournamentNodeKey(on.TeamNo, on.TournamentNo)))
-        GetRecord(on, qint16(on.TournamentNo * 1000));
+        GetRecord(on, qint16(on.TournamentNo * 1000), [view](const BlockRecord& r) {
+            if (view) view->ShowRecord(r);
+        });
     return result;
 }
 

@@ -29,14 +29,6 @@ namespace {
 // the note's subject and text: an edited note, or another note, goes to
 // everyone. The file holds the last such send; it goes when the note has
 // reached everyone.
-struct Delivery {
-    QString database;
-    qint16 team = 0;
-    qint32 note = 0;
-    QString content;
-    QSet<QString> sentTo;  // lower case
-};
-
 QString contentDigest(const TeamNote& note) {
     return QString::fromLatin1(
         QCryptographicHash::hash((note.Subject + QChar(0) + note.Note).toUtf8(),
@@ -44,8 +36,8 @@ QString contentDigest(const TeamNote& note) {
             .toHex());
 }
 
-Delivery deliveryFor(qint16 teamNo, const TeamNote& note) {
-    Delivery d;
+NoteDelivery deliveryFor(qint16 teamNo, const TeamNote& note) {
+    NoteDelivery d;
     d.database = DbConnection().databaseName();
     d.team = teamNo;
     d.note = note.NoteID;
@@ -55,7 +47,7 @@ Delivery deliveryFor(qint16 teamNo, const TeamNote& note) {
 
 // The addresses the note already reached, from the file; empty when the
 // file is missing, unreadable or about another note.
-QSet<QString> readDelivered(const QString& dataFolder, const Delivery& d) {
+QSet<QString> readDelivered(const QString& dataFolder, const NoteDelivery& d) {
     QFile f(DeliveredFile(dataFolder));
     if (!f.open(QIODevice::ReadOnly)) return {};
     const QJsonObject o = QJsonDocument::fromJson(f.read(1 << 20)).object();
@@ -68,7 +60,7 @@ QSet<QString> readDelivered(const QString& dataFolder, const Delivery& d) {
     return out;
 }
 
-void writeDelivered(const QString& dataFolder, const Delivery& d) {
+void writeDelivered(const QString& dataFolder, const NoteDelivery& d) {
     QJsonArray sentTo;
     QStringList sorted(d.sentTo.begin(), d.sentTo.end());
     sorted.sort();
@@ -81,7 +73,7 @@ void writeDelivered(const QString& dataFolder, const Delivery& d) {
     WriteFileWhole(DeliveredFile(dataFolder), QJsonDocument(o).toJson());
 }
 
-void clearDelivered(const QString& dataFolder, const Delivery& d) {
+void clearDelivered(const QString& dataFolder, const NoteDelivery& d) {
     if (!readDelivered(dataFolder, d).isEmpty()) QFile::remove(DeliveredFile(dataFolder));
 }
 
@@ -93,7 +85,193 @@ qsizetype countAddresses(const TeamRecipients& recipients, const QSet<QString>& 
     return all.size();
 }
 
+// One batch per recipient entry, without the addresses that have the note
+// already; an entry with nobody left sends none.
+QList<PlannedBatch> planBatches(const TeamRecipients& recipients, const QSet<QString>& delivered) {
+    const qint16 step = ProgressStep(static_cast<int>(recipients.entries.size()));
+    QList<PlannedBatch> batches;
+    for (int e = 0; e < recipients.entries.size(); ++e) {
+        QStringList rest;
+        for (const QString& a : recipients.entries[e])
+            if (!delivered.contains(a.toLower())) rest << a;
+        if (!rest.isEmpty()) batches.append({rest, e, (e + 1) * step});
+    }
+    return batches;
+}
+
+void noteNotSent(const QString& text, const SendHooks& hooks) {
+    MsgBox(text, MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Sent"), hooks.parent);
+}
+
+// What the batches of a send came to.
+struct BatchesSent {
+    bool all = true;
+    QString failure;          // why a batch did not go, for the coach
+    QSet<QString> delivered;  // lower case, those reached before included
+};
+
+// Sends the plan's batches one at a time, stopping at the first that does
+// not go: with "Debug Email" the coach reads each exchange before the next
+// batch starts. The log is written after each batch, and what has gone is
+// kept at once, so both are there even when the program ends half-way.
+BatchesSent sendBatches(const NoteSendPlan& plan, const QByteArray& wire, const QString& logPath,
+                        const SendHooks& hooks) {
+    const SmtpAccount account = CurrentMailAccount();
+    const bool showExchange = App.MailDebug && hooks.showExchange;
+    const auto stop = [&] { return hooks.stopRequested && hooks.stopRequested(); };
+    NoteDelivery record = plan.sentBefore;
+    BatchesSent r;
+    r.delivered = record.sentTo;
+    QString log;
+    if (!r.delivered.isEmpty())
+        log += QStringLiteral("Sent before to %1 addresses; this send goes to the others only.\n")
+                   .arg(r.delivered.size());
+    for (int b = 0; b < plan.batches.size() && r.all; ++b) {
+        const PlannedBatch& batch = plan.batches[b];
+        const BatchOutcome o =
+            SendBatches(account, {MailBatch{plan.from, batch.recipients, wire}}, {}, stop).value(0);
+        log += QStringLiteral("%1 Sending \"%2\" to %3 recipients through %4\n")
+                   .arg(QDateTime::currentDateTime().toString(Qt::ISODate),
+                        OneLine(plan.note->Subject))
+                   .arg(batch.recipients.size())
+                   .arg(account.server);
+        log += o.transcript;
+        if (o.accepted) {
+            log += QStringLiteral("Sent.\n");
+            for (const QString& a : batch.recipients) r.delivered << a.toLower();
+            // A send again after the program ended half-way still skips them.
+            if (b + 1 < plan.batches.size()) {
+                record.sentTo = r.delivered;
+                writeDelivered(plan.dataFolder, record);
+            }
+        } else {
+            r.all = false;
+            r.failure = o.reason.isEmpty() ? SendCancelledReason() : o.reason;
+        }
+        WriteFileWhole(logPath, ScrubSecrets(log, account.user, account.password).toUtf8());
+        if (hooks.progress) hooks.progress(batch.progress);
+        if (showExchange)
+            hooks.showExchange(
+                QStringLiteral("Batch %1 of %2: %3")
+                    .arg(b + 1)
+                    .arg(plan.batches.size())
+                    .arg(o.accepted ? QStringLiteral("sent") : QStringLiteral("not sent")),
+                ScrubSecrets(o.transcript, account.user, account.password));
+    }
+    return r;
+}
+
+// Asks about a send that did not reach everyone: why, who has the note
+// already, and whether the coach wants to see the log.
+void reportNotAllSent(const NoteSendPlan& plan, const BatchesSent& sent, const QString& logPath,
+                      const SendHooks& hooks) {
+    QString text = QStringLiteral("There was an error sending this message.\r") + sent.failure +
+                   QLatin1Char('\r');
+    if (sent.delivered.isEmpty()) {
+        text += QStringLiteral("Nobody has received it.\r");
+    } else {
+        QStringList names(sent.delivered.begin(), sent.delivered.end());
+        names.sort();
+        text += QStringLiteral(
+                    "It has already gone to %1 of the %2 addresses: %3.\rSend it again to send "
+                    "it to the others only.\r")
+                    .arg(sent.delivered.size())
+                    .arg(countAddresses(plan.recipients, sent.delivered))
+                    .arg(names.join(QStringLiteral(", ")));
+    }
+    text += QStringLiteral("Do you want to see the log file?");
+    const MsgAnswer a = MsgBox(text, MsgIcon::Critical, MsgButtons::YesNo,
+                               QStringLiteral("Error in Transmission"), hooks.parent);
+    if (a == MsgAnswer::Yes && hooks.showLog) hooks.showLog(logPath);
+}
+
+// The note is stamped sent and what an earlier send kept goes.
+void markSent(const NoteSendPlan& plan) {
+    StampNoteSent(plan.team, plan.note->NoteID);
+    clearDelivered(plan.dataFolder, plan.sentBefore);
+}
+
+// Carries out a plan that has a note and a sender: the body file and a
+// fresh log, then the batches. True when the note reached everyone.
+bool sendPlannedNote(const NoteSendPlan& plan, const SendHooks& hooks) {
+    const QString body = QStringLiteral("\r\n") + plan.note->Note + QStringLiteral("\r\n");
+    const QString logPath = SendLogFile(plan.dataFolder);
+    WriteFileWhole(TeamEmailFile(plan.dataFolder), body.toUtf8());
+    QFile::remove(logPath);
+    if (plan.kind == NoteSendPlan::Kind::HadItBefore) {
+        markSent(plan);
+        if (hooks.finished) hooks.finished(true);
+        return true;
+    }
+    if (plan.kind == NoteSendPlan::Kind::NobodyToReach) {
+        if (hooks.finished) hooks.finished(false);
+        noteNotSent(QStringLiteral("Nobody on the team has a usable e-mail address, so the "
+                                   "message was not sent."),
+                    hooks);
+        return false;
+    }
+    MailMessage message;
+    message.from = plan.from;  // the families go in the envelope only
+    message.subject = plan.note->Subject;
+    message.body = body;
+    const BatchesSent sent = sendBatches(plan, ComposeMessage(message), logPath, hooks);
+    if (hooks.finished) hooks.finished(sent.all);
+    if (sent.all)
+        markSent(plan);
+    else
+        reportNotAllSent(plan, sent, logPath, hooks);
+    return sent.all;
+}
+
+// Carries out the plan; true when the note reached everyone.
+bool carryOut(const NoteSendPlan& plan, const SendHooks& hooks) {
+    switch (plan.kind) {
+        case NoteSendPlan::Kind::NoPlayers:
+            MsgBox(QStringLiteral("This team has no players yet, so there is nobody to send the "
+                                  "message to."),
+                   MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Email not Sent"),
+                   hooks.parent);
+            return false;
+        case NoteSendPlan::Kind::NoNote:
+            return false;
+        case NoteSendPlan::Kind::NoSender:
+            noteNotSent(QStringLiteral("The message has no sender: enter the first coach's "
+                                       "e-mail address in the team editor."),
+                        hooks);
+            return false;
+        default:
+            return sendPlannedNote(plan, hooks);
+    }
+}
+
 }  // namespace
+
+NoteSendPlan PlanNoteSend(qint16 teamNo, qint32 noteId) {
+    using Kind = NoteSendPlan::Kind;
+    NoteSendPlan plan;
+    plan.team = teamNo;
+    plan.recipients = GetEmailAddress(teamNo);
+    if (!plan.recipients.hasPlayers) return plan;
+    plan.from = SenderAddress(teamNo);
+    plan.dataFolder = RequireDataFolder();
+    plan.note = LoadTeamNote(teamNo, noteId);
+    if (!plan.note) {
+        plan.kind = Kind::NoNote;
+    } else if (plan.from.isEmpty()) {
+        plan.kind = Kind::NoSender;
+    } else {
+        // A send that stopped part way left the addresses that have the
+        // note already: this one goes to the others only.
+        plan.sentBefore = deliveryFor(teamNo, *plan.note);
+        plan.sentBefore.sentTo = readDelivered(plan.dataFolder, plan.sentBefore);
+        plan.batches = planBatches(plan.recipients, plan.sentBefore.sentTo);
+        if (!plan.batches.isEmpty())
+            plan.kind = Kind::Send;
+        else
+            plan.kind = plan.sentBefore.sentTo.isEmpty() ? Kind::NobodyToReach : Kind::HadItBefore;
+    }
+    return plan;
+}
 
 QStringList NoteDeliveredTo(qint16 teamNo, qint32 noteId) {
     const std::optional<TeamNote> note = LoadTeamNote(teamNo, noteId);
@@ -118,148 +296,14 @@ QString SenderAddress(qint16 teamNo) {
 
 bool SendMessage(const OpenedFor& openedFor, qint16 lcNoteID, const SendHooks& hooks) {
     bool sent = false;
-    const qint16 teamNo = openedFor.TeamNo;
     Traced("SendMessage", TraceParams({{"lcNoteID", lcNoteID}}), [&] {
         if (!MailIsSetUp()) return ShowMailNotSetUp(hooks.parent);
-        const TeamRecipients recipients = GetEmailAddress(teamNo);
-        if (!recipients.hasPlayers) {
-            MsgBox(QStringLiteral("This team has no players yet, so there is nobody to send the "
-                                  "message to."),
-                   MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Email not Sent"),
-                   hooks.parent);
-            return;
-        }
-        const qint16 step = ProgressStep(static_cast<int>(recipients.entries.size()));
-        const QString from = SenderAddress(teamNo);
-        const QString dataFolder = RequireDataFolder();
-        const QString logPath = SendLogFile(dataFolder);
-
-        const std::optional<TeamNote> note = LoadTeamNote(teamNo, lcNoteID);
-        if (note && from.isEmpty()) {
-            MsgBox(QStringLiteral("The message has no sender: enter the first coach's e-mail "
-                                  "address in the team editor."),
-                   MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Sent"),
-                   hooks.parent);
-        } else if (note) {
-            const QString body = QStringLiteral("\r\n") + note->Note + QStringLiteral("\r\n");
-            WriteFileWhole(TeamEmailFile(dataFolder), body.toUtf8());
-            QFile::remove(logPath);
-
-            MailMessage message;
-            message.from = from;  // the families go in the envelope only
-            message.subject = note->Subject;
-            message.body = body;
-            const QByteArray wire = ComposeMessage(message);
-            // A send that stopped part way left the addresses that have the
-            // note already: this one goes to the others only.
-            Delivery record = deliveryFor(teamNo, *note);
-            QSet<QString> delivered = readDelivered(dataFolder, record);
-            const qsizetype before = delivered.size();
-            QList<MailBatch> batches;
-            QList<int> entryOf;  // the recipient entry each batch sends
-            for (int e = 0; e < recipients.entries.size(); ++e) {
-                QStringList rest;
-                for (const QString& a : recipients.entries[e])
-                    if (!delivered.contains(a.toLower())) rest << a;
-                if (rest.isEmpty()) continue;
-                batches.append({from, rest, wire});
-                entryOf << e;
-            }
-            if (batches.isEmpty() && before > 0) {
-                // Everyone still on the team had it from the earlier send.
-                StampNoteSent(teamNo, note->NoteID);
-                clearDelivered(dataFolder, record);
-                sent = true;
-                if (hooks.finished) hooks.finished(true);
-            } else if (batches.isEmpty()) {
-                if (hooks.finished) hooks.finished(false);
-                MsgBox(QStringLiteral("Nobody on the team has a usable e-mail address, so the "
-                                      "message was not sent."),
-                       MsgIcon::Warning, MsgButtons::Ok, QStringLiteral("Email not Sent"),
-                       hooks.parent);
-            } else {
-                const SmtpAccount account = CurrentMailAccount();
-                const bool showExchange = App.MailDebug && hooks.showExchange;
-                QString log;
-                if (before > 0)
-                    log += QStringLiteral(
-                               "Sent before to %1 addresses; this send goes to the "
-                               "others only.\n")
-                               .arg(before);
-                QString failure;
-                bool all = true;
-                // One batch at a time: with "Debug Email" the coach reads each
-                // exchange before the next batch starts.
-                for (int b = 0; b < batches.size() && all; ++b) {
-                    const QList<BatchOutcome> outcomes =
-                        SendBatches(account, {batches[b]}, {},
-                                    [&] { return hooks.stopRequested && hooks.stopRequested(); });
-                    const BatchOutcome o = outcomes.value(0);
-                    log += QStringLiteral("%1 Sending \"%2\" to %3 recipients through %4\n")
-                               .arg(QDateTime::currentDateTime().toString(Qt::ISODate),
-                                    OneLine(note->Subject))
-                               .arg(batches[b].recipients.size())
-                               .arg(account.server);
-                    log += o.transcript;
-                    if (o.accepted) {
-                        log += QStringLiteral("Sent.\n");
-                        for (const QString& a : batches[b].recipients) delivered << a.toLower();
-                        // Kept at once: a send again after the program ended
-                        // half-way still skips them.
-                        if (b + 1 < batches.size()) {
-                            record.sentTo = delivered;
-                            writeDelivered(dataFolder, record);
-                        }
-                    } else {
-                        all = false;
-                        failure = o.reason.isEmpty() ? SendCancelledReason() : o.reason;
-                    }
-                    // Written after each batch: the log is there even when
-                    // the program ends half-way.
-                    WriteFileWhole(logPath,
-                                   ScrubSecrets(log, account.user, account.password).toUtf8());
-                    if (hooks.progress) hooks.progress((entryOf[b] + 1) * step);
-                    if (showExchange)
-                        hooks.showExchange(
-                            QStringLiteral("Batch %1 of %2: %3")
-                                .arg(b + 1)
-                                .arg(batches.size())
-                                .arg(o.accepted ? QStringLiteral("sent")
-                                                : QStringLiteral("not sent")),
-                            ScrubSecrets(o.transcript, account.user, account.password));
-                }
-                if (hooks.finished) hooks.finished(all);
-                if (all) {
-                    StampNoteSent(teamNo, note->NoteID);
-                    clearDelivered(dataFolder, record);
-                    sent = true;
-                } else {
-                    QString text = QStringLiteral("There was an error sending this message.\r") +
-                                   failure + QLatin1Char('\r');
-                    if (delivered.isEmpty()) {
-                        text += QStringLiteral("Nobody has received it.\r");
-                    } else {
-                        QStringList names(delivered.begin(), delivered.end());
-                        names.sort();
-                        text += QStringLiteral(
-                                    "It has already gone to %1 of the %2 addresses: "
-                                    "%3.\rSend it again to send it to the others "
-                                    "only.\r")
-                                    .arg(delivered.size())
-                                    .arg(countAddresses(recipients, delivered))
-                                    .arg(names.join(QStringLiteral(", ")));
-                    }
-                    text += QStringLiteral("Do you want to see the log file?");
-                    const MsgAnswer a =
-                        MsgBox(text, MsgIcon::Critical, MsgButtons::YesNo,
-                               QStringLiteral("Error in Transmission"), hooks.parent);
-                    if (a == MsgAnswer::Yes && hooks.showLog) hooks.showLog(logPath);
-                }
-            }
-        }
-        if (!recipients.notFound.isEmpty())
+        const NoteSendPlan plan = PlanNoteSend(openedFor.TeamNo, lcNoteID);
+        sent = carryOut(plan, hooks);
+        // Told after any question about the send, also when the note was gone.
+        if (plan.kind != NoteSendPlan::Kind::NoPlayers && !plan.recipients.notFound.isEmpty())
             MsgBox(QStringLiteral("The following people do not have E-mail addresses\r") +
-                       recipients.notFound.join(QLatin1Char(',')),
+                       plan.recipients.notFound.join(QLatin1Char(',')),
                    MsgIcon::Information, MsgButtons::Ok, QStringLiteral("Email not Sent"),
                    hooks.parent);
     });

@@ -10,11 +10,13 @@
 #include <QSettings>
 #include <QTest>
 
-#include "fakemainview.h"
+#include "fixture.h"
 #include "foundation/database/settings.h"
 #include "foundation/state.h"
 #include "foundation/update/updatecheckdialog.h"
+#include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/optionsdialog.h"
+#include "recordingmainview.h"
 #include "scriptedprompts.h"
 #include "tabwalk.h"
 #include "testenv.h"
@@ -107,7 +109,7 @@ private slots:
 
     void loadsStoredSettingsAndOkWritesThemBack() {
         storeAll();
-        test::FakeMainView main;
+        test::RecordingMainView main;
         OptionsDialog dlg;
         dlg.show();
         QCOMPARE(dlg.TxtDataFile->text(), QString("/data/Corvane.db"));
@@ -134,7 +136,7 @@ private slots:
     }
 
     void editsReachSettingsAndProgram() {
-        test::FakeMainView main;
+        test::RecordingMainView main;
         OptionsDialog dlg;
         dlg.show();
         QTest::mouseClick(dlg.NameOpt[1], Qt::LeftButton);
@@ -223,7 +225,7 @@ private slots:
         storeAll();
         ScopedScriptedPrompts p;
         p.answerText(picture("other.jpg", Qt::blue));
-        test::FakeMainView main;
+        test::RecordingMainView main;
         OptionsDialog dlg;
         dlg.show();
         QTest::mouseClick(dlg.NameOpt[0], Qt::LeftButton);
@@ -243,7 +245,7 @@ private slots:
         const QString other = picture("comets.jpg", Qt::blue);
         ScopedScriptedPrompts p;
         p.answerText(other);
-        test::FakeMainView main;
+        test::RecordingMainView main;
         OptionsDialog dlg;
         QTest::mouseClick(dlg.PickGifBtn, Qt::LeftButton);
         QCOMPARE(p.asked.size(), 1);
@@ -266,13 +268,16 @@ private slots:
     }
 
     void treeRebuiltAndCurrentTeamSelectedAgain() {
-        test::FakeMainView main;
-        main.nodes = {"Team1", "Team2"};
+        test::TestDatabase db;
+        test::Fixture::standard();
+        KeyedTreeWidget tree;
+        test::RecordingMainView main(&tree);
         OptionsDialog dlg(nullptr, 2);  // the main window shows team 2
         clickOk(dlg);
-        QCOMPARE(main.calls,
-                 QStringList({"SetTeamTabs", "SelectNode Team2", "LoadTeam 2", "ShowTeamLogo 0"}));
-        QCOMPARE(main.selected, QString("Team2"));
+        QCOMPARE(main.calls, QStringList({"SetTeamTabs Team2", "LoadTeam 2", "ChooseSelectedNode",
+                                          "ShowTeamLogo 0"}));
+        QCOMPARE(tree.SelectedKey(), QString("Team2"));
+        QCOMPARE(main.teamNodes().size(), 2);
     }
 
     void changedDatabasePathMustNameADatabase() {
@@ -342,7 +347,7 @@ private slots:
             keyFile.write("damaged");
         }
         const QVariant sealedBefore = raw("EmailPassword");
-        test::FakeMainView main;
+        test::RecordingMainView main;
         ScopedScriptedPrompts p;
         OptionsDialog dlg;
         dlg.show();

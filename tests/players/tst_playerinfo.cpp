@@ -31,10 +31,11 @@
 #include "foundation/print/printersurface.h"
 #include "foundation/qtprompts.h"
 #include "injectfailure.h"
+#include "mainwindow/keyedtreewidget.h"
 #include "players/playerinfodialog.h"
 #include "players/playerlistdialog.h"
 #include "players/rosterdialog.h"
-#include "quietmainview.h"
+#include "recordingmainview.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 
@@ -42,16 +43,6 @@ using namespace corvane;
 using test::Fixture;
 
 namespace {
-
-class LoadCounter : public test::QuietMainView {
-public:
-    QList<qint16> loads;
-    void LoadTeam(qint16 teamNo) override { loads << teamNo; }
-    std::optional<TreeNode> Node(const QString& key) const override {
-        if (!key.isEmpty()) return std::nullopt;
-        return TreeNode{"Team1", "Hawks (U10B-Fall 2026)"};
-    }
-};
 
 QVariant field(int team, int player, const QString& column) {
     return GetDBValue("Player", {{"TeamNo", team}, {"PlayerNo", player}}, column);
@@ -90,7 +81,9 @@ class TstPlayerInfo : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestDatabase> db;
     std::unique_ptr<ScopedScriptedPrompts> asked;
-    std::unique_ptr<LoadCounter> main;
+    // The main window's tree, on Hawks.
+    std::unique_ptr<KeyedTreeWidget> tree;
+    std::unique_ptr<test::RecordingMainView> main;
     // What the main window has chosen.
     OpenedFor chosen;
 
@@ -109,10 +102,14 @@ private slots:
         db = std::make_unique<test::TestDatabase>();
         Fixture::standard();
         asked = std::make_unique<ScopedScriptedPrompts>();
-        main = std::make_unique<LoadCounter>();
+        tree = std::make_unique<KeyedTreeWidget>();
+        main = std::make_unique<test::RecordingMainView>(tree.get());
+        main->SetTeamTabs("Team1");
+        main->calls.clear();
     }
     void cleanup() {
         main.reset();
+        tree.reset();
         asked.reset();
         db.reset();
     }
@@ -348,9 +345,9 @@ private slots:
         QCOMPARE(w->CPlayer->currentText(), QString("Lovelace, Ada"));
         QCOMPARE(w->playerNo(), std::optional<qint16>(10));
         QVERIFY(w->pages->txtPlayerNickName->text().isEmpty());
-        QVERIFY(main->loads.isEmpty());
+        QVERIFY(main->calls.isEmpty());
         click(w->CancelButton);
-        QCOMPARE(main->loads, QList<qint16>{1});
+        QCOMPARE(main->calls, QStringList{"LoadTeam 1"});
     }
 
     // Close, Escape and the close box ask before what was typed is dropped:
@@ -528,7 +525,7 @@ private slots:
         QCOMPARE(w->playerNo(), std::optional<qint16>(7));
         QCOMPARE(w->CPlayer->currentIndex(), -1);
         w->CancelButton->click();
-        QCOMPARE(main->loads, QList<qint16>{1});
+        QCOMPARE(main->calls, QStringList{"LoadTeam 1"});
     }
 
     void addPlayerWithNoNumberLeft() {
@@ -667,7 +664,7 @@ private slots:
         w->PlayerDelete->trigger();
         QCOMPARE(count("SELECT count(*) FROM Player WHERE TeamNo = 1 AND PlayerNo = 4"), 0);
         QCOMPARE(w->CPlayer->currentText(), QString("O'Brien, Liam"));  // the next entry
-        QCOMPARE(main->loads, QList<qint16>{1});
+        QCOMPARE(main->calls, QStringList{"LoadTeam 1"});
         choose(w->CPlayer, "Smith, John");  // the last entry: the one before follows
         asked->answer(MsgAnswer::Yes);
         w->PlayerDelete->trigger();
@@ -882,7 +879,7 @@ private slots:
         QCOMPARE(asked->lastText(), QString("Zimmer, Paul has been added."));
         QCOMPARE(asked->asked.last().icon, MsgIcon::Information);
         QCOMPARE(field(2, 3, "PlayerLastName").toString(), QString("Zimmer"));
-        QCOMPARE(main->loads, QList<qint16>{2});
+        QCOMPARE(main->calls, QStringList{"LoadTeam 2"});
         QVERIFY(w->CPlayer->findText("Zimmer, Paul") >= 0);
         QVERIFY(dialog.PlayerList->findItems("Zimmer", Qt::MatchStartsWith).isEmpty());
         // "Add" with nothing chosen copies nothing and says what went wrong.

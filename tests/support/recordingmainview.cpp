@@ -20,6 +20,16 @@ QStringList RecordingMainView::callsOf(const QString& prefix) const {
     return found;
 }
 
+QStringList RecordingMainView::teamNodes() const {
+    QStringList nodes;
+    if (!tree_) return nodes;
+    for (int i = 0; i < tree_->topLevelItemCount(); ++i) {
+        const QString key = KeyedTreeWidget::KeyOf(tree_->topLevelItem(i));
+        nodes << key + QLatin1Char(' ') + tree_->Text(key);
+    }
+    return nodes;
+}
+
 QString RecordingMainView::recordPanel() const {
     for (auto it = records.crbegin(); it != records.crend(); ++it)
         if (it->Complete) return it->RecordText();

@@ -42,6 +42,9 @@ public:
     QString pointsPanel() const;
 
     KeyedTreeWidget* tree() const { return tree_; }
+    // The tree's team nodes from top to bottom, each as its key and text:
+    // "Team2 Comets (U12G-Fall 2026)". Empty without a tree.
+    QStringList teamNodes() const;
 
     // MainView
     void ShowRecord(const BlockRecord& record) override;

@@ -13,11 +13,11 @@
 #include <functional>
 
 #include "chosen.h"
-#include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/errors.h"
 #include "injectfailure.h"
+#include "recordingmainview.h"
 #include "scriptedprompts.h"
 #include "tabwalk.h"
 #include "teams/fees.h"
@@ -276,7 +276,7 @@ private slots:
     // loads the team again there. Leaving without storing loads nothing.
     void closeRefreshesTheMainWindow() {
         ScopedScriptedPrompts p;
-        test::FakeMainView main;
+        test::RecordingMainView main;
         test::Fixture::team(1, "Hawks", {{"TeamAmount", 60.0}, {"ManageFees", true}});
         test::Fixture::player(1, 1, "Ames", "Al");
         test::Fixture::player(1, 2, "Bell", "Bo");
@@ -294,9 +294,9 @@ private slots:
             QTest::mouseClick(w->CancelButton, Qt::LeftButton);
         });
         QCOMPARE(paid(1, 1), 30.0f);
-        QCOMPARE(main.loads, QList<qint16>{1});
+        QCOMPARE(main.calls, QStringList{"LoadTeam 1"});
         run([](MoneyDialog* w) { QTest::keyClick(w, Qt::Key_Escape); });
-        QCOMPARE(main.loads, QList<qint16>{1});
+        QCOMPARE(main.calls, QStringList{"LoadTeam 1"});
         p.answer(MsgAnswer::No);
         run([](MoneyDialog* w) {
             QLineEdit* box = editCell(*w, 1);
@@ -305,7 +305,7 @@ private slots:
             w->close();
         });
         QCOMPARE(paid(1, 2), 0.0f);
-        QCOMPARE(main.loads, QList<qint16>{1});
+        QCOMPARE(main.calls, QStringList{"LoadTeam 1"});
     }
 
     // A save that fails part-way stores nothing, is reported once and leaves

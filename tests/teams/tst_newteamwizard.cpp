@@ -21,10 +21,11 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
+#include "mainwindow/keyedtreewidget.h"
+#include "recordingmainview.h"
 #include "scriptedprompts.h"
 #include "teams/newteamwizard.h"
 #include "teams/teampageswidget.h"
@@ -580,11 +581,14 @@ private slots:
     void firstRunLeavesTheMainWindowAlone() {
         QFETCH(bool, firstRun);
         ScopedScriptedPrompts p;
-        test::FakeMainView main;
+        KeyedTreeWidget tree;
+        test::RecordingMainView main(&tree);
         test::Fixture::standard();
-        main.SetTeamTabs();
-        main.rebuilds = 0;
-        main.chosenTeam = 2;
+        // The tree runs by start date: Comets, then the new team (a week
+        // from today), then Hawks.
+        Exec("UPDATE Teams SET StartDate = ? WHERE TeamNo = 1", {kToday.addYears(1)});
+        main.SetTeamTabs("Team2");  // the main window shows Comets
+        main.calls.clear();
         bool result = false;
         QString number;
         QTimer::singleShot(0, [&] {
@@ -602,9 +606,15 @@ private slots:
         QVERIFY(result);
         QCOMPARE(number, QString("3"));
         QCOMPARE(field(3, "TeamName").toString(), QString("Hawks"));
-        QCOMPARE(main.rebuilds, firstRun ? 0 : 1);
-        QCOMPARE(main.loads, firstRun ? QList<qint16>{} : QList<qint16>{2});
-        QCOMPARE(main.chosenTeam, qint16(2));
+        // Added later, the tree is built again with the new team in its
+        // place, and the main window's team is shown and chosen again.
+        const QStringList again{"SetTeamTabs Team2", "LoadTeam 2", "ChooseSelectedNode"};
+        QCOMPARE(main.calls, firstRun ? QStringList() : again);
+        const QStringList before{"Team2 Comets (U12G-Fall 2026)", "Team1 Hawks (U10B-Fall 2026)"};
+        const QStringList after{"Team2 Comets (U12G-Fall 2026)", "Team3 Hawks (U10C-Fall 2026)",
+                                "Team1 Hawks (U10B-Fall 2026)"};
+        QCOMPARE(main.teamNodes(), firstRun ? before : after);
+        QCOMPARE(tree.SelectedKey(), QString("Team2"));
         QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
     }
 

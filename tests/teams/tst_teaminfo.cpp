@@ -23,13 +23,14 @@
 
 #include "boxonscreen.h"
 #include "chosen.h"
-#include "fakemainview.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/schema.h"
 #include "foundation/notesfolder.h"
 #include "foundation/qtprompts.h"
 #include "injectfailure.h"
+#include "mainwindow/keyedtreewidget.h"
+#include "recordingmainview.h"
 #include "scriptedprompts.h"
 #include "tabwalk.h"
 #include "teams/newteamwizard.h"
@@ -396,10 +397,11 @@ private slots:
 
     void keyboardOnlyThroughEveryPage() {
         ScopedScriptedPrompts p;
-        test::FakeMainView main;
+        KeyedTreeWidget tree;
+        test::RecordingMainView main(&tree);
         standardTeams();
-        main.SetTeamTabs();
-        main.rebuilds = 0;
+        main.SetTeamTabs("Team1");
+        main.calls.clear();
         auto w = open(1);
         TeamPagesWidget* pg = w->pages;
         const QString name = QString::fromUtf8("Zoë O'Brien-Núñez; \"Hawks\"; DROP");
@@ -490,7 +492,7 @@ private slots:
         QTest::keyClicks(pg->txtReportEmail, "results@example.org");
         enter();  // on to the point boxes below it
         QVERIFY(focused(pg->txtPts[0]));
-        QCOMPARE(main.rebuilds, 0);  // Enter did not press Save
+        QVERIFY(main.calls.isEmpty());  // Enter did not press Save
         QVERIFY(tabTo(w->OKButton));
         QTest::keyClick(w->OKButton, Qt::Key_Space);
         QVERIFY2(p.asked.isEmpty(), qPrintable(p.lastText()));
@@ -501,11 +503,10 @@ private slots:
         QCOMPARE(field(1, "EmailSendTo").toString(), QString("results@example.org"));
         QCOMPARE(field(1, "TeamPracticeSchedule").toString(),
                  QString("1,6:00:00 PM-7:30:00 PM;0,0;0,0;0,0;0,0"));
-        QCOMPARE(main.rebuilds, 1);
-        QCOMPARE(main.tree.value("Team1"),
-                 name + " (U10" + field(1, "Sex").toString() + "-Fall 2026)");
-        QCOMPARE(main.selected, QString("Team1"));
-        QCOMPARE(main.loads, QList<qint16>{1});
+        QCOMPARE(main.calls,
+                 QStringList({"SetTeamTabs Team1", "LoadTeam 1", "ChooseSelectedNode"}));
+        QCOMPARE(tree.Text("Team1"), name + " (U10" + field(1, "Sex").toString() + "-Fall 2026)");
+        QCOMPARE(tree.SelectedKey(), QString("Team1"));
         // the editor shows the name unchanged, and the list does after a refill
         QCOMPARE(pg->txtTeamName->text(), name);
         w->GenTeamList(1);
@@ -551,23 +552,31 @@ private slots:
 
     void saveRefreshesTheMainWindowsTeam() {
         ScopedScriptedPrompts p;
-        test::FakeMainView main;
+        KeyedTreeWidget tree;
+        test::RecordingMainView main(&tree);
         standardTeams();
-        main.SetTeamTabs();
+        Exec("UPDATE Teams SET StartDate = '2027-03-01' WHERE TeamNo = 1");  // Comets start first
+        main.SetTeamTabs("Team1");
+        main.calls.clear();
         auto w = open(1);
         w->CTeam->setCurrentIndex(w->CTeam->findData(2));
         w->pages->txtTeamName->setText("Comets United");
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        QCOMPARE(main.tree.value("Team2"), QString("Comets United (U12G-Fall 2026)"));
-        QCOMPARE(main.loads, QList<qint16>{1});  // the main window's own team
-        QCOMPARE(main.chosenTeam, qint16(1));
+        QCOMPARE(main.teamNodes(), QStringList({"Team2 Comets United (U12G-Fall 2026)",
+                                                "Team1 Hawks (U10B-Fall 2026)"}));
+        // the main window's own team is shown and chosen again
+        QCOMPARE(main.calls,
+                 QStringList({"SetTeamTabs Team1", "LoadTeam 1", "ChooseSelectedNode"}));
+        QCOMPARE(tree.SelectedKey(), QString("Team1"));
         // unticking "Show Team on Main Screen" takes it out of the tree
         w->chkShowTeam->setChecked(false);
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        QVERIFY(!main.tree.contains("Team2"));
+        QCOMPARE(main.teamNodes(), QStringList{"Team1 Hawks (U10B-Fall 2026)"});
         w->chkShowTeam->setChecked(true);
         QTest::mouseClick(w->OKButton, Qt::LeftButton);
-        QVERIFY(main.tree.contains("Team2"));
+        QCOMPARE(main.teamNodes(), QStringList({"Team2 Comets United (U12G-Fall 2026)",
+                                                "Team1 Hawks (U10B-Fall 2026)"}));
+        QCOMPARE(main.callsOf("LoadTeam"), QStringList(3, "LoadTeam 1"));
         QCOMPARE(teamRows(2), 1);
         QVERIFY(p.asked.isEmpty());
     }
@@ -694,28 +703,45 @@ private slots:
 
     void deleteShowsANeighbour() {
         ScopedScriptedPrompts p;
-        test::FakeMainView main;
-        test::Fixture::team(1, "Alphas");
-        test::Fixture::team(2, "Betas");
-        test::Fixture::team(3, "Gammas");
+        KeyedTreeWidget tree;
+        test::RecordingMainView main(&tree);
+        // The editor lists the teams by name, the tree by start date.
+        test::Fixture::team(1, "Alphas", {{"StartDate", QDate(2026, 9, 1)}});
+        test::Fixture::team(2, "Betas", {{"StartDate", QDate(2026, 3, 1)}});
+        test::Fixture::team(3, "Gammas", {{"StartDate", QDate(2026, 6, 1)}});
         test::Fixture::player(3, 1, "Smith", "Jo");
-        main.SetTeamTabs();
+        main.SetTeamTabs("Team3");  // the main window shows Gammas
+        main.calls.clear();
+        QCOMPARE(main.teamNodes(),
+                 QStringList({"Team2 Betas (U10B-Fall 2026)", "Team3 Gammas (U10B-Fall 2026)",
+                              "Team1 Alphas (U10B-Fall 2026)"}));
         auto w = open(3);  // the last entry: the one before it follows
         w->TeamDelete->trigger();
         QCOMPARE(teamRows(3), 0);
         QCOMPARE(GetDBValue("Player", {{"TeamNo", 3}}, "PlayerNo"), QVariant());
         QCOMPARE(w->CTeam->count(), 2);
         QCOMPARE(w->lblTeamNo->text(), QString("2"));
-        QVERIFY(!main.tree.contains("Team3"));
+        // the main window moves on with the editor to Betas
+        QCOMPARE(main.teamNodes(),
+                 QStringList({"Team2 Betas (U10B-Fall 2026)", "Team1 Alphas (U10B-Fall 2026)"}));
+        QCOMPARE(tree.SelectedKey(), QString("Team2"));
+        QCOMPARE(main.calls,
+                 QStringList({"SetTeamTabs Team2", "LoadTeam 2", "ChooseSelectedNode"}));
         w->CTeam->setCurrentIndex(0);  // any other entry: the one after it
         w->TeamDelete->trigger();
         QCOMPARE(w->lblTeamNo->text(), QString("2"));
         QCOMPARE(w->CTeam->count(), 1);
+        // not the main window's team: the tree is built again, nothing loaded
+        QCOMPARE(main.teamNodes(), QStringList{"Team2 Betas (U10B-Fall 2026)"});
+        QCOMPARE(main.calls.mid(3), QStringList{"SetTeamTabs"});
         w->TeamDelete->trigger();  // the only team: the editor is left empty
         QCOMPARE(teamRows(2), 0);
         QCOMPARE(w->CTeam->count(), 0);
         QCOMPARE(w->lblTeamNo->text(), QString());
         QCOMPARE(w->pages->txtTeamName->text(), QString());
+        // and the main window shows no team
+        QCOMPARE(main.teamNodes(), QStringList());
+        QCOMPARE(main.calls.mid(4), QStringList({"SetTeamTabs Team0", "LoadTeam 0"}));
         QCOMPARE(p.asked.size(), 3);  // one question per delete
         QCOMPARE(p.unanswered(), 3);  // each took its first button, "Yes"
         w->TeamDelete->trigger();     // an empty list: nothing, not even a question
@@ -725,9 +751,11 @@ private slots:
     // Delete names the team and what goes with it; No changes nothing.
     void deleteAsksFirst() {
         ScopedScriptedPrompts p;
-        test::FakeMainView main;
+        KeyedTreeWidget tree;
+        test::RecordingMainView main(&tree);
         standardTeams();
-        main.SetTeamTabs();
+        main.SetTeamTabs("Team1");
+        main.calls.clear();
         auto w = open(1);
         const QString caption = w->CTeam->currentText();
         p.answer(MsgAnswer::No);
@@ -749,7 +777,8 @@ private slots:
             QVERIFY2(q.value(0).toInt() > 0, table);
         }
         QCOMPARE(w->CTeam->count(), 2);
-        QVERIFY(main.tree.contains("Team1"));
+        QVERIFY(main.calls.isEmpty());
+        QVERIFY(tree.Exists("Team1"));
     }
 
     // The real question box, answered No by a click, as the coach sees it.

@@ -396,6 +396,33 @@ private slots:
         delete w;
     }
 
+    // The player the coach presses in the line-up window's grid becomes the
+    // main window's chosen player; its game stays the one chosen there.
+    void lineupPlayerBecomesTheChosenPlayer() {
+        test::TestDatabase db;
+        Fixture::standard();
+        ScopedScriptedPrompts p;
+        f = test::OpenMainForm(1);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        click("G2T1");
+        chooseFromMenu("GameMnu", "DataSetupGame");
+        LineupWindow* w = LineupWindow::existing();
+        QVERIFY(w);
+        QCOMPARE(f->selection().PlayerNo, qint16(0));
+        for (const qint16 player : {qint16(4), qint16(2)}) {
+            const QModelIndex name =
+                w->PlayerGrid->model()->index(w->gridRowOf(player), LineupWindow::NameCol);
+            const QPoint at = w->PlayerGrid->visualRect(name).center();
+            QTest::mousePress(w->PlayerGrid->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(w->PlayerGrid->viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(f->selection().PlayerNo, player);
+            QCOMPARE(f->selection().GameNo, qint16(2));
+        }
+        QCOMPARE(p.asked.size(), 0);
+        delete w;
+    }
+
     // The toolbar's "Tournament Bracket" on a tournament node opens that
     // tournament's bracket, modeless; after a click on the team node its
     // Save still writes that tournament and leaves the regular games whole.

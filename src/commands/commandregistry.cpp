@@ -40,6 +40,14 @@ const Opener* FindOpener(Effect effect) {
     return it == Openers().constEnd() ? nullptr : &it.value();
 }
 
+bool RunOpener(const CommandCall& call) {
+    const Opener* found = FindOpener(call.command.effect);
+    if (!found) return false;
+    const Opener opener = *found;
+    opener(call);
+    return true;
+}
+
 int WatchOpeners(OpenersWatcher watcher) {
     static int next = 0;
     Watchers().insert(++next, std::move(watcher));

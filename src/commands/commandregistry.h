@@ -13,6 +13,8 @@ class QWidget;
 
 namespace corvane {
 
+struct PracticeRequest;  // practice/practicelink.h
+
 // What an opener is handed when its command runs: the command itself (its
 // preview flag for printouts), the window to parent dialogs on, and the
 // selection as it stood when the command was chosen.
@@ -23,6 +25,9 @@ struct CommandCall {
     // The player a dialog starts on (the row double-clicked in the player
     // grid); 0 for none.
     qint16 presetPlayerNo = 0;
+    // The day or practice the planner is to show (Effect::PracticePlanner);
+    // nullptr for every other effect.
+    const PracticeRequest* practice = nullptr;
 };
 
 using Opener = std::function<void(const CommandCall&)>;
@@ -34,6 +39,9 @@ void UnregisterOpener(Effect effect);
 void ClearOpeners();
 // nullptr when none is registered.
 const Opener* FindOpener(Effect effect);
+// Runs the opener of the call's effect; false, and nothing done, when none
+// is registered. It runs from a copy: an opener may register openers itself.
+bool RunOpener(const CommandCall& call);
 
 // Told after every change of the openers, so that menu items and buttons can
 // follow what is available. WatchOpeners answers an id for UnwatchOpeners.

@@ -47,6 +47,10 @@ enum class Effect {
     PrintStatSheet,    // with the main window as owner
     PrintPlayerStats,  // FilePrintPlayerSub
     PrintPlayerNotes,  // FilePrintNotesSub
+    // Not in any menu: what one window hands to another, run through the
+    // openers as the commands are.
+    LineupPlayerTaken,  // the line-up window's player becomes the main window's current one
+    PracticePlanner,    // frmPractice, on the day or practice double-clicked in the calendar
 };
 
 // The test a command makes before its effect.

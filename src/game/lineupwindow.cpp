@@ -404,7 +404,7 @@ void LineupWindow::CopyFromQ_Click(int index) {
         // The last player copied becomes the current player.
         for (int place = lineup::Icons; place >= 1; --place) {
             if (const qint16 who = model_.playerAt(model_.currentPeriod(), place)) {
-                ChooseLineupPlayer(who);
+                handOnPlayer(who);
                 selectRow(gridRowOf(who));
                 break;
             }
@@ -590,7 +590,7 @@ bool LineupWindow::gridPress(QMouseEvent* e) {
         TraceParams(
             {{"Button", 1}, {"Shift", 0}, {"X", e->position().x()}, {"Y", e->position().y()}}),
         [&] {
-            ChooseLineupPlayer(p);
+            handOnPlayer(p);
             switch (model_.checkPress(p)) {
                 case LineupModel::PressCheck::Drag:
                     drag_ = Drag::FromGrid;
@@ -641,7 +641,7 @@ bool LineupWindow::fieldPress(QMouseEvent* e) {
            TraceParams({{"Index", place}, {"Button", 1}, {"Shift", 0}}), [&] {
                const qint16 who = model_.playerAt(model_.currentPeriod(), place);
                model_.frameIcon(place);
-               ChooseLineupPlayer(who);
+               handOnPlayer(who);
                model_.hideFieldFrame();
                selectRow(gridRowOf(who));
                drag_ = Drag::Icon;

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <functional>
 
 #include "foundation/openedfor.h"
 #include "game/lineupmodel.h"
@@ -23,15 +22,6 @@ namespace corvane {
 class LineupFieldWidget;
 struct Command;
 
-// The player the coach takes in the window (pressed in the grid, on the
-// field, or the last one a period copy placed) becomes the main window's
-// current player: the main window sets playerChosen.
-struct LineupHooks {
-    std::function<void(qint16 playerNo)> playerChosen;
-};
-LineupHooks& TheLineupHooks();
-// Hands the player taken in the window on through playerChosen.
-void ChooseLineupPlayer(qint16 playerNo);
 // After a save or on closing: the main window shows its chosen game again,
 // with the shares and periods the window saved.
 void ShowLineupSaved();
@@ -89,6 +79,10 @@ private:
     // Runs the main window's command on this window's game, when its opener
     // is registered.
     void runOpener(const Command& command);
+    // The player the coach takes here (pressed in the grid, on the field, or
+    // the last one a period copy placed) becomes the main window's current
+    // player, through the opener of Effect::LineupPlayerTaken.
+    void handOnPlayer(qint16 playerNo);
     void fillGrid();
     void refreshRow(qint16 playerNo);
     void refreshTotals();

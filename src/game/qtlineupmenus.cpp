@@ -12,8 +12,14 @@
 namespace corvane {
 
 void LineupWindow::runOpener(const Command& command) {
-    if (const Opener* opener = FindOpener(command.effect))
-        (*opener)(CommandCall{command, this, model_.openedFor()});
+    RunOpener(CommandCall{command, this, model_.openedFor()});
+}
+
+void LineupWindow::handOnPlayer(qint16 playerNo) {
+    const Command taken{Effect::LineupPlayerTaken, Check::None, false, {}};
+    CommandCall call{taken, this, model_.openedFor()};
+    call.selection.PlayerNo = playerNo;
+    RunOpener(call);
 }
 
 void LineupWindow::buildMenus() {

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "commands/commandregistry.h"
 #include "foundation/database/settings.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/dirtywindow.h"
@@ -25,7 +26,6 @@
 #include "foundation/trace.h"
 #include "foundation/update/updatecheck.h"
 #include "game/gamefuncs.h"
-#include "game/lineupwindow.h"
 #include "game/record.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/qtcommands.h"
@@ -84,9 +84,10 @@ MainWindow::MainWindow() {
     // The printer dialog opens over the main window.
     InstallQtPrintBackend().mainWindow = this;
     // A player chosen in the line-up window becomes the chosen player here.
-    TheLineupHooks().playerChosen = [window = QPointer<MainWindow>(this)](qint16 playerNo) {
-        if (window) window->chosen_.PlayerNo = playerNo;
-    };
+    RegisterOpener(Effect::LineupPlayerTaken,
+                   [window = QPointer<MainWindow>(this)](const CommandCall& c) {
+                       if (window) window->chosen_.PlayerNo = c.selection.PlayerNo;
+                   });
     SetMainView(this);
 }
 

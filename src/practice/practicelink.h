@@ -1,16 +1,14 @@
 #pragma once
-// How the month calendar opens the practice planner. Whoever provides a
-// planner registers one opener here; the calendar hands it the team the
-// calendar is bound to, the day double-clicked, and the practice's key
-// ("T3P17") or none for a new practice on that day, with a way to redraw
-// the calendar after a practice was saved, deleted or repeated. With no
-// planner registered a double-click on a practice or an empty day does
-// nothing.
+// What the month calendar hands the practice planner. The calendar runs the
+// opener of Effect::PracticePlanner (commands/commandregistry.h) with the
+// team it is bound to, the day double-clicked, and the practice's key
+// ("T3P17") or none for a new practice on that day, with a way to redraw the
+// calendar after a practice was saved, deleted or repeated; the call's parent
+// is the window the planner belongs to. With no planner registered a
+// double-click on a practice or an empty day does nothing.
 #include <QDate>
 #include <QString>
 #include <functional>
-
-class QWidget;
 
 namespace corvane {
 
@@ -23,18 +21,7 @@ struct PracticeRequest {
     // Redraws the calendar that asked, with the database as it is then. Safe
     // to call after that calendar has been closed: it then does nothing.
     std::function<void()> Redraw;
-    // The window the planner belongs to: the one that opened the calendar,
-    // so the planner stays open when the calendar is closed.
-    QWidget* Owner = nullptr;
 };
-
-using PracticePlannerOpener = std::function<void(const PracticeRequest&)>;
-
-// Replaces the opener registered before; an empty function removes it.
-void RegisterPracticePlanner(PracticePlannerOpener opener);
-bool PracticePlannerAvailable();
-// Hands the request to the planner; false (and nothing done) without one.
-bool OpenPracticePlanner(const PracticeRequest& request);
 
 // The PracticeID of a practice key ("T3P17" gives 17); 0 for a key of no
 // practice.

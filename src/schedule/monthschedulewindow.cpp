@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "commands/commandregistry.h"
 #include "foundation/clock.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
@@ -275,8 +276,13 @@ void MonthScheduleWindow::MonthGrid_DblClick(int week, int column) {
             if (self) self->Redraw();
         };
         if (key.isEmpty() || key.contains(QLatin1Char('P'))) {
-            OpenPracticePlanner({teamNo_, cell.Day, key, redraw,
-                                 parentWidget() ? parentWidget()->window() : nullptr});
+            // The planner belongs to the window that opened the calendar.
+            const Command planner{Effect::PracticePlanner, Check::None, false, {}};
+            const PracticeRequest asked{teamNo_, cell.Day, key, redraw};
+            OpenedFor team;
+            team.TeamNo = teamNo_;
+            RunOpener(
+                {planner, parentWidget() ? parentWidget()->window() : nullptr, team, 0, &asked});
             return;
         }
         const int gameNo = GameNoOfCellKey(key);

@@ -374,8 +374,9 @@ private slots:
         QVERIFY(MainWindow::exists());
     }
 
-    // Game > Game Lineup opens the line-up of the chosen game, modeless; a
-    // later click in the tree leaves it on its game.
+    // Game > Game Lineup opens the line-up of the chosen game, modeless. The
+    // player the coach presses in its grid becomes the main window's chosen
+    // player; a later click in the tree leaves the window on its game.
     void lineupOpensOnTheGame() {
         test::TestDatabase db;
         Fixture::standard();
@@ -390,6 +391,16 @@ private slots:
         QCOMPARE(w->parentWidget(), static_cast<QWidget*>(f));
         QCOMPARE(w->windowTitle(), QString("Lineup for Tigers"));
         QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(f->selection().PlayerNo, qint16(0));
+        for (const qint16 player : {qint16(4), qint16(2)}) {
+            const QModelIndex name =
+                w->PlayerGrid->model()->index(w->gridRowOf(player), LineupWindow::NameCol);
+            const QPoint at = w->PlayerGrid->visualRect(name).center();
+            QTest::mousePress(w->PlayerGrid->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseRelease(w->PlayerGrid->viewport(), Qt::LeftButton, {}, at);
+            QCOMPARE(f->selection().PlayerNo, player);
+            QCOMPARE(f->selection().GameNo, qint16(2));
+        }
         click("G3T1");
         QCOMPARE(w->model().openedFor().GameNo, qint16(2));
         QCOMPARE(p.asked.size(), 0);

@@ -14,12 +14,12 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/settings.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
-#include "game/lineupwindow.h"
 #include "mainformtest.h"
 #include "mainwindow/qtcommands.h"
 #include "scriptedprompts.h"
@@ -252,7 +252,10 @@ private slots:
             QVERIFY2(f->MainGridText(1, c).isEmpty(), qPrintable(f->MainGridText(1, c)));
         // A click on the empty row still chooses "player 0" and the player items.
         // (Player 5, chosen in the line-up window, is chosen before the click.)
-        ChooseLineupPlayer(5);
+        const Command taken{Effect::LineupPlayerTaken, Check::None, false, {}};
+        CommandCall fromLineup{taken, nullptr, f->selection()};
+        fromLineup.selection.PlayerNo = 5;
+        QVERIFY(RunOpener(fromLineup));
         QCOMPARE(f->selection().PlayerNo, qint16(5));
         f->MainGrid()->setCurrentCell(0, 0);
         f->MainGrid_Click();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -20,6 +21,7 @@
 
 #include "../schedule/modal.h"
 #include "boxonscreen.h"
+#include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
@@ -159,7 +161,7 @@ private slots:
     void cleanup() {
         if (PlannerWindow* w = PlannerWindow::existing()) delete w;
         calendar.reset();
-        RegisterPracticePlanner({});
+        UnregisterOpener(Effect::PracticePlanner);
         prompts.reset();
         today.reset();
         db.reset();
@@ -334,6 +336,24 @@ private slots:
         QVERIFY2(test::PlacementFault(w, &main).isEmpty(),
                  qPrintable(test::PlacementFault(w, &main)));
         delete w;
+    }
+
+    // The planner belongs to the window that opened the calendar: it stays
+    // open when the calendar is closed.
+    void belongsToTheCalendarsOwner() {
+        QMainWindow owner;
+        calendar = std::make_unique<MonthScheduleWindow>(1, &owner);
+        // Before the owner goes, as the owner would take the calendar along.
+        const auto closeCalendar = qScopeGuard([this] { calendar.reset(); });
+        owner.show();
+        calendar->show();
+        QPointer<PlannerWindow> w = openTuesday12();
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget(), static_cast<QWidget*>(&owner));
+        calendar.reset();
+        QVERIFY(w);
+        QVERIFY(w->isVisible());
+        delete w.data();
     }
 
     // Team Meeting asks before it clears a training's agenda.

@@ -13,6 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "commands/commandregistry.h"
 #include "fixture.h"
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
@@ -63,10 +64,10 @@ private slots:
         test::Fixture::standard();
         today = std::make_unique<ScopedToday>(QDate(2024, 3, 15));
         planned.clear();
-        RegisterPracticePlanner({});
+        UnregisterOpener(Effect::PracticePlanner);
     }
     void cleanup() {
-        RegisterPracticePlanner({});
+        UnregisterOpener(Effect::PracticePlanner);
         today.reset();
         db.reset();
     }
@@ -299,7 +300,8 @@ private slots:
     void doubleClicksHandTheKeysToThePlanner() {
         const int p1 = test::Fixture::practice(1, QDate(2024, 3, 12));
         test::Fixture::game(1, 1001, 3, QDate(2024, 3, 16));
-        RegisterPracticePlanner([this](const PracticeRequest& r) { planned << r; });
+        RegisterOpener(Effect::PracticePlanner,
+                       [this](const CommandCall& c) { planned << *c.practice; });
         MonthScheduleWindow w(1);
         w.show();
         doubleClick(w, 3, 2);  // the practice on Tuesday 12 March
@@ -336,7 +338,7 @@ private slots:
         doubleClick(w, 3, 2);
         doubleClick(w, 4, 3);
         QVERIFY(prompts.asked.isEmpty());
-        QVERIFY(!PracticePlannerAvailable());
+        QVERIFY(!FindOpener(Effect::PracticePlanner));
     }
 
     void aGameOpensTheScheduleEditor() {

@@ -59,6 +59,7 @@ AgendaPrintout ReadPracticeAgenda(const PracticeSession& s) {
         if (!printable(id)) continue;
         AgendaDrill d;
         d.Row = i;
+        d.Drill.DrillID = static_cast<qint16>(id);
         try {
             d.InBook = drillInBook(id);
         } catch (...) {
@@ -66,7 +67,7 @@ AgendaPrintout ReadPracticeAgenda(const PracticeSession& s) {
             a.Drills << d;
             break;
         }
-        if (d.InBook) d.Drill = ReadDrillPrintout(static_cast<qint16>(id));
+        if (d.InBook) d.Drill = ReadDrillPrintout(d.Drill.DrillID);
         a.Drills << d;
     }
     return a;

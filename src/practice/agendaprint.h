@@ -16,7 +16,7 @@ namespace corvane {
 struct AgendaDrill {
     int Row = 0;                     // the agenda row, from 1
     bool InBook = false;             // false: the drill is gone, no quarter is used
-    DrillPrintout Drill;             // read when in the book
+    DrillPrintout Drill;             // its number; the rest read when in the book
     std::exception_ptr BookFailure;  // the book could not be asked: the printout stops here
 };
 

@@ -334,11 +334,10 @@ private slots:
             << QStringList{"UPDATE DrillBook SET DrillName = NULL WHERE DrillID = 1002"}
             << QStringList{"PrintDrill|1002|Invalid use of Null (drill 1002 has no name)"} << 2
             << QStringList{"Procedure 1", "Procedure 3", "Procedure 4"};
-        QTest::newRow("no diagrams")
-            << QStringList{"ALTER TABLE DrillData RENAME TO Gone"}
-            << QStringList{"PrintDrill|1001|", "PrintDrill|1002|", "PrintDrill|1003|",
-                           "PrintDrill|1004|"}
-            << 2 << QStringList{"Agenda", "Pat Coach"};
+        QTest::newRow("no diagrams") << QStringList{"ALTER TABLE DrillData RENAME TO Gone"}
+                                     << QStringList{"PrintDrill|1001|", "PrintDrill|1002|",
+                                                    "PrintDrill|1003|", "PrintDrill|1004|"}
+                                     << 2 << QStringList{"Agenda", "Pat Coach"};
         QTest::newRow("texts without a column")
             << QStringList{"ALTER TABLE DrillBook DROP COLUMN Development"}
             << QStringList{"PrintDrill|1001|", "PrintDrill|1002|", "PrintDrill|1003|",
@@ -381,6 +380,23 @@ private slots:
         const QString text = PdfText(pdf);
         for (const QString& t : printed) QVERIFY2(text.contains(t), qPrintable(t));
         QVERIFY(!text.contains("Procedure 2"));
+    }
+
+    // Drawing reads nothing: what was read before the drill book went prints
+    // every drill, with no message.
+    void drawnFromWhatWasRead() {
+        const AgendaPrintout a = ReadPracticeAgenda(fourDrills());
+        Exec("ALTER TABLE DrillBook RENAME TO GoneBook");
+        Exec("ALTER TABLE DrillData RENAME TO GoneData");
+        QVERIFY(SetPrinter(1, nullptr, false));
+        DrawPracticeAgenda(a);
+        EndPrintJob();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(PdfPages(pdf), 2);
+        const QString one = PdfText(pdf, 1);
+        for (const char* t : {"Agenda", "Pat Coach", "Procedure 1", "Procedure 2", "Procedure 3"})
+            QVERIFY2(one.contains(QLatin1String(t)), t);
+        QVERIFY(PdfText(pdf, 2).contains("Procedure 4"));
     }
 
     void cancelledPrinterDialog() {

@@ -12,37 +12,14 @@
 
 namespace corvane {
 
-DrillPrintout ReadDrillPrintout(qint16 lcDrillID) {
-    DrillPrintout d;
-    d.DrillID = lcDrillID;
-    try {
-        d.Diagram = LoadDiagram(lcDrillID, &d.SkippedRows);
-    } catch (...) {
-        d.DiagramFailure = std::current_exception();
-        return d;
-    }
-    try {
-        QSqlQuery q = Exec(QStringLiteral("SELECT DrillName, Description, Explanation, "
-                                          "Development FROM DrillBook WHERE DrillID = ?"),
-                           {lcDrillID});
-        if (!q.next()) return d;
-        d.Found = true;
-        d.NameIsNull = q.value(0).isNull();
-        d.Name = q.value(0).toString();
-        for (int i = 0; i < 3; ++i) d.Texts[i] = NullToText(q.value(i + 1));
-    } catch (...) {
-        d.Found = false;
-        d.TextsFailure = std::current_exception();
-    }
-    return d;
-}
-
 PrintedDrill DrawDrill(const DrillPrintout& drill, float lcOffX, float lcOffY) {
     PrintedDrill printed;
     const qint16 lcDrillID = drill.DrillID;
     Traced(QStringLiteral("PrintDrill"),
            TraceParams({{"lcDrillID", lcDrillID}, {"lcOffX", lcOffX}, {"lcOffY", lcOffY}}), [&] {
                PrintPage& page = CurrentPrintPage();
+               // A read that failed is told here, at the step it would have
+               // stopped had the drill been read while drawn.
                if (drill.DiagramFailure) std::rethrow_exception(drill.DiagramFailure);
                if (drill.SkippedRows > 0)
                    LogMessage(QStringLiteral("PrintDrill: %1 row(s) of the diagram of drill %2 "
@@ -92,6 +69,31 @@ PrintedDrill DrawDrill(const DrillPrintout& drill, float lcOffX, float lcOffY) {
                }
            });
     return printed;
+}
+
+DrillPrintout ReadDrillPrintout(qint16 lcDrillID) {
+    DrillPrintout d;
+    d.DrillID = lcDrillID;
+    try {
+        d.Diagram = LoadDiagram(lcDrillID, &d.SkippedRows);
+    } catch (...) {
+        d.DiagramFailure = std::current_exception();
+        return d;
+    }
+    try {
+        QSqlQuery q = Exec(QStringLiteral("SELECT DrillName, Description, Explanation, "
+                                          "Development FROM DrillBook WHERE DrillID = ?"),
+                           {lcDrillID});
+        if (!q.next()) return d;
+        d.Found = true;
+        d.NameIsNull = q.value(0).isNull();
+        d.Name = q.value(0).toString();
+        for (int i = 0; i < 3; ++i) d.Texts[i] = NullToText(q.value(i + 1));
+    } catch (...) {
+        d.Found = false;
+        d.TextsFailure = std::current_exception();
+    }
+    return d;
 }
 
 PrintedDrill PrintDrill(qint16 lcDrillID, float lcOffX, float lcOffY) {

@@ -41,8 +41,9 @@ AgendaPrintout ReadPracticeAgenda(const PracticeSession& s);
 void DrawPracticeAgenda(const AgendaPrintout& a);
 
 // The whole print job: SetPrinter (portrait, owner), ReadPracticeAgenda,
-// DrawPracticeAgenda, EndPrintJob. Nothing when the printer dialog is cancelled. Traced as
-// "PrintPracticeAgenda": a failure is reported and the job abandoned.
+// DrawPracticeAgenda, EndPrintJob. Nothing is read or drawn when the printer
+// dialog is cancelled. Traced as "PrintPracticeAgenda": a failure is reported
+// and the job abandoned.
 void PrintPracticeAgenda(const PracticeSession& s, bool lcPreview, QObject* owner = nullptr);
 
 }  // namespace corvane

@@ -2,7 +2,8 @@
 // the left half of the page, turning to a new page where they run past its
 // bottom; then the drills' diagrams, one to a quarter page, first in the
 // quarters of the agenda's last page that the agenda leaves free, then four to
-// each further page.
+// each further page. What it shows is read first (ReadPracticeAgenda), then
+// drawn from that value.
 #include "practice/agendaprint.h"
 
 #include <QSqlQuery>
@@ -29,6 +30,11 @@ bool drillInBook(qint32 drillId) {
     return found;
 }
 
+// A drill number the printout draws.
+bool printable(qint32 drillId) {
+    return drillId > 0 && drillId <= 32767;
+}
+
 // Where the printing stands: the line the next text stands on.
 struct Cursor {
     double y = 0;
@@ -45,7 +51,29 @@ struct Cursor {
 
 }  // namespace
 
-void DrawPracticeAgenda(const PracticeSession& s) {
+AgendaPrintout ReadPracticeAgenda(const PracticeSession& s) {
+    AgendaPrintout a{s.TeamMeeting, s.Rows, {}};
+    if (s.TeamMeeting) return a;
+    for (int i = 1; i <= s.Rows.size(); ++i) {
+        const qint32 id = s.Rows[i - 1].DrillID;
+        if (!printable(id)) continue;
+        AgendaDrill d;
+        d.Row = i;
+        d.Drill.DrillID = static_cast<qint16>(id);
+        try {
+            d.InBook = drillInBook(id);
+        } catch (...) {
+            d.BookFailure = std::current_exception();
+            a.Drills << d;
+            break;
+        }
+        if (d.InBook) d.Drill = ReadDrillPrintout(d.Drill.DrillID);
+        a.Drills << d;
+    }
+    return a;
+}
+
+void DrawPracticeAgenda(const AgendaPrintout& a) {
     PrintFrameState& f = PrintFrame;
     f.ColPos = {f.PageLeft, f.PageLeft + 1200, f.PageLeft + 2400, f.PageLeft + 3900,
                 f.PageLeft + 5400};
@@ -53,13 +81,13 @@ void DrawPracticeAgenda(const PracticeSession& s) {
     PrintAt(QStringLiteral("Agenda"), 10, f.PageMidX / 2, f.PageTop, 1, 0);
 
     Cursor at{f.PageTop + 600};
-    for (int i = 1; i <= s.Rows.size(); ++i) {
-        const AgendaRow& r = s.Rows[i - 1];
-        const QString first = s.TeamMeeting ? QString::number(i) : AgendaTimeText(r.Time);
+    for (int i = 1; i <= a.Rows.size(); ++i) {
+        const AgendaRow& r = a.Rows[i - 1];
+        const QString first = a.TeamMeeting ? QString::number(i) : AgendaTimeText(r.Time);
         at.line();
         // Each text is cut at its column's end, so none runs into the next.
         PrintInColumn(ClipText(first, f.ColPos[1] - f.ColPos[0] - 60), 0, 0, at.y);
-        if (s.TeamMeeting) {
+        if (a.TeamMeeting) {
             // A meeting has no coach column: its item takes the whole row,
             // every line of it, wrapped.
             const QStringList item = WrapText(r.Item, descriptionWidth - 60);
@@ -85,7 +113,7 @@ void DrawPracticeAgenda(const PracticeSession& s) {
         }
         at.y += RowGap;
     }
-    if (s.TeamMeeting) return;
+    if (a.TeamMeeting) return;
 
     // The quarters of the agenda's last page beside it, and below it when it
     // ends above the middle of the page; then whole pages of four.
@@ -101,16 +129,16 @@ void DrawPracticeAgenda(const PracticeSession& s) {
     if (besideFree) free << TR;
     if (belowFree) free << BL;
     if (besideFree || belowFree) free << BR;
-    for (const AgendaRow& r : s.Rows) {
-        if (r.DrillID <= 0 || r.DrillID > 32767 || !drillInBook(r.DrillID)) continue;
+    for (const AgendaDrill& r : a.Drills) {
+        if (r.BookFailure) std::rethrow_exception(r.BookFailure);
+        if (!r.InBook) continue;
         if (free.isEmpty()) {
             NextPage();
             if (!PrintJobOpen()) return;
             free = {TL, TR, BL, BR};
         }
         const Quarter q = free.takeFirst();
-        const PrintedDrill d = PrintDrill(static_cast<qint16>(r.DrillID), static_cast<float>(q.x),
-                                          static_cast<float>(q.y));
+        const PrintedDrill d = DrawDrill(r.Drill, static_cast<float>(q.x), static_cast<float>(q.y));
         if (d.pagesTurned > 0) {
             // Its texts went on onto a new page, in the same half: the other
             // half of that page is free, and the lower quarter of its own half
@@ -131,7 +159,7 @@ void PrintPracticeAgenda(const PracticeSession& s, bool lcPreview, QObject* owne
     Traced(QStringLiteral("PrintPracticeAgenda"), TraceParams({{"lcPreview", lcPreview}}), [&] {
         if (!SetPrinter(1, owner, lcPreview)) return;
         PrintJobGuard job;
-        DrawPracticeAgenda(s);
+        DrawPracticeAgenda(ReadPracticeAgenda(s));
         job.end();
     });
 }

@@ -320,6 +320,85 @@ private slots:
         QVERIFY(w.grab().save(test::ShotsDir("practice") + "agenda-preview.png"));
     }
 
+    // A failure while the drills are drawn is told where it happens, in row
+    // order, and the rest goes on as before: a drill whose diagram or texts
+    // cannot be read is told under PrintDrill and the next drill is drawn; a
+    // drill book that cannot be read stops the printout, told once, and
+    // nothing reaches the printer.
+    void failuresWhileDrawing_data() {
+        QTest::addColumn<QStringList>("breakIt");
+        QTest::addColumn<QStringList>("told");  // procedure | drill | description start
+        QTest::addColumn<int>("pages");         // 0: no file printed
+        QTest::addColumn<QStringList>("printed");
+        QTest::newRow("drill without a name")
+            << QStringList{"UPDATE DrillBook SET DrillName = NULL WHERE DrillID = 1002"}
+            << QStringList{"PrintDrill|1002|Invalid use of Null (drill 1002 has no name)"} << 2
+            << QStringList{"Procedure 1", "Procedure 3", "Procedure 4"};
+        QTest::newRow("no diagrams") << QStringList{"ALTER TABLE DrillData RENAME TO Gone"}
+                                     << QStringList{"PrintDrill|1001|", "PrintDrill|1002|",
+                                                    "PrintDrill|1003|", "PrintDrill|1004|"}
+                                     << 2 << QStringList{"Agenda", "Pat Coach"};
+        QTest::newRow("texts without a column")
+            << QStringList{"ALTER TABLE DrillBook DROP COLUMN Development"}
+            << QStringList{"PrintDrill|1001|", "PrintDrill|1002|", "PrintDrill|1003|",
+                           "PrintDrill|1004|"}
+            << 2 << QStringList{"Agenda", "Pat Coach"};
+        QTest::newRow("no drill book")
+            << QStringList{"ALTER TABLE DrillBook RENAME TO Gone"}
+            << QStringList{"PrintPracticeAgenda||"} << 0 << QStringList{};
+    }
+    void failuresWhileDrawing() {
+        QFETCH(QStringList, breakIt);
+        QFETCH(QStringList, told);
+        QFETCH(int, pages);
+        QFETCH(QStringList, printed);
+        PracticeSession s = fourDrills();
+        for (const QString& sql : breakIt) Exec(sql);
+        PrintPracticeAgenda(s, false);
+        QStringList got;
+        const QRegularExpression shape(
+            "has occurred in (\\w+)\\r.*parameters:(.*)\\r\\rThe error has the following "
+            "meaning:\\r(.*)$",
+            QRegularExpression::DotMatchesEverythingOption);
+        for (const auto& a : prompts->asked) {
+            const QRegularExpressionMatch m = shape.match(a.text);
+            QVERIFY2(m.hasMatch(), qPrintable(a.text));
+            const QRegularExpressionMatch id =
+                QRegularExpression("lcDrillID[^0-9]*([0-9]+)").match(m.captured(2));
+            QString entry = m.captured(1) + "|" + id.captured(1) + "|";
+            for (const QString& t : told)
+                if (t.startsWith(entry) && t.size() > entry.size())
+                    entry += m.captured(3).left(t.size() - entry.size());
+            got << entry;
+        }
+        QCOMPARE(got, told);
+        if (pages == 0) {
+            QVERIFY(!QFile::exists(pdf) || PdfPages(pdf) == 0);
+            return;
+        }
+        QCOMPARE(PdfPages(pdf), pages);
+        const QString text = PdfText(pdf);
+        for (const QString& t : printed) QVERIFY2(text.contains(t), qPrintable(t));
+        QVERIFY(!text.contains("Procedure 2"));
+    }
+
+    // Drawing reads nothing: what was read before the drill book went prints
+    // every drill, with no message.
+    void drawnFromWhatWasRead() {
+        const AgendaPrintout a = ReadPracticeAgenda(fourDrills());
+        Exec("ALTER TABLE DrillBook RENAME TO GoneBook");
+        Exec("ALTER TABLE DrillData RENAME TO GoneData");
+        QVERIFY(SetPrinter(1, nullptr, false));
+        DrawPracticeAgenda(a);
+        EndPrintJob();
+        QVERIFY2(prompts->asked.isEmpty(), qPrintable(prompts->lastText()));
+        QCOMPARE(PdfPages(pdf), 2);
+        const QString one = PdfText(pdf, 1);
+        for (const char* t : {"Agenda", "Pat Coach", "Procedure 1", "Procedure 2", "Procedure 3"})
+            QVERIFY2(one.contains(QLatin1String(t)), t);
+        QVERIFY(PdfText(pdf, 2).contains("Procedure 4"));
+    }
+
     void cancelledPrinterDialog() {
         backend->printerDialog = [](QPrinter&, QWidget*) { return false; };
         PrintPracticeAgenda(fourDrills(), false);

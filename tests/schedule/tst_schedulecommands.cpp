@@ -231,6 +231,42 @@ private slots:
         QCOMPARE(games(1, game == 3 ? 2002 : 3), 1);  // the other game stays
     }
 
+    // The tournament commands on the tree's chosen node: the delete asks by
+    // the stored name, or by the node's text for a tournament stored without
+    // one; the add and the delete have the main window build the team's
+    // branch again (the add choosing the new tournament's node).
+    void tournamentCommandsOnTheChosenNode_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("stored name") << "Cup"
+                                     << "Are you sure you want to delete Cup?";
+        QTest::newRow("stored without a name") << ""
+                                               << "Are you sure you want to delete Old Cup?";
+    }
+    void tournamentCommandsOnTheChosenNode() {
+        QFETCH(QString, stored);
+        QFETCH(QString, question);
+        test::Fixture::tournament(1, 2, stored, 2, QDate(2026, 10, 3));
+        MainTree main("E1T2", "Old Cup");
+        ScopedScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        run("TeamDelTournament", teamOne());
+        QCOMPARE(prompts.lastTitle(), QStringLiteral("Confirm Delete"));
+        QCOMPARE(prompts.lastText(), question);
+        QSqlQuery q = Exec("SELECT COUNT(*) FROM TournamentInfo WHERE TeamNo = 1");
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        QCOMPARE(main.main.calls, QStringList{"AddBranch T1 G0 2000"});
+
+        main.main.calls.clear();
+        test::WhenModal<NewDataDialog>([](NewDataDialog* d) {
+            QCOMPARE(d->TournyName->text(), QStringLiteral("Tournament1"));
+            QTest::mouseClick(d->AddBtn, Qt::LeftButton);
+        });
+        run("DataSetTournament", teamOne());
+        QCOMPARE(main.main.calls, QStringList{"AddBranch T1 G0 0 E1T1"});
+    }
+
     // On the real main window: the game's node goes, a rescheduled game shows
     // its new date, and a deleted current game is chosen no more.
     void onTheMainWindow() {

@@ -8,6 +8,7 @@
 #include "foundation/openedfor.h"
 #include "mainwindow/mainwindow.h"
 #include "schedule/tournament/bracketstore.h"
+#include "schedule/tournament/bracketwindow.h"
 #include "schedule/tournament/tournamentrecord.h"
 #include "scriptedprompts.h"
 
@@ -51,7 +52,7 @@ QList<TournamentTiming> TournamentBenchRows(int runs) {
 
     TournamentTiming save{"tournament bracket: Save, 16 teams", {}, 40};
     Bracket b = fullBracket();
-    for (int i = 0; i < runs; ++i) save.samples << timed([&] { SaveTourney(b, on); });
+    for (int i = 0; i < runs; ++i) save.samples << timed([&] { SaveTourneyToMainView(b, on); });
     rows << save;
 
     QSqlQuery q = Exec(QStringLiteral("SELECT COUNT(*) FROM Schedule WHERE TeamNo = ? AND "

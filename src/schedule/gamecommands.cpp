@@ -8,7 +8,6 @@
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
-#include "mainwindow/mainview.h"
 #include "foundation/notesfolder.h"
 #include "foundation/prompts.h"
 #include "foundation/state.h"
@@ -147,41 +146,37 @@ int GameOfTeamNode(const OpenedFor& sel, const QString& nodeKey) {
 }
 }  // namespace
 
-void RebuildTeamNodes(const OpenedFor& team, qint16 goneGame, const QString& chosen) {
-    if (MainView* view = TheMainView()) view->AddBranch(team, goneGame, chosen);
-}
-
-void ScheduleNewGame(const OpenedFor& sel, const GameEntryAsker& ask) {
+std::optional<BranchRebuild> ScheduleNewGame(const OpenedFor& sel, const GameEntryAsker& ask) {
     if (!TeamHasOpponents(sel.TeamNo)) {
         MsgBox(QStringLiteral("There are no opponents listed. You must first enter the opponent "
                               "names in the opponents list."),
                MsgIcon::None, MsgButtons::Ok, QStringLiteral("No Opponents"));
-        return;
+        return std::nullopt;
     }
     const qint16 g = NextGameNumber(sel.TeamNo);
     if (!IsRegularGame(g)) {
         MsgBox(QStringLiteral("This team already has 999 games; no further game can be added."),
                MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Too Many Games"));
-        return;
+        return std::nullopt;
     }
     GameEntryRequest req;
     req.TeamNo = sel.TeamNo;
     req.Caption = QStringLiteral("Add New Game to Schedule");
     req.Date = DefaultGameDate(sel.Team.StartDate, g);
     const std::optional<GameEntry> entry = ask(req);
-    if (!entry || entry->OpponentNo == 0) return;
+    if (!entry || entry->OpponentNo == 0) return std::nullopt;
     AddGameRow(sel.TeamNo, g, *entry);
     OpenedFor changed = sel;
     changed.Team.NumberOfGames = g;
-    RebuildTeamNodes(changed);
+    return BranchRebuild{changed, 0, QString()};
 }
 
-void RescheduleSelectedGame(const OpenedFor& sel, const QString& nodeKey,
-                            const GameEntryAsker& ask) {
+std::optional<BranchRebuild> RescheduleSelectedGame(const OpenedFor& sel, const QString& nodeKey,
+                                                    const GameEntryAsker& ask) {
     const int gameNo = GameOfTeamNode(sel, nodeKey);
-    if (gameNo <= 0) return;
+    if (gameNo <= 0) return std::nullopt;
     const std::optional<ScheduleRow> row = ReadScheduleRow(sel.TeamNo, gameNo);
-    if (!row) return;
+    if (!row) return std::nullopt;
     GameEntryRequest req;
     req.TeamNo = sel.TeamNo;
     req.Caption = QStringLiteral("Reschedule Game");
@@ -190,27 +185,28 @@ void RescheduleSelectedGame(const OpenedFor& sel, const QString& nodeKey,
     req.Field = row->FieldName;
     req.OpponentNo = row->OpponentNo;
     const std::optional<GameEntry> entry = ask(req);
-    if (!entry) return;
-    if (!RescheduleGameRow(sel.TeamNo, gameNo, entry->Date, entry->Time)) return;
-    RebuildTeamNodes(sel);
+    if (!entry) return std::nullopt;
+    if (!RescheduleGameRow(sel.TeamNo, gameNo, entry->Date, entry->Time)) return std::nullopt;
+    return BranchRebuild{sel, 0, QString()};
 }
 
-void DeleteSelectedGame(const OpenedFor& sel, const QString& nodeKey, const QString& nodeText) {
+std::optional<BranchRebuild> DeleteSelectedGame(const OpenedFor& sel, const QString& nodeKey,
+                                                const QString& nodeText) {
     const int gameNo = GameOfTeamNode(sel, nodeKey);
     // Only a game whose node the coach chose is deleted.
     if (gameNo <= 0) {
         MsgBox(QStringLiteral("Select the game that you want to delete."), MsgIcon::Critical,
                MsgButtons::Ok, QStringLiteral("No Game Chosen"));
-        return;
+        return std::nullopt;
     }
     if (MsgBox(QStringLiteral("Are you sure you would like to delete the game with ") + nodeText +
                    QStringLiteral("?"),
                MsgIcon::None, MsgButtons::YesNo, QLatin1String(version::Title), nullptr,
                MsgDefault::No) != MsgAnswer::Yes)
-        return;
+        return std::nullopt;
     OpenedFor changed = sel;
     changed.Team.NumberOfGames = DeleteGameRows(sel.TeamNo, gameNo);
-    RebuildTeamNodes(changed, qint16(gameNo));
+    return BranchRebuild{changed, qint16(gameNo), QString()};
 }
 
 }  // namespace corvane

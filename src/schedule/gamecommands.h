@@ -76,26 +76,34 @@ qint16 DeleteGameRows(qint16 teamNo, int gameNo);
 // number (round 2 of tournament 2 is game 2002); 0 for any other node.
 int GameOfNode(const QString& nodeKey);
 
-// The three commands. Each works on sel's team; rebuilds that team's part of
-// the tree afterwards, handing the main window the team's new game count; raises its errors to the
+// A team's branch of the main window's tree to build again after a command
+// changed its games or tournaments (see MainView::AddBranch): Team carries the
+// team's settings as the command left them (its game count); GoneGame is the
+// game (a multiple of 1000: the tournament) the command deleted, 0 for none;
+// Chosen the node to select and click afterwards, empty for none.
+struct BranchRebuild {
+    OpenedFor Team;
+    qint16 GoneGame = 0;
+    QString Chosen;
+};
+
+// The three commands. Each works on sel's team; raises its errors to the
 // caller (the command's traced handler), with nothing written on a failure.
+// Each returns the team's branch to build again, with the team's new game
+// count, or nothing when it changed nothing.
 //
 // TeamSetSchedule_Click: "No Opponents" when the team has none; otherwise
 // asks for the game, proposing the next weekly date, and adds it.
-void ScheduleNewGame(const OpenedFor& sel, const GameEntryAsker& ask);
+std::optional<BranchRebuild> ScheduleNewGame(const OpenedFor& sel, const GameEntryAsker& ask);
 // TreeReschedGame_Click: the game of the selected node (nodeKey), shown with
 // the date and time it was entered with; the new ones are stored beside them.
-void RescheduleSelectedGame(const OpenedFor& sel, const QString& nodeKey,
-                            const GameEntryAsker& ask);
+std::optional<BranchRebuild> RescheduleSelectedGame(const OpenedFor& sel, const QString& nodeKey,
+                                                    const GameEntryAsker& ask);
 // TreeDelGame_Click: asks whether to delete the game named nodeText, then
 // deletes the game of nodeKey. Without a game's node of sel's team, says
-// "No Game Chosen" and deletes nothing. The main window hears of the deleted
-// game with the rebuild: when it was its chosen game, it shows the team again.
-void DeleteSelectedGame(const OpenedFor& sel, const QString& nodeKey, const QString& nodeText);
-
-// The team's games and tournaments again in the main window's tree (see
-// MainView::AddBranch); team carries the settings as the command left them.
-void RebuildTeamNodes(const OpenedFor& team, qint16 goneGame = 0,
-                      const QString& chosen = QString());
+// "No Game Chosen" and deletes nothing. The branch names the deleted game:
+// when it was the main window's chosen game, it shows the team again.
+std::optional<BranchRebuild> DeleteSelectedGame(const OpenedFor& sel, const QString& nodeKey,
+                                                const QString& nodeText);
 
 }  // namespace corvane

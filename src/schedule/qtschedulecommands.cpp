@@ -37,6 +37,11 @@ QString chosenNodeText(const QString& key) {
 
 }  // namespace
 
+void ShowBranch(const std::optional<BranchRebuild>& branch) {
+    MainView* view = TheMainView();
+    if (branch && view) view->AddBranch(branch->Team, branch->GoneGame, branch->Chosen);
+}
+
 void RegisterScheduleCommands() {
     RegisterOpener(Effect::OpponentList, [](const CommandCall& call) {
         if (call.selection.TeamNo > 0) ShowOpponentList(call.selection.TeamNo, call.parent);
@@ -46,15 +51,16 @@ void RegisterScheduleCommands() {
             MonthScheduleWindow::Open(call.selection.TeamNo, call.parent);
     });
     RegisterOpener(Effect::ScheduleGame, [](const CommandCall& call) {
-        if (call.selection.TeamNo > 0) ScheduleNewGame(call.selection, dialogAsker(call.parent));
+        if (call.selection.TeamNo > 0)
+            ShowBranch(ScheduleNewGame(call.selection, dialogAsker(call.parent)));
     });
     RegisterOpener(Effect::RescheduleGame, [](const CommandCall& call) {
-        RescheduleSelectedGame(call.selection, chosenNodeKey(call.selection),
-                               dialogAsker(call.parent));
+        ShowBranch(RescheduleSelectedGame(call.selection, chosenNodeKey(call.selection),
+                                          dialogAsker(call.parent)));
     });
     RegisterOpener(Effect::DeleteGame, [](const CommandCall& call) {
         const QString key = chosenNodeKey(call.selection);
-        DeleteSelectedGame(call.selection, key, chosenNodeText(key));
+        ShowBranch(DeleteSelectedGame(call.selection, key, chosenNodeText(key)));
     });
 }
 

@@ -10,6 +10,7 @@
 #include "mainformtest.h"
 #include "mainwindow/keyedtreewidget.h"
 #include "schedule/gamecommands.h"
+#include "schedule/qtschedulecommands.h"
 #include "schedule/scheduledialog.h"
 #include "scriptedprompts.h"
 #include "teams/teaminfodialog.h"
@@ -171,12 +172,13 @@ private slots:
             e.Field = "Park 4";
             return std::optional<GameEntry>(e);
         };
+        // The command's branch built again, as the command's opener does.
         if (reschedule) {
             // The game rescheduled is game 3; the coach's node stays.
             OpenedFor sel = f->selection();
-            RescheduleSelectedGame(sel, "G3T1", ask);
+            ShowBranch(RescheduleSelectedGame(sel, "G3T1", ask));
         } else {
-            ScheduleNewGame(f->selection(), ask);
+            ShowBranch(ScheduleNewGame(f->selection(), ask));
         }
         QCOMPARE(f->SelectedNodeKey(), node);
         QVERIFY(f->TeamTree()->Item("G1T1")->isExpanded());

@@ -10,6 +10,7 @@
 #include "fixture.h"
 #include "foundation/database/dataaccess.h"
 #include "schedule/tournament/bracketstore.h"
+#include "schedule/tournament/bracketwindow.h"
 #include "schedule/tournament/tournamentrecord.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
@@ -53,7 +54,7 @@ private slots:
                 "SELECT Round, Time, Opp1, Opp1No, Opp2, Opp2No FROM Tournament WHERE TeamNo = ? "
                 "AND TournamentNo = ? ORDER BY rowid",
                 {on.TeamNo, on.TournamentNo});
-            QVERIFY(SaveTourney(b, on));
+            QVERIFY(SaveTourneyToMainView(b, on));
             QCOMPARE(test::QueryRows(
                          "SELECT Round, Time, Opp1, Opp1No, Opp2, Opp2No FROM Tournament WHERE "
                          "TeamNo = ? AND TournamentNo = ? ORDER BY rowid",

@@ -13,7 +13,7 @@
 #include "foundation/errors.h"
 #include "foundation/trace.h"
 #include "injectfailure.h"
-#include "quietmainview.h"
+#include "recordingmainview.h"
 #include "schedule/gamecommands.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
@@ -22,28 +22,23 @@ using namespace corvane;
 
 namespace {
 
-// A team's branch of the tree as a command asks the main window to build it
-// again: the team, its game count, whether it plays tournaments, the game
-// the command deleted.
+// A team's branch of the tree as a command returns it to be built again:
+// the team, its game count, whether it plays tournaments, the game the
+// command deleted, the node to choose afterwards.
 struct Rebuilt {
     int team = 0;
     int games = 0;
     bool tournaments = false;
     int gone = 0;
+    QString chosen;
     bool operator==(const Rebuilt&) const = default;
 };
 
-// A main window that keeps the branches and the teams asked of it.
-class TreeRecorder : public test::QuietMainView {
-public:
-    QList<Rebuilt> rebuilt;
-    QList<qint16> loads;  // the teams it was asked to load and show
-    void LoadTeam(qint16 teamNo) override { loads << teamNo; }
-    void AddBranch(const OpenedFor& team, qint16 goneGame, const QString&) override {
-        rebuilt << Rebuilt{team.TeamNo, team.Team.NumberOfGames, team.Team.TournamentPlay,
-                           goneGame};
-    }
-};
+std::optional<Rebuilt> rebuilt(const std::optional<BranchRebuild>& branch) {
+    if (!branch) return std::nullopt;
+    return Rebuilt{branch->Team.TeamNo, branch->Team.Team.NumberOfGames,
+                   branch->Team.Team.TournamentPlay, branch->GoneGame, branch->Chosen};
+}
 
 // An asker that records what it was asked and answers from a script.
 struct Asker {
@@ -191,7 +186,7 @@ private slots:
         sel.TeamNo = 3;
         ScopedScriptedPrompts prompts;
         Asker ask;
-        ScheduleNewGame(sel, ask.fn());
+        QVERIFY(!ScheduleNewGame(sel, ask.fn()));  // asked or not, nothing added
         QCOMPARE(ask.asked.size(), asks ? 1 : 0);
         if (!asks) {
             QCOMPARE(prompts.asked.size(), 1);
@@ -204,28 +199,29 @@ private slots:
     }
 
     void addWritesTheGameAndTheCount() {
-        TreeRecorder tree;
+        test::RecordingMainView main;
         ScopedScriptedPrompts prompts;
         Asker ask;
         ask.answer = GameEntry{3, QDate(2026, 9, 26), "09:30 AM", "Field \"B\" O'Neil"};
-        ScheduleNewGame(teamOne(), ask.fn());
+        const std::optional<BranchRebuild> branch = ScheduleNewGame(teamOne(), ask.fn());
         QCOMPARE(value("Result", 1, 4).toInt(), 99);
         QCOMPARE(value("OpponentNo", 1, 4).toInt(), 3);
         QCOMPARE(value("FieldName", 1, 4).toString(), QStringLiteral("Field \"B\" O'Neil"));
         QVERIFY(value("RescheduleDate", 1, 4).toString().isEmpty());
         QVERIFY(value("RescheduleTime", 1, 4).toString().isEmpty());
         QCOMPARE(numberOfGames(1), 4);
-        QCOMPARE(tree.rebuilt, QList<Rebuilt>({{1, 4, false, 0}}));
+        // The team's branch is handed back, with its new game count; the
+        // main window is the caller's to tell.
+        QCOMPARE(rebuilt(branch), Rebuilt({1, 4, false, 0, QString()}));
+        QVERIFY(main.calls.isEmpty());
     }
 
     void cancelledAddWritesNothing() {
-        TreeRecorder tree;
         ScopedScriptedPrompts prompts;
         const QStringList before = snapshot();
         Asker ask;  // closed without acceptance
-        ScheduleNewGame(teamOne(), ask.fn());
+        QCOMPARE(rebuilt(ScheduleNewGame(teamOne(), ask.fn())), std::nullopt);
         QCOMPARE(snapshot(), before);
-        QVERIFY(tree.rebuilt.isEmpty());
     }
 
     void threeWeeklyGamesOneRescheduledOneDeleted() {
@@ -238,7 +234,7 @@ private slots:
         sel.TeamNo = 3;
         sel.Team.StartDate = QDate(2026, 9, 5);
         sel.Team.TournamentPlay = true;
-        TreeRecorder tree;
+        QList<std::optional<Rebuilt>> branches;
         ScopedScriptedPrompts prompts;
         Asker ask;
         for (int g = 1; g <= 3; ++g) {
@@ -248,19 +244,21 @@ private slots:
                 return std::optional<GameEntry>(
                     GameEntry{qint16(1 + g % 2), r.Date, "10:00 AM", "Park"});
             };
-            ScheduleNewGame(sel, accept);
+            branches << rebuilt(ScheduleNewGame(sel, accept));
         }
         QCOMPARE(ask.asked[0].Date, QDate(2026, 9, 5));
         QCOMPARE(ask.asked[1].Date, QDate(2026, 9, 12));
         QCOMPARE(ask.asked[2].Date, QDate(2026, 9, 19));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 3"), 3);
-        QCOMPARE(tree.rebuilt.mid(0, 3),
-                 QList<Rebuilt>({{3, 1, true, 0}, {3, 2, true, 0}, {3, 3, true, 0}}));
+        QCOMPARE(branches, (QList<std::optional<Rebuilt>>{Rebuilt{3, 1, true, 0, QString()},
+                                                          Rebuilt{3, 2, true, 0, QString()},
+                                                          Rebuilt{3, 3, true, 0, QString()}}));
 
         // Game 2 rained out: the dialog shows what it was entered with.
         ask.asked.clear();
         ask.answer = GameEntry{2, QDate(2026, 9, 13), "03:00 PM", "ignored"};
-        RescheduleSelectedGame(sel, "G2T3", ask.fn());
+        QCOMPARE(rebuilt(RescheduleSelectedGame(sel, "G2T3", ask.fn())),
+                 Rebuilt({3, 0, true, 0, QString()}));
         QCOMPARE(ask.asked[0].Caption, QStringLiteral("Reschedule Game"));
         QCOMPARE(ask.asked[0].Date, QDate(2026, 9, 12));
         QCOMPARE(ask.asked[0].Time, QStringLiteral("10:00 AM"));
@@ -284,7 +282,8 @@ private slots:
         test::Fixture::row("GameSetup",
                            {{"TeamNo", 3}, {"GameNo", 3}, {"PlayerNo", 1}, {"QtrNo", 1}});
         prompts.answer(MsgAnswer::Yes);
-        DeleteSelectedGame(sel, "G3T3", "Bees");
+        QCOMPARE(rebuilt(DeleteSelectedGame(sel, "G3T3", "Bees")),
+                 Rebuilt({3, 2, true, 3, QString()}));
         QCOMPARE(prompts.lastText(),
                  QStringLiteral("Are you sure you would like to delete the game with Bees?"));
         QCOMPARE(prompts.asked.last().defaultButton, MsgDefault::No);
@@ -319,29 +318,30 @@ private slots:
 
     void deleteAGameInTheMiddle() {
         // The count becomes the highest regular game, not one less.
-        TreeRecorder tree;
+        test::RecordingMainView main;
         OpenedFor chosen = teamOne();
         chosen.GameNo = 1;  // game 1 chosen, game 2's node deleted
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
-        DeleteSelectedGame(chosen, "G2T1", "Tigers");
+        const std::optional<BranchRebuild> branch = DeleteSelectedGame(chosen, "G2T1", "Tigers");
         QCOMPARE(numberOfGames(1), 3);
-        // The main window hears that game 2 went, and nothing more: the game
-        // chosen stays chosen.
-        QCOMPARE(tree.rebuilt, QList<Rebuilt>({{1, 3, false, 2}}));
-        QVERIFY(tree.loads.isEmpty());
+        // The branch names game 2 as gone, and nothing more: the game chosen
+        // stays chosen, and the command itself asks nothing of the main
+        // window.
+        QCOMPARE(rebuilt(branch), Rebuilt({1, 3, false, 2, QString()}));
+        QCOMPARE(branch->Team.GameNo, qint16(1));
+        QVERIFY(main.calls.isEmpty());
     }
 
     // The main window hears which game went (and, when it was its chosen
     // game, shows the team again).
     void theCurrentGameDeleted() {
-        TreeRecorder tree;
         OpenedFor chosen = teamOne();
         chosen.GameNo = 2;
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
-        DeleteSelectedGame(chosen, "G2T1", "Tigers");
-        QCOMPARE(tree.rebuilt, QList<Rebuilt>({{1, 3, false, 2}}));
+        QCOMPARE(rebuilt(DeleteSelectedGame(chosen, "G2T1", "Tigers")),
+                 Rebuilt({1, 3, false, 2, QString()}));
     }
 
     void deleteAnsweredNo() {
@@ -349,7 +349,7 @@ private slots:
         const QStringList before = snapshot();
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::No);
-        DeleteSelectedGame(teamOne(), "G3T1", "Lions");
+        QVERIFY(!DeleteSelectedGame(teamOne(), "G3T1", "Lions"));
         QCOMPARE(snapshot(), before);
         QVERIFY(QFile::exists(GameNoteFile(1, 3)));
     }
@@ -393,10 +393,10 @@ private slots:
         prompts.answer(MsgAnswer::Yes);
         Asker ask;
         ask.answer = GameEntry{2, QDate(2026, 9, 1), "01:00 PM", ""};
-        RescheduleSelectedGame(teamOne(), key, ask.fn());
+        QVERIFY(!RescheduleSelectedGame(teamOne(), key, ask.fn()));
         QVERIFY(ask.asked.isEmpty());
         if (!key.startsWith("G9")) {
-            DeleteSelectedGame(teamOne(), key, "x");
+            QVERIFY(!DeleteSelectedGame(teamOne(), key, "x"));
             QCOMPARE(prompts.asked.size(), 1);
             QCOMPARE(prompts.lastTitle(), QStringLiteral("No Game Chosen"));
             QCOMPARE(prompts.lastText(),
@@ -407,18 +407,18 @@ private slots:
 
     void commandsStayOnTheirTeam() {
         // Chosen for team 1; the coach has since clicked team 2 (game count 0).
-        TreeRecorder tree;
+        test::RecordingMainView main;
         ScopedScriptedPrompts prompts;
         Asker ask;
         ask.answer = GameEntry{2, QDate(2026, 9, 26), "10:00 AM", ""};
-        ScheduleNewGame(teamOne(), ask.fn());
+        const std::optional<BranchRebuild> branch = ScheduleNewGame(teamOne(), ask.fn());
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 2"), 0);
         QCOMPARE(numberOfGames(2), 0);
         QCOMPARE(numberOfGames(1), 4);
         // Only team 1's branch gets the new count; the main window is asked
         // to show no team, so team 2 stays the one shown.
-        QCOMPARE(tree.rebuilt, QList<Rebuilt>({{1, 4, false, 0}}));
-        QVERIFY(tree.loads.isEmpty());
+        QCOMPARE(rebuilt(branch), Rebuilt({1, 4, false, 0, QString()}));
+        QVERIFY(main.calls.isEmpty());
     }
 
     void failuresLeaveTheOldRows_data() {
@@ -443,22 +443,24 @@ private slots:
                             "failure'); END")
                  .arg(trigger));
         const QStringList before = snapshot();
-        TreeRecorder tree;
+        test::RecordingMainView main;
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
         Asker ask;
         ask.answer = GameEntry{2, QDate(2026, 9, 26), "10:00 AM", ""};
+        std::optional<BranchRebuild> branch;
         // As the command's traced handler runs it: one report, then nothing more.
         Traced("TreeDelGame_Click", QString(), [&] {
-            if (command == "add") ScheduleNewGame(teamOne(), ask.fn());
-            if (command == "reschedule") RescheduleSelectedGame(teamOne(), "G3T1", ask.fn());
-            if (command == "delete") DeleteSelectedGame(teamOne(), "G3T1", "Lions");
+            if (command == "add") branch = ScheduleNewGame(teamOne(), ask.fn());
+            if (command == "reschedule")
+                branch = RescheduleSelectedGame(teamOne(), "G3T1", ask.fn());
+            if (command == "delete") branch = DeleteSelectedGame(teamOne(), "G3T1", "Lions");
         });
         QCOMPARE(snapshot(), before);
         QVERIFY(QFile::exists(GameNoteFile(1, 3)));
-        // The main window hears of no change: it keeps its game count.
-        QVERIFY(tree.rebuilt.isEmpty());
-        QVERIFY(tree.loads.isEmpty());
+        // No branch to build again: the main window keeps its game count.
+        QVERIFY(!branch);
+        QVERIFY(main.calls.isEmpty());
         QCOMPARE(prompts.lastTitle(), QStringLiteral("Error"));
         QVERIFY2(prompts.lastText().contains("injected failure"), qPrintable(prompts.lastText()));
         QCOMPARE(CallStack.size(), 0);
@@ -482,27 +484,29 @@ private slots:
         QFETCH(QString, command);
         fullGame(3);
         const QStringList before = snapshot();
-        TreeRecorder tree;
+        test::RecordingMainView main;
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
         Asker ask;
         ask.answer = GameEntry{2, QDate(2026, 9, 26), "10:00 AM", ""};
+        std::optional<BranchRebuild> branch;
         {
             const char* op = command == "add"          ? "INSERT"
                              : command == "reschedule" ? "UPDATE"
                                                        : "DELETE";
             test::InjectedFailure failure(injected, "Schedule", op);
             Traced("Command", QString(), [&] {
-                if (command == "add") ScheduleNewGame(teamOne(), ask.fn());
-                if (command == "reschedule") RescheduleSelectedGame(teamOne(), "G3T1", ask.fn());
-                if (command == "delete") DeleteSelectedGame(teamOne(), "G3T1", "Lions");
+                if (command == "add") branch = ScheduleNewGame(teamOne(), ask.fn());
+                if (command == "reschedule")
+                    branch = RescheduleSelectedGame(teamOne(), "G3T1", ask.fn());
+                if (command == "delete") branch = DeleteSelectedGame(teamOne(), "G3T1", "Lions");
             });
         }
         QCOMPARE(snapshot(), before);
         QVERIFY(QFile::exists(GameNoteFile(1, 3)));
-        // The main window hears of no change: it keeps its game count.
-        QVERIFY(tree.rebuilt.isEmpty());
-        QVERIFY(tree.loads.isEmpty());
+        // No branch to build again: the main window keeps its game count.
+        QVERIFY(!branch);
+        QVERIFY(main.calls.isEmpty());
         QCOMPARE(prompts.lastTitle(), QStringLiteral("Error"));
         QCOMPARE(OpenTransactions(), 0);
     }
@@ -511,7 +515,7 @@ private slots:
         test::Fixture::game(1, 999, 2, QDate(2027, 1, 1));
         ScopedScriptedPrompts prompts;
         Asker ask;
-        ScheduleNewGame(teamOne(), ask.fn());
+        QVERIFY(!ScheduleNewGame(teamOne(), ask.fn()));
         QVERIFY(ask.asked.isEmpty());
         QCOMPARE(prompts.lastTitle(), QStringLiteral("Too Many Games"));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 1000"), 0);

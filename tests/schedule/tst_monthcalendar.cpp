@@ -20,7 +20,7 @@
 #include "modal.h"
 #include "placedonscreen.h"
 #include "practice/practicelink.h"
-#include "quietmainview.h"
+#include "recordingmainview.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/scheduledialog.h"
 #include "scriptedprompts.h"
@@ -343,7 +343,7 @@ private slots:
 
     void aGameOpensTheScheduleEditor() {
         Exec("UPDATE Schedule SET GameDate = '2024-03-09' WHERE TeamNo = 1 AND GameNo = 2");
-        test::QuietMainView main;
+        test::RecordingMainView main;
         MonthScheduleWindow w(1);
         w.show();
         w.WeekScroll->setValue(-1);
@@ -362,6 +362,8 @@ private slots:
         QCOMPARE(w.content().FirstDay, QDate(2024, 2, 18));
         QVERIFY(w.content().cell(3, 6).Key.isEmpty());
         QCOMPARE(w.content().cell(2, 6).Key, QStringLiteral("T1G2"));
+        // The editor's OK builds the main window's tree again.
+        QCOMPARE(main.calls, QStringList{"SetTeamTabs"});
     }
 
     // The one calendar opens whole on the screen, centred on the main window.

@@ -16,13 +16,15 @@
 #include "fixture.h"
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
+#include "mainwindow/keyedtreewidget.h"
 #include "modal.h"
-#include "quietmainview.h"
+#include "recordingmainview.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/newdatadialog.h"
 #include "schedule/opponentdialog.h"
 #include "schedule/tournament/bracket.h"
 #include "schedule/tournament/bracketstore.h"
+#include "schedule/tournament/bracketwindow.h"
 #include "scriptedprompts.h"
 #include "testenv.h"
 
@@ -30,20 +32,17 @@ using namespace corvane;
 
 namespace {
 
-// A main window whose tree has a selected node.
-class SelectedNode : public test::QuietMainView {
-public:
-    QString key, text;
-    QString shown;          // a node the tree holds besides the selected one
-    QList<qint16> rebuilt;  // the teams whose branch was built again
-    std::optional<TreeNode> Node(const QString& k) const override {
-        if (k.isEmpty()) return key.isEmpty() ? std::nullopt : std::optional<TreeNode>({key, text});
-        if (k == key || (!shown.isEmpty() && k == shown) || k.startsWith("Team"))
-            return TreeNode{k, text};
-        return std::nullopt;
-    }
-    void AddBranch(const OpenedFor& team, qint16, const QString&) override {
-        rebuilt << team.TeamNo;
+// The recording main window over a real tree that holds team 1's node and
+// under it the node `key` named `text`, selected when `selected`.
+struct MainTree {
+    KeyedTreeWidget tree;
+    test::RecordingMainView main{&tree};
+    explicit MainTree(const QString& key = QString(), const QString& text = QString(),
+                      bool selected = true) {
+        tree.AddNode(QString(), "Team1", "Hawks", "1");
+        if (key.isEmpty()) return;
+        tree.AddNode("Team1", key, text, "nyp");
+        if (selected) tree.Select(key);
     }
 };
 
@@ -125,7 +124,7 @@ private slots:
 
     void scheduleNewGameThroughTheDialog() {
         ScopedToday today(QDate(2026, 8, 20));
-        SelectedNode main;
+        MainTree main;
         test::WhenModal<NewDataDialog>([](NewDataDialog* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Add New Game to Schedule"));
             QCOMPARE(d->GameDate->date(), QDate(2026, 9, 22));  // game 4: three weeks on
@@ -136,15 +135,14 @@ private slots:
         run("TeamSetSchedule", teamOne());
         QCOMPARE(GetDBValue("Schedule", {{"TeamNo", 1}, {"GameNo", 4}}, "GameTime").toString(),
                  QStringLiteral("02:05 PM"));
-        QCOMPARE(main.rebuilt, QList<qint16>({1}));
+        // The main window builds the team's branch again with its new count.
+        QCOMPARE(main.main.calls, QStringList{"AddBranch T1 G4 0"});
     }
 
     void rescheduleTheSelectedRound() {
         // The round node of tournament 2, round 2, against opponent 3.
         test::Fixture::game(1, 2002, 3, QDate(2026, 10, 2));
-        SelectedNode main;
-        main.key = "R2002T1";
-        main.text = "Tigers";
+        MainTree main("R2002T1", "Tigers");
         test::WhenModal<NewDataDialog>([](NewDataDialog* d) {
             QCOMPARE(d->GameDate->date(), QDate(2026, 10, 2));
             d->GameDate->setDate(QDate(2026, 10, 9));
@@ -157,12 +155,11 @@ private slots:
                 GetDBValue("Schedule", {{"TeamNo", 1}, {"GameNo", 3}}, "RescheduleDate")
                     .toString()
                     .isEmpty());
+        QCOMPARE(main.main.calls, QStringList{"AddBranch T1 G0 0"});
     }
 
     void deleteTheSelectedGame() {
-        SelectedNode main;
-        main.key = "G2T1";
-        main.text = "Tigers";
+        MainTree main("G2T1", "Tigers");
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
         run("GameDelGame", teamOne(2));
@@ -170,6 +167,8 @@ private slots:
                  QStringLiteral("Are you sure you would like to delete the game with Tigers?"));
         QCOMPARE(games(1, 2), 0);
         QCOMPARE(games(1, 3), 1);
+        // Game 2 went; the count is the highest game left.
+        QCOMPARE(main.main.calls, QStringList{"AddBranch T1 G3 2"});
     }
 
     // With no node selected (a rebuild of the tree leaves none), the game
@@ -180,35 +179,43 @@ private slots:
         QTest::addColumn<int>("game");
         QTest::addColumn<QString>("shownNode");  // the node the tree holds
         QTest::addColumn<QString>("question");   // empty: "No Game Chosen"
+        QTest::addColumn<QString>("branch");     // the main window's rebuild
         QTest::newRow("regular game") << 3 << "G3T1"
                                       << "Are you sure you would like to delete the game with "
-                                         "Lions?";
+                                         "Lions?"
+                                      << "AddBranch T1 G2 3";
         QTest::newRow("tournament game") << 2002 << "R2002T1"
                                          << "Are you sure you would like to delete the game "
-                                            "with Lions?";
+                                            "with Lions?"
+                                         << "AddBranch T1 G3 2002";
         QTest::newRow("tournament game, no node") << 2002 << "G2002T1"
+                                                  << ""
                                                   << "";
         QTest::newRow("game no longer shown") << 3 << ""
+                                              << ""
                                               << "";
         QTest::newRow("tournament entry") << 1000 << "E1T1"
+                                          << ""
                                           << "";
         QTest::newRow("no game") << 0 << ""
+                                 << ""
                                  << "";
     }
     void withNoNodeSelected() {
         QFETCH(int, game);
         QFETCH(QString, shownNode);
         QFETCH(QString, question);
+        QFETCH(QString, branch);
         test::Fixture::game(1, 2002, 3, QDate(2026, 10, 2));
         test::Fixture::stat(1, 2002, 1);
         test::Fixture::stat(1, 3, 1);
-        SelectedNode main;  // nothing selected
-        main.shown = shownNode;
-        main.text = "Lions";
+        MainTree main(shownNode, "Lions", false);  // nothing selected
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
         run("GameDelGame", teamOne(qint16(game)));
         QCOMPARE(prompts.asked.size(), 1);
+        QCOMPARE(main.main.callsOf("AddBranch"),
+                 branch.isEmpty() ? QStringList() : QStringList{branch});
         if (question.isEmpty()) {
             QCOMPARE(prompts.lastTitle(), QStringLiteral("No Game Chosen"));
             QCOMPARE(games(1, 3), 1);
@@ -222,6 +229,42 @@ private slots:
         QCOMPARE(prompts.lastText(), question);
         QCOMPARE(games(1, game), 0);
         QCOMPARE(games(1, game == 3 ? 2002 : 3), 1);  // the other game stays
+    }
+
+    // The tournament commands on the tree's chosen node: the delete asks by
+    // the stored name, or by the node's text for a tournament stored without
+    // one; the add and the delete have the main window build the team's
+    // branch again (the add choosing the new tournament's node).
+    void tournamentCommandsOnTheChosenNode_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("stored name") << "Cup"
+                                     << "Are you sure you want to delete Cup?";
+        QTest::newRow("stored without a name") << ""
+                                               << "Are you sure you want to delete Old Cup?";
+    }
+    void tournamentCommandsOnTheChosenNode() {
+        QFETCH(QString, stored);
+        QFETCH(QString, question);
+        test::Fixture::tournament(1, 2, stored, 2, QDate(2026, 10, 3));
+        MainTree main("E1T2", "Old Cup");
+        ScopedScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        run("TeamDelTournament", teamOne());
+        QCOMPARE(prompts.lastTitle(), QStringLiteral("Confirm Delete"));
+        QCOMPARE(prompts.lastText(), question);
+        QSqlQuery q = Exec("SELECT COUNT(*) FROM TournamentInfo WHERE TeamNo = 1");
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toInt(), 0);
+        QCOMPARE(main.main.calls, QStringList{"AddBranch T1 G0 2000"});
+
+        main.main.calls.clear();
+        test::WhenModal<NewDataDialog>([](NewDataDialog* d) {
+            QCOMPARE(d->TournyName->text(), QStringLiteral("Tournament1"));
+            QTest::mouseClick(d->AddBtn, Qt::LeftButton);
+        });
+        run("DataSetTournament", teamOne());
+        QCOMPARE(main.main.calls, QStringList{"AddBranch T1 G0 0 E1T1"});
     }
 
     // On the real main window: the game's node goes, a rescheduled game shows
@@ -343,7 +386,7 @@ private slots:
         b.SetTeam(1, "*Hawks", "1");
         b.SetTeam(2, "Tigers", "3");
         b.SetGameTag(1, "2026-10-03;10:00 AM;Park");
-        QVERIFY(SaveTourney(b, opened));
+        QVERIFY(SaveTourneyToMainView(b, opened));
         QCOMPARE(f->NodeText("Score1001T1"), QStringLiteral("Score: 0-1"));
         QCOMPARE(f->TeamTree()->Image("R1001T1"), QStringLiteral("lost"));
         QCOMPARE(f->StatusPanelText(3), record);

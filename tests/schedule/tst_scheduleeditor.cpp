@@ -19,7 +19,7 @@
 #include "foundation/database/dataaccess.h"
 #include "game/gameday.h"
 #include "injectfailure.h"
-#include "quietmainview.h"
+#include "recordingmainview.h"
 #include "schedule/monthgrid.h"
 #include "schedule/scheduledialog.h"
 #include "scriptedprompts.h"
@@ -49,15 +49,6 @@ QStringList scheduleRows(int team) {
     }
     return out;
 }
-
-class TabsRecorder : public test::QuietMainView {
-public:
-    int rebuilds = 0;
-    bool SetTeamTabs(const QString&) override {
-        ++rebuilds;
-        return false;
-    }
-};
 
 }  // namespace
 
@@ -134,7 +125,7 @@ private slots:
             "GameTime = '9:05 AM' WHERE TeamNo = 1 AND GameNo = 2");
         test::Fixture::game(1, 1001, 3, QDate(2026, 10, 3), {{"Result", 3}});
         const QString cup = scheduleRows(1).last();
-        TabsRecorder tabs;
+        test::RecordingMainView tabs;
         ScheduleDialog w(1);
         clickRow(w, 3);
         setOpponent(w, "1");  // the own team's entry can be chosen
@@ -154,7 +145,7 @@ private slots:
         QTest::mouseClick(w.AddMod, Qt::LeftButton);
         QTest::mouseClick(w.OKButton, Qt::LeftButton);
         QCOMPARE(w.result(), int(QDialog::Accepted));
-        QCOMPARE(tabs.rebuilds, 1);
+        QCOMPARE(tabs.calls, QStringList{"SetTeamTabs"});  // the tree is built again
 
         const QStringList rows = scheduleRows(1);
         QCOMPARE(rows.size(), 5);
@@ -175,7 +166,7 @@ private slots:
                             {{"GameTime", "10:00 AM"},
                              {"RescheduleDate", QDate(2027, 3, 16)},
                              {"RescheduleTime", "03:00 PM"}});
-        TabsRecorder tabs;
+        test::RecordingMainView tabs;
         ScheduleDialog w(1);
         QCOMPARE(row(w, 3).value(2),
                  QLocale::system().toString(QDate(2027, 3, 16), QLocale::ShortFormat));

@@ -21,13 +21,16 @@
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
 #include "game/gamenumbers.h"
+#include "game/record.h"
 #include "injectfailure.h"
+#include "mainwindow/keyedtreewidget.h"
 #include "mainwindow/treebuild.h"
 #include "modal.h"
-#include "quietmainview.h"
+#include "recordingmainview.h"
 #include "schedule/gamecommands.h"
 #include "schedule/newdatadialog.h"
 #include "schedule/tournament/bracketstore.h"
+#include "schedule/tournament/bracketwindow.h"
 #include "schedule/tournament/qttournamentcommands.h"
 #include "schedule/tournament/tournamentgames.h"
 #include "schedule/tournament/tournamentrecord.h"
@@ -38,33 +41,16 @@ using namespace corvane;
 
 namespace {
 
-// A main window whose tree holds the team nodes and the round nodes, and
-// records what the tournament code asks of it.
-class TreeRecorder : public test::QuietMainView {
-public:
-    // "Branch1" (the tournament gone: "Branch1 gone 2000"), then the node
-    // chosen after it: "Click E1T1".
-    QStringList calls;
-    QMap<QString, QString> texts;
-    QString selected;
-    std::optional<TreeNode> Node(const QString& key) const override {
-        if (key.isEmpty())
-            return selected.isEmpty() ? std::nullopt
-                                      : std::optional<TreeNode>({selected, texts.value(selected)});
-        if (key.startsWith("Team") || key.startsWith("R") || key.startsWith("E"))
-            return TreeNode{key, texts.value(key)};
-        return std::nullopt;
-    }
-    void SetNodeText(const QString& key, const QString& text) override { texts[key] = text; }
-    void SelectNode(const QString& key) { selected = key; }
-    void AddBranch(const OpenedFor& team, qint16 goneGame, const QString& chosen) override {
-        calls << QStringLiteral("Branch%1").arg(team.TeamNo) +
-                     (goneGame ? QStringLiteral(" gone %1").arg(goneGame) : QString());
-        if (chosen.isEmpty()) return;
-        selected = chosen;
-        calls << QStringLiteral("Click ") + chosen;
-    }
-};
+// A team's branch as a tournament command returns it: "Branch1" (the
+// tournament gone: "Branch1 gone 2000"; the node to choose after it:
+// "Branch1 E1T1"); empty for none.
+QString branchOf(const std::optional<BranchRebuild>& branch) {
+    if (!branch) return QString();
+    QString text = QStringLiteral("Branch%1").arg(branch->Team.TeamNo);
+    if (branch->GoneGame) text += QStringLiteral(" gone %1").arg(branch->GoneGame);
+    if (!branch->Chosen.isEmpty()) text += QLatin1Char(' ') + branch->Chosen;
+    return text;
+}
 
 // An asker that records what it was asked and answers from a script.
 struct Asker {
@@ -248,7 +234,7 @@ private slots:
         tree->Select("Team1");
         f->TeamTree_NodeClick("Team1");
         QCOMPARE(f->selection().TournamentNo, qint16(0));
-        QVERIFY(SaveTourney(b, opened));
+        QVERIFY(SaveTourneyToMainView(b, opened));
         QCOMPARE(tree->Text("R1001T1"), QString("Rovers"));
         QCOMPARE(tree->Text("R1002T1"), QString("Round2"));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 1 AND GameNo < 1000"), 3);
@@ -298,10 +284,10 @@ private slots:
     // ---- Adding -------------------------------------------------------------
 
     void addTheFirstTournament() {
-        TreeRecorder tree;
+        test::RecordingMainView main;
         Asker ask;
         ask.answer = TournamentEntry{"Spring Cup", 4, QDate(2026, 7, 4)};
-        AddNewTournament(teamOne(), ask.fn());
+        const std::optional<BranchRebuild> branch = AddNewTournament(teamOne(), ask.fn());
         QCOMPARE(ask.asked.size(), 1);
         QCOMPARE(ask.asked[0].Caption, QString("Add New Tournament"));
         QCOMPARE(ask.asked[0].Name, QString("Tournament1"));
@@ -310,19 +296,19 @@ private slots:
         QSqlQuery stored = Exec("SELECT TournamentStartDate FROM TournamentInfo");
         QVERIFY(stored.next());
         QCOMPARE(stored.value(0).toString(), QString("2026-07-04"));
-        // The team's nodes are built again and the new tournament is chosen.
-        // (The main window's click makes it current: see the main window's test.)
-        QCOMPARE(tree.calls, (QStringList{"Branch1", "Click E1T1"}));
-        QCOMPARE(tree.selected, QString("E1T1"));
+        // The team's nodes are to be built again and the new tournament
+        // chosen. (The main window's click makes it current: see the main
+        // window's test.) The command itself asks nothing of the main window.
+        QCOMPARE(branchOf(branch), QString("Branch1 E1T1"));
+        QVERIFY(branch->Team.Team.TournamentPlay);
+        QVERIFY(main.calls.isEmpty());
     }
 
     void closingTheDialogAddsNothing() {
-        TreeRecorder tree;
         Asker ask;
-        AddNewTournament(teamOne(), ask.fn());
+        QCOMPARE(branchOf(AddNewTournament(teamOne(), ask.fn())), QString());
         QCOMPARE(ask.asked.size(), 1);
         QCOMPARE(count("SELECT COUNT(*) FROM TournamentInfo"), 0);
-        QVERIFY(tree.calls.isEmpty());
     }
 
     void numbering_data() {
@@ -400,12 +386,13 @@ private slots:
         QFETCH(QString, node);
         QFETCH(bool, acts);
         springCup();
-        TreeRecorder tree;
         ScopedScriptedPrompts prompts;
         Asker ask;
         ask.answer = TournamentEntry{"Summer Cup", 2, QDate(2026, 8, 1)};
-        ModifySelectedTournament(teamOne(), node, ask.fn());
+        const std::optional<BranchRebuild> branch =
+            ModifySelectedTournament(teamOne(), node, ask.fn());
         if (!acts) {
+            QVERIFY(!branch);
             QVERIFY(ask.asked.isEmpty());
             QCOMPARE(prompts.lastTitle(), QString("No Tournament Chosen"));
             QCOMPARE(prompts.lastText(), QString("Select the tournament that you want to modify."));
@@ -418,7 +405,7 @@ private slots:
         QCOMPARE(ask.asked[0].Rounds, qint16(4));
         QCOMPARE(ask.asked[0].StartDate, QDate(2026, 7, 4));
         QCOMPARE(ReadTournament(1, 2), (TournamentInfoRow{2, "Summer Cup", 2, QDate(2026, 8, 1)}));
-        QVERIFY(tree.calls.contains("Click E1T2"));
+        QCOMPARE(branchOf(branch), QString("Branch1 E1T2"));
     }
 
     // Fewer rounds: the question names what the smaller bracket removes (its
@@ -434,9 +421,8 @@ private slots:
     void smallerBracketAsks() {
         QFETCH(int, answer);
         springCup();
-        TreeRecorder tree;
         Bracket b = longRunBracket();
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo BETWEEN 2001 AND 2004"), 3);
         test::Fixture::stat(1, 2003, 1, {{"Goals", 1}});
         test::Fixture::stat(1, 2001, 1, {{"Goals", 2}});
@@ -451,7 +437,8 @@ private slots:
         prompts.answer(MsgAnswer(answer));
         Asker ask;
         ask.answer = TournamentEntry{"Spring Cup", 2, QDate(2026, 7, 4)};
-        ModifySelectedTournament(teamOne(), "E1T2", ask.fn());
+        const std::optional<BranchRebuild> branch =
+            ModifySelectedTournament(teamOne(), "E1T2", ask.fn());
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastTitle(), QString("Smaller Bracket"));
         QCOMPARE(prompts.asked.last().defaultButton, MsgDefault::No);
@@ -467,9 +454,10 @@ private slots:
         if (MsgAnswer(answer) == MsgAnswer::No) {
             QCOMPARE(snapshot(), before);
             QVERIFY(QFile::exists(GameNoteFile(1, 2003)));
-            QVERIFY(tree.calls.isEmpty());
+            QVERIFY(!branch);
             return;
         }
+        QCOMPARE(branchOf(branch), QString("Branch1 E1T2"));
         QCOMPARE(ReadTournament(1, 2)->Rounds, qint16(2));
         QCOMPARE(storedRounds(1, 2), (QList<int>{1, 3, 101}));
         for (const char* t : {"Schedule", "GameStat", "GameSetup", "GameNotes"})
@@ -487,7 +475,7 @@ private slots:
         QCOMPARE(LoadBracket(smaller, teamOne(2, 2)), QStringList());
         QVERIFY(smaller.TypeName(3, "Rovers"));
         prompts.clear();
-        QVERIFY(SaveTourney(smaller, teamOne(2, 2)));
+        QVERIFY(SaveTourneyToMainView(smaller, teamOne(2, 2)));
         QCOMPARE(prompts.asked.size(), 0);
         QCOMPARE(storedRounds(1, 2), (QList<int>{1, 3, 101}));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo BETWEEN 2000 AND 2999"), 2);
@@ -505,16 +493,15 @@ private slots:
     void saveRemovesRoundsPastTheBracket() {
         QFETCH(bool, bracketRowsStay);
         springCup();
-        TreeRecorder tree;
         Bracket b = longRunBracket();
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         test::Fixture::stat(1, 2003, 1, {{"Goals", 1}});
         QVERIFY(ModifyTournamentRow(1, TournamentInfoRow{2, "Spring Cup", 2, QDate(2026, 7, 4)}));
         if (!bracketRowsStay) Exec("DELETE FROM Tournament WHERE Round > 200");
         ScopedScriptedPrompts prompts;
         Bracket smaller(2);
         LoadBracket(smaller, teamOne(2, 2));
-        QVERIFY(SaveTourney(smaller, teamOne(2, 2)));
+        QVERIFY(SaveTourneyToMainView(smaller, teamOne(2, 2)));
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastTitle(), QString("Save Bracket"));
         QVERIFY2(prompts.lastText().contains("Round 3 against Bears"),
@@ -538,7 +525,6 @@ private slots:
         springCup();
         if (rounds != 4)
             Exec("UPDATE TournamentInfo SET TournamentTeams = 2 WHERE TournamentNo = 2");
-        TreeRecorder tree;
         if (rounds == 1) {
             // Only game 1 stored: it fits one round.
             Bracket b(2);
@@ -546,7 +532,7 @@ private slots:
             b.SetTeam(2, "Lions", "2");
             b.SetGameTag(1, "2026-07-04;09:00 AM;Field 1");
             ScopedScriptedPrompts quiet;
-            QVERIFY(SaveTourney(b, teamOne(2, 2)));
+            QVERIFY(SaveTourneyToMainView(b, teamOne(2, 2)));
             Exec("DELETE FROM Tournament WHERE Round <> 1");
         }
         ScopedScriptedPrompts prompts;
@@ -569,16 +555,15 @@ private slots:
     void saveNeverOrphansStatistics() {
         QFETCH(int, answer);
         springCup();
-        TreeRecorder tree;
         Bracket b = springBracket();
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         test::Fixture::stat(1, 2002, 1, {{"Goals", 1}});
         test::Fixture::row("GameSetup", {{"TeamNo", 1}, {"GameNo", 2002}, {"PlayerNo", 1}});
         const QStringList before = snapshot();
         b.ClearSlot(103);  // the team no longer plays round 2
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer(answer));
-        QCOMPARE(SaveTourney(b, teamOne(2, 4)), MsgAnswer(answer) == MsgAnswer::Yes);
+        QCOMPARE(SaveTourneyToMainView(b, teamOne(2, 4)), MsgAnswer(answer) == MsgAnswer::Yes);
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastTitle(), QString("Save Bracket"));
         QCOMPARE(prompts.asked.last().defaultButton, MsgDefault::No);
@@ -594,7 +579,7 @@ private slots:
         QCOMPARE(orphanedStatistics(), 0);
         // Saved again: nothing more to ask.
         prompts.clear();
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         QCOMPARE(prompts.asked.size(), 0);
     }
 
@@ -611,7 +596,7 @@ private slots:
         test::Fixture::tournament(1, 3, "Fall Cup", 2, QDate(2026, 10, 4));
         // Tournament 2's games with statistics, line-up, notes and a note file.
         Bracket b = springBracket();
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         test::Fixture::stat(1, 2001, 1, {{"Goals", 2}});
         test::Fixture::row("GameSetup", {{"TeamNo", 1}, {"GameNo", 2002}, {"PlayerNo", 1}});
         test::Fixture::row("GameNotes", {{"TeamNo", 1}, {"GameNo", 2001}, {"Notes", "Windy"}});
@@ -623,10 +608,10 @@ private slots:
         chosen.GameNo = 2002;
         const QStringList before = snapshot();
 
-        TreeRecorder tree;
         ScopedScriptedPrompts prompts;
         prompts.answer(MsgAnswer(answer));
-        DeleteSelectedTournament(chosen, node);
+        const std::optional<BranchRebuild> branch =
+            DeleteSelectedTournament(chosen, node, QString("Old Cup"));
         QCOMPARE(prompts.asked.size(), 1);
         QCOMPARE(prompts.lastTitle(), QString("Confirm Delete"));
         QCOMPARE(prompts.asked.last().defaultButton, MsgDefault::No);
@@ -635,7 +620,7 @@ private slots:
         QCOMPARE(prompts.asked[0].icon, MsgIcon::None);
         if (MsgAnswer(answer) == MsgAnswer::No) {
             QCOMPARE(snapshot(), before);
-            QVERIFY(tree.calls.isEmpty());
+            QVERIFY(!branch);
             return;
         }
         QVERIFY(!ReadTournament(1, 2));
@@ -650,9 +635,36 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM GameStat WHERE GameNo < 1000"), 12);
         QVERIFY(ReadTournament(1, 3));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 3001"), 1);
-        // The main window hears that the tournament went (and shows the team
-        // again when it was the chosen one: see the main window's test).
-        QCOMPARE(tree.calls, QStringList{"Branch1 gone 2000"});
+        // The branch names the tournament gone (the main window shows the
+        // team again when it was the chosen one: see the main window's test).
+        QCOMPARE(branchOf(branch), QString("Branch1 gone 2000"));
+        QCOMPARE(branch->Team.GameNo, qint16(2002));
+    }
+
+    // The question names the tournament by its stored name; one stored
+    // without a name by its node's text in the tree, or, when the tree does
+    // not hold its node, by "Tournament" and its number.
+    void deleteNamesTheTournament_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("hasNode");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("stored name") << "Spring Cup" << true << "Spring Cup";
+        QTest::newRow("no stored name: its node's text") << "" << true << "Old Cup";
+        QTest::newRow("no stored name, no node") << "" << false << "Tournament2";
+    }
+    void deleteNamesTheTournament() {
+        QFETCH(QString, stored);
+        QFETCH(bool, hasNode);
+        QFETCH(QString, named);
+        springCup();
+        Exec("UPDATE TournamentInfo SET TournamentName = ? WHERE TournamentNo = 2", {stored});
+        const QStringList before = snapshot();
+        ScopedScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::No);
+        QVERIFY(!DeleteSelectedTournament(
+            teamOne(2, 4), "E1T2", hasNode ? std::optional<QString>("Old Cup") : std::nullopt));
+        QCOMPARE(prompts.lastText(), QString("Are you sure you want to delete %1?").arg(named));
+        QCOMPARE(snapshot(), before);
     }
 
     void deleteOnAnotherNodeIsRefused() {
@@ -663,7 +675,7 @@ private slots:
         // tournament with it.
         for (const QString& node :
              QStringList{"R2002T1", "Score2001T1", "Team1", "G1T1", "Date1T1", QString()}) {
-            DeleteSelectedTournament(teamOne(2, 4), node);
+            QVERIFY(!DeleteSelectedTournament(teamOne(2, 4), node, QString("Spring Cup")));
             QCOMPARE(prompts.lastTitle(), QString("No Tournament Chosen"));
             QCOMPARE(prompts.lastText(), QString("Select the tournament that you want to delete."));
         }
@@ -675,7 +687,7 @@ private slots:
         QFETCH(test::Injected, injected);
         springCup();
         Bracket b = springBracket();
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         test::Fixture::stat(1, 2001, 1, {{"Goals", 2}});
         QFile note(GameNoteFile(1, 2002));
         QVERIFY(note.open(QIODevice::WriteOnly));
@@ -762,11 +774,10 @@ private slots:
 
     void saveWritesEveryGameInOrder() {
         springCup();
-        TreeRecorder tree;
         Bracket b = springBracket();
         b.SetTeam(401, "*Hawks", "1");  // the winner is not kept
         ScopedScriptedPrompts prompts;
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         QCOMPARE(prompts.asked.size(), 0);
         QCOMPARE(storedRounds(1, 2),
                  (QList<int>{1, 3, 5, 7, 9, 11, 13, 15, 101, 103, 105, 107, 201, 203, 301}));
@@ -790,15 +801,19 @@ private slots:
 
         // Saved twice: the same rows.
         const QStringList first = snapshot();
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         QCOMPARE(snapshot(), first);
     }
 
     void ownGamesInTheSchedule() {
         springCup();
-        TreeRecorder tree;
+        KeyedTreeWidget tree;
+        tree.SetKeyOwner(OwningTeamKey);  // as the main window's
+        test::RecordingMainView main(&tree);
+        main.SetTeamTabs();
+        QCOMPARE(tree.Text("R2001T1"), QString("Round1"));
         Bracket b = springBracket();
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo BETWEEN 2000 AND 3000"), 2);
         QCOMPARE(schedule("OpponentNo", 1, 2001).toInt(), 7);
         QCOMPARE(schedule("GameDate", 1, 2001).toString(), QString("2026-07-05"));
@@ -809,21 +824,149 @@ private slots:
         QCOMPARE(schedule("GameTime", 1, 2002).toString(), QString("06:00 PM"));
         QCOMPARE(schedule("Result", 1, 2002).toInt(), 99);
         // The round nodes name the opponents.
-        QCOMPARE(tree.texts.value("R2001T1"), QString("Rovers"));
-        QCOMPARE(tree.texts.value("R2002T1"), QString("Bears"));
-        QCOMPARE(tree.texts.value("R2003T1"), QString("Round3"));
-        QCOMPARE(tree.texts.value("R2004T1"), QString("Round4"));
+        QCOMPARE(tree.Text("R2001T1"), QString("Rovers"));
+        QCOMPARE(tree.Text("R2002T1"), QString("Bears"));
+        QCOMPARE(tree.Text("R2003T1"), QString("Round3"));
+        QCOMPARE(tree.Text("R2004T1"), QString("Round4"));
         // The regular games are whole.
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo < 1000"), 3);
+    }
+
+    // SaveBracket hands back what the main window is to show, and shows and
+    // scores nothing itself: the texts of the round nodes the tree holds (of
+    // every round when there is no tree to ask), and the block to score.
+    void saveBracketReturnsWhatToShow_data() {
+        QTest::addColumn<bool>("ask");          // a tree is asked which nodes it holds
+        QTest::addColumn<QStringList>("held");  // the nodes it holds
+        QTest::addColumn<QStringList>("texts");
+        const QStringList all{"R2001T1 Rovers", "R2002T1 Bears", "R2003T1 Round3",
+                              "R2004T1 Round4"};
+        QTest::newRow("no tree to ask") << false << QStringList() << all;
+        QTest::newRow("every round shown")
+            << true << QStringList{"E1T2", "R2001T1", "R2002T1", "R2003T1", "R2004T1"} << all;
+        QTest::newRow("rounds 1 and 3 shown") << true << QStringList{"R2001T1", "R2003T1"}
+                                              << QStringList{"R2001T1 Rovers", "R2003T1 Round3"};
+        QTest::newRow("tournament not shown") << true << QStringList{"Team1"} << QStringList();
+    }
+    void saveBracketReturnsWhatToShow() {
+        QFETCH(bool, ask);
+        QFETCH(QStringList, held);
+        QFETCH(QStringList, texts);
+        springCup();
+        Bracket b = springBracket();
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
+        test::Fixture::stat(1, 2001, 1, {{"Goals", 3}, {"GoalsScored", 1}});
+        test::RecordingMainView main;
+        ScopedScriptedPrompts prompts;
+        QStringList asked;
+        const HeldNodes holds = [&](const QString& key) {
+            asked << key;
+            return held.contains(key);
+        };
+        const BracketSaveResult saved = SaveBracket(b, teamOne(2, 4), ask ? holds : HeldNodes());
+        QVERIFY(!saved.Cancelled);
+        QVERIFY(saved.GamesWithoutDate.isEmpty());
+        QStringList got;
+        for (const RoundText& r : saved.RoundTexts) got << r.Key + ' ' + r.Text;
+        QCOMPARE(got, texts);
+        // Only the round nodes are asked about, each once, in round order.
+        QCOMPARE(asked,
+                 ask ? QStringList({"R2001T1", "R2002T1", "R2003T1", "R2004T1"}) : QStringList());
+        // The block to score: the tournament as a whole.
+        QVERIFY(saved.Block);
+        QCOMPARE(saved.Block->TeamNo, qint16(1));
+        QCOMPARE(saved.Block->TournamentNo, qint16(2));
+        QCOMPARE(saved.Block->TournamentRounds, qint16(4));
+        QCOMPARE(saved.Block->GameNo, qint16(2000));
+        // Nothing scored, nothing shown: game 2001 keeps its entered result
+        // until the block is scored.
+        QCOMPARE(schedule("Result", 1, 2001).toInt(), 99);
+        QVERIFY(main.calls.isEmpty());
+        QCOMPARE(prompts.asked.size(), 0);
+        BlockRecord record;
+        QVERIFY(ScoreBlock(*saved.Block, record, {}));
+        QCOMPARE(record.RecordText(), QString("Record: 1 - 0 - 0"));
+        QCOMPARE(schedule("Result", 1, 2001).toInt(), 1);
+    }
+
+    // A save the coach stops at "Save Bracket" has nothing to show.
+    void cancelledSaveShowsNothing() {
+        springCup();
+        Bracket b = springBracket();
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
+        test::Fixture::stat(1, 2002, 1, {{"Goals", 1}});
+        b.ClearSlot(103);  // the team no longer plays round 2
+        ScopedScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::No);
+        const BracketSaveResult saved = SaveBracket(b, teamOne(2, 4));
+        QCOMPARE(prompts.lastTitle(), QString("Save Bracket"));
+        QVERIFY(saved.Cancelled);
+        QVERIFY(saved.RoundTexts.isEmpty());
+        QVERIFY(!saved.Block);
+        // Through the window's save: no name, no score.
+        KeyedTreeWidget tree;
+        tree.SetKeyOwner(OwningTeamKey);  // as the main window's
+        test::RecordingMainView main(&tree);
+        main.SetTeamTabs();
+        main.calls.clear();
+        prompts.answer(MsgAnswer::No);
+        QVERIFY(!SaveTourneyToMainView(b, teamOne(2, 4)));
+        QVERIFY(main.calls.isEmpty());
+    }
+
+    // The bracket window's save shows what it saved in the main window: the
+    // round nodes its tree holds named, then the tournament's block scored
+    // and painted by the main window's painter. A tree that does not show
+    // the tournament gets neither, and the games are not scored; without a
+    // main window they are scored all the same.
+    void saveShowsItInTheMainWindow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("result");  // game 2001's stored result
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("no main window") << "none" << 1 << QStringList();
+        QTest::newRow("tree shows the tournament")
+            << "shown" << 1
+            << QStringList{"SetNodeText R2001T1 Rovers", "SetNodeText R2002T1 Bears",
+                           "SetNodeText R2003T1 Round3", "SetNodeText R2004T1 Round4",
+                           "ShowRecord T1 Tournament2",  "ShowRecord T1 Tournament2"};
+        QTest::newRow("tree without the tournament") << "not shown" << 99 << QStringList();
+    }
+    void saveShowsItInTheMainWindow() {
+        QFETCH(QString, window);
+        QFETCH(int, result);
+        QFETCH(QStringList, calls);
+        springCup();
+        Bracket b = springBracket();
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
+        test::Fixture::stat(1, 2001, 1, {{"Goals", 3}, {"GoalsScored", 1}});
+        KeyedTreeWidget tree;
+        tree.SetKeyOwner(OwningTeamKey);  // as the main window's
+        std::optional<test::RecordingMainView> main;
+        if (window != "none") main.emplace(&tree);
+        if (window == "shown") main->SetTeamTabs();
+        if (window == "not shown") tree.AddNode(QString(), "Team1", "Hawks", "1");
+        if (main) main->calls.clear();
+        ScopedScriptedPrompts prompts;
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
+        QCOMPARE(prompts.asked.size(), 0);
+        QCOMPARE(schedule("Result", 1, 2001).toInt(), result);
+        QCOMPARE(main ? main->calls : QStringList(), calls);
+        if (window != "shown") return;
+        // The real painter: the won game's picture and score, once per game.
+        QCOMPARE(tree.Text("R2001T1"), QString("Rovers"));
+        QCOMPARE(tree.Image("R2001T1"), QString("won"));
+        QCOMPARE(tree.Text("Score2001T1"), QString("Score: 3-1"));
+        QCOMPARE(tree.Image("R2002T1"), QString("nyp"));
+        QCOMPARE(main->records.last().RecordText(), QString("Record: 1 - 0 - 0"));
     }
 
     // A game with statistics is worked out once saved again.
     void savedGamesAreScored() {
         springCup();
         Bracket b = springBracket();
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         test::Fixture::stat(1, 2001, 1, {{"Goals", 3}, {"GoalsScored", 1}});
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         QCOMPARE(schedule("Result", 1, 2001).toInt(), 1);
         QCOMPARE(schedule("Result", 1, 2002).toInt(), 99);
         QCOMPARE(count("SELECT COUNT(*) FROM GameStat WHERE GameNo = 2001"), 1);
@@ -841,7 +984,7 @@ private slots:
         springCup();
         Bracket b = springBracket();
         b.SetGameTag(5, tag);
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         QCOMPARE(schedule("GameDate", 1, 2001).toString(), QString("2026-07-05"));
         QCOMPARE(schedule("GameTime", 1, 2001).toString(), QString("02:30 PM"));
         QCOMPARE(ReadTournamentRows(1, 2)[2].Time, tag);  // the tag itself is kept
@@ -896,7 +1039,7 @@ private slots:
         b.SetTeam(104, "Bears", "4");
         b.SetGameTag(103, "2026-07-12;10:00 AM;");
         ScopedScriptedPrompts prompts;
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 2001"), 0);
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 2002"), 1);
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo BETWEEN 2000 AND 2999 AND "
@@ -919,12 +1062,12 @@ private slots:
         winter.SetTeam(1, "*Hawks", "1");
         winter.SetTeam(2, "Lions", "2");
         winter.SetGameTag(1, "2026-01-04;10:00 AM;Hall");
-        QVERIFY(SaveTourney(winter, teamOne(1, 2)));
+        QVERIFY(SaveTourneyToMainView(winter, teamOne(1, 2)));
         const OpenedFor opened = teamOne(2, 4);  // captured as the window opened
         const QStringList regular = snapshot().filter(QRegularExpression("^Schedule:1\\|[1-3]\\|"));
         QCOMPARE(regular.size(), 3);
         Bracket b = springBracket();
-        QVERIFY(SaveTourney(b, opened));
+        QVERIFY(SaveTourneyToMainView(b, opened));
         QCOMPARE(snapshot().filter(QRegularExpression("^Schedule:1\\|[1-3]\\|")), regular);
         QCOMPARE(storedRounds(1, 2).size(), 15);
         QCOMPARE(storedRounds(1, 1), (QList<int>{1, 3, 101}));
@@ -945,7 +1088,7 @@ private slots:
         const QStringList before = snapshot();
         ScopedScriptedPrompts prompts;
         Bracket b = springBracket();
-        QVERIFY(!SaveTourney(b, teamOne(qint16(tournament), 4)));
+        QVERIFY(!SaveTourneyToMainView(b, teamOne(qint16(tournament), 4)));
         QCOMPARE(prompts.lastTitle(), QString("Error"));
         QVERIFY(prompts.lastText().contains("SaveBtn_Click"));
         QCOMPARE(snapshot(), before);
@@ -963,11 +1106,11 @@ private slots:
     void bracketWithoutGamesIsRefused() {
         springCup();
         Bracket b = springBracket();
-        QVERIFY(SaveTourney(b, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         const QStringList before = snapshot();
         ScopedScriptedPrompts prompts;
         Bracket none(0);
-        QVERIFY(!SaveTourney(none, teamOne(2, 0)));
+        QVERIFY(!SaveTourneyToMainView(none, teamOne(2, 0)));
         QCOMPARE(prompts.lastTitle(), QString("Error"));
         QCOMPARE(snapshot(), before);
     }
@@ -1000,14 +1143,14 @@ private slots:
         old.SetTeam(201, "*Hawks", "1");
         old.SetTeam(202, "Bears", "4");
         old.SetGameTag(201, "2026-07-06;10:00 AM;Field 9");
-        QVERIFY(SaveTourney(old, teamOne(2, 4)));
+        QVERIFY(SaveTourneyToMainView(old, teamOne(2, 4)));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo = 2003"), 1);
         const QStringList before = snapshot();
         ScopedScriptedPrompts prompts;
         Bracket b = springBracket();
         {
             test::InjectedFailure fail(injected, table, op);
-            QVERIFY(!SaveTourney(b, teamOne(2, 4)));
+            QVERIFY(!SaveTourneyToMainView(b, teamOne(2, 4)));
         }
         QCOMPARE(prompts.lastTitle(), QString("Error"));
         QCOMPARE(snapshot(), before);
@@ -1054,7 +1197,7 @@ private slots:
         QCOMPARE(b.Slot(102).Caption, QString("Rovers"));
         // So the next save keeps them; the rows that have no place stay
         // stored as they are.
-        QVERIFY(SaveTourney(b, teamOne(2, 2)));
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 2)));
         const QList<TournamentRow> rows = ReadTournamentRows(1, 2);
         QCOMPARE(rows.size(), 5);
         QCOMPARE(rows[0], (TournamentRow{117, ";;", "Ghost", "9", "Rovers", "7"}));
@@ -1091,17 +1234,16 @@ private slots:
         QFETCH(bool, leftOut);
         QFETCH(bool, told);
         springCup();
-        TreeRecorder tree;
         const OpenedFor cup = teamOne(2, 4);
         Bracket b = longRunBracket();
-        QVERIFY(SaveTourney(b, cup));
+        QVERIFY(SaveTourneyToMainView(b, cup));
         for (const int g : {2001, 2002})
             for (int p = 1; p <= 6; ++p) {
                 test::Fixture::stat(1, g, p, {{"Goals", p % 2}});
                 test::Fixture::row("GameSetup",
                                    {{"TeamNo", 1}, {"GameNo", g}, {"PlayerNo", p}, {"QtrNo", 1}});
             }
-        QVERIFY(SaveTourney(b, cup));  // the games with statistics are scored
+        QVERIFY(SaveTourneyToMainView(b, cup));  // the games with statistics are scored
         Exec(QStringLiteral("UPDATE Tournament SET [%1] = ? WHERE TeamNo = 1 AND TournamentNo = 2 "
                             "AND Round = 1")
                  .arg(column),
@@ -1133,7 +1275,7 @@ private slots:
         QCOMPARE(again.Slot(101).Caption, QString("*Hawks"));
 
         prompts.clear();
-        QVERIFY(SaveTourney(again, cup));
+        QVERIFY(SaveTourneyToMainView(again, cup));
         QCOMPARE(prompts.asked.size(), 0);  // no "Save Bracket", nothing unscheduled
         QCOMPARE(games(), gamesBefore);
         QCOMPARE(count("SELECT COUNT(*) FROM GameStat WHERE GameNo BETWEEN 2001 AND 2002"), 12);
@@ -1159,10 +1301,9 @@ private slots:
     // change.
     void rescheduledGameKeepsItsDay() {
         springCup();
-        TreeRecorder tree;
         const OpenedFor cup = teamOne(2, 4);
         Bracket b = longRunBracket();
-        QVERIFY(SaveTourney(b, cup));
+        QVERIFY(SaveTourneyToMainView(b, cup));
         QVERIFY(RescheduleGameRow(1, 2001, QDate(2026, 7, 11), "10:30 AM"));
         auto row2001 = [] {
             return snapshot().filter(QRegularExpression("^Schedule:1\\|2001\\|"));
@@ -1182,7 +1323,7 @@ private slots:
 
         // Another slot changed and saved: the game keeps its new day.
         QVERIFY(again.TypeName(9, "Eagles"));
-        QVERIFY(SaveTourney(again, cup));
+        QVERIFY(SaveTourneyToMainView(again, cup));
         QCOMPARE(row2001(), rescheduled);
         QCOMPARE(schedule("RescheduleDate", 1, 2001).toString(), QString("2026-07-11"));
 
@@ -1214,10 +1355,9 @@ private slots:
     void rescheduleTakenBackShowsTheOwnDay() {
         QFETCH(QString, undo);
         springCup();
-        TreeRecorder tree;
         const OpenedFor cup = teamOne(2, 4);
         Bracket b = longRunBracket();
-        QVERIFY(SaveTourney(b, cup));
+        QVERIFY(SaveTourneyToMainView(b, cup));
         QVERIFY(RescheduleGameRow(1, 2001, QDate(2026, 7, 11), "10:30 AM"));
         Bracket again(4);
         QVERIFY(LoadBracket(again, cup).isEmpty());

@@ -6,12 +6,9 @@
 
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/storedrows.h"
-#include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
-#include "mainwindow/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
-#include "game/gamefuncs.h"
 #include "schedule/gametag.h"
 #include "schedule/tournament/tournamentgames.h"
 
@@ -220,7 +217,7 @@ void FillTourney(Bracket& b, const OpenedFor& on) {
     });
 }
 
-BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
+BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on, const HeldNodes& held) {
     CheckTournamentNumber(on.TournamentNo);
     // A bracket without games would only wipe the stored one.
     if (b.Rounds() < 1 || b.Rounds() > MaxBracketRounds)
@@ -324,22 +321,22 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on) {
     removal.done();
 
     b.HideByeSlots();
-    CheckTourney(on);
+    result.RoundTexts = CheckTourney(on, held);
     // The block's games that already have statistics get their results.
-    MainView* view = TheMainView();
-    if (!view || view->Node(TournamentNodeKey(on.TeamNo, on.TournamentNo)))
-        GetRecord(on, qint16(on.TournamentNo * 1000), [view](const BlockRecord& r) {
-            if (view) view->ShowRecord(r);
-        });
+    OpenedFor block = on;
+    block.GameNo = qint16(on.TournamentNo * 1000);
+    result.Block = block;
     return result;
 }
 
-bool SaveTourney(Bracket& b, const OpenedFor& on) {
+bool SaveTourney(Bracket& b, const OpenedFor& on, const HeldNodes& held,
+                 const BracketSaveShow& show) {
     bool saved = false;
     BracketSaveResult result;
     Traced(QStringLiteral("SaveBtn_Click"), QString(), [&] {
-        result = SaveBracket(b, on);
+        result = SaveBracket(b, on, held);
         saved = !result.Cancelled;
+        if (saved && show) show(result);
     });
     if (saved && !result.GamesWithoutDate.isEmpty()) {
         QStringList rounds;

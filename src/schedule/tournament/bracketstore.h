@@ -6,9 +6,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "foundation/openedfor.h"
 #include "schedule/tournament/bracket.h"
+#include "schedule/tournament/tournamentgames.h"
 
 namespace corvane {
 
@@ -37,12 +40,19 @@ void ShowPlayedDays(Bracket& b, const OpenedFor& on);
 void FillTourney(Bracket& b, const OpenedFor& on);
 
 // What a save did besides writing the rows: the own team's games that got
-// no schedule row because their date is not set (their game indices).
+// no schedule row because their date is not set (their game indices), and
+// what the main window is to show of it.
 struct BracketSaveResult {
     QList<int> GamesWithoutDate;
     // The coach kept the games the bracket would take out of the schedule
     // with their statistics: nothing was written.
     bool Cancelled = false;
+    // The round nodes named again (CheckTourney), in round order.
+    QList<RoundText> RoundTexts;
+    // The block to score once saved: the tournament's games (GameNo its
+    // number times 1000), so that those with statistics get their results;
+    // none when nothing was saved.
+    std::optional<OpenedFor> Block;
 };
 
 // Writes b as on's tournament, all or nothing in one transaction: the
@@ -52,19 +62,25 @@ struct BracketSaveResult {
 // into the schedule's block keeping every value the bracket did not change
 // (a new game by AddToSchedule, a stored one by WriteOwnGame), a game
 // without a date staying as the schedule has it. Then, once committed, the
-// slots of every bye hidden and the round nodes named (CheckTourney).
+// slots of every bye hidden and the round nodes that `held` says the tree
+// holds named (CheckTourney; every round without `held`), in RoundTexts.
 // Refuses (CvError, nothing written) a tournament number below 1 or above
 // 32, a bracket of no rounds (or more than 4), and a text longer than its
 // column. A game of the schedule's block that the bracket no longer puts
 // there goes, except one of a round whose stored row was left out; one that
 // has statistics, a line-up or notes is named in a question ("Save
 // Bracket"): Yes removes it with all it holds in the same transaction; No
-// writes nothing (Cancelled).
-BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on);
-// SaveBtn_Click: SaveBracket, traced; the own team's games without a date
-// told in one message titled "Failed Update". True when saved (the window
-// is then no longer edited); false when it failed, reported, with nothing
-// written.
-bool SaveTourney(Bracket& b, const OpenedFor& on);
+// writes nothing (Cancelled). Scores nothing: the caller scores Block.
+BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on, const HeldNodes& held = {});
+// What the window that saves shows of a save that wrote the bracket: the
+// round texts and the block's score.
+using BracketSaveShow = std::function<void(const BracketSaveResult&)>;
+// SaveBtn_Click: SaveBracket, traced, and then, inside the same trace, `show`
+// with what it saved; the own team's games without a date told after it in
+// one message titled "Game Not Scheduled". True when saved (the window is
+// then no longer edited); false when it failed, reported, with nothing
+// written, or was cancelled.
+bool SaveTourney(Bracket& b, const OpenedFor& on, const HeldNodes& held,
+                 const BracketSaveShow& show);
 
 }  // namespace corvane

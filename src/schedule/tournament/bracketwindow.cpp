@@ -21,6 +21,7 @@
 #include "commands/commandtable.h"
 #include "foundation/clock.h"
 #include "foundation/database/schema.h"
+#include "foundation/database/treekeys.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
 #include "foundation/prompts.h"
@@ -28,6 +29,8 @@
 #include "foundation/qtsingleinstance.h"
 #include "foundation/trace.h"
 #include "game/gameday.h"
+#include "game/record.h"
+#include "mainwindow/mainview.h"
 #include "schedule/gametag.h"
 #include "schedule/newdata.h"
 #include "schedule/newdatadialog.h"
@@ -280,6 +283,27 @@ void BracketWindow::closeEvent(QCloseEvent* e) {
 
 // ---- Saving ----------------------------------------------------------------
 
+bool SaveTourneyToMainView(Bracket& b, const OpenedFor& on) {
+    const HeldNodes held = [](const QString& key) {
+        const MainView* view = TheMainView();
+        return view && view->Node(key).has_value();
+    };
+    return SaveTourney(b, on, held, [&on](const BracketSaveResult& saved) {
+        MainView* view = TheMainView();
+        if (view)
+            for (const RoundText& round : saved.RoundTexts)
+                view->SetNodeText(round.Key, round.Text);
+        // Scored while the tree shows the tournament; a program without a
+        // main window stores the results all the same.
+        if (!saved.Block || (view && !view->Node(TournamentNodeKey(on.TeamNo, on.TournamentNo))))
+            return;
+        BlockRecord record;
+        ScoreBlock(*saved.Block, record, [](const BlockRecord& r) {
+            if (MainView* shown = TheMainView()) shown->ShowRecord(r);
+        });
+    });
+}
+
 bool BracketWindow::SaveBtn_Click() {
     // The tournament may have been deleted, or given another number of
     // rounds, in the tree while its bracket was open: its rows and games are
@@ -303,7 +327,7 @@ bool BracketWindow::SaveBtn_Click() {
                MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Bracket Size Changed"), this);
         return false;
     }
-    const bool saved = SaveTourney(bracket_, on_);
+    const bool saved = SaveTourneyToMainView(bracket_, on_);
     if (saved) SetDirty(this, false, SaveBtn);
     redraw();
     return saved;

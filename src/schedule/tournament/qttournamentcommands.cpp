@@ -8,6 +8,7 @@
 #include "foundation/database/treekeys.h"
 #include "mainwindow/mainview.h"
 #include "schedule/newdatadialog.h"
+#include "schedule/qtschedulecommands.h"
 #include "schedule/tournament/bracketwindow.h"
 
 namespace corvane {
@@ -47,6 +48,14 @@ QString chosenNodeKey(const OpenedFor& sel) {
     return TournamentNodeKey(sel.TeamNo, sel.TournamentNo);
 }
 
+// The text of the node in the main window's tree; none when it holds no such
+// node.
+std::optional<QString> nodeText(const QString& key) {
+    MainView* view = TheMainView();
+    const std::optional<TreeNode> node = view && !key.isEmpty() ? view->Node(key) : std::nullopt;
+    return node ? std::optional<QString>(node->text) : std::nullopt;
+}
+
 }  // namespace
 
 void RegisterTournamentCommands() {
@@ -56,14 +65,15 @@ void RegisterTournamentCommands() {
         BracketWindow::Open(call.selection, call.parent);
     });
     RegisterOpener(Effect::AddTournament, [](const CommandCall& call) {
-        AddNewTournament(call.selection, dialogAsker(call.parent));
+        ShowBranch(AddNewTournament(call.selection, dialogAsker(call.parent)));
     });
     RegisterOpener(Effect::ModifyTournament, [](const CommandCall& call) {
-        ModifySelectedTournament(call.selection, chosenNodeKey(call.selection),
-                                 dialogAsker(call.parent));
+        ShowBranch(ModifySelectedTournament(call.selection, chosenNodeKey(call.selection),
+                                            dialogAsker(call.parent)));
     });
     RegisterOpener(Effect::DeleteTournament, [](const CommandCall& call) {
-        DeleteSelectedTournament(call.selection, chosenNodeKey(call.selection));
+        const QString key = chosenNodeKey(call.selection);
+        ShowBranch(DeleteSelectedTournament(call.selection, key, nodeText(key)));
     });
 }
 

@@ -8,7 +8,6 @@
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
-#include "mainwindow/mainview.h"
 #include "foundation/state.h"
 #include "foundation/timeofday.h"
 #include "foundation/trace.h"
@@ -111,20 +110,20 @@ QString RoundNodeText(const OpenedFor& on, int round) {
     return name;
 }
 
-void CheckTourney(const OpenedFor& on) {
+QList<RoundText> CheckTourney(const OpenedFor& on, const HeldNodes& held) {
+    QList<RoundText> texts;
     Traced(QStringLiteral("CheckTourney"),
            QStringLiteral("lcTeamNo:= %1 ;lcRounds:= %2").arg(on.TeamNo).arg(on.TournamentRounds),
            [&] {
                CheckTournamentNumber(on.TournamentNo);
-               MainView* view = TheMainView();
-               if (!view) return;
                for (int i = 1; i <= on.TournamentRounds; ++i) {
                    const QString key = RoundNodeKey(on.TournamentNo * 1000 + i, on.TeamNo);
                    // A tree that does not show the tournament has nothing to name.
-                   if (!view->Node(key)) continue;
-                   view->SetNodeText(key, RoundNodeText(on, i));
+                   if (held && !held(key)) continue;
+                   texts << RoundText{key, RoundNodeText(on, i)};
                }
            });
+    return texts;
 }
 
 QHash<int, QString> PlayedGameTags(qint16 teamNo, qint16 tournamentNo) {

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 #include "foundation/openedfor.h"
@@ -38,10 +39,20 @@ void ClearSchedule(const OpenedFor& on);
 void AddToSchedule(const OpenedFor& on, qint16 lcON, qint16 lcGN, const QString& tag);
 // Gives the rows of game lcGN that have OpponentNo -1 the opponent lcON.
 void CheckOppNo(const OpenedFor& on, qint16 lcON, qint16 lcGN);
-// Names the round nodes of on's tournament in the main window's tree: the
+// The text of a round node of the main window's tree: its key and text.
+struct RoundText {
+    QString Key;
+    QString Text;
+    bool operator==(const RoundText&) const = default;
+};
+// Which node keys the main window's tree holds.
+using HeldNodes = std::function<bool(const QString& key)>;
+// The names of the round nodes of on's tournament, in round order: the
 // opponent of the own team's game of each round, or "Round" and the number.
-// Rounds whose node the tree does not show are passed over.
-void CheckTourney(const OpenedFor& on);
+// Only rounds whose node `held` says the tree holds are worked out (every
+// round without `held`). Traced; an error is reported and ends the list
+// there, with the rounds before it.
+QList<RoundText> CheckTourney(const OpenedFor& on, const HeldNodes& held = {});
 // The text CheckTourney gives round `round`'s node.
 QString RoundNodeText(const OpenedFor& on, int round);
 

@@ -9,7 +9,6 @@
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/treekeys.h"
 #include "foundation/errors.h"
-#include "mainwindow/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/state.h"
 #include "foundation/timeofday.h"
@@ -211,30 +210,34 @@ qint16 TournamentOfNode(const QString& nodeKey, qint16 teamNo) {
     return qint16(tournament);
 }
 
-void AddNewTournament(const OpenedFor& sel, const TournamentEntryAsker& ask) {
-    if (sel.TeamNo < 1) return;
+std::optional<BranchRebuild> AddNewTournament(const OpenedFor& sel,
+                                              const TournamentEntryAsker& ask) {
+    if (sel.TeamNo < 1) return std::nullopt;
     const qint16 t = NextTournamentNumber(sel.TeamNo);
     if (t > MaxTournamentNo) {
         MsgBox(QStringLiteral("This team's tournaments have used every number up to %1; no "
                               "further tournament can be added.")
                    .arg(MaxTournamentNo),
                MsgIcon::Critical, MsgButtons::Ok, QStringLiteral("Too Many Tournaments"));
-        return;
+        return std::nullopt;
     }
     TournamentEntryRequest req;
     req.TeamNo = sel.TeamNo;
     req.Caption = QStringLiteral("Add New Tournament");
     req.Name = QStringLiteral("Tournament%1").arg(t);
     const std::optional<TournamentEntry> entry = ask(req);
-    if (!entry) return;
+    if (!entry) return std::nullopt;
     AddTournamentRow(sel.TeamNo, {t, entry->Name, entry->Rounds, entry->StartDate});
-    RebuildTeamNodes(sel, 0, TournamentNodeKey(sel.TeamNo, t));
+    return BranchRebuild{sel, 0, TournamentNodeKey(sel.TeamNo, t)};
 }
 
-void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
-                              const TournamentEntryAsker& ask) {
+std::optional<BranchRebuild> ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
+                                                      const TournamentEntryAsker& ask) {
     const qint16 t = TournamentOfNode(nodeKey, sel.TeamNo);
-    if (t == 0) return noTournamentChosen(QStringLiteral("modify"));
+    if (t == 0) {
+        noTournamentChosen(QStringLiteral("modify"));
+        return std::nullopt;
+    }
     const std::optional<TournamentInfoRow> row = ReadTournament(sel.TeamNo, t);
     if (!row) CV_RAISE(Err::OperationFailed, QStringLiteral("The tournament is no longer stored."));
     TournamentEntryRequest req;
@@ -244,7 +247,7 @@ void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
     req.Rounds = row->Rounds;
     req.StartDate = row->StartDate;
     const std::optional<TournamentEntry> entry = ask(req);
-    if (!entry) return;
+    if (!entry) return std::nullopt;
     const TournamentInfoRow changed{t, entry->Name, entry->Rounds, entry->StartDate};
     const BracketShrink shrink = entry->Rounds < row->Rounds
                                      ? WhatSmallerBracketRemoves(sel.TeamNo, t, entry->Rounds)
@@ -271,36 +274,35 @@ void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
         text += QStringLiteral("\n\nDo you want to make the bracket smaller?");
         if (MsgBox(text, MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Smaller Bracket"),
                    nullptr, MsgDefault::No) != MsgAnswer::Yes)
-            return;
+            return std::nullopt;
         ShrinkTournament(sel.TeamNo, changed, shrink);
     } else if (!ModifyTournamentRow(sel.TeamNo, changed)) {
         CV_RAISE(Err::OperationFailed, QStringLiteral("The tournament is no longer stored."));
     }
-    RebuildTeamNodes(sel, 0, TournamentNodeKey(sel.TeamNo, t));
+    return BranchRebuild{sel, 0, TournamentNodeKey(sel.TeamNo, t)};
 }
 
-void DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey) {
+std::optional<BranchRebuild> DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey,
+                                                      const std::optional<QString>& nodeText) {
     // Only the tournament's own node: a round stands for one game, and
     // deleting never reaches past what the coach chose.
     const qint16 t =
         NodeKindOf(nodeKey) == NodeKind::Tournament ? TournamentOfNode(nodeKey, sel.TeamNo) : 0;
-    if (t == 0) return noTournamentChosen(QStringLiteral("delete"));
+    if (t == 0) {
+        noTournamentChosen(QStringLiteral("delete"));
+        return std::nullopt;
+    }
     const std::optional<TournamentInfoRow> row = ReadTournament(sel.TeamNo, t);
     QString name = row ? row->Name : QString();
-    if (name.isEmpty()) {
-        MainView* view = TheMainView();
-        const std::optional<TreeNode> node =
-            view ? view->Node(TournamentNodeKey(sel.TeamNo, t)) : std::nullopt;
-        name = node ? node->text : QStringLiteral("Tournament%1").arg(t);
-    }
+    if (name.isEmpty()) name = nodeText.value_or(QStringLiteral("Tournament%1").arg(t));
     if (MsgBox(QStringLiteral("Are you sure you want to delete ") + name + QStringLiteral("?"),
                MsgIcon::None, MsgButtons::YesNo, QStringLiteral("Confirm Delete"), nullptr,
                MsgDefault::No) != MsgAnswer::Yes)
-        return;
+        return std::nullopt;
     DeleteTournament(sel.TeamNo, t);
     // A deleted tournament is no one's current one: the main window shows
     // the team again when it was.
-    RebuildTeamNodes(sel, qint16(t * 1000));
+    return BranchRebuild{sel, qint16(t * 1000), QString()};
 }
 
 }  // namespace corvane

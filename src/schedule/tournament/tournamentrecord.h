@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "foundation/openedfor.h"
+#include "schedule/gamecommands.h"
 
 namespace corvane {
 
@@ -76,27 +77,33 @@ struct TournamentEntry {
 using TournamentEntryAsker =
     std::function<std::optional<TournamentEntry>(const TournamentEntryRequest&)>;
 
-// The three commands. Each works on sel's team, raises its errors to the
-// caller (the command's traced handler) with nothing written, and rebuilds
-// that team's part of the tree afterwards.
+// The three commands. Each works on sel's team and raises its errors to the
+// caller (the command's traced handler) with nothing written. Each returns
+// that team's branch of the tree to build again, or nothing when it changed
+// nothing.
 //
 // DataSetTournament_Click: proposes "Tournament" and the next number, adds
-// the row, then makes the new tournament the chosen node. Past tournament
+// the row; the branch chooses the new tournament's node. Past tournament
 // 32 it tells "Too Many Tournaments" and adds nothing.
-void AddNewTournament(const OpenedFor& sel, const TournamentEntryAsker& ask);
+std::optional<BranchRebuild> AddNewTournament(const OpenedFor& sel,
+                                              const TournamentEntryAsker& ask);
 // DataModTournament_Click: the tournament of the chosen node (a tournament
 // node, or a round node's tournament), shown with its stored name, size and
 // start date; any other node: "No Tournament Chosen". Fewer rounds that
 // remove bracket games or games of the team are named in a question
 // ("Smaller Bracket"): Yes changes the tournament and removes them together,
-// No changes nothing.
-void ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
-                              const TournamentEntryAsker& ask);
+// No changes nothing. The branch chooses the tournament's node.
+std::optional<BranchRebuild> ModifySelectedTournament(const OpenedFor& sel, const QString& nodeKey,
+                                                      const TournamentEntryAsker& ask);
 // DataDelTournament_Click: the tournament of a tournament node only (on a
 // round node, or any other, "No Tournament Chosen" and nothing deleted);
 // asks "Are you sure you want to delete " + the tournament's name + "?"
 // ("Confirm Delete", Yes/No) and deletes it with everything that belongs to
-// it.
-void DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey);
+// it. A tournament stored without a name is named by nodeText, the text of
+// its node in the tree (none when the tree does not hold it: "Tournament"
+// and its number). The branch names the tournament gone (its number times
+// 1000).
+std::optional<BranchRebuild> DeleteSelectedTournament(const OpenedFor& sel, const QString& nodeKey,
+                                                      const std::optional<QString>& nodeText);
 
 }  // namespace corvane

@@ -22,7 +22,7 @@
 
 #include "foundation/database/dataaccess.h"
 #include "foundation/dirtywindow.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/qtplacement.h"
 #include "foundation/qtsingleinstance.h"

@@ -1,6 +1,6 @@
 // What the line-up window hands on to the main window.
+#include "foundation/mainview.h"
 #include "game/lineupwindow.h"
-#include "mainwindow/mainview.h"
 
 namespace corvane {
 

@@ -7,11 +7,11 @@
 #include <cmath>
 
 #include "foundation/dirtywindow.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"
 #include "foundation/trace.h"
 #include "game/gamefuncs.h"
-#include "mainwindow/mainview.h"
 #include "players/namerules.h"
 #include "version.h"
 

@@ -9,10 +9,10 @@
 #include <array>
 #include <memory>
 
+#include "foundation/mainview.h"
 #include "foundation/openedfor.h"
 #include "game/gametable.h"
 #include "mainwindow/formlayout.h"
-#include "mainwindow/mainview.h"
 
 class QAction;
 class QLabel;

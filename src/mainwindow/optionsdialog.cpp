@@ -16,7 +16,7 @@
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/databasefile.h"
 #include "foundation/database/settings.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/state.h"
 #include "foundation/trace.h"

@@ -5,10 +5,10 @@
 #include <QPointer>
 
 #include "commands/commandregistry.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/savefile.h"
 #include "foundation/trace.h"
-#include "mainwindow/mainview.h"
 #include "messages/notefiles.h"
 #include "messages/notelistwindow.h"
 #include "messages/sendprogresswindow.h"

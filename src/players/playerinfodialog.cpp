@@ -22,7 +22,7 @@
 #include "foundation/database/dataaccess.h"
 #include "foundation/database/schema.h"
 #include "foundation/dirtywindow.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "foundation/print/previewwindow.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"

@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/trace.h"
 #include "players/namerules.h"

@@ -2,7 +2,7 @@
 // player notes printout.
 #include "players/qtplayercommands.h"
 #include "commands/commandregistry.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "players/playerinfodialog.h"
 #include "players/playernotesprint.h"
 #include "players/rosterdialog.h"

@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "commands/commandregistry.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "reports/qtreportcommands.h"
 #include "reports/reports.h"
 #include "reports/statsheet.h"

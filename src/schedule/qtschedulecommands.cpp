@@ -1,7 +1,7 @@
 #include "schedule/qtschedulecommands.h"
 #include "commands/commandregistry.h"
 #include "foundation/database/treekeys.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "schedule/gamecommands.h"
 #include "schedule/monthschedulewindow.h"
 #include "schedule/newdatadialog.h"

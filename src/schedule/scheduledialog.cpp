@@ -17,7 +17,7 @@
 #include "foundation/database/storedrows.h"
 #include "foundation/dirtywindow.h"
 #include "foundation/errors.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"
 #include "foundation/textvalues.h"

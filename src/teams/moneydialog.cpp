@@ -9,7 +9,7 @@
 #include <QTableWidget>
 
 #include "foundation/database/storedrows.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"
 #include "foundation/trace.h"

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 #include "foundation/database/treekeys.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "foundation/prompts.h"
 #include "foundation/qtformwidgets.h"
 #include "foundation/qtsingleinstance.h"

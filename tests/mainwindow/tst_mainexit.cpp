@@ -12,7 +12,7 @@
 #include "fixture.h"
 #include "foundation/clock.h"
 #include "foundation/database/dataaccess.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "injectfailure.h"
 #include "mainformtest.h"
 #include "messages/noteeditorwindow.h"

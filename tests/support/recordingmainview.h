@@ -9,8 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "foundation/mainview.h"
 #include "game/record.h"
-#include "mainwindow/mainview.h"
 
 namespace corvane {
 class KeyedTreeWidget;

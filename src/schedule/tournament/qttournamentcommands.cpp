@@ -6,7 +6,7 @@
 
 #include "commands/commandregistry.h"
 #include "foundation/database/treekeys.h"
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 #include "schedule/newdatadialog.h"
 #include "schedule/qtschedulecommands.h"
 #include "schedule/tournament/bracketwindow.h"

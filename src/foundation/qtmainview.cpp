@@ -1,4 +1,4 @@
-#include "mainwindow/mainview.h"
+#include "foundation/mainview.h"
 
 namespace corvane {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The scoring and play-time rules that the game view, the line-up window, the
-// statistics dialog and the printouts share. They work without a window; when
-// a main window is installed they also mark its tree and status bar.
+// statistics dialog and the printouts share. They work without a window: the
+// caller paints what they return.
 #include <QString>
 #include <QStringList>
 #include <QVariant>

@@ -68,7 +68,6 @@ public:
     QString NodeText(const QString& key) const;
     // Empty text when no node is selected.
     QString SelectedNodeKey() const;
-    QString SelectedNodeText() const;
     // Makes the node the selected one without raising a click.
     void SelectNode(const QString& key);
     // No team chosen: what LoadTeam(0) shows.

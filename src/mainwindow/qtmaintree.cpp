@@ -25,10 +25,6 @@ void MainWindow::SetNodeText(const QString& key, const QString& text) {
 QString MainWindow::SelectedNodeKey() const {
     return TeamTree_->SelectedKey();
 }
-QString MainWindow::SelectedNodeText() const {
-    const QString key = TeamTree_->SelectedKey();
-    return key.isEmpty() ? QString() : TeamTree_->Text(key);
-}
 void MainWindow::SelectNode(const QString& key) {
     TeamTree_->Select(key);
 }

@@ -260,7 +260,11 @@ private slots:
         select();
         QCOMPARE(prompts->asked.size(), 1);
         QVERIFY(prompts->asked[0].text.contains("SelectGame"));
-        // nothing to paint, not even the opponent
+        QVERIFY(prompts->asked[0].text.contains("No game is selected in the tree."));
+        // nothing scored or painted, not even the opponent
+        QCOMPARE(view->view.records.size(), 0);
+        QCOMPARE(panel(1), QString());
+        QCOMPARE(panel(2), QString());
         QVERIFY(shown.Table.Rows.isEmpty());
         QVERIFY(shown.Table.Totals.isEmpty());
         QCOMPARE(shown.OpponentNo, std::nullopt);

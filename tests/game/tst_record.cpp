@@ -472,12 +472,7 @@ private slots:
     // results written before it are undone (the block's results are all or
     // nothing), the panels keep their texts, the text built so far comes back,
     // and the error is shown once.
-    void faultStopsTheScoring_data() {
-        QTest::addColumn<QString>("fault");
-        QTest::newRow("game node missing") << "node";
-    }
     void faultStopsTheScoring() {
-        QFETCH(QString, fault);
         const QStringList tokens{"3-1/99", "1-0/99", "2-0/99"};
         team(tokens);
         // A game scheduled after the tree was built has no node in it yet.

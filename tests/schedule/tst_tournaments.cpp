@@ -52,6 +52,18 @@ QString branchOf(const std::optional<BranchRebuild>& branch) {
     return text;
 }
 
+// The main window over a real tree of the teams, as the program shows it (a
+// team's branch built when first needed): a save names the round nodes it
+// holds and paints the tournament's results there.
+struct ShownTree {
+    KeyedTreeWidget tree;
+    test::RecordingMainView main{&tree};
+    ShownTree() {
+        tree.SetKeyOwner(OwningTeamKey);  // as the main window's
+        main.SetTeamTabs();
+    }
+};
+
 // An asker that records what it was asked and answers from a script.
 struct Asker {
     QList<TournamentEntryRequest> asked;
@@ -807,10 +819,8 @@ private slots:
 
     void ownGamesInTheSchedule() {
         springCup();
-        KeyedTreeWidget tree;
-        tree.SetKeyOwner(OwningTeamKey);  // as the main window's
-        test::RecordingMainView main(&tree);
-        main.SetTeamTabs();
+        ShownTree shown;
+        const KeyedTreeWidget& tree = shown.tree;
         QCOMPARE(tree.Text("R2001T1"), QString("Round1"));
         Bracket b = springBracket();
         QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
@@ -958,6 +968,34 @@ private slots:
         QCOMPARE(tree.Text("Score2001T1"), QString("Score: 3-1"));
         QCOMPARE(tree.Image("R2002T1"), QString("nyp"));
         QCOMPARE(main->records.last().RecordText(), QString("Record: 1 - 0 - 0"));
+    }
+
+    // Each round node is named as soon as its text is worked out: a round
+    // that cannot be named is told at once, with the rounds before it named
+    // already, and the block is scored all the same; the games without a
+    // date are told last.
+    void roundsAreNamedOneByOne() {
+        springCup();
+        Bracket b = springBracket();
+        b.SetGameTag(5, QString());  // round 1 undated: no schedule row
+        ShownTree shown;
+        QCOMPARE(shown.tree.Text("R2002T1"), QString("Round2"));  // the team's branch is built
+        shown.main.calls.clear();
+        ScopedScriptedPrompts prompts;
+        prompts.hook = [&](const ScriptedPrompts::Asked& a) -> QVariant {
+            shown.main.calls << "Box " + a.title;
+            return QVariant();
+        };
+        // Round 2's opponent cannot be read.
+        Exec("ALTER TABLE Opponent RENAME COLUMN OpponentName TO x");
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
+        QCOMPARE(shown.main.calls,
+                 QStringList({"SetNodeText R2001T1 Round1", "Box Error",
+                              "ShowRecord T1 Tournament2", "Box Game Not Scheduled"}));
+        QVERIFY2(prompts.asked[0].text.contains("has occurred in CheckTourney"),
+                 qPrintable(prompts.asked[0].text));
+        QCOMPARE(shown.tree.Text("R2001T1"), QString("Round1"));
+        QCOMPARE(schedule("OpponentNo", 1, 2002).toInt(), 4);
     }
 
     // A game with statistics is worked out once saved again.

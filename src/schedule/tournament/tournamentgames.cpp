@@ -110,7 +110,7 @@ QString RoundNodeText(const OpenedFor& on, int round) {
     return name;
 }
 
-QList<RoundText> CheckTourney(const OpenedFor& on, const HeldNodes& held) {
+QList<RoundText> CheckTourney(const OpenedFor& on, const HeldNodes& held, const NameRound& name) {
     QList<RoundText> texts;
     Traced(QStringLiteral("CheckTourney"),
            QStringLiteral("lcTeamNo:= %1 ;lcRounds:= %2").arg(on.TeamNo).arg(on.TournamentRounds),
@@ -121,6 +121,7 @@ QList<RoundText> CheckTourney(const OpenedFor& on, const HeldNodes& held) {
                    // A tree that does not show the tournament has nothing to name.
                    if (held && !held(key)) continue;
                    texts << RoundText{key, RoundNodeText(on, i)};
+                   if (name) name(texts.last());
                }
            });
     return texts;

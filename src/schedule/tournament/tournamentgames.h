@@ -47,12 +47,16 @@ struct RoundText {
 };
 // Which node keys the main window's tree holds.
 using HeldNodes = std::function<bool(const QString& key)>;
+// Names one round node, as soon as its text is worked out.
+using NameRound = std::function<void(const RoundText&)>;
 // The names of the round nodes of on's tournament, in round order: the
 // opponent of the own team's game of each round, or "Round" and the number.
 // Only rounds whose node `held` says the tree holds are worked out (every
-// round without `held`). Traced; an error is reported and ends the list
-// there, with the rounds before it.
-QList<RoundText> CheckTourney(const OpenedFor& on, const HeldNodes& held = {});
+// round without `held`). Each round is handed to `name`
+// (when given) right after its text is worked out, inside the trace, so an
+// error finds the rounds before it named. Traced; an error is reported and
+// ends the list there, with the rounds before it.
+QList<RoundText> CheckTourney(const OpenedFor& on, const HeldNodes& held, const NameRound& name);
 // The text CheckTourney gives round `round`'s node.
 QString RoundNodeText(const OpenedFor& on, int round);
 

@@ -433,6 +433,7 @@ private slots:
     void smallerBracketAsks() {
         QFETCH(int, answer);
         springCup();
+        ShownTree shown;
         Bracket b = longRunBracket();
         QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo BETWEEN 2001 AND 2004"), 3);
@@ -505,6 +506,7 @@ private slots:
     void saveRemovesRoundsPastTheBracket() {
         QFETCH(bool, bracketRowsStay);
         springCup();
+        ShownTree shown;
         Bracket b = longRunBracket();
         QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         test::Fixture::stat(1, 2003, 1, {{"Goals", 1}});
@@ -537,6 +539,7 @@ private slots:
         springCup();
         if (rounds != 4)
             Exec("UPDATE TournamentInfo SET TournamentTeams = 2 WHERE TournamentNo = 2");
+        ShownTree shown;
         if (rounds == 1) {
             // Only game 1 stored: it fits one round.
             Bracket b(2);
@@ -567,6 +570,7 @@ private slots:
     void saveNeverOrphansStatistics() {
         QFETCH(int, answer);
         springCup();
+        ShownTree shown;
         Bracket b = springBracket();
         QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         test::Fixture::stat(1, 2002, 1, {{"Goals", 1}});
@@ -786,6 +790,7 @@ private slots:
 
     void saveWritesEveryGameInOrder() {
         springCup();
+        ShownTree shown;
         Bracket b = springBracket();
         b.SetTeam(401, "*Hawks", "1");  // the winner is not kept
         ScopedScriptedPrompts prompts;
@@ -1272,6 +1277,7 @@ private slots:
         QFETCH(bool, leftOut);
         QFETCH(bool, told);
         springCup();
+        ShownTree shown;
         const OpenedFor cup = teamOne(2, 4);
         Bracket b = longRunBracket();
         QVERIFY(SaveTourneyToMainView(b, cup));
@@ -1339,6 +1345,7 @@ private slots:
     // change.
     void rescheduledGameKeepsItsDay() {
         springCup();
+        ShownTree shown;
         const OpenedFor cup = teamOne(2, 4);
         Bracket b = longRunBracket();
         QVERIFY(SaveTourneyToMainView(b, cup));
@@ -1393,6 +1400,7 @@ private slots:
     void rescheduleTakenBackShowsTheOwnDay() {
         QFETCH(QString, undo);
         springCup();
+        ShownTree shown;
         const OpenedFor cup = teamOne(2, 4);
         Bracket b = longRunBracket();
         QVERIFY(SaveTourneyToMainView(b, cup));

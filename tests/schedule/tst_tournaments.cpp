@@ -848,15 +848,15 @@ private slots:
     }
 
     // SaveBracket hands back what the main window is to show, and shows and
-    // scores nothing itself: the texts of the round nodes the tree holds (of
-    // every round when there is no tree to ask), and the block to score.
+    // scores nothing itself: the texts of the round nodes the tree holds (none
+    // when there is no tree to ask), and the block to score.
     void saveBracketReturnsWhatToShow_data() {
         QTest::addColumn<bool>("ask");          // a tree is asked which nodes it holds
         QTest::addColumn<QStringList>("held");  // the nodes it holds
         QTest::addColumn<QStringList>("texts");
         const QStringList all{"R2001T1 Rovers", "R2002T1 Bears", "R2003T1 Round3",
                               "R2004T1 Round4"};
-        QTest::newRow("no tree to ask") << false << QStringList() << all;
+        QTest::newRow("no tree to ask") << false << QStringList() << QStringList();
         QTest::newRow("every round shown")
             << true << QStringList{"E1T2", "R2001T1", "R2002T1", "R2003T1", "R2004T1"} << all;
         QTest::newRow("rounds 1 and 3 shown") << true << QStringList{"R2001T1", "R2003T1"}

@@ -63,8 +63,8 @@ struct BracketSaveResult {
 // (a new game by AddToSchedule, a stored one by WriteOwnGame), a game
 // without a date staying as the schedule has it. Then, once committed, the
 // slots of every bye hidden and the round nodes that `held` says the tree
-// holds named (CheckTourney, each handed to `name` as it is worked out; every
-// round without `held`), in RoundTexts.
+// holds named (CheckTourney, each handed to `name` as it is worked out; none
+// without `held`), in RoundTexts.
 // Refuses (CvError, nothing written) a tournament number below 1 or above
 // 32, a bracket of no rounds (or more than 4), and a text longer than its
 // column. A game of the schedule's block that the bracket no longer puts

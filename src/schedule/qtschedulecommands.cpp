@@ -29,13 +29,13 @@ QString chosenNodeKey(const OpenedFor& sel) {
     return view->Node(chosen) ? chosen : QString();
 }
 
-QString chosenNodeText(const QString& key) {
+}  // namespace
+
+std::optional<QString> ChosenNodeText(const QString& key) {
     MainView* view = TheMainView();
     const std::optional<TreeNode> node = view && !key.isEmpty() ? view->Node(key) : std::nullopt;
-    return node ? node->text : QString();
+    return node ? std::optional<QString>(node->text) : std::nullopt;
 }
-
-}  // namespace
 
 void ShowBranch(const std::optional<BranchRebuild>& branch) {
     MainView* view = TheMainView();
@@ -60,7 +60,8 @@ void RegisterScheduleCommands() {
     });
     RegisterOpener(Effect::DeleteGame, [](const CommandCall& call) {
         const QString key = chosenNodeKey(call.selection);
-        ShowBranch(DeleteSelectedGame(call.selection, key, chosenNodeText(key)));
+        ShowBranch(
+            DeleteSelectedGame(call.selection, key, ChosenNodeText(key).value_or(QString())));
     });
 }
 

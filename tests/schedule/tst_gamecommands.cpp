@@ -333,8 +333,8 @@ private slots:
         QVERIFY(main.calls.isEmpty());
     }
 
-    // The main window hears which game went (and, when it was its chosen
-    // game, shows the team again).
+    // The branch returned names the game that went, the chosen one here (the
+    // main window, building it, shows the team again).
     void theCurrentGameDeleted() {
         OpenedFor chosen = teamOne();
         chosen.GameNo = 2;
@@ -415,8 +415,9 @@ private slots:
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE TeamNo = 2"), 0);
         QCOMPARE(numberOfGames(2), 0);
         QCOMPARE(numberOfGames(1), 4);
-        // Only team 1's branch gets the new count; the main window is asked
-        // to show no team, so team 2 stays the one shown.
+        // The branch returned is team 1's, with the new count; the command
+        // asks the main window for nothing (no team shown), so team 2 stays
+        // the one shown.
         QCOMPARE(rebuilt(branch), Rebuilt({1, 4, false, 0, QString()}));
         QVERIFY(main.calls.isEmpty());
     }

@@ -52,6 +52,18 @@ QString branchOf(const std::optional<BranchRebuild>& branch) {
     return text;
 }
 
+// The main window over a real tree of the teams, as the program shows it (a
+// team's branch built when first needed): a save names the round nodes it
+// holds and paints the tournament's results there.
+struct ShownTree {
+    KeyedTreeWidget tree;
+    test::RecordingMainView main{&tree};
+    ShownTree() {
+        tree.SetKeyOwner(OwningTeamKey);  // as the main window's
+        main.SetTeamTabs();
+    }
+};
+
 // An asker that records what it was asked and answers from a script.
 struct Asker {
     QList<TournamentEntryRequest> asked;
@@ -421,6 +433,7 @@ private slots:
     void smallerBracketAsks() {
         QFETCH(int, answer);
         springCup();
+        ShownTree shown;
         Bracket b = longRunBracket();
         QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         QCOMPARE(count("SELECT COUNT(*) FROM Schedule WHERE GameNo BETWEEN 2001 AND 2004"), 3);
@@ -493,6 +506,7 @@ private slots:
     void saveRemovesRoundsPastTheBracket() {
         QFETCH(bool, bracketRowsStay);
         springCup();
+        ShownTree shown;
         Bracket b = longRunBracket();
         QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         test::Fixture::stat(1, 2003, 1, {{"Goals", 1}});
@@ -525,6 +539,7 @@ private slots:
         springCup();
         if (rounds != 4)
             Exec("UPDATE TournamentInfo SET TournamentTeams = 2 WHERE TournamentNo = 2");
+        ShownTree shown;
         if (rounds == 1) {
             // Only game 1 stored: it fits one round.
             Bracket b(2);
@@ -555,6 +570,7 @@ private slots:
     void saveNeverOrphansStatistics() {
         QFETCH(int, answer);
         springCup();
+        ShownTree shown;
         Bracket b = springBracket();
         QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
         test::Fixture::stat(1, 2002, 1, {{"Goals", 1}});
@@ -774,6 +790,7 @@ private slots:
 
     void saveWritesEveryGameInOrder() {
         springCup();
+        ShownTree shown;
         Bracket b = springBracket();
         b.SetTeam(401, "*Hawks", "1");  // the winner is not kept
         ScopedScriptedPrompts prompts;
@@ -807,10 +824,8 @@ private slots:
 
     void ownGamesInTheSchedule() {
         springCup();
-        KeyedTreeWidget tree;
-        tree.SetKeyOwner(OwningTeamKey);  // as the main window's
-        test::RecordingMainView main(&tree);
-        main.SetTeamTabs();
+        ShownTree shown;
+        const KeyedTreeWidget& tree = shown.tree;
         QCOMPARE(tree.Text("R2001T1"), QString("Round1"));
         Bracket b = springBracket();
         QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
@@ -833,15 +848,15 @@ private slots:
     }
 
     // SaveBracket hands back what the main window is to show, and shows and
-    // scores nothing itself: the texts of the round nodes the tree holds (of
-    // every round when there is no tree to ask), and the block to score.
+    // scores nothing itself: the texts of the round nodes the tree holds (none
+    // when there is no tree to ask), and the block to score.
     void saveBracketReturnsWhatToShow_data() {
         QTest::addColumn<bool>("ask");          // a tree is asked which nodes it holds
         QTest::addColumn<QStringList>("held");  // the nodes it holds
         QTest::addColumn<QStringList>("texts");
         const QStringList all{"R2001T1 Rovers", "R2002T1 Bears", "R2003T1 Round3",
                               "R2004T1 Round4"};
-        QTest::newRow("no tree to ask") << false << QStringList() << all;
+        QTest::newRow("no tree to ask") << false << QStringList() << QStringList();
         QTest::newRow("every round shown")
             << true << QStringList{"E1T2", "R2001T1", "R2002T1", "R2003T1", "R2004T1"} << all;
         QTest::newRow("rounds 1 and 3 shown") << true << QStringList{"R2001T1", "R2003T1"}
@@ -958,6 +973,34 @@ private slots:
         QCOMPARE(tree.Text("Score2001T1"), QString("Score: 3-1"));
         QCOMPARE(tree.Image("R2002T1"), QString("nyp"));
         QCOMPARE(main->records.last().RecordText(), QString("Record: 1 - 0 - 0"));
+    }
+
+    // Each round node is named as soon as its text is worked out: a round
+    // that cannot be named is told at once, with the rounds before it named
+    // already, and the block is scored all the same; the games without a
+    // date are told last.
+    void roundsAreNamedOneByOne() {
+        springCup();
+        Bracket b = springBracket();
+        b.SetGameTag(5, QString());  // round 1 undated: no schedule row
+        ShownTree shown;
+        QCOMPARE(shown.tree.Text("R2002T1"), QString("Round2"));  // the team's branch is built
+        shown.main.calls.clear();
+        ScopedScriptedPrompts prompts;
+        prompts.hook = [&](const ScriptedPrompts::Asked& a) -> QVariant {
+            shown.main.calls << "Box " + a.title;
+            return QVariant();
+        };
+        // Round 2's opponent cannot be read.
+        Exec("ALTER TABLE Opponent RENAME COLUMN OpponentName TO x");
+        QVERIFY(SaveTourneyToMainView(b, teamOne(2, 4)));
+        QCOMPARE(shown.main.calls,
+                 QStringList({"SetNodeText R2001T1 Round1", "Box Error",
+                              "ShowRecord T1 Tournament2", "Box Game Not Scheduled"}));
+        QVERIFY2(prompts.asked[0].text.contains("has occurred in CheckTourney"),
+                 qPrintable(prompts.asked[0].text));
+        QCOMPARE(shown.tree.Text("R2001T1"), QString("Round1"));
+        QCOMPARE(schedule("OpponentNo", 1, 2002).toInt(), 4);
     }
 
     // A game with statistics is worked out once saved again.
@@ -1234,6 +1277,7 @@ private slots:
         QFETCH(bool, leftOut);
         QFETCH(bool, told);
         springCup();
+        ShownTree shown;
         const OpenedFor cup = teamOne(2, 4);
         Bracket b = longRunBracket();
         QVERIFY(SaveTourneyToMainView(b, cup));
@@ -1301,6 +1345,7 @@ private slots:
     // change.
     void rescheduledGameKeepsItsDay() {
         springCup();
+        ShownTree shown;
         const OpenedFor cup = teamOne(2, 4);
         Bracket b = longRunBracket();
         QVERIFY(SaveTourneyToMainView(b, cup));
@@ -1355,6 +1400,7 @@ private slots:
     void rescheduleTakenBackShowsTheOwnDay() {
         QFETCH(QString, undo);
         springCup();
+        ShownTree shown;
         const OpenedFor cup = teamOne(2, 4);
         Bracket b = longRunBracket();
         QVERIFY(SaveTourneyToMainView(b, cup));

@@ -217,7 +217,8 @@ void FillTourney(Bracket& b, const OpenedFor& on) {
     });
 }
 
-BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on, const HeldNodes& held) {
+BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on, const HeldNodes& held,
+                              const NameRound& name) {
     CheckTournamentNumber(on.TournamentNo);
     // A bracket without games would only wipe the stored one.
     if (b.Rounds() < 1 || b.Rounds() > MaxBracketRounds)
@@ -321,7 +322,7 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on, const HeldNodes& 
     removal.done();
 
     b.HideByeSlots();
-    result.RoundTexts = CheckTourney(on, held);
+    result.RoundTexts = CheckTourney(on, held, name);
     // The block's games that already have statistics get their results.
     OpenedFor block = on;
     block.GameNo = qint16(on.TournamentNo * 1000);
@@ -329,12 +330,12 @@ BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on, const HeldNodes& 
     return result;
 }
 
-bool SaveTourney(Bracket& b, const OpenedFor& on, const HeldNodes& held,
+bool SaveTourney(Bracket& b, const OpenedFor& on, const HeldNodes& held, const NameRound& name,
                  const BracketSaveShow& show) {
     bool saved = false;
     BracketSaveResult result;
     Traced(QStringLiteral("SaveBtn_Click"), QString(), [&] {
-        result = SaveBracket(b, on, held);
+        result = SaveBracket(b, on, held, name);
         saved = !result.Cancelled;
         if (saved && show) show(result);
     });

@@ -63,7 +63,8 @@ struct BracketSaveResult {
 // (a new game by AddToSchedule, a stored one by WriteOwnGame), a game
 // without a date staying as the schedule has it. Then, once committed, the
 // slots of every bye hidden and the round nodes that `held` says the tree
-// holds named (CheckTourney; every round without `held`), in RoundTexts.
+// holds named (CheckTourney, each handed to `name` as it is worked out; none
+// without `held`), in RoundTexts.
 // Refuses (CvError, nothing written) a tournament number below 1 or above
 // 32, a bracket of no rounds (or more than 4), and a text longer than its
 // column. A game of the schedule's block that the bracket no longer puts
@@ -71,16 +72,17 @@ struct BracketSaveResult {
 // has statistics, a line-up or notes is named in a question ("Save
 // Bracket"): Yes removes it with all it holds in the same transaction; No
 // writes nothing (Cancelled). Scores nothing: the caller scores Block.
-BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on, const HeldNodes& held = {});
-// What the window that saves shows of a save that wrote the bracket: the
-// round texts and the block's score.
+BracketSaveResult SaveBracket(Bracket& b, const OpenedFor& on, const HeldNodes& held = {},
+                              const NameRound& name = {});
+// What the window that saves shows of a save that wrote the bracket once its
+// rounds are named: the block's score.
 using BracketSaveShow = std::function<void(const BracketSaveResult&)>;
 // SaveBtn_Click: SaveBracket, traced, and then, inside the same trace, `show`
 // with what it saved; the own team's games without a date told after it in
 // one message titled "Game Not Scheduled". True when saved (the window is
 // then no longer edited); false when it failed, reported, with nothing
 // written, or was cancelled.
-bool SaveTourney(Bracket& b, const OpenedFor& on, const HeldNodes& held,
+bool SaveTourney(Bracket& b, const OpenedFor& on, const HeldNodes& held, const NameRound& name,
                  const BracketSaveShow& show);
 
 }  // namespace corvane

@@ -288,11 +288,12 @@ bool SaveTourneyToMainView(Bracket& b, const OpenedFor& on) {
         const MainView* view = TheMainView();
         return view && view->Node(key).has_value();
     };
-    return SaveTourney(b, on, held, [&on](const BracketSaveResult& saved) {
+    // Each round node is named as soon as its text is worked out.
+    const NameRound name = [](const RoundText& round) {
+        if (MainView* view = TheMainView()) view->SetNodeText(round.Key, round.Text);
+    };
+    return SaveTourney(b, on, held, name, [&on](const BracketSaveResult& saved) {
         MainView* view = TheMainView();
-        if (view)
-            for (const RoundText& round : saved.RoundTexts)
-                view->SetNodeText(round.Key, round.Text);
         // Scored while the tree shows the tournament; a program without a
         // main window stores the results all the same.
         if (!saved.Block || (view && !view->Node(TournamentNodeKey(on.TeamNo, on.TournamentNo))))

@@ -30,9 +30,10 @@ class BracketPickerDialog;
 
 // The bracket window's save (SaveTourney), with what it saved shown in the
 // main window inside the save's trace: the round nodes its tree holds named,
-// then the tournament's block scored and painted with the main window's
-// painter; scored without painting when no main window is loaded, not at all
-// when its tree does not show the tournament.
+// each as soon as its text is worked out, then the tournament's block scored
+// and painted with the main window's painter; scored without painting when no
+// main window is loaded, not at all when its tree does not show the
+// tournament.
 bool SaveTourneyToMainView(Bracket& b, const OpenedFor& on);
 
 class BracketWindow : public QMainWindow {

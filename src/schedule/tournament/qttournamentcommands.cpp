@@ -48,14 +48,6 @@ QString chosenNodeKey(const OpenedFor& sel) {
     return TournamentNodeKey(sel.TeamNo, sel.TournamentNo);
 }
 
-// The text of the node in the main window's tree; none when it holds no such
-// node.
-std::optional<QString> nodeText(const QString& key) {
-    MainView* view = TheMainView();
-    const std::optional<TreeNode> node = view && !key.isEmpty() ? view->Node(key) : std::nullopt;
-    return node ? std::optional<QString>(node->text) : std::nullopt;
-}
-
 }  // namespace
 
 void RegisterTournamentCommands() {
@@ -73,7 +65,7 @@ void RegisterTournamentCommands() {
     });
     RegisterOpener(Effect::DeleteTournament, [](const CommandCall& call) {
         const QString key = chosenNodeKey(call.selection);
-        ShowBranch(DeleteSelectedTournament(call.selection, key, nodeText(key)));
+        ShowBranch(DeleteSelectedTournament(call.selection, key, ChosenNodeText(key)));
     });
 }
 

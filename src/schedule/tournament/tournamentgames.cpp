@@ -110,17 +110,19 @@ QString RoundNodeText(const OpenedFor& on, int round) {
     return name;
 }
 
-QList<RoundText> CheckTourney(const OpenedFor& on, const HeldNodes& held) {
+QList<RoundText> CheckTourney(const OpenedFor& on, const HeldNodes& held, const NameRound& name) {
     QList<RoundText> texts;
     Traced(QStringLiteral("CheckTourney"),
            QStringLiteral("lcTeamNo:= %1 ;lcRounds:= %2").arg(on.TeamNo).arg(on.TournamentRounds),
            [&] {
                CheckTournamentNumber(on.TournamentNo);
+               if (!held) return;
                for (int i = 1; i <= on.TournamentRounds; ++i) {
                    const QString key = RoundNodeKey(on.TournamentNo * 1000 + i, on.TeamNo);
                    // A tree that does not show the tournament has nothing to name.
-                   if (held && !held(key)) continue;
+                   if (!held(key)) continue;
                    texts << RoundText{key, RoundNodeText(on, i)};
+                   if (name) name(texts.last());
                }
            });
     return texts;

@@ -43,16 +43,19 @@ void CheckOppNo(const OpenedFor& on, qint16 lcON, qint16 lcGN);
 struct RoundText {
     QString Key;
     QString Text;
-    bool operator==(const RoundText&) const = default;
 };
 // Which node keys the main window's tree holds.
 using HeldNodes = std::function<bool(const QString& key)>;
+// Names one round node, as soon as its text is worked out.
+using NameRound = std::function<void(const RoundText&)>;
 // The names of the round nodes of on's tournament, in round order: the
 // opponent of the own team's game of each round, or "Round" and the number.
-// Only rounds whose node `held` says the tree holds are worked out (every
-// round without `held`). Traced; an error is reported and ends the list
-// there, with the rounds before it.
-QList<RoundText> CheckTourney(const OpenedFor& on, const HeldNodes& held = {});
+// Only rounds whose node `held` says the tree holds are worked out (none
+// without `held`: there is no tree to name). Each round is handed to `name`
+// (when given) right after its text is worked out, inside the trace, so an
+// error finds the rounds before it named. Traced; an error is reported and
+// ends the list there, with the rounds before it.
+QList<RoundText> CheckTourney(const OpenedFor& on, const HeldNodes& held, const NameRound& name);
 // The text CheckTourney gives round `round`'s node.
 QString RoundNodeText(const OpenedFor& on, int round);
 

@@ -802,16 +802,11 @@ private slots:
         f = test::OpenMainForm(1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        auto said = [&p] {
-            QStringList all;
-            for (const auto& a : p.asked) all << a.title + ": " + a.text;
-            return all.join("\n---\n");
-        };
         // Said once, at the load, whichever nodes are clicked after it.
         QCOMPARE(p.asked.size(), 1);
         QCOMPARE(p.asked[0].title, QString("Unreadable Statistics"));
         QCOMPARE(p.asked[0].icon, MsgIcon::Warning);
-        QVERIFY2(p.asked[0].text.contains(named), qPrintable(said()));
+        QVERIFY2(p.asked[0].text.contains(named), qPrintable(p.said()));
         const bool gameShown = f->NodeExists("G1T1");
         QCOMPARE(gameShown, !score1.isEmpty());
         for (int round = 0; round < 2; ++round) {
@@ -827,14 +822,14 @@ private slots:
             click("Team1");
             click("E1T2");
         }
-        QVERIFY2(p.asked.size() == 1, qPrintable(said()));
+        QVERIFY2(p.asked.size() == 1, qPrintable(p.said()));
         // Another team's load says nothing; the team loaded again says it once more.
         click("Team2");
         QCOMPARE(p.asked.size(), 1);
         click("Team1");
-        QVERIFY2(p.asked.size() == 2, qPrintable(said()));
+        QVERIFY2(p.asked.size() == 2, qPrintable(p.said()));
         QCOMPARE(p.asked[1].text, p.asked[0].text);
-        for (const auto& a : p.asked) QVERIFY2(a.title != "Error", qPrintable(said()));
+        for (const auto& a : p.asked) QVERIFY2(a.title != "Error", qPrintable(p.said()));
     }
 
     // Values each readable that still cannot be shown as they stand: a game
@@ -888,14 +883,9 @@ private slots:
         f = test::OpenMainForm(1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        auto said = [&p] {
-            QStringList all;
-            for (const auto& a : p.asked) all << a.title + ": " + a.text;
-            return all.join("\n---\n");
-        };
-        QVERIFY2(p.asked.size() == 1, qPrintable(said()));
+        QVERIFY2(p.asked.size() == 1, qPrintable(p.said()));
         QCOMPARE(p.asked[0].title, QString("Unreadable Statistics"));
-        QVERIFY2(p.asked[0].text.contains(named), qPrintable(said()));
+        QVERIFY2(p.asked[0].text.contains(named), qPrintable(p.said()));
         QVERIFY(!f->NodeExists("G5T1"));
         for (int round = 0; round < 2; ++round) {
             click("G1T1");
@@ -908,10 +898,10 @@ private slots:
             if (named.startsWith("Hawks, John Smith")) QCOMPARE(f->TeamTotal(1), QString());
             click("E1T2");
         }
-        QVERIFY2(p.asked.size() == 1, qPrintable(said()));
+        QVERIFY2(p.asked.size() == 1, qPrintable(p.said()));
         click("Team2");
         click("Team1");
-        QVERIFY2(p.asked.size() == 2, qPrintable(said()));
+        QVERIFY2(p.asked.size() == 2, qPrintable(p.said()));
         QCOMPARE(p.asked[1].text, p.asked[0].text);
     }
 
@@ -942,17 +932,12 @@ private slots:
         f = test::OpenMainForm(1);
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        auto said = [&p] {
-            QStringList all;
-            for (const auto& a : p.asked) all << a.title + ": " + a.text;
-            return all.join("\n---\n");
-        };
         int row = 0;
         for (int r = 1; r < f->MainGridRows(); ++r)
             if (f->MainGridRowData(r) == 1) row = r;
         QVERIFY(row > 0);
         const qsizetype atLoad = p.asked.size();
-        QVERIFY2(atLoad <= 1, qPrintable(said()));
+        QVERIFY2(atLoad <= 1, qPrintable(p.said()));
         for (int round = 0; round < 3; ++round) {
             f->MainGrid()->setCurrentCell(row - 1, 0);
             f->MainGrid_Click();
@@ -961,10 +946,10 @@ private slots:
             click("G2T1");
         }
         // Said at most once since the load, naming the player's game.
-        QVERIFY2(p.asked.size() == 1, qPrintable(said()));
+        QVERIFY2(p.asked.size() == 1, qPrintable(p.said()));
         QCOMPARE(p.asked[0].title, QString("Unreadable Statistics"));
         QVERIFY2(p.asked[0].text.contains("Hawks, game 1 against Lions, John Smith: " + column),
-                 qPrintable(said()));
+                 qPrintable(p.said()));
     }
 
     // A team whose number is no team number (past 16 bits, empty, text, a

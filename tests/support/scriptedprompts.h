@@ -58,6 +58,12 @@ public:
     // The last message's title and text, or empty.
     QString lastTitle() const { return asked.isEmpty() ? QString() : asked.last().title; }
     QString lastText() const { return asked.isEmpty() ? QString() : asked.last().text; }
+    // Every box asked, "title: text", for a failing check to show.
+    QString said() const {
+        QStringList all;
+        for (const Asked& a : asked) all << a.title + QStringLiteral(": ") + a.text;
+        return all.join(QStringLiteral("\n---\n"));
+    }
 
 private:
     QVariant next(const Asked& a);
